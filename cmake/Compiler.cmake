@@ -1,0 +1,33 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR
+        "Orbix needs clang 19 or later. Its timed behaviour is written as coroutines, which g++ 12 miscompiles "
+        "without a warning (co_await in a condition, in ?: and beside temporaries). Use: cmake --preset release")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+add_compile_options(
+    -Wall -Wextra -Wpedantic -Werror -Wimplicit-fallthrough -Wnon-virtual-dtor -Wsuggest-override
+    -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    # A seed must give the same run on every machine.
+    -ffp-contract=off
+    # Lets ccache reuse the precompiled header.
+    "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=lld-19)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+endif()
+
+if(ORBIX_SANITIZERS)
+    add_compile_options(-fsanitize=${ORBIX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${ORBIX_SANITIZERS})
+endif()
+if(ORBIX_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -1,0 +1,20 @@
+# The libraries that each layer brings in. Their packages are listed in scripts/packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+function(orbix_libraries layer)
+    pkg_check_modules(${layer}Libraries REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(Lib::${layer} ALIAS PkgConfig::${layer}Libraries)
+    # One precompiled header serves every target, so no library may bring compiler flags of its own.
+    set_property(TARGET PkgConfig::${layer}Libraries PROPERTY INTERFACE_COMPILE_OPTIONS "")
+    set_property(TARGET PkgConfig::${layer}Libraries APPEND PROPERTY INTERFACE_LINK_LIBRARIES Threads::Threads)
+endfunction()
+
+orbix_libraries(Base fmt glm gmp icu-i18n icu-uc libcrypto nlohmann_json pugixml zlib)
+orbix_libraries(Server cpp-httplib sqlite3)
+orbix_libraries(Engine egl fontconfig freetype2 glesv2 harfbuzz openal sdl2 SDL2_image)
+orbix_libraries(Services libcurl)
+
+# Debian's cpp-httplib is a compiled library: its header must see the switches that it was built with.
+add_compile_definitions(CPPHTTPLIB_OPENSSL_SUPPORT CPPHTTPLIB_ZLIB_SUPPORT CPPHTTPLIB_BROTLI_SUPPORT)
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
