@@ -1,0 +1,128 @@
+#pragma once
+
+#include <fmt/format.h>
+#include <gmp.h>
+
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Base {
+
+// A whole number of any size: gold, damage, prices. Division and remainder go toward zero and throw
+// DivideByZeroError; bit operations and shifts see a negative number in two's complement.
+class BigInteger {
+public:
+    BigInteger() noexcept { mpz_init(value); }
+    template <std::signed_integral Integer>
+    BigInteger(Integer number) : BigInteger() {
+        if (number != 0)
+            mpz_set_si(value, number);
+    }
+    template <std::unsigned_integral Integer>
+        requires(!std::same_as<Integer, bool>)
+    BigInteger(Integer number) : BigInteger() {
+        mpz_set_ui(value, number);
+    }
+    // Drops the fraction. Infinity and NaN throw OverflowError.
+    template <std::floating_point Real>
+    explicit BigInteger(Real number) : BigInteger(FromDouble(number)) {}
+
+    BigInteger(const BigInteger& other) : BigInteger() { *this = other; }
+    BigInteger(BigInteger&& other) noexcept : BigInteger() { mpz_swap(value, other.value); }
+    BigInteger& operator=(const BigInteger& other);
+    BigInteger& operator=(BigInteger&& other) noexcept;
+    ~BigInteger() { mpz_clear(value); }
+
+    static BigInteger FromDouble(double number);
+    // Decimal digits after an optional sign, with white space allowed around them. Parse throws FormatError.
+    static std::optional<BigInteger> TryParse(std::string_view text);
+    static BigInteger Parse(std::string_view text);
+    std::string ToString() const;
+
+    // These throw OverflowError when the number does not fit.
+    int32_t ToInt32() const;
+    int64_t ToInt64() const;
+    bool FitsInt32() const;
+    bool FitsInt64() const;
+    // Bits beyond a double's precision are dropped; a number beyond the type's range is infinite.
+    double ToDouble() const;
+    float ToFloat() const { return static_cast<float>(ToDouble()); }
+
+    int Sign() const { return mpz_sgn(value); }
+    bool IsZero() const { return Sign() == 0; }
+    bool IsEven() const { return mpz_even_p(value); }
+    // How many bits the magnitude has; 0 for zero.
+    size_t BitLength() const;
+    size_t Hash() const;
+
+    static BigInteger Abs(BigInteger number);
+    // A negative exponent throws RangeError.
+    static BigInteger Pow(const BigInteger& base, int exponent);
+    // Rounded down. A negative number throws RangeError.
+    static BigInteger Sqrt(const BigInteger& number);
+    // Minus infinity for zero, NaN for a negative number.
+    static double Log(const BigInteger& number);
+    static double Log10(const BigInteger& number);
+    static BigInteger Min(const BigInteger& a, const BigInteger& b) { return b < a ? b : a; }
+    static BigInteger Max(const BigInteger& a, const BigInteger& b) { return a < b ? b : a; }
+
+    BigInteger& operator+=(const BigInteger& other);
+    BigInteger& operator-=(const BigInteger& other);
+    BigInteger& operator*=(const BigInteger& other);
+    BigInteger& operator/=(const BigInteger& other);
+    BigInteger& operator%=(const BigInteger& other);
+    BigInteger& operator&=(const BigInteger& other);
+    BigInteger& operator|=(const BigInteger& other);
+    BigInteger& operator^=(const BigInteger& other);
+    // A negative count shifts the other way.
+    BigInteger& operator<<=(int count) { return ShiftLeft(count); }
+    BigInteger& operator>>=(int count) { return ShiftLeft(-int64_t{count}); }
+    BigInteger& operator++() { return *this += 1; }
+    BigInteger& operator--() { return *this -= 1; }
+    BigInteger operator-() const;
+    BigInteger operator~() const;
+
+    // clang-format off
+    friend BigInteger operator+(BigInteger a, const BigInteger& b) { a += b; return a; }
+    friend BigInteger operator-(BigInteger a, const BigInteger& b) { a -= b; return a; }
+    friend BigInteger operator*(BigInteger a, const BigInteger& b) { a *= b; return a; }
+    friend BigInteger operator/(BigInteger a, const BigInteger& b) { a /= b; return a; }
+    friend BigInteger operator%(BigInteger a, const BigInteger& b) { a %= b; return a; }
+    friend BigInteger operator&(BigInteger a, const BigInteger& b) { a &= b; return a; }
+    friend BigInteger operator|(BigInteger a, const BigInteger& b) { a |= b; return a; }
+    friend BigInteger operator^(BigInteger a, const BigInteger& b) { a ^= b; return a; }
+    friend BigInteger operator<<(BigInteger a, int count) { a <<= count; return a; }
+    friend BigInteger operator>>(BigInteger a, int count) { a >>= count; return a; }
+    // clang-format on
+
+    friend bool operator==(const BigInteger& a, const BigInteger& b) { return mpz_cmp(a.value, b.value) == 0; }
+    friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
+        return mpz_cmp(a.value, b.value) <=> 0;
+    }
+
+private:
+    BigInteger& ShiftLeft(int64_t count);
+
+    mpz_t value;
+};
+
+std::ostream& operator<<(std::ostream& stream, const BigInteger& number);
+
+}  // namespace Base
+
+template <>
+struct fmt::formatter<Base::BigInteger> : formatter<std::string_view> {
+    auto format(const Base::BigInteger& number, format_context& context) const {
+        return formatter<std::string_view>::format(number.ToString(), context);
+    }
+};
+
+template <>
+struct std::hash<Base::BigInteger> {
+    size_t operator()(const Base::BigInteger& number) const { return number.Hash(); }
+};
