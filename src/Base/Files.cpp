@@ -1,0 +1,205 @@
+#include "Base/Files.h"
+
+#include "Base/Errors.h"
+#include "Base/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+
+namespace Base::Files {
+namespace {
+
+std::mutex faultMutex;
+FaultHook faultHook;
+
+[[noreturn]] void Fail(Operation operation, const Path& path, int error) {
+    constexpr std::array kVerbs{"open", "read", "write", "sync", "rename to", "delete", "make the folder", "list"};
+    throw FileError("Cannot {} {}: {}.", kVerbs.at(static_cast<size_t>(operation)), path.string(),
+                    std::generic_category().message(error));
+}
+
+// Runs one operation, which returns 0 or its errno.
+template <class Action>
+void Perform(Operation operation, const Path& path, Action action) {
+    int error = 0;
+    {
+        std::scoped_lock lock(faultMutex);
+        if (faultHook)
+            error = faultHook(operation, path);
+    }
+    if (error == 0)
+        error = action();
+    if (error != 0)
+        Fail(operation, path, error);
+}
+
+class OpenFile {
+public:
+    OpenFile(Path file, int flags) : path(std::move(file)) {
+        Perform(Operation::Open, path, [&] {
+            descriptor = open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            return descriptor < 0 ? errno : 0;
+        });
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(descriptor); }
+
+    std::string ReadAll() const {
+        std::string bytes;
+        Perform(Operation::Read, path, [&] {
+            std::array<char, 16384> buffer;
+            while (ssize_t count = read(descriptor, buffer.data(), buffer.size())) {
+                if (count > 0)
+                    bytes.append(buffer.data(), static_cast<size_t>(count));
+                else if (errno != EINTR)
+                    return errno;
+            }
+            return 0;
+        });
+        return bytes;
+    }
+
+    void Write(std::string_view bytes) const {
+        Perform(Operation::Write, path, [&] {
+            while (!bytes.empty()) {
+                ssize_t count = write(descriptor, bytes.data(), bytes.size());
+                if (count >= 0)
+                    bytes.remove_prefix(static_cast<size_t>(count));
+                else if (errno != EINTR)
+                    return errno;
+            }
+            return 0;
+        });
+    }
+
+    void Sync() const {
+        // EINVAL: this file system has nothing to sync.
+        Perform(Operation::Sync, path, [&] { return fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno; });
+    }
+
+private:
+    Path path;
+    int descriptor = -1;
+};
+
+// Runs one operation of the standard library, which reports through an error code.
+template <class Action>
+void PerformWithCode(Operation operation, const Path& path, Action action) {
+    Perform(operation, path, [&] {
+        std::error_code error;
+        action(error);
+        return error.value();
+    });
+}
+
+Path FolderOf(const Path& file) {
+    return file.has_parent_path() ? file.parent_path() : Path(".");
+}
+
+// By now the new name is what every reader sees, so a failure here must not be reported as a failed write.
+void SyncFolder(const Path& folder) {
+    try {
+        OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+    } catch (const FileError& error) {
+        Log::Warning(error.what());
+    }
+}
+
+std::vector<Path> List(const Path& folder, bool folders) {
+    std::vector<Path> entries;
+    if (!IsFolder(folder))
+        return entries;
+    PerformWithCode(Operation::List, folder, [&](std::error_code& error) {
+        for (std::filesystem::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+            if (IsFolder(entry->path()) == folders)
+                entries.push_back(entry->path());
+        }
+    });
+    std::ranges::sort(entries);
+    return entries;
+}
+
+}  // namespace
+
+bool Exists(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+bool IsFolder(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+std::string Read(const Path& path) {
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+void WriteAtomically(const Path& path, std::string_view bytes) {
+    MakeFolders(FolderOf(path));
+    // A fixed name: what a crash leaves behind is reused by the next write instead of piling up.
+    const Path temporary = path.string() + ".tmp";
+    try {
+        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        file.Write(bytes);
+        file.Sync();
+        Rename(temporary, path);
+    } catch (const FileError&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void Append(const Path& path, std::string_view bytes) {
+    MakeFolders(FolderOf(path));
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+}
+
+void Copy(const Path& from, const Path& to) {
+    WriteAtomically(to, Read(from));
+}
+
+void Rename(const Path& from, const Path& to) {
+    PerformWithCode(Operation::Rename, to, [&](std::error_code& error) { std::filesystem::rename(from, to, error); });
+    SyncFolder(FolderOf(to));
+}
+
+void Delete(const Path& file) {
+    PerformWithCode(Operation::Delete, file, [&](std::error_code& error) { std::filesystem::remove(file, error); });
+}
+
+void DeleteFolder(const Path& folder) {
+    PerformWithCode(Operation::Delete, folder,
+                    [&](std::error_code& error) { std::filesystem::remove_all(folder, error); });
+}
+
+void MakeFolders(const Path& folder) {
+    if (IsFolder(folder))
+        return;
+    PerformWithCode(Operation::MakeFolders, folder,
+                    [&](std::error_code& error) { std::filesystem::create_directories(folder, error); });
+}
+
+std::vector<Path> ListFiles(const Path& folder) {
+    return List(folder, false);
+}
+
+std::vector<Path> ListFolders(const Path& folder) {
+    return List(folder, true);
+}
+
+bool IsPlainName(std::string_view name) {
+    constexpr std::string_view kForbidden("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;
+}
+
+void SetFaultHook(FaultHook hook) {
+    std::scoped_lock lock(faultMutex);
+    faultHook = std::move(hook);
+}
+
+}  // namespace Base::Files

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// All access to the disk. Bytes travel as std::string, and whatever fails throws FileError.
+// Any thread may call these, but only one at a time may write to a given path.
+namespace Base::Files {
+
+using Path = std::filesystem::path;
+
+bool Exists(const Path& path);  // a file or a folder
+bool IsFolder(const Path& path);
+std::string Read(const Path& path);
+
+// The one way to replace a file: whatever happens, a power cut included, it holds all the old bytes or all the new.
+// Missing folders are made. Only the user may read the file.
+void WriteAtomically(const Path& path, std::string_view bytes);
+void Append(const Path& path, std::string_view bytes);
+// Replaces `to` as WriteAtomically does.
+void Copy(const Path& from, const Path& to);
+void Rename(const Path& from, const Path& to);
+
+// Deleting what is not there is no failure.
+void Delete(const Path& file);
+void DeleteFolder(const Path& folder);  // with all that it holds
+void MakeFolders(const Path& folder);
+
+// The entries directly inside `folder`, sorted. A missing folder has none.
+std::vector<Path> ListFiles(const Path& folder);
+std::vector<Path> ListFolders(const Path& folder);
+
+// Whether a name from outside is safe as one step of a path: not empty, "." or "..", and without separator or NUL.
+bool IsPlainName(std::string_view name);
+
+enum class Operation { Open, Read, Write, Sync, Rename, Delete, MakeFolders, List };
+
+// Asked before each operation, on the thread that runs it. It returns 0 to let it run, or the errno to fail it with.
+using FaultHook = std::function<int(Operation, const Path&)>;
+void SetFaultHook(FaultHook hook);
+
+}  // namespace Base::Files

@@ -1,0 +1,131 @@
+#include "Engine/Storage/Preferences.h"
+
+#include "Base/Errors.h"
+#include "Base/Files.h"
+#include "Base/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <variant>
+
+namespace Engine::Preferences {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+enum class State { Saved, Changed, WriteFailed };
+
+struct Store {
+    std::filesystem::path file;
+    std::map<std::string, Value, std::less<>> values;
+    State state = State::Saved;
+};
+
+Store store;
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const auto entry = store.values.find(key);
+    const T* value = entry == store.values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+void Set(std::string_view key, Value value) {
+    const auto entry = store.values.find(key);
+    if (entry != store.values.end() && entry->second == value)
+        return;
+    store.values[std::string(key)] = std::move(value);
+    store.state = State::Changed;
+}
+
+void Parse(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object())
+        throw Base::FormatError("{} is damaged.", store.file.string());
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_number_integer())
+            store.values[key] = value.get<int>();
+        else if (value.is_number_float())
+            store.values[key] = value.get<float>();
+        else if (value.is_string())
+            store.values[key] = value.get<std::string>();
+    }
+}
+
+std::string Format() {
+    auto json = nlohmann::json::object();
+    for (const auto& entry : store.values)
+        std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+    return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+void Open(const std::filesystem::path& file) {
+    Close();
+    store.file = file;
+    if (!Base::Files::Exists(file))
+        return;
+    if (!Base::Log::Guarded("Cannot load the preferences", [&] { Parse(Base::Files::Read(file)); }))
+        Base::Log::Guarded("Cannot keep the old preferences",
+                           [&] { Base::Files::Rename(file, file.string() + ".damaged"); });
+}
+
+void Close() {
+    Save();
+    store = {};
+}
+
+int GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool HasKey(std::string_view key) {
+    return store.values.contains(key);
+}
+
+void DeleteKey(std::string_view key) {
+    if (store.values.erase(std::string(key)) > 0)
+        store.state = State::Changed;
+}
+
+void DeleteAll() {
+    store.values.clear();
+    store.state = State::Changed;
+}
+
+void Save() {
+    if (store.state == State::Saved || store.file.empty())
+        return;
+    const bool written =
+        Base::Log::Guarded("Cannot save the preferences", [] { Base::Files::WriteAtomically(store.file, Format()); });
+    store.state = written ? State::Saved : State::WriteFailed;
+}
+
+void Flush() {
+    if (store.state == State::Changed)
+        Save();
+}
+
+}  // namespace Engine::Preferences

@@ -1,0 +1,43 @@
+#include "Engine/Storage/Settings.h"
+
+#include "Base/Errors.h"
+#include "Base/Files.h"
+#include "Base/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+namespace Engine::Settings {
+namespace {
+
+std::map<std::string, std::string, std::less<>> values;
+
+}  // namespace
+
+void Open(const std::filesystem::path& file) {
+    Close();
+    if (!Base::Files::Exists(file))
+        return;
+    Base::Log::Guarded("Cannot load the settings", [&] {
+        // The parser's own message would quote the text round the fault.
+        const auto json = nlohmann::json::parse(Base::Files::Read(file), nullptr, false);
+        if (!json.is_object())
+            throw Base::FormatError("{} is not a JSON object.", file.string());
+        for (const auto& [name, value] : json.items()) {
+            if (!value.is_null())
+                values[name] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    });
+}
+
+void Close() {
+    values.clear();
+}
+
+std::string Get(std::string_view name, std::string_view fallback) {
+    const auto entry = values.find(name);
+    return entry == values.end() ? std::string(fallback) : entry->second;
+}
+
+}  // namespace Engine::Settings
