@@ -12,6 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(
     -Wall -Wextra -Wpedantic -Werror -Wimplicit-fallthrough -Wnon-virtual-dtor -Wsuggest-override
     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    # libstdc++ 12 trips this one itself, inside std::stable_sort.
+    -Wno-deprecated-declarations
     # A seed must give the same run on every machine.
     -ffp-contract=off
     # Lets ccache reuse the precompiled header.
