@@ -17,6 +17,9 @@ public:
     Object& operator=(const Object&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object();
 
+    // A template, a copy or an animation has written a described field directly. May come before any other hook.
+    virtual void OnFieldsChanged() {}
+
 protected:
     // Makes every reference test false, ahead of the destructor.
     void Expire();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Base/Reflection/TypeOf.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+
+// JSON by the field names of described records.
+namespace Base {
+
+struct JsonOptions {
+    // For files written by hand in this project: an unknown key is an error, a key may leave out its field's
+    // "m_" or "_", and any value may be given as text ("1, 2, 3" for a list). Otherwise unknown keys are passed over.
+    bool isAuthored = false;
+    // Finds the object that a reference field names.
+    std::function<Object*(const Type& reference, const nlohmann::json& value)> resolve;
+    // Sees every text before it is parsed.
+    std::function<std::string(std::string_view text)> expand;
+};
+
+// Throws FormatError, with the line, for text that is not JSON.
+nlohmann::json ParseJson(std::string_view text);
+
+// Fields that the JSON leaves out or gives as null keep their values; a list is replaced. Enumerators go by name or
+// number. A value that does not fit throws FormatError, which names the way to it.
+void ReadJson(Place place, const nlohmann::json& json, const JsonOptions& options = {});
+void ReadJsonText(Place place, std::string_view text, const JsonOptions& options = {});
+
+// Compact, with fields in their described order and enumerators as numbers.
+std::string WriteJson(Place place);
+
+template <class T>
+T FromJson(std::string_view text) {
+    T value{};
+    ReadJsonText(PlaceOfValue(value), text);
+    return value;
+}
+
+template <class T>
+std::string ToJson(const T& value) {
+    return WriteJson(PlaceOfValue(const_cast<T&>(value)));
+}
+
+}  // namespace Base

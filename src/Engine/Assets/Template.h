@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Scene/SceneObject.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+struct Blueprint;
+
+// A tree of scene objects, written in XML: assets/templates/**/NAME.xml. docs/templates.md gives the language.
+class Template : public Asset {
+public:
+    explicit Template(std::filesystem::path file);
+    ~Template() override;
+
+    // Under an active parent (or none), the creation and enable hooks have run when this returns.
+    SceneObject& Instantiate(Ref<SceneObject> parent = {}) const;
+
+    // The same, returning a component of the new root.
+    template <class T>
+    T& Instantiate(Ref<SceneObject> parent = {}) const {
+        return *Instantiate(parent).Get<T>();
+    }
+
+    void Check() const override;
+
+private:
+    std::unique_ptr<Blueprint> blueprint;
+
+    DESCRIBE(Template, Asset)
+};
+
+}  // namespace Engine
