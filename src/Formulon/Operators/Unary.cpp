@@ -1,0 +1,27 @@
+#include "Formulon/Operators/Unary.h"
+
+namespace Formulon::Operators::Unary {
+
+Assoc AbstractUnaryOperator::GetAss() const {
+    throw Base::NotSupportedError("A sign has no associativity.");
+}
+
+std::optional<StaticType> AbstractUnaryOperator::Validate(StaticType, StaticType) const {
+    throw Base::NotSupportedError("A sign has no type rule.");
+}
+
+const Base::BigInteger& AbstractUnaryOperator::Operand(const Value& left, const Value& right) {
+    if (!left.Is<Base::BigInteger>() || !right.IsNull())
+        throw FormulaError("Invalid unary operator");
+    return left.As<Base::BigInteger>();
+}
+
+Value UnaryPosOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
+    return Operand(left, right);
+}
+
+Value UnaryNegOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
+    return -Operand(left, right);
+}
+
+}  // namespace Formulon::Operators::Unary
