@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Engine/Rendering/Mesh.h"
+
+namespace Engine {
+
+class Renderer;
+
+// Where a picture is taken from. Positions and directions are in the world.
+struct View {
+    Mat4 worldToClip{1};
+    Vec3 position;
+    Vec3 right = Base::kRight;
+    Vec3 up = Base::kUp;
+    Vec3 forward = Base::kForward;
+    float aspect = 1;  // width over height
+};
+
+// Copies of one mesh, drawn in one call. The spans are copied.
+struct Draw {
+    Mesh* mesh = nullptr;
+    const Material* material = nullptr;  // "Lit" when null
+    std::span<const Instance> instances;
+    Sprite* sprite = nullptr;         // in place of the material's
+    std::span<const Mat4> partPoses;  // in the mesh's space, one for each of its parts
+    float blendShape = 0;             // 0 to 1
+};
+
+// What the renderers want drawn for one view. Opaque draws go first, and the rest by sorting order, then far to near.
+class DrawList {
+public:
+    struct Item {
+        Mesh* mesh;
+        const Material* material;
+        const Renderer* renderer;
+        Sprite* sprite;
+        size_t firstInstance, instanceCount;
+        size_t firstPose, poseCount;
+        float blendShape;
+        Blend blend;
+        int sortingOrder;
+        float distance;
+        bool castsShadows;
+    };
+
+    // Empties the list.
+    void Begin(const View& newView);
+    const View& GetView() const { return view; }
+
+    // The renderer gives its properties, its sorting order and whether it casts shadows.
+    void Add(const Renderer* renderer, const Draw& draw);
+    // Orders the draws, and joins those that differ only in their instances.
+    void Finish();
+
+    std::span<const Item> Items() const { return items; }
+    std::span<const Instance> InstancesOf(const Item& item) const;
+    std::span<const Mat4> PosesOf(const Item& item) const;
+
+private:
+    View view;
+    std::vector<Item> items;
+    std::vector<Instance> instances;
+    std::vector<Instance> sortedInstances;
+    std::vector<Mat4> poses;
+};
+
+}  // namespace Engine

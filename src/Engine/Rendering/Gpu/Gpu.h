@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Engine/Forward.h"
+
+#include <optional>
+
+namespace Engine {
+
+// Every shader writes premultiplied colour, so that a picture drawn over nothing can itself be laid over another.
+enum class Blend { Opaque, Transparent, Additive };
+
+// The state of OpenGL ES. Only code that is drawing may call this, or use a GPU object: those make their GL names on
+// first use, so a run that never draws needs no context.
+namespace Gpu {
+
+// For whoever owns the context. Names from an earlier one are forgotten.
+void OnContextMade();
+void OnContextLost();
+bool HasContext();
+// True when the processor does the drawing.
+bool IsSoftware();
+
+enum class Depth { Off, Test, TestAndWrite };
+
+void SetBlend(Blend blend);
+void SetDepth(Depth depth);
+// Front faces run clockwise.
+void SetBackFaceCulling(bool isOn);
+// In pixels of the bound target, from its lower left.
+void SetScissor(std::optional<Rect> pixels);
+// Colour and depth.
+void Clear(Color premultiplied);
+// Waits until all that was asked for is drawn.
+void Finish();
+
+// Since the start of the process.
+int64_t DrawCalls();
+void CountDrawCall();
+
+// Owns one GL name.
+class Name {
+public:
+    enum class Kind { Buffer, Framebuffer, Program, Renderbuffer, Texture, VertexArray };
+
+    explicit Name(Kind kind) : kind(kind) {}
+    Name(const Name&) = delete;
+    ~Name() { Free(); }
+
+    // Returns whether it had to be made.
+    bool Ensure();
+    void Free();
+    unsigned Id() const { return id; }
+
+private:
+    Kind kind;
+    unsigned id = 0;
+    int context = 0;
+};
+
+}  // namespace Gpu
+}  // namespace Engine

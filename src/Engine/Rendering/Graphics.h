@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Base/Event.h"
+#include "Engine/Forward.h"
+
+namespace Engine {
+
+class RenderTarget;
+
+// The drawing of a whole frame. The host calls it for each frame, and the play driver for a screenshot.
+namespace Graphics {
+
+// The world is drawn. The frame's target is bound, with no depth test, culling or scissor, for the UI to draw over.
+// A listener joins for good: AT_STARTUP(Graphics::onDrawOverlay.Add(&DrawCanvases));
+inline Base::Event<> onDrawOverlay;
+// Before anything is drawn: the time to draw into targets of one's own.
+inline Base::Event<> onBeforeFrame;
+
+// Needs a context.
+void DrawFrame(RenderTarget& target);
+
+// The world's resolution as a part of the screen's. The UI is always sharp.
+float RenderScale();
+void SetRenderScale(float scale);
+// 1 leaves the picture as it is; 0 is dim, and still readable.
+float Brightness();
+void SetBrightness(float brightness);
+
+}  // namespace Graphics
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Rendering/Gpu/VertexArray.h"
+
+#include <array>
+
+namespace Engine {
+
+// One copy of a mesh in a draw.
+struct Instance {
+    Mat4 matrix{1};  // to the world
+    Color color;
+    std::array<Vec4, 3> data{};  // for a shader of one's own: iData0 to iData2
+};
+
+// Triangles: a voxel model (assets/models/**/NAME.vox), a simple shape (NAME.shape), or ones made by code.
+// "Cube", "Sphere" and "Quad" (which faces -z) are one unit across, around the origin.
+class Mesh : public Asset {
+public:
+    static constexpr size_t kMaxColors = 24;
+    static constexpr size_t kMaxParts = 8;
+
+    struct Vertex {
+        Vec3 position;
+        Vec3 normal;
+        Vec2 uv;  // counted in voxels on a voxel model
+        Color color;
+        Vec3 morph;  // how far the blend shape moves it
+        float paletteIndex = 0;
+        float partIndex = 0;
+    };
+
+    struct PaletteEntry {
+        std::string name;
+        Color color;
+        float glow = 0;  // 1 is untouched by light and shade
+    };
+
+    // A piece that can be posed on its own. The first is the body.
+    struct Part {
+        std::string name;
+        Vec3 pivot;
+    };
+
+    Mesh();
+
+    std::span<const Vertex> Vertices() const { return vertices; }
+    size_t TriangleCount() const { return indices.size() / 3; }
+    const Base::Bounds& Bounds() const { return bounds; }
+
+    void Clear();
+    // Clockwise, seen from the front.
+    void AddQuad(const std::array<Vertex, 4>& corners);
+
+    void Draw(std::span<const Instance> instances);
+
+    std::vector<PaletteEntry> palette;  // white when empty
+    std::vector<Part> parts;
+    float grain = 0;  // how far the tone varies from voxel to voxel
+
+private:
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    Base::Bounds bounds;
+    VertexArray buffers;
+    bool isUploaded = false;
+
+    DESCRIBE(Mesh, Asset)
+};
+
+}  // namespace Engine
