@@ -10,6 +10,11 @@
 
 namespace Base {
 
+template <class T, class Choice>
+inline constexpr bool kIsAlternative = false;
+template <class T, class... Alternatives>
+inline constexpr bool kIsAlternative<T, std::variant<Alternatives...>> = (std::is_same_v<T, Alternatives> || ...);
+
 // One plain value of a kind known only at run time: an entry of a save, a variable of a formula. It keeps the exact
 // kind that it was given, so an int 1 and a long 1 differ.
 class Variant {
@@ -22,7 +27,7 @@ public:
     Variant(const char* text) : storage(std::string(text)) {}
     Variant(std::string_view text) : storage(std::string(text)) {}
     template <class T>
-        requires std::constructible_from<Storage, std::in_place_type_t<T>, T>
+        requires kIsAlternative<T, Storage>
     Variant(T value) : storage(std::in_place_type<T>, std::move(value)) {}
 
     bool IsNull() const { return Is<std::monostate>(); }

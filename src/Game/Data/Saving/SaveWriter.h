@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Base/Variant.h"
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+namespace Game {
+
+// The queue of saves on their way to the disk. Any thread may use it. Files are written one at a time, in the order
+// in which they were queued, and queueing never waits for one.
+class SaveWriter {
+public:
+    struct Request {
+        Base::VariantDictionary content;
+        std::filesystem::path path;
+        std::string hashKey;  // empty: no checksum is kept
+    };
+    using Checksums = std::map<std::string, std::string>;
+
+    void Add(Request request);
+
+    // True for one caller at a time, who must then have Work called.
+    bool ClaimWorker();
+    // Writes until the queue is empty, and gives up the claim in the moment that it is.
+    void Work();
+
+    // Returns once all that was queued has been written, here or by the worker. A failure is logged and costs that
+    // file only.
+    void Drain();
+    // Once this returns, nothing that was queued for `path` will be written any more.
+    void Discard(const std::filesystem::path& path);
+
+    // Of the files written since the last call, by hash key.
+    Checksums TakeChecksums();
+
+private:
+    std::optional<Request> TakeRequest();
+    void Write(const Request& request);
+
+    // Held from taking a request until its file is written, which keeps the order. Locked before queueLock.
+    std::mutex fileLock;
+
+    std::mutex queueLock;  // guards the rest
+    std::deque<Request> pendingFiles;
+    Checksums checksums;
+    bool hasWorker = false;
+};
+
+}  // namespace Game
