@@ -4,3 +4,5 @@ function(orbix_fuzzer name layer)
     add_dependencies(fuzzers fuzz-${name})
 endfunction()
 
+orbix_fuzzer(SaveDecoder Game)
+orbix_fuzzer(SaveText Game)

@@ -75,7 +75,9 @@ Base::BigInteger TryParseBigInt(std::string_view text, const Base::BigInteger& f
 }
 
 Base::DateTime TryParseSimpleDateTime(std::string_view text, Base::DateTime fallback) {
-    if (const auto date = Base::DateTime::TryParse(text))
+    // No locale that writes dates with points puts the month first.
+    const bool isDayFirst = text.substr(0, 3).find('.') != std::string_view::npos;
+    if (const auto date = Base::DateTime::TryParse(text); date && !isDayFirst)
         return *date;
     return Base::DateTime::TryParse(SwapDayAndMonth(text)).value_or(fallback);
 }

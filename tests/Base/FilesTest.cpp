@@ -1,0 +1,66 @@
+#include "Base/Files.h"
+
+#include "Support/Base/FileFault.h"
+#include "Support/Base/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Base::Files {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Files, WritesAppendsCopiesListsAndDeletes) {
+    const Testing::TemporaryFolder folder;
+    const std::string bytes = std::string(40'000, '\0') + "end";
+    WriteAtomically(folder / "deep/er/b", "a longer text that the next write replaces");
+    WriteAtomically(folder / "deep/er/b", "x");
+    Append(folder / "deep/er/b", bytes);
+    Copy(folder / "deep/er/b", folder / "deep/er/a");
+
+    EXPECT_EQ(Read(folder / "deep/er/a"), "x" + bytes);
+    EXPECT_THAT(ListFiles(folder / "deep/er"), ElementsAre(folder / "deep/er/a", folder / "deep/er/b"));
+    EXPECT_THAT(ListFolders(folder / "deep"), ElementsAre(folder / "deep/er"));
+    EXPECT_THAT(ListFiles(folder / "deep"), ElementsAre());
+    EXPECT_THROW(Read(folder / "deep"), FileError);
+
+    Delete(folder / "deep/er/a");
+    Delete(folder / "deep/er/a");
+    EXPECT_THROW(Read(folder / "deep/er/a"), FileError);
+    DeleteFolder(folder / "deep");
+    EXPECT_THAT(ListFolders(folder / "deep"), ElementsAre());
+}
+
+TEST(Files, AWriteThatThrowsLeavesTheOldBytesAndOneThatReturnsTheNew) {
+    const Testing::TemporaryFolder folder;
+    int failures = 0;
+    bool struck = true;
+    for (int index = 0; struck; ++index) {
+        WriteAtomically(folder / "file", "old");
+        std::string expected = "new";
+        {
+            const Testing::FileFault fault(index);
+            try {
+                WriteAtomically(folder / "file", "new");
+            } catch (const FileError&) {
+                expected = "old";
+                ++failures;
+            }
+            struck = fault.Struck();
+        }
+        EXPECT_EQ(Read(folder / "file"), expected) << index;
+        EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(folder / "file")) << index;
+    }
+    EXPECT_EQ(failures, 4) << "open, write, sync and rename";
+}
+
+TEST(Files, APlainNameCannotLeaveItsFolder) {
+    using namespace std::string_view_literals;
+    for (const auto name : {""sv, "."sv, ".."sv, "../x"sv, "/x"sv, "a\\b"sv, "..\0x"sv})
+        EXPECT_FALSE(IsPlainName(name)) << name;
+    for (const auto name : {"my save", "a.dat", "..."})
+        EXPECT_TRUE(IsPlainName(name)) << name;
+}
+
+}  // namespace
+}  // namespace Base::Files

@@ -1,0 +1,87 @@
+#include "Engine/Storage/Preferences.h"
+
+#include "Engine/Storage/Settings.h"
+#include "Support/Base/ExpectedLog.h"
+#include "Support/Base/FileFault.h"
+#include "Support/Base/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine::Preferences {
+namespace {
+
+class PreferencesTest : public testing::Test {
+protected:
+    PreferencesTest() { Open(file); }
+    ~PreferencesTest() override { Close(); }
+
+    Testing::TemporaryFolder folder;
+    std::filesystem::path file = folder / "preferences.json";
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirKindsFromRunToRun) {
+    SetInt("int", -3);
+    SetFloat("whole", 2);
+    SetFloat("tenth", 0.1f);
+    SetString("text", "\"é\"\n");
+    SetInt("deleted", 1);
+    DeleteKey("deleted");
+    Open(file);
+
+    EXPECT_EQ(GetInt("int"), -3);
+    EXPECT_EQ(GetFloat("whole"), 2);
+    EXPECT_EQ(GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(GetString("text"), "\"é\"\n");
+    EXPECT_EQ(GetInt("whole", 9), 9);
+    EXPECT_EQ(GetString("int", "none"), "none");
+    EXPECT_FALSE(HasKey("deleted"));
+
+    DeleteAll();
+    Open(file);
+    EXPECT_FALSE(HasKey("int"));
+}
+
+TEST_F(PreferencesTest, FlushWritesOnlyAfterAChangeAndSaveRetriesAFailure) {
+    SetInt("key", 1);
+    Flush();
+    {
+        const Testing::FileFault fault(0, Testing::FileFault::Lasting::FromThenOn);
+        SetInt("key", 1);
+        Flush();
+        EXPECT_EQ(fault.Operations(), 0);
+
+        Testing::ExpectError("Cannot save the preferences");
+        SetInt("key", 2);
+        Flush();
+        Flush();
+        EXPECT_EQ(fault.Operations(), 1);
+    }
+    Save();
+    EXPECT_THAT(Base::Files::Read(file), testing::HasSubstr("2"));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
+    Base::Files::WriteAtomically(file, R"({"key": 1)");
+    Testing::ExpectError("is damaged");
+    Open(file);
+    EXPECT_FALSE(HasKey("key"));
+    EXPECT_EQ(Base::Files::Read(folder / "preferences.json.damaged"), R"({"key": 1)");
+}
+
+TEST(Settings, OverrideTheirDefaultsAndAreNeverQuotedInTheLog) {
+    const Testing::TemporaryFolder folder;
+    Base::Files::WriteAtomically(folder / "good", R"({"key": "secret", "port": 80})");
+    Settings::Open(folder / "good");
+    EXPECT_EQ(Settings::Get("key", "built in"), "secret");
+    EXPECT_EQ(Settings::Get("port"), "80");
+    EXPECT_EQ(Settings::Get("other", "built in"), "built in");
+
+    Base::Files::WriteAtomically(folder / "bad", R"({"key": "secret)");
+    Testing::ExpectError("Cannot load the settings");
+    Settings::Open(folder / "bad");
+    EXPECT_EQ(Settings::Get("key", "built in"), "built in");
+    EXPECT_THAT(Testing::Logged(Base::Log::Level::Error), testing::Each(testing::Not(testing::HasSubstr("secret"))));
+}
+
+}  // namespace
+}  // namespace Engine::Preferences
