@@ -1,0 +1,201 @@
+#include "Engine/Audio/AudioOutput.h"
+
+#include "Base/Errors.h"
+#include "Base/Log.h"
+#include "Base/Maths.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/Score.h"
+#include "Engine/Runtime.h"
+#include "Engine/Scene/Scene.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <future>
+
+namespace Engine {
+namespace {
+
+using Samples = std::vector<int16_t>;
+
+class Buffer {
+public:
+    // The silence is no part of the loop.
+    Buffer(const Samples& samples, int silence) {
+        Samples padded(silence);
+        padded.insert(padded.end(), samples.begin(), samples.end());
+        alGenBuffers(1, &name);
+        alBufferData(name, AL_FORMAT_MONO16, padded.data(), static_cast<ALsizei>(padded.size() * sizeof(int16_t)),
+                     Score::kSampleRate);
+        const ALint loopPoints[] = {silence, static_cast<ALint>(padded.size())};
+        alBufferiv(name, AL_LOOP_POINTS_SOFT, loopPoints);
+    }
+    Buffer(const Buffer&) = delete;
+    ~Buffer() { alDeleteBuffers(1, &name); }
+
+    ALuint name = 0;
+};
+
+struct Recording {
+    bool IsReady() const { return samples.wait_for(std::chrono::seconds(0)) != std::future_status::timeout; }
+
+    std::shared_future<Samples> samples;
+    std::shared_ptr<Buffer> buffer;
+};
+
+// The device's side of one take of a source.
+class Voice {
+public:
+    Voice(AudioSource& source, uint32_t take, std::shared_ptr<Buffer> played)
+        : source(source), take(take), buffer(std::move(played)) {
+        alGenSources(1, &name);
+        alSourcei(name, AL_BUFFER, static_cast<ALint>(buffer->name));
+    }
+    Voice(const Voice&) = delete;
+    ~Voice() { alDeleteSources(1, &name); }
+
+    void FollowSource() const {
+        alSourcef(name, AL_GAIN, source->Gain());
+        alSourcef(name, AL_PITCH, std::max(source->pitch, 0.0f));
+        alSourcei(name, AL_LOOPING, source->loop);
+    }
+
+    bool IsSounding() const {
+        ALint state = AL_STOPPED;
+        alGetSourcei(name, AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING;
+    }
+
+    Ref<AudioSource> source;
+    uint32_t take;
+    std::shared_ptr<Buffer> buffer;
+    ALuint name = 0;
+};
+
+constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_MONO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_FLOAT_SOFT,
+                                      ALC_FREQUENCY,
+                                      Score::kSampleRate,
+                                      0};
+
+void CloseContext(ALCcontext* context) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+}
+
+int ToSamples(double seconds) {
+    return Base::RoundToInt(seconds * Score::kSampleRate);
+}
+
+}  // namespace
+
+struct AudioOutput::Mix {
+    // Music is synthesised beside the frames. A sound takes a millisecond or two, and must not be late.
+    Recording& RecordingOf(const AudioClip& clip) {
+        const std::shared_ptr<const Score>& score = clip.GetScore();
+        Recording& recording = recordings[score];
+        if (!recording.samples.valid()) {
+            const bool isBeside = score->kind == Score::Kind::Music && !isLoopback;
+            recording.samples = std::async(isBeside ? std::launch::async : std::launch::deferred,
+                                           [score] { return score->Synthesise(); });
+        }
+        return recording;
+    }
+
+    std::shared_ptr<Buffer> BufferOf(const AudioClip& clip, int silence) {
+        Recording& recording = RecordingOf(clip);
+        if (silence > 0)
+            return std::make_shared<Buffer>(recording.samples.get(), silence);
+        if (!recording.buffer)
+            recording.buffer = std::make_shared<Buffer>(recording.samples.get(), 0);
+        return recording.buffer;
+    }
+
+    bool isLoopback = false;
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
+    std::unique_ptr<ALCcontext, decltype(&CloseContext)> context{nullptr, CloseContext};
+    std::map<std::shared_ptr<const Score>, Recording> recordings;
+    std::map<const AudioSource*, Voice> voices;
+};
+
+AudioOutput::AudioOutput(Device kind) : mix(std::make_unique<Mix>()) {
+    mix->isLoopback = kind == Device::Loopback;
+    mix->device.reset(mix->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    if (mix->device)
+        mix->context.reset(alcCreateContext(mix->device.get(), mix->isLoopback ? kLoopbackFormat : nullptr));
+    if (!mix->context || !alcMakeContextCurrent(mix->context.get())) {
+        Base::Log::Info("There is no audio device: the game runs silent.");
+        mix.reset();
+        return;
+    }
+    Runtime::onPresent.Add(this, &AudioOutput::FollowSources);
+}
+
+AudioOutput::~AudioOutput() {
+    Runtime::onPresent.RemoveAll(this);
+}
+
+void AudioOutput::SetPaused(bool isPaused) {
+    if (mix && !mix->isLoopback)
+        (isPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(mix->device.get());
+}
+
+std::vector<float> AudioOutput::Render(int sampleCount) {
+    if (!mix || !mix->isLoopback)
+        throw Base::InvalidOperationError("Only an open loopback device renders.");
+    std::vector<float> samples(sampleCount);
+    alcRenderSamplesSOFT(mix->device.get(), samples.data(), sampleCount);
+    return samples;
+}
+
+void AudioOutput::FollowSources() {
+    DropStaleVoices();
+    for (const auto& [source, voice] : mix->voices)
+        voice.FollowSource();
+    StartVoices();
+}
+
+void AudioOutput::DropStaleVoices() {
+    std::erase_if(mix->voices, [](const auto& entry) {
+        const Voice& voice = entry.second;
+        if (!voice.source || voice.source->take != voice.take)
+            return true;
+        return voice.source->state == AudioSource::State::Ended ? !voice.IsSounding() : !voice.source->IsPlaying();
+    });
+}
+
+void AudioOutput::StartVoices() {
+    std::vector<AudioSource*> starting;
+    bool isMusicReady = true;
+    Scene::ForEach<AudioSource>([&](AudioSource& source) {
+        if (source.IsPlaying() && source.clip && !mix->voices.contains(&source)) {
+            starting.push_back(&source);
+            isMusicReady &= mix->RecordingOf(*source.clip).IsReady();
+        }
+    });
+
+    std::vector<ALuint> names;
+    for (AudioSource* source : starting) {
+        // An intro and its loop keep in step only when one call starts them both.
+        if (!isMusicReady && source->clip->GetScore()->kind == Score::Kind::Music)
+            continue;
+        // A delay is silence ahead of the clip. That cannot lead into its middle, for which the frames do the waiting.
+        if (source->delay > 0 && source->position > 0)
+            continue;
+        const int silence = ToSamples(source->delay * std::max(source->pitch, 0.0f));
+        const Voice& voice =
+            mix->voices.try_emplace(source, *source, source->take, mix->BufferOf(*source->clip, silence)).first->second;
+        voice.FollowSource();
+        alSourcei(voice.name, AL_SAMPLE_OFFSET, ToSamples(source->position));
+        names.push_back(voice.name);
+    }
+    if (!names.empty())
+        alSourcePlayv(static_cast<ALsizei>(names.size()), names.data());
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Forward.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+// Makes the audio sources heard, for as long as it lives. One at a time. With no device it does nothing.
+class AudioOutput : public Base::Object {
+public:
+    // A loopback device makes no noise: Render asks it for what would be heard.
+    enum class Device { Speakers, Loopback };
+
+    explicit AudioOutput(Device kind = Device::Speakers);
+    AudioOutput(const AudioOutput&) = delete;
+    ~AudioOutput() override;
+
+    bool IsOpen() const { return mix != nullptr; }
+    // For the time in which no frames run.
+    void SetPaused(bool isPaused);
+    // The next mono samples of a loopback device, at Score::kSampleRate.
+    std::vector<float> Render(int sampleCount);
+
+private:
+    struct Mix;
+
+    void FollowSources();
+    void DropStaleVoices();
+    void StartVoices();
+
+    std::unique_ptr<Mix> mix;
+};
+
+}  // namespace Engine
