@@ -1,0 +1,168 @@
+#include "Engine/UI/Layout/Layout.h"
+
+#include "Base/Log.h"
+#include "Engine/Runtime.h"
+#include "Engine/UI/RectTransform.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+// Controllers that keep dirtying each other go on in the next frame.
+constexpr int kMaxRounds = 4;
+
+std::vector<Ref<RectTransform>> dirtyRoots;
+uint64_t workCount = 0;
+
+template <class Interface, class Action>
+void ForEachEnabled(const RectTransform& rect, Action action) {
+    for (size_t index = 0; index < rect.Owner().Components().size(); ++index) {
+        Component& component = *rect.Owner().Components()[index];
+        if (auto* match = dynamic_cast<Interface*>(&component);
+            match && component.IsEnabled() && !component.IsDestroyed())
+            action(*match);
+    }
+}
+
+bool IsPlacedByParent(const RectTransform& rect) {
+    bool isPlaced = false;
+    if (rect.ParentRect() && !rect.IgnoresLayout()) {
+        ForEachEnabled<LayoutController>(*rect.ParentRect(),
+                                         [&](LayoutController& any) { isPlaced |= any.ControlsChildren(); });
+    }
+    return isPlaced;
+}
+
+void RunControllers(RectTransform& rect, Axis axis, bool ofChildren) {
+    ForEachEnabled<LayoutController>(rect, [&](LayoutController& controller) {
+        if (controller.ControlsChildren() != ofChildren)
+            return;
+        Base::Log::Guarded("Layout", [&] {
+            if (axis == kHorizontal)
+                controller.SetLayoutHorizontal();
+            else
+                controller.SetLayoutVertical();
+        });
+    });
+}
+
+LayoutSizes MeasureContent(const RectTransform& rect, Axis axis) {
+    const LayoutElement* speaker = nullptr;
+    ForEachEnabled<LayoutElement>(rect, [&](const LayoutElement& element) {
+        if (!speaker || element.LayoutPriority() > speaker->LayoutPriority())
+            speaker = &element;
+    });
+    return speaker ? speaker->Measure(axis) : LayoutSizes{};
+}
+
+void Reset() {
+    dirtyRoots.clear();
+}
+
+AT_STARTUP(Runtime::onLayout.Add(&Layout::Flush));
+AT_STARTUP(Runtime::onShutdown.Add(&Reset));
+
+}  // namespace
+
+LayoutSizes Layout::Measure(RectTransform& rect, Axis axis) {
+    std::optional<LayoutSizes>& measured = rect.layout[axis].measured;
+    if (measured)
+        return *measured;
+
+    const float length = rect.placement.Length(axis).value_or(RectTransform::kAuto);
+    LayoutSizes sizes = length == RectTransform::kAuto ? MeasureContent(rect, axis) : LayoutSizes{length, length};
+    if (rect.flex > 0)
+        sizes.flexible = rect.flex;
+    if (const float min = axis == kHorizontal ? rect.minWidth : rect.minHeight; min > 0)
+        sizes.min = min;
+    sizes.preferred = std::max(sizes.preferred, sizes.min);
+    if (const float max = axis == kHorizontal ? rect.maxWidth : rect.maxHeight; max > 0) {
+        sizes.min = std::min(sizes.min, max);
+        sizes.preferred = std::min(sizes.preferred, max);
+    }
+    measured = sizes;
+    return sizes;
+}
+
+void Layout::RebuildNow(RectTransform& rect) {
+    rect.MarkLayoutDirty();
+    // From the top, since any ancestor that is still to be sized may hand its width down.
+    RectTransform* root = &rect;
+    while (root->parentRect && root->Owner().IsActive())
+        root = root->parentRect.Get();
+    Settle(*root);
+}
+
+void Layout::Flush() {
+    for (const Ref<RectTransform>& root : std::exchange(dirtyRoots, {})) {
+        if (root && root->Owner().IsActiveInHierarchy())
+            Settle(*root);
+    }
+}
+
+uint64_t Layout::WorkCount() {
+    return workCount;
+}
+
+void Layout::ContentChanged(RectTransform& rect, Axis axis) {
+    RectTransform* affected = &rect;
+    while (true) {
+        affected->layout[axis].measured.reset();
+        affected->layout[axis].isDirty = true;
+        if (!IsPlacedByParent(*affected))
+            break;
+        affected = affected->parentRect.Get();
+    }
+    Request(rect, axis);
+}
+
+void Layout::Resized(RectTransform& rect, Axis axis) {
+    Request(rect, axis);
+    if (axis == kHorizontal)
+        ContentChanged(rect, kVertical);
+}
+
+void Layout::Request(RectTransform& rect, Axis axis) {
+    rect.layout[axis].isDirty = true;
+    RectTransform* root = &rect;
+    for (RectTransform* above = &rect; above; above = above->parentRect.Get()) {
+        above->layout[axis].isDirtyWithin = true;
+        root = above;
+    }
+    if (std::ranges::none_of(dirtyRoots, [root](const Ref<RectTransform>& known) { return known == root; }))
+        dirtyRoots.emplace_back(root);
+}
+
+void Layout::Settle(RectTransform& root) {
+    for (int round = 0; round < kMaxRounds; ++round) {
+        for (const Axis axis : kAxes)
+            Visit(root, axis);
+    }
+}
+
+void Layout::Visit(RectTransform& rect, Axis axis) {
+    RectTransform::LayoutState& state = rect.layout[axis];
+    if (!state.isDirtyWithin)
+        return;
+    if (state.isDirty) {
+        ++workCount;
+        if (rect.fitsContent[axis] && !IsPlacedByParent(rect))
+            rect.Resize(axis, Measure(rect, axis).preferred);
+        RunControllers(rect, axis, false);
+        state.isDirty = false;
+        RunControllers(rect, axis, true);
+    }
+    bool isDirtyBelow = false;
+    for (int index = 0; index < rect.Owner().ChildCount(); ++index) {
+        // An inactive child keeps its marks until it is switched on.
+        SceneObject& object = rect.Owner().Child(index);
+        if (const Ref<RectTransform> child = object.IsActive() ? object.Get<RectTransform>() : nullptr) {
+            Visit(*child, axis);
+            isDirtyBelow |= child->layout[axis].isDirtyWithin;
+        }
+    }
+    state.isDirtyWithin = state.isDirty || isDirtyBelow;
+}
+
+}  // namespace Engine
