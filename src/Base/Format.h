@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Reflection/Enum.h"
+
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -24,13 +26,15 @@ std::string FormatNumber(float number, std::string_view pattern = {});
 std::string FormatNumber(double number, std::string_view pattern = {});
 std::string FormatNumber(const BigInteger& number, std::string_view pattern = {});
 
-// The text form of a number, a text, a bool ("True", "False") or anything with a ToString method.
+// The text form of a number, a text, a bool ("True", "False"), an enumerator or anything with a ToString method.
 template <class T>
 std::string ToString(const T& value, std::string_view pattern = {}) {
     if constexpr (std::same_as<T, bool>) {
         return value ? "True" : "False";
     } else if constexpr (std::same_as<T, char>) {
         return {value};
+    } else if constexpr (std::is_enum_v<T>) {
+        return EnumName(value);
     } else if constexpr (std::signed_integral<T>) {
         return FormatNumber(int64_t{value}, pattern);
     } else if constexpr (std::unsigned_integral<T>) {

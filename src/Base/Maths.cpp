@@ -49,6 +49,10 @@ Quat Lerp(const Quat& from, const Quat& to, float t) {
     return glm::normalize(LerpUnclamped(from, glm::dot(from, to) < 0 ? -to : to, Clamp01(t)));
 }
 
+Quat Slerp(const Quat& from, const Quat& to, float t) {
+    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+}
+
 float LerpAngle(float from, float to, float t) {
     return from + DeltaAngle(from, to) * Clamp01(t);
 }

@@ -49,6 +49,7 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 
 // The short way round.
 Quat Lerp(const Quat& from, const Quat& to, float t);
+Quat Slerp(const Quat& from, const Quat& to, float t);
 float LerpAngle(float from, float to, float t);
 // From 0 to 1; 0 when the ends are equal.
 float InverseLerp(float from, float to, float value);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Base/Log.h"
+
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace QZR {
+
+// Stands before the handler that was in place when it was made. It keeps the latest lines with their categories, and
+// can add each to the day's file in the data folder. Any thread may call it.
+class QZRLogHandler : public Base::Log::Handler {
+public:
+    static constexpr size_t kMaxStoredLogs = 10000;
+
+    struct QZRLog {
+        Base::Log::Level logType;
+        std::string message;  // with parentheses for braces
+        std::vector<std::string> categories;
+    };
+
+    struct Filters {
+        std::set<std::string> KnownCategories;
+        std::set<std::string> ShouldDisplayCategories;
+        std::set<std::string> MutedCategories;
+    };
+
+    QZRLogHandler();
+    ~QZRLogHandler() override;
+
+    // The words in square brackets that a message begins with, or else "<No-Category>".
+    static std::vector<std::string> ParseCategories(std::string_view message);
+
+    void Write(Base::Log::Level level, std::string_view message) override;
+    // Goes to the file and is passed on, but is not kept.
+    void LogException(const std::exception& error, std::string_view context);
+    void SetWritesFile(bool value);
+
+    std::deque<QZRLog> Logs() const;
+    void ClearAllLogs();
+    // Passes on every kept line again.
+    void RefreshScreen();
+
+    // While filtering, a line is passed on only when one of its categories is displayed.
+    void SetFiltersLogs(bool value);
+    Filters CurrentFilters() const;
+    void AddFilter(const std::string& category);
+    void RemoveFilter(const std::string& category);
+    // A muted category stays hidden and unknown until it is restored.
+    void MuteFilter(const std::string& category);
+    void MuteAllFilter();
+    void RestoreFilter(const std::string& category);
+    void RestoreAllFilters();
+
+private:
+    void WriteToFile(std::string_view line);
+    void Show(const QZRLog& log);
+
+    mutable std::recursive_mutex mutex;
+    std::shared_ptr<Base::Log::Handler> _defaultLogHandler;
+    std::filesystem::path file;
+    bool writesFile = false;
+    bool doFilterLogs = false;
+    Filters filters;
+    std::deque<QZRLog> _logs;
+};
+
+}  // namespace QZR
