@@ -18,6 +18,11 @@ void AnyEvent::AddAuthored(Object& owner, Call call) {
     listeners->back().isAuthored = true;
 }
 
+void AnyEvent::RemoveAuthored() {
+    if (listeners)
+        std::erase_if(Editable(), std::mem_fn(&Listener::isAuthored));
+}
+
 void AnyEvent::CopyAuthored(const AnyEvent& from, const std::function<Object*(Object*)>& remap) {
     if (!from.listeners)
         return;

@@ -24,6 +24,7 @@ public:
 
     // A listener that a template names. Only these go along when a scene object is copied.
     void AddAuthored(Object& owner, Call call);
+    void RemoveAuthored();
     void CopyAuthored(const AnyEvent& from, const std::function<Object*(Object*)>& remap);
 
 protected:

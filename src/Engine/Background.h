@@ -15,4 +15,8 @@ void Post(std::function<void()> action);
 // Blocks until no work is running.
 void WaitUntilIdle();
 
+// For the runtime: runs what has come due, and forgets all that is left.
+void Deliver();
+void Reset();
+
 }  // namespace Engine::Background

@@ -20,6 +20,8 @@ public:
     virtual void OnLoaded() {}
     // Throws when it names something that does not exist. Run by the test that loads every asset.
     virtual void Check() const {}
+    // Run for every asset before the first Check().
+    virtual void Prepare() const {}
 
 private:
     friend class AssetStore;

@@ -12,7 +12,7 @@ struct Blueprint;
 // A tree of scene objects, written in XML: assets/templates/**/NAME.xml. docs/templates.md gives the language.
 class Template : public Asset {
 public:
-    explicit Template(std::filesystem::path file);
+    explicit Template(const std::filesystem::path& file);
     ~Template() override;
 
     // Under an active parent (or none), the creation and enable hooks have run when this returns.
@@ -24,7 +24,11 @@ public:
         return *Instantiate(parent).Get<T>();
     }
 
+    void Prepare() const override;
     void Check() const override;
+
+    // The engine's own.
+    Blueprint& Source() const { return *blueprint; }
 
 private:
     std::unique_ptr<Blueprint> blueprint;

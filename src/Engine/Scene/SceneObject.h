@@ -143,6 +143,8 @@ private:
     SceneObject() = default;
     SceneObject(const SceneObject&) = delete;
 
+    struct Copies;
+    SceneObject& CopyTree(Ref<SceneObject> newParent, Copies& copies) const;
     void ForEachComponent(bool includeInactive, Base::FunctionRef<void(Component&)> action);
     void Notify(void (Component::*hook)());
     void NotifyParentOfChange();

@@ -1,0 +1,85 @@
+#include "Base/Reflection/Property.h"
+
+#include "Base/Errors.h"
+
+#include <cctype>
+
+namespace Base {
+namespace {
+
+const Method* FindGetter(const Type& record, const std::string& capitalised) {
+    for (const char* prefix : {"", "Get", "Is"}) {
+        const Method* method = record.FindMethod(prefix + capitalised);
+        if (method && method->result && method->parameters.empty())
+            return method;
+    }
+    return nullptr;
+}
+
+const Method* FindSetter(const Type& record, const std::string& capitalised) {
+    const Method* method = record.FindMethod("Set" + capitalised);
+    const auto isFlag = [](TypeGetter parameter) { return parameter().kind == Type::Kind::Bool; };
+    const bool fits = method && !method->parameters.empty() &&
+                      std::all_of(method->parameters.begin() + 1, method->parameters.end(), isFlag);
+    return fits ? method : nullptr;
+}
+
+}  // namespace
+
+std::optional<Property> Property::Find(const Type& record, std::string_view name) {
+    if (name.empty())
+        return std::nullopt;
+    std::string capitalised(name);
+    capitalised[0] = static_cast<char>(std::toupper(capitalised[0]));
+
+    Property property;
+    property.setter = FindSetter(record, capitalised);
+    property.getter = FindGetter(record, capitalised);
+    property.field = record.FindField(name);
+    if (property.setter)
+        property.type = &property.setter->parameters.front()();
+    else if (property.field)
+        property.type = &property.field->type();
+    else if (property.getter)
+        property.type = &property.getter->result();
+    else
+        return std::nullopt;
+
+    // A setter may take a handier form than the value is kept in.
+    if (property.getter && &property.getter->result() != property.type)
+        property.getter = nullptr;
+    if (property.field && &property.field->type() != property.type)
+        property.field = nullptr;
+    return property;
+}
+
+void Property::Read(Place record, FunctionRef<void(Place)> look) const {
+    if (getter)
+        look({getter->Call(record).get(), type});
+    else if (field)
+        look(field->In(record));
+    else
+        throw InvalidOperationError("{} has no getter.", setter->name);
+}
+
+void Property::Edit(Place record, FunctionRef<void(Place)> change) const {
+    if (setter) {
+        const auto value = type->make();
+        if (CanRead())
+            Read(record, [&](Place present) { type->assign(value.get(), present.address); });
+        change({value.get(), type});
+
+        static constexpr bool kYes = true;
+        std::vector<const void*> arguments(setter->parameters.size(), &kYes);
+        arguments.front() = value.get();
+        setter->Call(record, arguments);
+    } else if (field) {
+        change(field->In(record));
+        if (record.type->toObject)
+            record.type->toObject(record.address)->OnFieldsChanged();
+    } else {
+        throw InvalidOperationError("{} cannot be set.", getter->name);
+    }
+}
+
+}  // namespace Base

@@ -1,0 +1,225 @@
+#include "Base/Parse.h"
+#include "Base/Text.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Assets/Blueprint.h"
+#include "Engine/Assets/StyleSheet.h"
+#include "Engine/Assets/Substitute.h"
+#include "Engine/Assets/Template.h"
+
+#include <cctype>
+
+namespace Engine {
+namespace {
+
+using Setting = StyleSheet::Setting;
+using Parameters = std::map<std::string, std::optional<std::string>, std::less<>>;
+using Slots = std::map<std::string, PlannedObject*, std::less<>>;
+
+// An included template, ready for what the including element adds.
+struct Included {
+    std::unique_ptr<PlannedObject> object = std::make_unique<PlannedObject>();
+    Slots slots;
+};
+
+// Removes every setting of that name, and returns the last.
+std::optional<std::string> Take(std::vector<Setting>& settings, std::string_view name) {
+    std::optional<std::string> value;
+    std::erase_if(settings, [&](const Setting& setting) {
+        if (setting.name == name)
+            value = setting.value;
+        return setting.name == name;
+    });
+    return value;
+}
+
+bool IsFieldElement(const XmlElement& element) { return std::islower(static_cast<unsigned char>(element.tag[0])); }
+
+const Base::Type& ComponentCalled(std::string_view name) {
+    const Base::Type* type = Base::Type::Find(name);
+    if (!type || !type->IsA(typeid(Component)) || !type->create)
+        throw Base::FormatError("There is no template or registered component called '{}'.", name);
+    return *type;
+}
+
+// Plans one use of one file.
+class Planner {
+public:
+    // The template's parameters are taken out of `settings`.
+    static Included Include(const Template& source, std::vector<Setting>& settings) {
+        Blueprint& blueprint = source.Source();
+        if (blueprint.isBeingPlanned)
+            throw Base::FormatError("{} includes itself.", source.AssetName());
+        blueprint.isBeingPlanned = true;
+        const std::unique_ptr<bool, void (*)(bool*)> reset(&blueprint.isBeingPlanned, [](bool* flag) { *flag = false; });
+
+        Planner planner(source);
+        for (const XmlElement& child : blueprint.root.children) {
+            if (child.tag == "param")
+                Locating(child.origin, [&] { planner.Declare(child, settings); });
+        }
+        auto object = Locating(blueprint.root.origin, [&] { return planner.PlanObject(blueprint.root); });
+        return {std::move(object), std::move(planner.slots)};
+    }
+
+private:
+    explicit Planner(const Template& source) : source(source) {}
+
+    void Declare(const XmlElement& parameter, std::vector<Setting>& settings) {
+        const std::string& name = parameter.Require("name");
+        const auto given = Take(settings, name);
+        parameters[name] = given ? given : Value(parameter, "default");
+    }
+
+    const std::optional<std::string>& Parameter(std::string_view name) const {
+        const auto found = parameters.find(name);
+        if (found == parameters.end())
+            throw Base::FormatError("{} has no parameter '{}'.", source.AssetName(), name);
+        return found->second;
+    }
+
+    // Nothing for a lone parameter that has no value. Style values are left for the end, so that "@$colour" works.
+    std::optional<std::string> Filled(std::string_view text) const {
+        if (text.starts_with('$') && parameters.contains(text.substr(1)))
+            return Parameter(text.substr(1));
+        return Substitute(text, '$', [this](std::string_view name) { return Parameter(name).value_or(""); });
+    }
+
+    std::optional<std::string> Value(const XmlElement& element, std::string_view attribute) const {
+        const std::string* text = element.Find(attribute);
+        return text ? Filled(*text) : std::nullopt;
+    }
+
+    bool IsWanted(const XmlElement& element) const {
+        const auto holds = [&](std::string_view attribute) {
+            const std::string value = Value(element, attribute).value_or("");
+            return !value.empty() && value != "false";
+        };
+        return (!element.Find("if") || holds("if")) && !holds("unless");
+    }
+
+    std::vector<Setting> SettingsOf(const XmlElement& element) const {
+        std::vector<Setting> settings = StyleSheet::Settings(element.tag, Value(element, "style").value_or(""));
+        for (const auto& [name, text] : element.attributes) {
+            if (auto value = Filled(text))
+                settings.push_back({name, std::move(*value), element.origin});
+        }
+        for (const char* handled : {"style", "if", "unless", "repeat", "into"})
+            Take(settings, handled);
+        return settings;
+    }
+
+    nlohmann::json FieldValue(const XmlElement& element) const {
+        nlohmann::json value;
+        for (const auto& [name, text] : element.attributes) {
+            if (const auto filled = Filled(text))
+                value[name] = StyleSheet::Expand(*filled);
+        }
+        for (const XmlElement& child : element.children) {
+            if (child.tag == "item")
+                value.push_back(FieldValue(child));
+            else
+                value[child.tag] = FieldValue(child);
+        }
+        if (value.is_null() && !element.text.empty())
+            value = StyleSheet::Expand(Filled(Base::Trim(element.text)).value_or(""));
+        return value;
+    }
+
+    // The object as far as its tag, "extends" and "with" make it.
+    Included Begin(const XmlElement& element, bool isRoot, std::vector<Setting>& settings) const {
+        const auto extended = Take(settings, "extends");
+        const auto companions = Base::SplitWords(Take(settings, "with").value_or(""));
+        const bool mayBeTemplate = !extended && !(isRoot && element.tag == source.AssetName());
+        const Ref<Template> named = mayBeTemplate ? Assets::Find<Template>(element.tag) : nullptr;
+
+        Included result;
+        if (const Ref<Template> base = extended ? Assets::Load<Template>(*extended) : named) {
+            base->Source().isIncluded = true;
+            result = Include(*base, settings);
+        }
+        std::vector<const Base::Type*> own;
+        if (!named && element.tag != "Object")
+            own.push_back(&ComponentCalled(element.tag));
+        auto& components = result.object->components;
+        own.insert(own.end(), components.begin(), components.end());
+        for (const std::string& companion : companions) {
+            if (const Base::Type* type = &ComponentCalled(companion); std::ranges::find(own, type) == own.end())
+                own.push_back(type);
+        }
+        components = std::move(own);
+        return result;
+    }
+
+    std::unique_ptr<PlannedObject> PlanObject(const XmlElement& element) {
+        const bool isRoot = &element == &source.Source().root;
+        std::vector<Setting> settings = SettingsOf(element);
+        const auto name = Take(settings, "name");
+        const auto ids = Base::SplitWords(Take(settings, "id").value_or(""));
+        const auto slot = Take(settings, "slot");
+        const auto active = Take(settings, "active");
+
+        auto [object, innerSlots] = Begin(element, isRoot, settings);
+        object->origin = element.origin;
+        object->name = name ? *name : isRoot ? source.AssetName() : !ids.empty() ? ids.front() : element.tag;
+        if (active)
+            object->isActive = Base::ParseBool(*active);
+        for (const std::string& id : ids)
+            object->ids.push_back({id, isRoot, element.origin});
+        for (const Setting& setting : settings) {
+            auto value = Locating(setting.origin, [&] { return StyleSheet::Expand(setting.value); });
+            object->attributes.push_back({setting.name, std::move(value), setting.origin, object->components});
+        }
+
+        innerSlots.try_emplace("content", object.get());
+        if (slot)
+            slots[*slot] = innerSlots["content"];
+        for (const XmlElement& child : element.children)
+            Locating(child.origin, [&] { PlanChild(child, *object, innerSlots); });
+        // What the root was built on lends its slots to the whole file, unless the file has its own.
+        if (isRoot)
+            slots.merge(innerSlots);
+        return std::move(object);
+    }
+
+    void PlanChild(const XmlElement& child, PlannedObject& parent, const Slots& parentSlots) {
+        if (child.tag == "param")
+            return;
+        if (IsFieldElement(child)) {
+            parent.attributes.push_back({child.tag, FieldValue(child), child.origin, parent.components});
+            return;
+        }
+
+        const std::string slotName = Value(child, "into").value_or("content");
+        const auto slot = parentSlots.find(slotName);
+        if (slot == parentSlots.end())
+            throw Base::FormatError("There is no slot '{}' here.", slotName);
+        const auto planOne = [&] {
+            if (IsWanted(child))
+                slot->second->children.push_back(PlanObject(child));
+        };
+
+        const auto repeat = Value(child, "repeat");
+        if (!repeat)
+            return planOne();
+        const Parameters outer = parameters;
+        for (int index = 0, count = Base::ParseInt(*repeat); index < count; ++index) {
+            parameters["index"] = std::to_string(index);
+            parameters["number"] = std::to_string(index + 1);
+            planOne();
+        }
+        parameters = outer;
+    }
+
+    const Template& source;
+    Parameters parameters;
+    Slots slots;
+};
+
+}  // namespace
+
+std::unique_ptr<PlannedObject> Plan(const Template& source) {
+    std::vector<Setting> none;
+    return Planner::Include(source, none).object;
+}
+
+}  // namespace Engine

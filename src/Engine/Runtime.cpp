@@ -1,0 +1,130 @@
+#include "Engine/Runtime.h"
+
+#include "Base/Errors.h"
+#include "Base/Log.h"
+#include "Base/Random.h"
+#include "Engine/Application.h"
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Background.h"
+#include "Engine/Clock.h"
+#include "Engine/Routines/Scheduler.h"
+#include "Engine/Scene/Lifecycle.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Updates.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/Storage/Settings.h"
+#include "Engine/Time.h"
+
+#include <random>
+
+namespace Engine {
+namespace {
+
+// A longer gap in the wall clock between two frames means that the machine slept.
+constexpr double kLongestGapSeconds = 60;
+
+struct ApplicationState {
+    std::filesystem::path dataFolder;
+    int targetFrameRate = 60;
+    bool hasRuntime = false;
+    bool hasFocus = true;
+    bool isQuitRequested = false;
+} application;
+
+void RaiseGuarded(std::string_view stage, const Base::Event<>& event) {
+    Base::Log::Guarded(stage, [&] { event.Raise(); });
+}
+
+}  // namespace
+
+const std::filesystem::path& Application::DataFolder() { return application.dataFolder; }
+bool Application::HasFocus() { return application.hasFocus; }
+void Application::RequestQuit() { application.isQuitRequested = true; }
+bool Application::IsQuitRequested() { return application.isQuitRequested; }
+int Application::TargetFrameRate() { return application.targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { application.targetFrameRate = framesPerSecond; }
+
+Runtime::Runtime(Options options) {
+    if (application.hasRuntime)
+        throw Base::InvalidOperationError("There is a runtime already.");
+    application = {.dataFolder = options.dataFolder, .hasRuntime = true};
+
+    Clock::Reset();
+    if (options.now)
+        Time::SetNow(*options.now);
+    lastFrameAt = Time::UtcNow();
+    Base::Random::Seed(options.seed ? *options.seed : std::random_device()());
+
+    AssetStore::Open(std::move(options.extraAssetFolders));
+    Settings::Open(options.dataFolder / "settings.json");
+    Preferences::Open(options.dataFolder / "preferences.json");
+}
+
+Runtime::~Runtime() {
+    Lifecycle::Reset();
+    Scheduler::Reset();
+    Updates::Reset();
+    RaiseGuarded("Shutting down", onShutdown);
+    Background::Reset();
+    AssetStore::Close();
+    Preferences::Close();
+    Settings::Close();
+    application = {};
+}
+
+void Runtime::Start(std::string_view scene) {
+    RaiseGuarded("Before the first scene", onBeforeFirstScene);
+    if (!scene.empty())
+        Scene::Load(scene);
+}
+
+void Runtime::RunFrame(double realSeconds) {
+    Clock::Pass(realSeconds);
+    if (!application.hasFocus)
+        return;
+    Clock::BeginFrame(realSeconds);
+    Lifecycle::BeginFrame();
+
+    const Base::DateTime now = Time::UtcNow();
+    if ((now - std::exchange(lastFrameAt, now)).TotalSeconds() > kLongestGapSeconds)
+        Notify(true);
+
+    Background::Deliver();
+    RaiseGuarded("Input", onInput);
+    Updates::StartNewcomers();
+    RaiseGuarded("Pointer events", onPointer);
+    Clock::RunFixedSteps([] { Updates::RunFixed(); });
+    Updates::Run();
+    Scheduler::Resume();
+    RaiseGuarded("Animation", onAnimate);
+    Updates::RunLate();
+    RaiseGuarded("Simulation", onSimulate);
+    RaiseGuarded("Layout", onLayout);
+    RaiseGuarded("Presentation", onPresent);
+    Scheduler::ResumeAtEndOfFrame();
+    Lifecycle::EndFrame();
+    Preferences::Flush();
+}
+
+void Runtime::SetFocus(bool hasFocus) {
+    if (hasFocus == application.hasFocus)
+        return;
+    application.hasFocus = hasFocus;
+    lastFrameAt = Time::UtcNow();
+    Notify(hasFocus);
+}
+
+void Runtime::Quit() {
+    if (std::exchange(hasQuit, true))
+        return;
+    Updates::TellOfQuit();
+    RaiseGuarded("Quitting", onQuitHandled);
+    Preferences::Save();
+}
+
+void Runtime::Notify(bool hasFocus) {
+    Updates::TellOfFocus(hasFocus);
+    Preferences::Flush();
+}
+
+}  // namespace Engine
