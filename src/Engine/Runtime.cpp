@@ -37,12 +37,24 @@ void RaiseGuarded(std::string_view stage, const Base::Event<>& event) {
 
 }  // namespace
 
-const std::filesystem::path& Application::DataFolder() { return application.dataFolder; }
-bool Application::HasFocus() { return application.hasFocus; }
-void Application::RequestQuit() { application.isQuitRequested = true; }
-bool Application::IsQuitRequested() { return application.isQuitRequested; }
-int Application::TargetFrameRate() { return application.targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { application.targetFrameRate = framesPerSecond; }
+const std::filesystem::path& Application::DataFolder() {
+    return application.dataFolder;
+}
+bool Application::HasFocus() {
+    return application.hasFocus;
+}
+void Application::RequestQuit() {
+    application.isQuitRequested = true;
+}
+bool Application::IsQuitRequested() {
+    return application.isQuitRequested;
+}
+int Application::TargetFrameRate() {
+    return application.targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    application.targetFrameRate = framesPerSecond;
+}
 
 Runtime::Runtime(Options options) {
     if (application.hasRuntime)

@@ -45,18 +45,40 @@ TimeSpan MachineOffset(DateTime utc) {
 
 }  // namespace
 
-float Time::Delta() { return frame.isInFixedStep ? frame.fixedDelta : frame.delta; }
-float Time::UnscaledDelta() { return frame.unscaledDelta; }
-float Time::FixedDelta() { return frame.fixedDelta; }
-void Time::SetFixedDelta(float seconds) { frame.fixedDelta = std::max(seconds, 1e-4f); }
-void Time::SetMaximumDelta(float seconds) { frame.maximumDelta = seconds; }
-double Time::Elapsed() { return frame.elapsed; }
-double Time::RealElapsed() { return frame.realElapsed; }
-int64_t Time::FrameCount() { return frame.frameCount; }
-float Time::Scale() { return frame.scale; }
-void Time::SetScale(float scale) { frame.scale = std::max(scale, 0.0f); }
+float Time::Delta() {
+    return frame.isInFixedStep ? frame.fixedDelta : frame.delta;
+}
+float Time::UnscaledDelta() {
+    return frame.unscaledDelta;
+}
+float Time::FixedDelta() {
+    return frame.fixedDelta;
+}
+void Time::SetFixedDelta(float seconds) {
+    frame.fixedDelta = std::max(seconds, 1e-4f);
+}
+void Time::SetMaximumDelta(float seconds) {
+    frame.maximumDelta = seconds;
+}
+double Time::Elapsed() {
+    return frame.elapsed;
+}
+double Time::RealElapsed() {
+    return frame.realElapsed;
+}
+int64_t Time::FrameCount() {
+    return frame.frameCount;
+}
+float Time::Scale() {
+    return frame.scale;
+}
+void Time::SetScale(float scale) {
+    frame.scale = std::max(scale, 0.0f);
+}
 
-DateTime Time::UtcNow() { return isSimulated ? DateTime(simulatedUtcTicks) : MachineUtcNow(); }
+DateTime Time::UtcNow() {
+    return isSimulated ? DateTime(simulatedUtcTicks) : MachineUtcNow();
+}
 
 DateTime Time::Now() {
     const DateTime utc = UtcNow();

@@ -192,6 +192,8 @@ void ReadJsonText(Place place, std::string_view text, const JsonOptions& options
     ReadJson(place, ParseJson(text), options);
 }
 
-std::string WriteJson(Place place) { return Written(place).dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string WriteJson(Place place) {
+    return Written(place).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace Base

@@ -58,15 +58,25 @@ std::shared_ptr<void> Method::Call(Place record, std::span<const void* const> ar
     return call(record.As(*owner).address, arguments.data());
 }
 
-std::string_view Type::Name() const { return ShortTypeName(*id); }
+std::string_view Type::Name() const {
+    return ShortTypeName(*id);
+}
 
-const std::string& Type::FullName() const { return FullTypeName(*id); }
+const std::string& Type::FullName() const {
+    return FullTypeName(*id);
+}
 
-bool Type::IsA(const std::type_info& other) const { return *id == other || (base && base->IsA(other)); }
+bool Type::IsA(const std::type_info& other) const {
+    return *id == other || (base && base->IsA(other));
+}
 
-const Field* Type::FindField(std::string_view name) const { return FindMember(fields, name); }
+const Field* Type::FindField(std::string_view name) const {
+    return FindMember(fields, name);
+}
 
-const Method* Type::FindMethod(std::string_view name) const { return FindMember(methods, name); }
+const Method* Type::FindMethod(std::string_view name) const {
+    return FindMember(methods, name);
+}
 
 void Type::Register(const Type& type) {
     Registry& registry = TheRegistry();
@@ -78,7 +88,9 @@ void Type::Register(const Type& type) {
         registry.byId.emplace(*each->id, each);
 }
 
-std::span<const Type* const> Type::Registered() { return TheRegistry().registered; }
+std::span<const Type* const> Type::Registered() {
+    return TheRegistry().registered;
+}
 
 const Type* Type::Find(std::string_view name) {
     const auto [first, last] = TheRegistry().byShortName.equal_range(name.substr(name.rfind('.') + 1));

@@ -6,7 +6,9 @@
 
 namespace Base::Detail {
 
-bool ParseBool(std::string_view text) { return Base::ParseBool(text); }
+bool ParseBool(std::string_view text) {
+    return Base::ParseBool(text);
+}
 
 int64_t ParseInteger(std::string_view text, int64_t lowest, uint64_t highest) {
     const int64_t value = ParseLong(text);
@@ -15,7 +17,9 @@ int64_t ParseInteger(std::string_view text, int64_t lowest, uint64_t highest) {
     return value;
 }
 
-double ParseReal(std::string_view text) { return ParseDouble(text); }
+double ParseReal(std::string_view text) {
+    return ParseDouble(text);
+}
 
 int ParseEnumerator(std::span<const Enumerator> enumerators, std::string_view text) {
     if (const auto value = FindEnumerator(enumerators, text))
@@ -31,9 +35,13 @@ void ParseReals(std::string_view text, std::span<float> values) {
         values[index] = ParseFloat(words[index % words.size()]);
 }
 
-std::string PrintReals(std::span<const float> values) { return fmt::format("{}", fmt::join(values, " ")); }
+std::string PrintReals(std::span<const float> values) {
+    return fmt::format("{}", fmt::join(values, " "));
+}
 
-std::string PrintReal(double value) { return fmt::format("{}", value); }
+std::string PrintReal(double value) {
+    return fmt::format("{}", value);
+}
 
 void RequireSize(size_t size, size_t capacity) {
     if (size != capacity)
@@ -46,6 +54,8 @@ void Inherit(Type& type, const Type& base) {
     type.methods = base.methods;
 }
 
-std::shared_ptr<void> Own(void* value, void (*free)(void*)) { return {value, free}; }
+std::shared_ptr<void> Own(void* value, void (*free)(void*)) {
+    return {value, free};
+}
 
 }  // namespace Base::Detail

@@ -33,8 +33,12 @@ void CopyDescribed(Place to, Place from, FunctionRef<Object*(Object*)> remap) {
         for (const std::string& key : type.keys(from.address))
             copyElement(type.entry(to.address, key), type.entry(from.address, key));
         break;
-    case Kind::Reference: *static_cast<AnyRef*>(to.address) = remap(static_cast<AnyRef*>(from.address)->Target()); break;
-    case Kind::Event: static_cast<AnyEvent*>(to.address)->CopyAuthored(*static_cast<AnyEvent*>(from.address), remap); break;
+    case Kind::Reference:
+        *static_cast<AnyRef*>(to.address) = remap(static_cast<AnyRef*>(from.address)->Target());
+        break;
+    case Kind::Event:
+        static_cast<AnyEvent*>(to.address)->CopyAuthored(*static_cast<AnyEvent*>(from.address), remap);
+        break;
     default:
         if (type.assign)
             type.assign(to.address, from.address);

@@ -26,7 +26,6 @@ struct Shelf {
         bool isLoading = false;
     };
 
-
     std::map<std::string, Entry, std::less<>> entries;
 };
 
@@ -252,7 +251,8 @@ std::vector<std::string> Assets::CheckAll() {
         state.assets[index]->Prepare();
     for (size_t index = 0; index < state.assets.size(); ++index) {
         const Asset& asset = *state.assets[index];
-        attempt(fmt::format("{} '{}': ", Base::ShortTypeName(typeid(asset)), asset.AssetName()), [&] { asset.Check(); });
+        attempt(fmt::format("{} '{}': ", Base::ShortTypeName(typeid(asset)), asset.AssetName()),
+                [&] { asset.Check(); });
     }
     return errors;
 }

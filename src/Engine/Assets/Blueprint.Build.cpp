@@ -1,3 +1,5 @@
+#include "Engine/Assets/Blueprint.h"
+
 #include "Base/Reflection/Json.h"
 #include "Base/Reflection/Property.h"
 #include "Base/Reflection/Values.h"
@@ -5,7 +7,6 @@
 #include "Base/TypeName.h"
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Assets/Assets.h"
-#include "Engine/Assets/Blueprint.h"
 #include "Engine/Assets/Handler.h"
 #include "Engine/Scene/SceneObject.h"
 

@@ -1,7 +1,8 @@
+#include "Engine/Assets/Blueprint.h"
+
 #include "Base/Parse.h"
 #include "Base/Text.h"
 #include "Engine/Assets/Assets.h"
-#include "Engine/Assets/Blueprint.h"
 #include "Engine/Assets/StyleSheet.h"
 #include "Engine/Assets/Substitute.h"
 #include "Engine/Assets/Template.h"
@@ -32,7 +33,9 @@ std::optional<std::string> Take(std::vector<Setting>& settings, std::string_view
     return value;
 }
 
-bool IsFieldElement(const XmlElement& element) { return std::islower(static_cast<unsigned char>(element.tag[0])); }
+bool IsFieldElement(const XmlElement& element) {
+    return std::islower(static_cast<unsigned char>(element.tag[0]));
+}
 
 const Base::Type& ComponentCalled(std::string_view name) {
     const Base::Type* type = Base::Type::Find(name);
@@ -50,7 +53,8 @@ public:
         if (blueprint.isBeingPlanned)
             throw Base::FormatError("{} includes itself.", source.AssetName());
         blueprint.isBeingPlanned = true;
-        const std::unique_ptr<bool, void (*)(bool*)> reset(&blueprint.isBeingPlanned, [](bool* flag) { *flag = false; });
+        const std::unique_ptr<bool, void (*)(bool*)> reset(&blueprint.isBeingPlanned,
+                                                           [](bool* flag) { *flag = false; });
 
         Planner planner(source);
         for (const XmlElement& child : blueprint.root.children) {

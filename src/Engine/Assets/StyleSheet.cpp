@@ -19,7 +19,9 @@ struct Sheet {
 
 std::optional<Sheet> loaded;
 
-void Forget() { loaded.reset(); }
+void Forget() {
+    loaded.reset();
+}
 AT_STARTUP(Runtime::onShutdown.Add(&Forget));
 
 void AddTo(Sheet& sheet, const XmlElement& element) {
@@ -86,7 +88,9 @@ std::optional<std::string> FindValue(std::string_view name) {
     return found != TheSheet().values.end() ? std::optional(Expand(found->second)) : std::nullopt;
 }
 
-std::string Expand(std::string_view text) { return Expand(text, 0); }
+std::string Expand(std::string_view text) {
+    return Expand(text, 0);
+}
 
 std::vector<Setting> Settings(std::string_view tag, std::string_view names) {
     std::vector<Setting> settings;

@@ -6,7 +6,9 @@
 namespace Engine {
 namespace {
 
-std::unique_ptr<Asset> LoadTemplate(const std::filesystem::path& file) { return std::make_unique<Template>(file); }
+std::unique_ptr<Asset> LoadTemplate(const std::filesystem::path& file) {
+    return std::make_unique<Template>(file);
+}
 
 const PlannedObject& PlanOf(const Template& source) {
     auto& plan = source.Source().plan;

@@ -13,7 +13,9 @@ Routine::~Routine() {
         std::exchange(innermost, innermost.promise().parent).destroy();
 }
 
-const Routine::Wait& Routine::CurrentWait() const { return innermost.promise().wait; }
+const Routine::Wait& Routine::CurrentWait() const {
+    return innermost.promise().wait;
+}
 
 bool Routine::Step(const bool& isStopped) {
     while (innermost && !isStopped) {
@@ -48,9 +50,13 @@ Promise::Pause Promise::PauseFor(Wait next) {
     return {{}, *this};
 }
 
-Promise::Pause Promise::await_transform(NextFrame) { return PauseFor({Kind::NextFrame}); }
+Promise::Pause Promise::await_transform(NextFrame) {
+    return PauseFor({Kind::NextFrame});
+}
 
-Promise::Pause Promise::await_transform(EndOfFrame) { return PauseFor({Kind::EndOfFrame}); }
+Promise::Pause Promise::await_transform(EndOfFrame) {
+    return PauseFor({Kind::EndOfFrame});
+}
 
 Promise::Pause Promise::await_transform(Seconds seconds) {
     return PauseFor({Kind::GameTime, Time::Elapsed() + seconds.amount});
@@ -60,7 +66,9 @@ Promise::Pause Promise::await_transform(RealSeconds seconds) {
     return PauseFor({Kind::RealTime, Time::RealElapsed() + seconds.amount});
 }
 
-Promise::Pause Promise::await_transform(Until until) { return PauseFor({Kind::Condition, 0, std::move(until.holds)}); }
+Promise::Pause Promise::await_transform(Until until) {
+    return PauseFor({Kind::Condition, 0, std::move(until.holds)});
+}
 
 Promise::Pause Promise::await_transform(const RoutineHandle& handle) {
     return PauseFor({Kind::Handle, 0, [handle] { return !handle.IsRunning(); }});

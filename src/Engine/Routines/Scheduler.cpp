@@ -23,7 +23,9 @@ constexpr double kTolerance = 1e-6;
 
 std::vector<std::shared_ptr<RoutineRun>> runs;
 
-bool IsPolled(const Routine::Wait& wait) { return wait.kind == Kind::Condition || wait.kind == Kind::Handle; }
+bool IsPolled(const Routine::Wait& wait) {
+    return wait.kind == Kind::Condition || wait.kind == Kind::Handle;
+}
 
 // A polled wait is always due: Advance asks its condition, where a throw is caught.
 bool IsDue(const Routine::Wait& wait) {
@@ -69,7 +71,9 @@ void AdvanceAll(IsReady isReady) {
 
 }  // namespace
 
-bool RoutineHandle::IsRunning() const { return run && !run->isOver; }
+bool RoutineHandle::IsRunning() const {
+    return run && !run->isOver;
+}
 
 void RoutineHandle::Stop() const {
     // A copy, since this handle may itself live in the frame that is about to go.

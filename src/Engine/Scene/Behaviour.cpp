@@ -32,6 +32,8 @@ void Behaviour::StopAllRoutines() {
         routine.Stop();
 }
 
-void Behaviour::Schedule() { Updates::Admit(*this); }
+void Behaviour::Schedule() {
+    Updates::Admit(*this);
+}
 
 }  // namespace Engine

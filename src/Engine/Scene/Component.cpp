@@ -9,6 +9,8 @@ void Component::SetEnabled(bool value) {
         Lifecycle::Refresh(*this);
 }
 
-void Component::DestroyComponent() { Lifecycle::Destroy(*this); }
+void Component::DestroyComponent() {
+    Lifecycle::Destroy(*this);
+}
 
 }  // namespace Engine

@@ -33,14 +33,26 @@ void Scene::Load(std::string_view name) {
         Lifecycle::LoadScene(name);
 }
 
-const std::string& Scene::CurrentName() { return state.currentScene; }
-const std::string& Scene::FirstName() { return state.firstScene; }
-std::span<SceneObject* const> Scene::Roots() { return state.roots; }
-uint64_t Scene::StructureVersion() { return structureVersion; }
+const std::string& Scene::CurrentName() {
+    return state.currentScene;
+}
+const std::string& Scene::FirstName() {
+    return state.firstScene;
+}
+std::span<SceneObject* const> Scene::Roots() {
+    return state.roots;
+}
+uint64_t Scene::StructureVersion() {
+    return structureVersion;
+}
 
-std::vector<SceneObject*>& Lifecycle::Roots() { return state.roots; }
+std::vector<SceneObject*>& Lifecycle::Roots() {
+    return state.roots;
+}
 
-void Lifecycle::NoteStructureChange() { ++structureVersion; }
+void Lifecycle::NoteStructureChange() {
+    ++structureVersion;
+}
 
 void Lifecycle::Run(Component& component, const char* hook, Base::FunctionRef<void()> call) {
     try {
@@ -212,7 +224,9 @@ void Lifecycle::LoadScene(std::string_view name) {
     scene.Instantiate();
 }
 
-void Lifecycle::BeginFrame() { state.isInFrame = true; }
+void Lifecycle::BeginFrame() {
+    state.isInFrame = true;
+}
 
 void Lifecycle::EndFrame() {
     FreeDestroyed();

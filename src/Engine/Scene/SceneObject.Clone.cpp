@@ -1,6 +1,7 @@
+#include "Engine/Scene/SceneObject.h"
+
 #include "Base/Reflection/Values.h"
 #include "Engine/Scene/Lifecycle.h"
-#include "Engine/Scene/SceneObject.h"
 
 #include <unordered_map>
 

@@ -19,15 +19,21 @@ void SceneObject::SetLocalScale(Vec3 value) {
         MarkMoved();
 }
 
-void SceneObject::SetPosition(Vec3 value) { SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value); }
+void SceneObject::SetPosition(Vec3 value) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value);
+}
 
-Quat SceneObject::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+Quat SceneObject::Rotation() const {
+    return parent ? parent->Rotation() * localRotation : localRotation;
+}
 
 void SceneObject::SetRotation(Quat value) {
     SetLocalRotation(glm::normalize(parent ? glm::conjugate(parent->Rotation()) * value : value));
 }
 
-Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
+Vec3 SceneObject::WorldScale() const {
+    return parent ? parent->WorldScale() * localScale : localScale;
+}
 
 const Mat4& SceneObject::WorldMatrix() const {
     if (isMatrixStale) {

@@ -21,7 +21,9 @@ SceneObject& SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     return object;
 }
 
-void SceneObject::Destroy() { Lifecycle::Destroy(*this); }
+void SceneObject::Destroy() {
+    Lifecycle::Destroy(*this);
+}
 
 void SceneObject::DestroyImmediately() {
     Lifecycle::Destroy(*this);
@@ -33,9 +35,13 @@ void SceneObject::KeepAcrossScenes() {
     isKept = true;
 }
 
-bool SceneObject::IsKeptAcrossScenes() const { return parent ? parent->IsKeptAcrossScenes() : isKept; }
+bool SceneObject::IsKeptAcrossScenes() const {
+    return parent ? parent->IsKeptAcrossScenes() : isKept;
+}
 
-std::string SceneObject::Path() const { return parent ? parent->Path() + '/' + name : name; }
+std::string SceneObject::Path() const {
+    return parent ? parent->Path() + '/' + name : name;
+}
 
 void SceneObject::SetActive(bool value) {
     if (std::exchange(isActive, value) == value)
@@ -139,6 +145,8 @@ void SceneObject::NotifyParentOfChange() {
         parent->Notify(&Component::OnChildrenChanged);
 }
 
-std::vector<SceneObject*>& SceneObject::Siblings() const { return parent ? parent->children : Lifecycle::Roots(); }
+std::vector<SceneObject*>& SceneObject::Siblings() const {
+    return parent ? parent->children : Lifecycle::Roots();
+}
 
 }  // namespace Engine

@@ -31,7 +31,9 @@ std::span<Updates::List> Updates::Lists() {
     return lists;
 }
 
-void Updates::Admit(Behaviour& behaviour) { newcomers.emplace_back(behaviour); }
+void Updates::Admit(Behaviour& behaviour) {
+    newcomers.emplace_back(behaviour);
+}
 
 void Updates::StartNewcomers() {
     while (!newcomers.empty()) {
@@ -79,9 +81,15 @@ void Updates::Run(List& list) {
         std::erase_if(list.entries, [](const List::Entry& entry) { return !entry.behaviour; });
 }
 
-void Updates::RunFixed() { Run(Lists()[0]); }
-void Updates::Run() { Run(Lists()[1]); }
-void Updates::RunLate() { Run(Lists()[2]); }
+void Updates::RunFixed() {
+    Run(Lists()[0]);
+}
+void Updates::Run() {
+    Run(Lists()[1]);
+}
+void Updates::RunLate() {
+    Run(Lists()[2]);
+}
 
 void Updates::Tell(const char* hook, Base::FunctionRef<void(Behaviour&)> call) {
     for (const Ref<Behaviour>& behaviour : Scene::FindAll<Behaviour>()) {

@@ -23,7 +23,9 @@ void EngineTest::RunFrames(int count) {
         runtime->RunFrame(kFrame);
 }
 
-void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+void EngineTest::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / kFrame)));
+}
 
 void EngineTest::WriteAsset(const std::filesystem::path& relative, std::string_view text) {
     std::filesystem::create_directories((assetFolder / relative).parent_path());
