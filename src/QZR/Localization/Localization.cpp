@@ -1,0 +1,220 @@
+#include "QZR/Localization/Localization.h"
+
+#include "Base/Files.h"
+#include "Base/Format.h"
+#include "Base/Log.h"
+#include "Base/Text.h"
+#include "Engine/Runtime.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Storage/Preferences.h"
+#include "QZR/Core/CoroutineStarter.h"
+#include "QZR/Localization/LocalizationEvents.h"
+#include "QZR/Localization/TextColors.h"
+#include "QZR/Localization/TextTable.h"
+
+#include <algorithm>
+
+namespace QZR {
+namespace {
+
+namespace Log = Base::Log;
+
+void ResetFlags() {
+    Localization::UseRTLGetText = Localization::RemoveHTMLForRTL = Localization::dontWarnOnMissingKeys = false;
+}
+AT_STARTUP(Engine::Runtime::onShutdown.Add(&ResetFlags));
+
+void Announce(GameEvent<> LocalizationEventContainer::* event) {
+    // Without the service nobody can be listening.
+    if (const LocalizationEvents eventSystem; eventSystem.Value())
+        (*eventSystem.Events().*event).Invoke();
+}
+
+Engine::Routine AnnounceLoaded() {
+    co_await Engine::EndOfFrame();
+    Log::Info("GameEventSystem Invoke coroutine");
+    Announce(&LocalizationEventContainer::localizationLoaded);
+}
+
+std::vector<std::filesystem::path> FilesAt(const std::string& path) {
+    const std::filesystem::path place = Engine::Assets::Locate(path);
+    return Base::Files::IsFolder(place) ? Engine::Assets::Files(path, ".xml") : std::vector{place};
+}
+
+std::vector<TextTable::Entry> ReadTable(const std::filesystem::path& file) {
+    Log::Info("Loading {}", file.string());
+    try {
+        return TextTable::ParseEntries(Base::Files::Read(file));
+    } catch (const Base::FormatError& error) {
+        throw Base::FormatError("{} of {}", error.what(), file.string());
+    }
+}
+
+}  // namespace
+
+// The entries of all the tables, in their order.
+struct Localization::Documents {
+    void Add(const std::vector<TextTable::Entry>& more) { entries.insert(entries.end(), more.begin(), more.end()); }
+
+    std::vector<TextTable::Entry> entries;
+};
+
+REGISTER(Localization)
+
+Localization::Localization() = default;
+Localization::~Localization() = default;
+
+std::string Localization::Localize(std::string_view key) {
+    if (!HasAsset()) {
+        Log::Warning("Localization instance is null");
+        return std::string(key);
+    }
+    if (key.empty())
+        return {};
+
+    Localization& self = *Instance();
+    if (!self._currentLanguage)
+        self.CurrentLanguage();
+    else if (!self.isLanguageLoaded)
+        self.LoadLanguage(*self._currentLanguage);
+
+    std::string text(key);
+    if (const auto found = self._dictionary.find(text); found != self._dictionary.end())
+        text = found->second;
+    else if (!dontWarnOnMissingKeys)
+        Log::Warning("[Localization] key not found: '{}'", key);
+
+    if (UseRTLGetText && RemoveHTMLForRTL && IsRTLLanguage(*self._currentLanguage))
+        text = RemoveHTML(text);
+    return Base::Contains(text, "%ce%") ? ColorizeText(text) : text;
+}
+
+bool Localization::HasKey(std::string_view key) {
+    return HasAsset() && Instance()->_dictionary.contains(std::string(key));
+}
+
+bool Localization::HasAnyKey() {
+    return HasAsset() && !Instance()->_dictionary.empty();
+}
+
+bool Localization::IsKnownKey(std::string_view key) {
+    if (!HasAsset())
+        return false;
+    Localization& self = *Instance();
+    if (!self._documents)
+        self._documents = self.ReadDocuments();
+    return std::ranges::count(self._documents->entries, key, &TextTable::Entry::id) > 0;
+}
+
+Language Localization::CurrentLanguage() {
+    if (!_currentLanguage) {
+        _currentLanguage = PickLanguage();
+        LoadLanguage(*_currentLanguage);
+    }
+    return *_currentLanguage;
+}
+
+void Localization::SetCurrentLanguage(Language language) {
+    if (_currentLanguage == language)
+        return;
+    Log::Info("Setting currentLanguage with {}", Base::EnumName(language));
+    _currentLanguage = language;
+    LoadLanguage(language);
+}
+
+std::vector<std::string> Localization::LocalizationKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : _dictionary)
+        keys.push_back(key);
+    std::ranges::sort(keys);
+    return keys;
+}
+
+void Localization::UpdateLanguageSystems(std::span<const Language> languages) {
+    std::vector<Language> kept;
+    for (const Language language : languages) {
+        if (std::ranges::count(supportedLanguages, language) > 0)
+            kept.push_back(language);
+    }
+    supportedLanguages = std::move(kept);
+}
+
+void Localization::Check() const {
+    const std::unique_ptr<Documents> documents = ReadDocuments();
+    std::unordered_map<std::string_view, const TextTable::Entry*> seen;
+    std::vector<std::string> faults;
+    for (const TextTable::Entry& entry : documents->entries) {
+        if (seen.emplace(entry.id, &entry).first->second->texts != entry.texts)
+            faults.push_back(fmt::format("'{}' stands twice, with different texts", entry.id));
+        for (const Language language : supportedLanguages) {
+            if (!entry.texts.contains(LocalizationHelpers::ToIsoCode(language)))
+                faults.push_back(fmt::format("'{}' has no {} text", entry.id, Base::EnumName(language)));
+        }
+    }
+    if (!faults.empty())
+        throw Base::FormatError(Base::Join(faults, "; "));
+}
+
+Language Localization::PickLanguage() const {
+    const int chosen = Engine::Preferences::GetInt("chosenLanguage", -1);
+    if (chosen >= 0 && chosen < std::ssize(supportedLanguages))
+        return supportedLanguages[chosen];
+
+    const Language device = LocalizationHelpers::DeviceLanguage();
+    if (std::ranges::count(supportedLanguages, device) > 0) {
+        Log::Info("find applanguage in instance supported languages (scriptable objects) : {}", Base::EnumName(device));
+        return device;
+    }
+    if (supportedLanguages.empty()) {
+        Log::Info("Returning default language English");
+        return Language::English;
+    }
+    Log::Info("Returning first language : {}", Base::EnumName(supportedLanguages.front()));
+    return supportedLanguages.front();
+}
+
+void Localization::LoadLanguage(Language language) {
+    Log::Info("Load language on Localization");
+    if (!isLanguageLoaded && SourceIsStreamingAssets() && !LoadFiles())
+        return;
+    if (!_documents)
+        _documents = ReadDocuments();
+
+    const std::string_view code = LocalizationHelpers::ToIsoCode(language);
+    _dictionary.clear();
+    for (const TextTable::Entry& entry : _documents->entries)
+        _dictionary[entry.id] = entry.Text(code);
+    // Before the listeners run, since they ask for texts.
+    isLanguageLoaded = true;
+    Announce(&LocalizationEventContainer::localizationChanged);
+}
+
+std::unique_ptr<Localization::Documents> Localization::ReadDocuments() const {
+    auto documents = std::make_unique<Documents>();
+    if (SourceIsAssets()) {
+        for (const auto& table : localisationFiles)
+            documents->Add(table->entries);
+        return documents;
+    }
+    for (const std::string& path : localisationFilesPath) {
+        for (const std::filesystem::path& file : FilesAt(path))
+            documents->Add(ReadTable(file));
+    }
+    return documents;
+}
+
+bool Localization::LoadFiles() {
+    Log::Info("[Localization] is playing and streamingAssets");
+    try {
+        if (!_documents)
+            _documents = ReadDocuments();
+    } catch (const Base::Error& error) {
+        Log::Error("Error when loading XML : {}", error.what());
+        return false;
+    }
+    Log::Info("current language in LoadFromStreamingAssetCoroutine {}", Base::EnumName(*_currentLanguage));
+    CoroutineStarter::Start(AnnounceLoaded());
+    return true;
+}
+
+}  // namespace QZR

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "QZR/Core/ScriptableObjectSingleton.h"
+#include "QZR/Localization/Language.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace QZR {
+
+class TextColors;
+class TextTable;
+
+// Turns a key into the text of the current language. The tables are read when the first text is needed; whoever shows
+// one hears of that, and of each change of language, through LocalizationEvents.
+//
+// Texts stay in logical order, right-to-left ones too: the engine's text layout alone shapes and reorders them.
+class Localization : public ScriptableObjectSingleton<Localization> {
+public:
+    enum class eLocalizationFilesSource { streamingAssets, assets };
+
+    // With both set, Arabic and Hebrew texts lose their markup, line breaks apart.
+    static inline bool UseRTLGetText = false;
+    static inline bool RemoveHTMLForRTL = false;
+    static inline bool dontWarnOnMissingKeys = false;
+
+    Localization();
+    ~Localization() override;
+
+    // An unknown key is its own text, with a warning. There is no falling back on another language.
+    static std::string Localize(std::string_view key);
+    // These load nothing, so they are false before the first text.
+    static bool HasKey(std::string_view key);
+    static bool HasAnyKey();
+    // For Check methods: whether the tables hold the key. Reads them if need be, and announces nothing.
+    static bool IsKnownKey(std::string_view key);
+
+    // "%c:name%text%ce%" becomes colour markup.
+    static std::string ColorizeText(std::string_view text);
+    // Every tag but those that begin with "br".
+    static std::string RemoveHTML(std::string_view text);
+    static bool IsRTLLanguage(Language language) {
+        return language == Language::Arabic || language == Language::Hebrew;
+    }
+
+    // Picks and loads one when none is set.
+    Language CurrentLanguage();
+    // Writes no preference.
+    void SetCurrentLanguage(Language language);
+
+    std::vector<std::string> LocalizationKeys() const;
+    // Keeps those of `languages` that were supported, in the order given.
+    void UpdateLanguageSystems(std::span<const Language> languages);
+    bool SourceIsAssets() const { return fileSource == eLocalizationFilesSource::assets; }
+    bool SourceIsStreamingAssets() const { return !SourceIsAssets(); }
+
+    // No key has two meanings, and each has a text in every supported language.
+    void Check() const override;
+
+    std::vector<Language> supportedLanguages;  // the first is the fallback
+    Base::OptionalRef<TextColors> textColors;
+    eLocalizationFilesSource fileSource = eLocalizationFilesSource::streamingAssets;
+    std::vector<Base::Ref<TextTable>> localisationFiles;
+    // From the root of the assets. A folder stands for all the XML files below it.
+    std::vector<std::string> localisationFilesPath;
+
+private:
+    struct Documents;
+
+    Language PickLanguage() const;
+    void LoadLanguage(Language language);
+    std::unique_ptr<Documents> ReadDocuments() const;
+    // False, with an error in the log, when a file cannot be read.
+    bool LoadFiles();
+
+    std::unique_ptr<Documents> _documents;
+    std::optional<Language> _currentLanguage;
+    std::unordered_map<std::string, std::string> _dictionary;
+    bool isLanguageLoaded = false;
+
+    DESCRIBE(Localization, Engine::Asset, supportedLanguages, textColors, fileSource, localisationFiles,
+             localisationFilesPath)
+};
+
+}  // namespace QZR

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// Makes the services that the data asset binds.
+namespace QZR::DynamicServiceManager {
+
+inline constexpr std::string_view kAssetName = "DynamicServices";
+
+// The engine runs this before the first scene. Throws for a class that cannot be made.
+void AppAwake();
+
+// Writes ServiceProvider::Report to the log.
+void ReportServices();
+
+}  // namespace QZR::DynamicServiceManager
