@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Rendering/Atlas.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+// A flat picture: assets/art/**/NAME.svg, or one that is made at run time. It is drawn anew for each size at which it
+// is shown, so it is always sharp.
+class Sprite : public Asset {
+public:
+    // Gives premultiplied RGBA of the size asked for, the top row first. It may draw into targets of its own.
+    using Source = std::function<std::vector<uint8_t>(Base::Vec2Int pixels)>;
+
+    Sprite() = default;
+    Sprite(Vec2 size, Source source) : size(size), source(std::move(source)) {}
+
+    // These throw FormatError for what is not such a picture.
+    static std::unique_ptr<Sprite> LoadSvg(const std::filesystem::path& file);
+    static std::unique_ptr<Sprite> FromPng(std::string_view bytes);
+
+    // Its natural size, in canvas units.
+    Vec2 Size() const { return size; }
+    // The picture, for being shown about `pixels` large. Good for this frame.
+    TextureRegion Region(Vec2 pixels);
+    std::vector<uint8_t> Rasterize(Base::Vec2Int pixels) const { return source(pixels); }
+
+private:
+    struct Raster {
+        Base::Vec2Int pixels;
+        TextureRegion region;
+    };
+
+    const Raster* FindRaster(Base::Vec2Int pixels) const;
+
+    Vec2 size{1};
+    Source source;
+    std::vector<Raster> rasters;
+    int atlasGeneration = 0;
+
+    DESCRIBE(Sprite, Asset)
+};
+
+}  // namespace Engine

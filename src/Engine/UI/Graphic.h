@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Base/Event.h"
+#include "Engine/Scene/Behaviour.h"
+
+namespace Engine {
+
+class UiMesh;
+struct VisibleGraphic;
+
+// Something that is drawn, and may be touched, in a rectangle under a canvas. This class itself draws nothing.
+// A mesh is made anew whenever it is drawn, so there is nothing to mark dirty.
+class Graphic : public Behaviour {
+public:
+    Color color = Base::kWhite;
+    // Multiplies everything. For a control's pressed and disabled looks, which must leave `color` alone.
+    Color stateTint = Base::kWhite;
+    bool raycastTarget = true;
+    // Adds light instead of covering.
+    bool additive = false;
+
+    // True when it has left the area of its masks, false when it is back.
+    Base::Event<bool> onCullStateChanged;
+
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float value) { color.a = value; }
+
+    RectTransform& GetRectTransform() const { return *rectTransform; }
+
+    bool IsCulled() const;
+    // Done in each frame, after the layout.
+    void AnnounceCulling();
+
+    // Adds its triangles. An override may call the inherited one and then change the vertices.
+    virtual void FillMesh(UiMesh& /*mesh*/) {}
+
+    // Says whether DrawDirectly is to be called, after the mesh and before whatever is drawn over this graphic.
+    virtual bool DrawsDirectly() const { return false; }
+    // The frame's target is bound and the scissor is set. Any state may be left changed.
+    virtual void DrawDirectly(const VisibleGraphic& /*shown*/) {}
+
+protected:
+    void OnAttached() override;
+
+private:
+    Ref<RectTransform> rectTransform;
+    bool wasCulled = false;
+
+    DESCRIBE(Graphic, Behaviour, color, raycastTarget, additive, onCullStateChanged, Alpha, SetAlpha)
+};
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Engine/Rendering/Atlas.h"
+
+#include <vector>
+
+namespace Engine {
+
+struct UiVertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+    Vec3 emission{0};  // added to the colour, which may then be brighter than the texture
+};
+
+// How a graphic's own space lies on the screen.
+struct PixelGrid {
+    Vec2 origin{0};
+    float perUnit = 1;
+    // The scale to rasterise for. It moves in a few steps while an object is being scaled.
+    float rasterPerUnit = 1;
+    bool isUpright = true;
+
+    // One texel of a raster is one pixel, so it pays to snap.
+    bool IsExact() const { return isUpright && rasterPerUnit == perUnit; }
+    Vec2 ToPixels(Vec2 local) const { return origin + local * perUnit; }
+    Vec2 ToLocal(Vec2 pixels) const { return (pixels - origin) / perUnit; }
+    Vec2 Snap(Vec2 local) const { return ToLocal(glm::round(ToPixels(local))); }
+};
+
+// The triangles of one graphic, in its own space.
+class UiMesh {
+public:
+    struct Triangle {
+        glm::uvec3 corners;
+        Texture* texture;  // none for plain colour
+    };
+
+    PixelGrid grid;
+    std::vector<UiVertex> vertices;
+    std::vector<Triangle> triangles;
+
+    void Clear();
+    uint32_t AddVertex(const UiVertex& vertex);
+    // The corners go round.
+    void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d, Texture* texture = nullptr);
+    void AddRect(const Rect& rect, const TextureRegion& region, Color top, Color bottom);
+
+    // Keeps what lies on the side of `point` that `normal` points to, with a smooth edge.
+    void KeepSide(Vec2 point, Vec2 normal);
+    // Keeps what a hand sweeps that turns about `center` from the direction `start`.
+    void KeepSector(Vec2 center, Vec2 start, float degrees, bool clockwise);
+
+private:
+    std::vector<Triangle> Cut(const std::vector<Triangle>& from, Vec2 point, Vec2 normal);
+    std::vector<Triangle> CutSmoothly(const std::vector<Triangle>& from, Vec2 point, Vec2 normal);
+};
+
+}  // namespace Engine
