@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Base/BigInteger.h"
+
+#include <cstdint>
+
+namespace Game {
+
+enum class DamageSeverity : uint8_t { Normal = 0, Critical = 1, UltraCrit = 2 };
+
+// One hit of a swipe or a pet, with every bonus applied.
+struct AttackDamage {
+    Base::BigInteger m_Damage;
+    DamageSeverity m_Severity = DamageSeverity::Normal;
+};
+
+}  // namespace Game
