@@ -109,6 +109,11 @@ void RectTransform::SetLength(Axis axis, std::optional<float> value) {
     MarkLayoutDirty();
 }
 
+void RectTransform::SetFit(Axis axis, bool fits) {
+    if (fits != (placement.Length(axis) == kAuto))
+        SetLength(axis, fits ? std::optional(kAuto) : std::nullopt);
+}
+
 void RectTransform::Resolve() {
     for (const Axis axis : kAxes)
         Resolve(axis);

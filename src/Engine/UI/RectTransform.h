@@ -66,8 +66,8 @@ public:
     void SetSize(Vec2 value);
     void SetWidth(float value) { SetLength(kHorizontal, value); }
     void SetHeight(float value) { SetLength(kVertical, value); }
-    void SetFitWidth(bool fits) { SetLength(kHorizontal, fits ? std::optional(kAuto) : std::nullopt); }
-    void SetFitHeight(bool fits) { SetLength(kVertical, fits ? std::optional(kAuto) : std::nullopt); }
+    void SetFitWidth(bool fits) { SetFit(kHorizontal, fits); }
+    void SetFitHeight(bool fits) { SetFit(kVertical, fits); }
 
     // --- Layout
 
@@ -121,6 +121,7 @@ private:
 
     void FindParent();
     void SetLength(Axis axis, std::optional<float> value);
+    void SetFit(Axis axis, bool fits);
     void SetLayoutField(float& field, float value);
     void Resolve();
     void Resolve(Axis axis);
