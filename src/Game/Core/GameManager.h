@@ -4,7 +4,7 @@
 #include "Base/Event.h"
 #include "Game/Core/AttackDamage.h"
 #include "Game/Core/StatEffectTotals.h"
-#include "Hollowpine/Singleton.h"
+#include "Hollowpine/Core/Singleton.h"
 
 namespace Game {
 

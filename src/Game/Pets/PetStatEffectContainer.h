@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/PowerUps/StatEffect.h"
-#include "Hollowpine/SingletonScriptableObject.h"
+#include "Hollowpine/Core/SingletonScriptableObject.h"
 
 #include <vector>
 

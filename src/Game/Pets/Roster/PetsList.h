@@ -2,7 +2,7 @@
 
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetDatasLists.h"
-#include "Hollowpine/SingletonScriptableObject.h"
+#include "Hollowpine/Core/SingletonScriptableObject.h"
 
 #include <span>
 

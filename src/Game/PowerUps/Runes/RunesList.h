@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/PowerUps/Runes/RuneStat.h"
-#include "Hollowpine/SingletonScriptableObject.h"
+#include "Hollowpine/Core/SingletonScriptableObject.h"
 
 #include <span>
 #include <vector>
