@@ -22,6 +22,9 @@ float Dpi();
 Rect SafeArea();
 Orientation GetOrientation();
 
+// "540x960", as a command line gives it. Throws FormatError.
+Base::Vec2Int ParseSize(std::string_view text);
+
 // For the window, the play driver and tests. A shutdown goes back to 540 x 960, all of it safe.
 void SetSize(int width, int height);
 // A density that is not above 0 is taken as unknown, and a usual one stands in.

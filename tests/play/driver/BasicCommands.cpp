@@ -1,0 +1,80 @@
+#include "Base/Errors.h"
+#include "Base/Parse.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Time.h"
+#include "play/driver/Driver.h"
+#include "play/driver/Values.h"
+
+namespace Play {
+namespace {
+
+[[noreturn]] void FailCondition(const std::string& condition) {
+    const std::string subject = Arguments(condition).Word();
+    if (subject.find('.') == std::string::npos)
+        throw Base::Error("That is not so.");
+    throw Base::Error("{} is {}.", subject, ReadValue(subject));
+}
+
+void Wait(Driver& driver, Arguments& arguments) { driver.RunSeconds(arguments.Number()); }
+
+void Expect(Driver& driver, Arguments& arguments) {
+    const std::string condition = arguments.Rest();
+    if (!driver.Holds(Arguments(condition)))
+        FailCondition(condition);
+}
+
+void Until(Driver& driver, Arguments& arguments) {
+    constexpr std::string_view kWithin = " within ";
+    const std::string text = arguments.Rest();
+    const size_t split = text.rfind(kWithin);
+    if (split == std::string::npos)
+        throw Base::ArgumentError("'within SECONDS' is missing.");
+    const std::string condition = text.substr(0, split);
+    const double seconds = Base::ParseDouble(text.substr(split + kWithin.size()));
+
+    for (int64_t frames = std::llround(seconds / Driver::kFrameSeconds); !driver.Holds(Arguments(condition));) {
+        if (frames-- <= 0)
+            FailCondition(condition);
+        driver.RunFrame();
+    }
+}
+
+void PrintValue(Driver&, Arguments& arguments) { Print("= " + ReadValue(arguments.Word())); }
+
+void SetValue(Driver&, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    WriteValue(path, arguments.Rest());
+}
+
+void Away(Driver& driver, Arguments& arguments) {
+    const double seconds = arguments.Number();
+    driver.Runtime().SetFocus(false);
+    if (seconds >= 0)
+        driver.Runtime().RunFrame(seconds);
+    else
+        Engine::Time::SetNow(Engine::Time::Now().AddSeconds(seconds));
+    driver.Runtime().SetFocus(true);
+    driver.RunFrame();
+}
+
+void LoadScene(Driver& driver, Arguments& arguments) {
+    Engine::Scene::Load(arguments.Word());
+    driver.RunFrame();
+}
+
+void AllowError(Driver& driver, Arguments& arguments) { driver.AllowError(arguments.Rest()); }
+
+bool HasQuit(Driver& driver, Arguments&) { return driver.HasQuit(); }
+
+AT_STARTUP(AddCommand("wait", Wait));
+AT_STARTUP(AddCommand("expect", Expect));
+AT_STARTUP(AddCommand("until", Until));
+AT_STARTUP(AddCommand("print", PrintValue));
+AT_STARTUP(AddCommand("set", SetValue));
+AT_STARTUP(AddCommand("away", Away));
+AT_STARTUP(AddCommand("scene", LoadScene));
+AT_STARTUP(AddCommand("allow-error", AllowError));
+AT_STARTUP(AddCondition("quit", HasQuit));
+
+}  // namespace
+}  // namespace Play

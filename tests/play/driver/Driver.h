@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Base/Reflection/Describe.h"
+#include "Engine/Runtime.h"
+#include "play/driver/Script.h"
+
+namespace Play {
+
+class ErrorWatch;
+
+// The game under a script, in one process. Commands and conditions add themselves:
+//     AT_STARTUP(AddCommand("wait", Wait));
+// A command fails by throwing.
+class Driver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    Driver(Engine::Runtime::Options options, Base::Vec2Int size);
+    ~Driver();
+
+    Engine::Runtime& Runtime() { return *runtime; }
+
+    // These throw as soon as the log holds an error that was not announced.
+    // A game that has asked to quit is quit in order, and runs no more frames.
+    void RunFrame();
+    void RunSeconds(double seconds);
+    void Execute(std::string_view command);
+    void RequireCleanLog() const;
+
+    // Reads a condition from the rest of a command.
+    bool Holds(Arguments condition);
+
+    void AllowError(std::string text);
+    void Quit();
+    bool HasQuit() const { return hasQuit; }
+
+private:
+    std::shared_ptr<ErrorWatch> errors;
+    std::optional<Engine::Runtime> runtime;
+    bool hasQuit = false;
+};
+
+void AddCommand(std::string name, void (*command)(Driver&, Arguments&));
+// For `expect NAME ...` and `until NAME ...`.
+void AddCondition(std::string name, bool (*condition)(Driver&, Arguments&));
+
+// Writes a line of results to standard output.
+void Print(std::string_view line);
+
+}  // namespace Play

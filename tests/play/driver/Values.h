@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The game's state by name: a registered class, then described properties, as in "PlayerData.gold" or
+// "PetsList.pets.3.level". The class stands for its singleton, or else for its oldest active component.
+// A list also answers to "count".
+namespace Play {
+
+std::string ReadValue(std::string_view path);
+void WriteValue(std::string_view path, std::string_view literal);
+
+// With == != < <= > or >=: as numbers where both sides are, else as texts. False while there is no such object yet.
+bool Compare(std::string_view path, std::string_view comparison, std::string_view literal);
+
+}  // namespace Play
