@@ -14,6 +14,8 @@ add_compile_options(
     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
     # libstdc++ 12 trips this one itself, inside std::stable_sort.
     -Wno-deprecated-declarations
+    # A routine that renews itself looks like endless recursion, and is not.
+    -Wno-infinite-recursion
     # A seed must give the same run on every machine.
     -ffp-contract=off
     # Lets ccache reuse the precompiled header.

@@ -74,7 +74,9 @@ TEST(Reflection, APropertyGoesThroughItsSetterOrElseItsField) {
     Quest quest;
     const Base::Place place = Base::PlaceOfValue(quest);
     Base::Property::Find(*place.type, "gold")->Edit(place, [](Base::Place gold) { *gold.TryGet<int>() += 1; });
-    Base::Property::Find(*place.type, "name")->Edit(place, [](Base::Place name) { *name.TryGet<std::string>() = "Ada"; });
+    Base::Property::Find(*place.type, "name")->Edit(place, [](Base::Place name) {
+        *name.TryGet<std::string>() = "Ada";
+    });
     EXPECT_EQ(quest.Gold(), 6);
     EXPECT_TRUE(quest.fired);
     EXPECT_EQ(quest.m_Name, "Ada");

@@ -1,5 +1,7 @@
 #include "Engine/Input/Screen.h"
 
+#include "Base/Errors.h"
+#include "Base/Parse.h"
 #include "Base/Reflection/Describe.h"
 #include "Engine/Runtime.h"
 
@@ -47,6 +49,16 @@ Rect SafeArea() {
 
 Orientation GetOrientation() {
     return state.width > state.height ? Orientation::Landscape : Orientation::Portrait;
+}
+
+Base::Vec2Int ParseSize(std::string_view text) {
+    constexpr int kLargest = 8192;
+    const size_t cross = text.find('x');
+    const auto width = Base::TryParseInt(text.substr(0, cross));
+    const auto height = cross == std::string_view::npos ? std::nullopt : Base::TryParseInt(text.substr(cross + 1));
+    if (!width || !height || std::min(*width, *height) < 1 || std::max(*width, *height) > kLargest)
+        throw Base::FormatError("'{}' is not a size such as 540x960.", text);
+    return {*width, *height};
 }
 
 void SetSize(int width, int height) {

@@ -14,7 +14,9 @@ using namespace Engine;
 
 std::string trace;
 
-std::string TakeTrace() { return std::exchange(trace, {}); }
+std::string TakeTrace() {
+    return std::exchange(trace, {});
+}
 
 // Notes each hook as "name.hook ", and runs what a test has set for it.
 class Tracer : public Behaviour {

@@ -15,7 +15,9 @@ namespace {
     throw Base::Error("{} is {}.", subject, ReadValue(subject));
 }
 
-void Wait(Driver& driver, Arguments& arguments) { driver.RunSeconds(arguments.Number()); }
+void Wait(Driver& driver, Arguments& arguments) {
+    driver.RunSeconds(arguments.Number());
+}
 
 void Expect(Driver& driver, Arguments& arguments) {
     const std::string condition = arguments.Rest();
@@ -39,7 +41,9 @@ void Until(Driver& driver, Arguments& arguments) {
     }
 }
 
-void PrintValue(Driver&, Arguments& arguments) { Print("= " + ReadValue(arguments.Word())); }
+void PrintValue(Driver&, Arguments& arguments) {
+    Print("= " + ReadValue(arguments.Word()));
+}
 
 void SetValue(Driver&, Arguments& arguments) {
     const std::string path = arguments.Word();
@@ -62,9 +66,13 @@ void LoadScene(Driver& driver, Arguments& arguments) {
     driver.RunFrame();
 }
 
-void AllowError(Driver& driver, Arguments& arguments) { driver.AllowError(arguments.Rest()); }
+void AllowError(Driver& driver, Arguments& arguments) {
+    driver.AllowError(arguments.Rest());
+}
 
-bool HasQuit(Driver& driver, Arguments&) { return driver.HasQuit(); }
+bool HasQuit(Driver& driver, Arguments&) {
+    return driver.HasQuit();
+}
 
 AT_STARTUP(AddCommand("wait", Wait));
 AT_STARTUP(AddCommand("expect", Expect));

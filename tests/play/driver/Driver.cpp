@@ -39,7 +39,9 @@ auto& Table() {
 
 }  // namespace
 
-void AddCommand(std::string name, void (*command)(Driver&, Arguments&)) { Table<void>()[std::move(name)] = command; }
+void AddCommand(std::string name, void (*command)(Driver&, Arguments&)) {
+    Table<void>()[std::move(name)] = command;
+}
 
 void AddCondition(std::string name, bool (*condition)(Driver&, Arguments&)) {
     Table<bool>()[std::move(name)] = condition;
@@ -50,8 +52,7 @@ void Print(std::string_view line) {
     std::fflush(stdout);
 }
 
-Driver::Driver(Engine::Runtime::Options options, Base::Vec2Int size)
-    : errors(std::make_shared<ErrorWatch>()) {
+Driver::Driver(Engine::Runtime::Options options, Base::Vec2Int size) : errors(std::make_shared<ErrorWatch>()) {
     Base::Log::SetHandler(errors);
     runtime.emplace(std::move(options));
     Engine::Screen::SetSize(size.x, size.y);

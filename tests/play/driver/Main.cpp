@@ -14,10 +14,10 @@
 
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
-#include <unistd.h>
 
 namespace Play {
 namespace {
@@ -61,7 +61,9 @@ Options ReadOptions(std::span<char*> words) {
     return options;
 }
 
-bool IsCommand(const Line& line, std::string_view name) { return Arguments(line.text).Word() == name; }
+bool IsCommand(const Line& line, std::string_view name) {
+    return Arguments(line.text).Word() == name;
+}
 
 // Announcements hold from the first frame when they stand ahead of it, and across restarts.
 // A `scene` that comes before any other command takes the place of the game's own.

@@ -53,7 +53,9 @@ std::vector<Line> ReadScript(const Path& file) {
     return lines;
 }
 
-bool Arguments::IsEmpty() const { return Base::Trim(rest).empty(); }
+bool Arguments::IsEmpty() const {
+    return Base::Trim(rest).empty();
+}
 
 std::string Arguments::Word() {
     if (IsEmpty())
@@ -64,8 +66,12 @@ std::string Arguments::Word() {
     return word;
 }
 
-double Arguments::Number() { return Base::ParseDouble(Word()); }
+double Arguments::Number() {
+    return Base::ParseDouble(Word());
+}
 
-std::string Arguments::Rest() { return std::string(Base::Trim(std::exchange(rest, {}))); }
+std::string Arguments::Rest() {
+    return std::string(Base::Trim(std::exchange(rest, {})));
+}
 
 }  // namespace Play
