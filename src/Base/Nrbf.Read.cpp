@@ -302,4 +302,10 @@ std::optional<VariantDictionary> Read(std::string_view stream) {
     return VariantDictionary();
 }
 
+std::optional<std::string> ReadText(std::string_view stream) {
+    const Graph graph(stream);
+    const auto* text = graph.Find<std::string_view>(graph.Root());
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
 }  // namespace Base::Nrbf

@@ -51,6 +51,13 @@ public:
         return std::move(stream);
     }
 
+    std::string WriteText(std::string_view text) && {
+        constexpr int32_t kTextId = 1;
+        Put(Record::Header, kTextId, -1, kMajorVersion, kMinorVersion);
+        Put(Record::String, kTextId, text, Record::End);
+        return std::move(stream);
+    }
+
 private:
     void PutDictionary(int32_t count) {
         const bool hasPairs = count > 0;
@@ -142,6 +149,10 @@ std::string Write(const VariantDictionary& dictionary) {
     if (dictionary.size() > kMaxEntries || stream.size() > kMaxStreamSize)
         throw NotSupportedError("The dictionary is too large to be read back.");
     return stream;
+}
+
+std::string WriteText(std::string_view text) {
+    return Writer().WriteText(text);
 }
 
 }  // namespace Base::Nrbf

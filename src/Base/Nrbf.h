@@ -15,6 +15,10 @@ std::string Write(const VariantDictionary& dictionary);
 // No length or count in the stream makes it allocate more than a few megabytes.
 std::optional<VariantDictionary> Read(std::string_view stream);
 
+// The same for a stream that holds one text.
+std::string WriteText(std::string_view text);
+std::optional<std::string> ReadText(std::string_view stream);
+
 // Both far beyond any real save.
 inline constexpr size_t kMaxStreamSize = size_t{8} << 20;
 inline constexpr size_t kMaxEntries = 20'000;

@@ -1,13 +1,15 @@
 #include "QZR/Core/Singleton.h"
 
 #include "Base/TypeName.h"
+#include "QZR/Extensions/TransformExtensions.h"
 
 namespace QZR {
 namespace {
 
-std::string PlaceInScene(const Engine::SceneObject& object) {
-    const std::string scene = object.IsKeptAcrossScenes() ? "DontDestroyOnLoad" : Engine::Scene::CurrentName();
-    return scene + ":/" + object.Path();
+std::string PlaceInScene(const Engine::Component& component) {
+    const std::string scene =
+        component.Owner().IsKeptAcrossScenes() ? "DontDestroyOnLoad" : Engine::Scene::CurrentName();
+    return scene + ":" + HierarchyPath(component);
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ bool SingletonBase::SettleConflict(const std::type_info& type, const Engine::Com
         return false;
     }
     Base::Log::Error("Instance of {} already existing at {} ... overriding it with {}", Base::FullTypeName(type),
-                     PlaceInScene(existing.Owner()), PlaceInScene(Owner()));
+                     PlaceInScene(existing), PlaceInScene(*this));
     return true;
 }
 
