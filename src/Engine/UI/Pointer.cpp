@@ -2,6 +2,9 @@
 
 #include "Base/Log.h"
 #include "Engine/Runtime.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/VisibleGraphics.h"
 
 #include <map>
 
@@ -123,6 +126,15 @@ AT_STARTUP(Runtime::onPointer.Add(&Dispatch));
 AT_STARTUP(Runtime::onShutdown.Add(&Reset));
 
 }  // namespace
+
+Ref<SceneObject> Hit(Vec2 screenPoint) {
+    const Ref<Graphic> graphic = GraphicAt(screenPoint);
+    return graphic ? &graphic->Owner() : nullptr;
+}
+
+void EnsureTouchable(SceneObject& object) {
+    object.Ensure<Graphic>();
+}
 
 bool IsOverUi(Vec2 screenPoint) {
     return static_cast<bool>(Hit(screenPoint));

@@ -62,6 +62,8 @@ namespace Engine::Pointer {
 
 // The topmost graphic that takes touches there.
 Ref<SceneObject> Hit(Vec2 screenPoint);
+// Gives an object that has no graphic one that draws nothing, so that all of its rectangle takes touches.
+void EnsureTouchable(SceneObject& object);
 bool IsOverUi(Vec2 screenPoint);
 // Of a touch that is down or ends in this frame, as it was before any handler ran.
 bool IsTouchOverUi(int fingerId);

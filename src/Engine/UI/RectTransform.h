@@ -80,6 +80,7 @@ public:
     bool IgnoresLayout() const { return ignoreLayout; }
     void SetIgnoreLayout(bool value);
     const Edges& Margin() const { return placement.margin; }
+    bool HasAnchor() const { return placement.anchor.has_value(); }
     // Whether a size has been given, be it kAuto.
     bool HasLength(Axis axis) const { return placement.Length(axis).has_value(); }
 

@@ -87,6 +87,10 @@ LayoutSizes Layout::Measure(RectTransform& rect, Axis axis) {
 
 void Layout::RebuildNow(RectTransform& rect) {
     rect.MarkLayoutDirty();
+    SettleNow(rect);
+}
+
+void Layout::SettleNow(RectTransform& rect) {
     // From the top, since any ancestor that is still to be sized may hand its width down.
     RectTransform* root = &rect;
     while (root->parentRect && root->Owner().IsActive())

@@ -47,6 +47,8 @@ public:
 
     // Settles this rectangle, what is below it, and the layouts that it takes part in, without waiting for the frame.
     static void RebuildNow(RectTransform& rect);
+    // The same, but only if it has been marked dirty.
+    static void SettleNow(RectTransform& rect);
     // The same for everything that is dirty.
     static void Flush();
 

@@ -1,0 +1,8 @@
+#include "Engine/UI/Controls/PointerEvents.h"
+
+namespace Engine {
+
+REGISTER(PressEvents)
+REGISTER(DragEvents)
+
+}  // namespace Engine
