@@ -1,0 +1,137 @@
+#include "QZR/Localization/Localization.h"
+
+#include "Engine/Storage/Preferences.h"
+#include "QZR/Localization/LocalizationEvents.h"
+#include "QZR/Localization/TextTable.h"
+#include "Support/Engine/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace QZR {
+namespace {
+
+struct Sign : Base::Object {
+    Sign() {
+        eventSystem.Listen({this, &Sign::Refresh});
+        eventSystem.Listen({this, &Sign::Refresh});
+    }
+    void Refresh() { shown.push_back(Localization::Localize("hello")); }
+
+    LocalizationEvents eventSystem;
+    std::vector<std::string> shown;
+};
+
+class Texts : public Testing::EngineTest {
+protected:
+    Texts() {
+        WriteAsset("tables/a.xml", "\xEF\xBB\xBFjunk"
+                                   R"(<localizationData>
+            <loc><id>hello</id><EN>Hi</EN></loc>
+            <loc><EN>No key</EN></loc>
+            <loc><id>rich</id><EN>&lt;b&gt;a<![CDATA[</b>]]></EN><EN>second</EN>
+                 <IW>&lt;b&gt;שלום 12&lt;/b&gt;&lt;br&gt;%c:gold%x%ce%</IW></loc></localizationData>)");
+        WriteAsset("tables/b.xml",
+                   "<localizationData><loc><id>hello</id><EN>Hello</EN><FR>Salut</FR></loc></localizationData>");
+        Reset();
+    }
+
+    void Reset() {
+        Restart();
+        ASSERT_TRUE(Localization::HasAsset());
+        Asset().supportedLanguages = {Language::English, Language::French};
+        Asset().localisationFilesPath = {"tables"};
+        setenv("LANGUAGE", "de", 1);
+    }
+
+    ~Texts() override { unsetenv("LANGUAGE"); }
+
+    static Localization& Asset() { return *Localization::Instance(); }
+};
+
+TEST_F(Texts, TheFirstOneLoadsTheTablesAndListenersFollowTheLanguage) {
+    const Sign sign;
+    EXPECT_FALSE(Localization::HasKey("hello"));
+    EXPECT_TRUE(Localization::IsKnownKey("hello"));
+    EXPECT_EQ(Localization::Localize("rich"), "<b>a</b>");
+    EXPECT_THAT(sign.shown, testing::ElementsAre("Hello"));
+    RunFrames(2);
+    Asset().SetCurrentLanguage(Language::French);
+    Asset().SetCurrentLanguage(Language::French);
+    RunFrames(2);
+    EXPECT_THAT(sign.shown, testing::ElementsAre("Hello", "Hello", "Salut"));
+
+    EXPECT_TRUE(Localization::HasKey("rich"));
+    EXPECT_EQ(Localization::Localize("rich"), "");
+    EXPECT_EQ(Localization::Localize("nope"), "nope");
+    EXPECT_THAT(Testing::Logged(Base::Log::Level::Warning),
+                testing::ElementsAre("[Localization] key not found: 'nope'"));
+}
+
+TEST_F(Texts, TheFirstLanguageIsTheChosenOneOrElseTheDevices) {
+    const std::tuple<int, const char*, Language> cases[] = {
+        {1, "en", Language::French}, {2, "fr_FR.UTF-8", Language::French}, {-1, "de_DE", Language::English}};
+    for (const auto& [chosen, locale, language] : cases) {
+        Reset();
+        Engine::Preferences::SetInt("chosenLanguage", chosen);
+        setenv("LANGUAGE", locale, 1);
+        EXPECT_EQ(Asset().CurrentLanguage(), language) << chosen;
+    }
+    EXPECT_EQ(LocalizationHelpers::FromLocale("zh_TW.UTF-8"), Language::ChineseTraditional);
+    EXPECT_EQ(LocalizationHelpers::FromLocale("C"), Language::Unknown);
+    EXPECT_EQ(LocalizationHelpers::ToIsoCode(Language(99)), "EN");
+}
+
+TEST_F(Texts, AnEmptyFileListCountsAsLoaded) {
+    const Sign sign;
+    Asset().localisationFilesPath.clear();
+    EXPECT_EQ(Localization::Localize("hello"), "hello");
+    RunFrames(2);
+    EXPECT_EQ(sign.shown.size(), 2);
+}
+
+TEST_F(Texts, ABrokenFileSpoilsTheLoadAndTheNextTextTriesAgain) {
+    const Sign sign;
+    WriteAsset("tables/b.xml", "<localizationData>\n<loc></localizationData>");
+    Testing::ExpectError("in line 2 of");
+    EXPECT_EQ(Localization::Localize("hello"), "hello");
+    RunFrames(2);
+    EXPECT_THAT(sign.shown, testing::IsEmpty());
+
+    WriteAsset("tables/b.xml", "<localizationData/>");
+    EXPECT_EQ(Localization::Localize("hello"), "Hi");
+}
+
+TEST_F(Texts, TablesMayBeAssetsWhichAnnounceNoLoad) {
+    const Sign sign;
+    Asset().fileSource = Localization::eLocalizationFilesSource::assets;
+    Asset().localisationFiles = {Engine::Assets::Load<TextTable>("common")};
+    EXPECT_EQ(Localization::Localize("common_ok"), "OK");
+    RunFrames(2);
+    EXPECT_EQ(sign.shown.size(), 1);
+}
+
+TEST_F(Texts, RightToLeftOnesKeepTheirOrder) {
+    Localization::UseRTLGetText = Localization::RemoveHTMLForRTL = true;
+    EXPECT_EQ(Localization::Localize("rich"), "<b>a</b>");
+    Asset().SetCurrentLanguage(Language::Hebrew);
+    EXPECT_EQ(Localization::Localize("rich"), "שלום 12<br><color=#FFC93CFF>x</color>");
+}
+
+TEST_F(Texts, ColourTagsBecomeMarkup) {
+    EXPECT_EQ(Localization::ColorizeText("5% %c:gold%1%%ce%, %c:%2%ce%"),
+              "5% <color=#FFC93CFF>1%</color>, <color=#FFFFFF>2</color>");
+    for (const char* text : {"%c:Gold%1%ce%", "%c:gold%%ce%", "%c:gold%a\nb%ce%", "%c:gold"})
+        EXPECT_EQ(Localization::ColorizeText(text), text);
+}
+
+TEST_F(Texts, TheCheckFindsClashesAndGaps) {
+    EXPECT_THAT([] { Asset().Check(); },
+                testing::ThrowsMessage<Base::FormatError>(testing::AllOf(
+                    testing::HasSubstr("'hello' stands twice"), testing::HasSubstr("'rich' has no French text"))));
+}
+
+}  // namespace
+
+}  // namespace QZR
