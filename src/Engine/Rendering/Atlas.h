@@ -18,6 +18,8 @@ struct TextureRegion {
 // Generation() stays the same, which it does within a frame.
 namespace Atlas {
 
+inline constexpr int kLargestSide = 2040;
+
 // Premultiplied RGBA, the top row first.
 TextureRegion Add(Base::Vec2Int size, std::span<const uint8_t> pixels);
 

@@ -25,6 +25,7 @@ public:
 
 private:
     void OnAttached() override;
+    void OnCreate() override { FitToScreen(); }
     void OnEnable() override { FitToScreen(); }
 
     DESCRIBE(Canvas, Component, sortingOrder, referenceSize)

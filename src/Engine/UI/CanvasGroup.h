@@ -21,6 +21,9 @@ public:
     // What the groups on and above `object` say.
     static bool AllowInteraction(const SceneObject& object);
 
+private:
+    void OnAttached() override;
+
     DESCRIBE(CanvasGroup, Component, alpha, blocksRaycasts, interactable, ignoreParentGroups)
 };
 

@@ -27,7 +27,7 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float value) { color.a = value; }
 
-    RectTransform& GetRectTransform() const { return *rectTransform; }
+    RectTransform& GetRectTransform() const;
 
     bool IsCulled() const;
     // Done in each frame, after the layout.

@@ -62,7 +62,7 @@ public:
     void FillMesh(UiMesh& mesh) override;
     LayoutSizes Measure(Axis axis) const override;
     int LayoutPriority() const override { return 1; }
-    void OnFieldsChanged() override { Invalidate(); }
+    void OnFieldsChanged() override;
 
 protected:
     void OnEnable() override;
@@ -71,9 +71,8 @@ protected:
 private:
     struct Typeset;
 
-    template <class Value>
-    void Change(Value& field, Value value);
-    void Invalidate();
+    template <class Field, class Value>
+    void Change(Field& field, Value value);
     const Typeset& Shaped() const;
     const Typeset& Arranged() const;
 
@@ -88,7 +87,7 @@ private:
     bool richText = true;
     bool rightToLeft = false;
 
-    std::unique_ptr<Typeset> typeset;
+    mutable std::unique_ptr<Typeset> typeset;
 
     DESCRIBE(Label, Graphic, text, SetText, fontSize, shrink, minFontSize, lineSpacing, wrap, bold, italic, allCaps,
              richText, rightToLeft, textAlign, verticalAlign, outline, outlineColor, gradient)

@@ -25,7 +25,8 @@ struct PixelGrid {
     bool IsExact() const { return isUpright && rasterPerUnit == perUnit; }
     Vec2 ToPixels(Vec2 local) const { return origin + local * perUnit; }
     Vec2 ToLocal(Vec2 pixels) const { return (pixels - origin) / perUnit; }
-    Vec2 Snap(Vec2 local) const { return ToLocal(glm::round(ToPixels(local))); }
+    // Moved to whole pixels, where that pays.
+    Rect Snap(const Rect& local) const;
 };
 
 // The triangles of one graphic, in its own space.

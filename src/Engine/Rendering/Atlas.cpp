@@ -1,0 +1,117 @@
+#include "Engine/Rendering/Atlas.h"
+
+#include "Base/Errors.h"
+#include "Base/Reflection/Describe.h"
+#include "Engine/Rendering/Gpu/Texture.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Runtime.h"
+
+#include <algorithm>
+#include <list>
+
+namespace Engine::Atlas {
+namespace {
+
+using Base::Vec2Int;
+
+constexpr int kPageSide = 2048;
+constexpr int kWhiteSide = 2;
+constexpr size_t kMostPagesKept = 3;
+
+// Filled shelf by shelf, each for pictures of about one height.
+class Page {
+public:
+    Page() {
+        const std::vector<uint8_t> white(size_t{kWhiteSide} * kWhiteSide * 4, 255);
+        texture.Write({0, 0}, Vec2Int(kWhiteSide), white);
+    }
+
+    std::optional<Vec2Int> Reserve(Vec2Int size) {
+        auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+            return size.y <= candidate.height && size.y * 3 >= candidate.height * 2 &&
+                   candidate.used + size.x <= kPageSide;
+        });
+        if (shelf == shelves.end()) {
+            if (usedHeight + size.y > kPageSide)
+                return std::nullopt;
+            shelf = shelves.insert(shelf, {.top = usedHeight, .height = size.y});
+            usedHeight += size.y;
+        }
+        shelf->used += size.x;
+        return Vec2Int(shelf->used - size.x, shelf->top);
+    }
+
+    Texture texture{Vec2Int(kPageSide), {}};
+
+private:
+    struct Shelf {
+        int top;
+        int height;
+        int used = 0;
+    };
+
+    std::vector<Shelf> shelves;
+    int usedHeight = kWhiteSide;
+};
+
+std::list<Page> pages;
+int generation = 1;
+
+void Clear() {
+    pages.clear();
+    ++generation;
+}
+
+// What is still in use comes back by itself during the frame.
+void ClearWhenFull() {
+    if (pages.size() > kMostPagesKept)
+        Clear();
+}
+
+// Repeats the outermost pixels all round, so that filtering never reaches a neighbour.
+std::vector<uint8_t> WithRim(Vec2Int size, std::span<const uint8_t> pixels) {
+    const size_t rowBytes = static_cast<size_t>(size.x) * 4;
+    std::vector<uint8_t> rimmed;
+    rimmed.reserve((rowBytes + 8) * (size.y + 2));
+    for (int y = -1; y <= size.y; ++y) {
+        const auto row = pixels.subspan(std::clamp(y, 0, size.y - 1) * rowBytes, rowBytes);
+        for (const auto part : {row.first(4), row, row.last(4)})
+            rimmed.insert(rimmed.end(), part.begin(), part.end());
+    }
+    return rimmed;
+}
+
+std::pair<Texture*, Vec2Int> Reserve(Vec2Int size) {
+    for (Page& page : pages) {
+        if (const auto corner = page.Reserve(size))
+            return {&page.texture, *corner};
+    }
+    Page& page = pages.emplace_back();
+    return {&page.texture, page.Reserve(size).value()};
+}
+
+AT_STARTUP(Graphics::onBeforeFrame.Add(&ClearWhenFull));
+AT_STARTUP(Runtime::onShutdown.Add(&Clear));
+
+}  // namespace
+
+TextureRegion Add(Vec2Int size, std::span<const uint8_t> pixels) {
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestSide ||
+        pixels.size() != static_cast<size_t>(size.x) * size.y * 4)
+        throw Base::ArgumentError("The atlas cannot take {} bytes as {} x {} pixels.", pixels.size(), size.x, size.y);
+
+    const auto [texture, corner] = Reserve(size + 2);
+    texture->Write(corner, size + 2, WithRim(size, pixels));
+    const Vec2 lowerLeft(corner.x + 1, corner.y + 1 + size.y);
+    return {texture, {lowerLeft / float{kPageSide}, Vec2(size.x, -size.y) / float{kPageSide}}};
+}
+
+bool IsPage(const Texture* texture) {
+    return std::ranges::any_of(pages, [&](const Page& page) { return &page.texture == texture; });
+}
+
+int Generation() {
+    return generation;
+}
+
+}  // namespace Engine::Atlas

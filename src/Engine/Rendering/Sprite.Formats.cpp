@@ -1,0 +1,99 @@
+#include "Engine/Rendering/Sprite.h"
+
+#include "Base/Errors.h"
+#include "Base/Files.h"
+#include "Engine/Assets/Assets.h"
+
+#include <SDL_image.h>
+
+namespace Engine {
+namespace {
+
+using Base::Vec2Int;
+using Surface = std::shared_ptr<SDL_Surface>;
+
+constexpr uint32_t kLargestPngSide = 4096;
+
+Surface Own(SDL_Surface* surface) {
+    if (!surface)
+        throw Base::FormatError("Not a picture: {}", SDL_GetError());
+    return {surface, SDL_FreeSurface};
+}
+
+auto Stream(std::string_view bytes) {
+    const auto close = [](SDL_RWops* stream) { SDL_RWclose(stream); };
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream)
+        throw Base::FormatError("Not a picture: it is empty.");
+    return std::unique_ptr<SDL_RWops, decltype(close)>(stream);
+}
+
+uint8_t* Row(const Surface& surface, int y) {
+    return static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+}
+
+Surface Premultiplied(const Surface& straight) {
+    Surface surface = Own(SDL_ConvertSurfaceFormat(straight.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    for (int y = 0; y < surface->h; ++y) {
+        uint8_t* pixel = Row(surface, y);
+        for (int x = 0; x < surface->w; ++x, pixel += 4) {
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+        }
+    }
+    return surface;
+}
+
+// Cut or padded to `size`: the SVG reader may be a pixel off what it was asked for.
+std::vector<uint8_t> Pixels(const Surface& surface, Vec2Int size) {
+    const size_t rowBytes = static_cast<size_t>(size.x) * 4;
+    std::vector<uint8_t> pixels(rowBytes * size.y);
+    for (int y = 0; y < std::min(size.y, surface->h); ++y)
+        std::copy_n(Row(surface, y), std::min(size.x, surface->w) * 4, &pixels[y * rowBytes]);
+    return pixels;
+}
+
+// Shrinks by at most half at a time, so that every pixel has its say.
+Surface Resized(Surface surface, Vec2Int size) {
+    while (Vec2Int(surface->w, surface->h) != size) {
+        const Vec2Int step = glm::max(size, Vec2Int(surface->w, surface->h) / 2);
+        Surface next = Own(SDL_CreateRGBSurfaceWithFormat(0, step.x, step.y, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_SoftStretchLinear(surface.get(), nullptr, next.get(), nullptr);
+        surface = std::move(next);
+    }
+    return surface;
+}
+
+// A few bytes can claim a picture that would fill the memory.
+void RequireModestPng(std::string_view bytes) {
+    constexpr int kWidthOffset = 16;
+    const auto header = Stream(bytes);
+    if (!IMG_isPNG(header.get()))
+        throw Base::FormatError("Not a PNG picture.");
+    SDL_RWseek(header.get(), kWidthOffset, RW_SEEK_SET);
+    const uint32_t width = SDL_ReadBE32(header.get());
+    const uint32_t height = SDL_ReadBE32(header.get());
+    if (std::max(width, height) > kLargestPngSide)
+        throw Base::FormatError("A picture of {} x {} pixels is too large.", width, height);
+}
+
+}  // namespace
+
+REGISTER_ASSET(Sprite, "art", ".svg", Sprite::LoadSvg)
+
+std::unique_ptr<Sprite> Sprite::LoadSvg(const std::filesystem::path& file) {
+    std::string svg = Base::Files::Read(file);
+    const Surface natural = Own(IMG_LoadSizedSVG_RW(Stream(svg).get(), 0, 0));
+    return std::make_unique<Sprite>(Vec2(natural->w, natural->h), [svg = std::move(svg)](Vec2Int size) {
+        return Pixels(Premultiplied(Own(IMG_LoadSizedSVG_RW(Stream(svg).get(), size.x, size.y))), size);
+    });
+}
+
+std::unique_ptr<Sprite> Sprite::FromPng(std::string_view bytes) {
+    RequireModestPng(bytes);
+    const Surface picture = Premultiplied(Own(IMG_LoadPNG_RW(Stream(bytes).get())));
+    return std::make_unique<Sprite>(Vec2(picture->w, picture->h),
+                                    [picture](Vec2Int size) { return Pixels(Resized(picture, size), size); });
+}
+
+}  // namespace Engine

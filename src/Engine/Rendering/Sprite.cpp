@@ -1,0 +1,44 @@
+#include "Engine/Rendering/Sprite.h"
+
+#include "Base/Maths.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+// Past this many rasters a sprite is taken to be changing size, and gets only sizes from a coarse ladder.
+constexpr size_t kMostExactRasters = 8;
+
+Base::Vec2Int ScaledToLongSide(Vec2 size, float longSide) {
+    const Vec2 scaled = size * (Base::Clamp(longSide, 1, Atlas::kLargestSide) / std::max(size.x, size.y));
+    return glm::max(glm::round(scaled), Vec2(1));
+}
+
+}  // namespace
+
+REGISTER(Sprite)
+
+TextureRegion Sprite::Region(Vec2 pixels) {
+    if (!source)
+        return {};
+    if (std::exchange(atlasGeneration, Atlas::Generation()) != Atlas::Generation())
+        rasters.clear();
+
+    const float longSide = std::max({0.0f, pixels.x / size.x, pixels.y / size.y}) * std::max(size.x, size.y);
+    Base::Vec2Int wanted = ScaledToLongSide(size, std::round(longSide));
+    if (rasters.size() >= kMostExactRasters && !FindRaster(wanted))
+        wanted = ScaledToLongSide(size, std::exp2(std::ceil(std::log2(longSide) * 3) / 3));
+
+    if (const Raster* raster = FindRaster(wanted))
+        return raster->region;
+    rasters.push_back({wanted, Atlas::Add(wanted, source(wanted))});
+    return rasters.back().region;
+}
+
+const Sprite::Raster* Sprite::FindRaster(Base::Vec2Int pixels) const {
+    const auto found = std::ranges::find(rasters, pixels, &Raster::pixels);
+    return found == rasters.end() ? nullptr : &*found;
+}
+
+}  // namespace Engine

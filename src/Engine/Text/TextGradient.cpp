@@ -1,0 +1,7 @@
+#include "Engine/Text/TextGradient.h"
+
+namespace Engine {
+
+REGISTER(TextGradient)
+
+}  // namespace Engine

@@ -1,0 +1,160 @@
+#include "Engine/UI/UiBatcher.h"
+
+#include "Base/Log.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Gpu/RenderTarget.h"
+#include "Engine/Rendering/Gpu/Shader.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace Engine {
+namespace {
+
+// From this share of the screen on, sparing a plain shape the texture look-ups is worth a draw call.
+constexpr float kLargeShare = 0.06f;
+// How far, in canvas units, a text may stick out of a rectangle that is itself out of sight.
+constexpr float kOverhang = 300;
+
+// What is scaled a little, as by a popup's opening, keeps the raster of its resting size.
+float RasterStep(float scale) {
+    for (const float step : {0.5f, 1.0f, 1.5f, 2.0f, 3.0f}) {
+        if (scale <= step * 1.15f)
+            return step;
+    }
+    return 4;
+}
+
+PixelGrid GridOf(const VisibleGraphic& shown) {
+    constexpr float kTolerance = 0.001f;
+    const Mat4& world = shown.graphic->Owner().WorldMatrix();
+    const Vec2 right = world[0];
+    const Vec2 up = world[1];
+
+    PixelGrid grid{.origin = world[3], .perUnit = std::max(glm::length(right), glm::length(up))};
+    grid.rasterPerUnit = shown.canvasScale * RasterStep(grid.perUnit / shown.canvasScale);
+    grid.isUpright = std::max(grid.perUnit - right.x, grid.perUnit - up.y) < grid.perUnit * kTolerance &&
+                     std::abs(right.y) < grid.perUnit * kTolerance;
+    if (std::abs(grid.perUnit - grid.rasterPerUnit) < grid.perUnit * kTolerance)
+        grid.perUnit = grid.rasterPerUnit;
+    return grid;
+}
+
+void DrawCanvases() {
+    static UiBatcher batcher;
+    // A sprite that is drawn for the first time may bind a target of its own.
+    RenderTarget& target = *RenderTarget::Bound();
+    batcher.Gather(CollectVisibleGraphics());
+    target.Bind();
+    batcher.Draw();
+}
+
+AT_STARTUP(Graphics::onDrawOverlay.Add(&DrawCanvases));
+
+}  // namespace
+
+UiBatcher::UiBatcher()
+    : buffers({sizeof(Vertex), {{0, 4, offsetof(Vertex, position)}, {1, 4, offsetof(Vertex, premultiplied)}}}) {}
+
+void UiBatcher::Gather(std::span<const VisibleGraphic> graphics) {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    for (const VisibleGraphic& shown : graphics) {
+        if (shown.alpha > 0)
+            Base::Log::Guarded(shown.graphic->Owner().Name(), [&] { Add(shown); });
+    }
+}
+
+void UiBatcher::Add(const VisibleGraphic& shown) {
+    const Rect area = shown.graphic->GetRectTransform().WorldRect();
+    const float overhang = kOverhang * shown.canvasScale;
+    mesh.Clear();
+    mesh.grid = GridOf(shown);
+    if (!(mesh.grid.perUnit > 0) || !shown.clip.area.Overlaps({area.min - overhang, area.size + 2 * overhang}))
+        return;
+
+    shown.graphic->FillMesh(mesh);
+    const auto first = static_cast<uint32_t>(vertices.size());
+    AddVertices(shown);
+    const bool isLarge = area.size.x * area.size.y > Screen::Size().x * Screen::Size().y * kLargeShare;
+    Batch* batch = nullptr;
+    const Texture* texture = nullptr;
+    for (const UiMesh::Triangle& triangle : mesh.triangles) {
+        if (!batch || triangle.texture != texture)
+            batch = &BatchFor(shown.clip, triangle.texture, isLarge);
+        texture = triangle.texture;
+        for (int corner = 0; corner < 3; ++corner)
+            indices.push_back(first + triangle.corners[corner]);
+        batch->indexCount += 3;
+    }
+    if (shown.graphic->DrawsDirectly())
+        batches.push_back({.clip = shown.clip, .direct = shown});
+}
+
+void UiBatcher::AddVertices(const VisibleGraphic& shown) {
+    const Graphic& graphic = *shown.graphic;
+    const Mat4& world = graphic.Owner().WorldMatrix();
+    const Vec2 right = world[0];
+    const Vec2 up = world[1];
+    const Color tint = graphic.stateTint.WithAlpha(graphic.stateTint.a * shown.alpha);
+    for (const UiVertex& vertex : mesh.vertices) {
+        const Color color = (vertex.color + Color{vertex.emission.r, vertex.emission.g, vertex.emission.b, 0}) * tint;
+        const float opacity = std::clamp(color.a, 0.0f, 1.0f);
+        vertices.push_back({mesh.grid.origin + right * vertex.position.x + up * vertex.position.y, vertex.uv,
+                            (color * opacity).WithAlpha(graphic.additive ? 0 : opacity)});
+    }
+}
+
+UiBatcher::Batch& UiBatcher::BatchFor(const Clip& clip, Texture* texture, bool isLarge) {
+    const bool wantsPlain = isLarge && !texture;
+    if (!batches.empty() && !batches.back().direct && batches.back().clip == clip) {
+        Batch& last = batches.back();
+        const bool sharesWhiteTexel = last.texture ? !texture && !wantsPlain && Atlas::IsPage(last.texture)
+                                                   : !last.staysPlain && Atlas::IsPage(texture);
+        if (last.texture == texture || sharesWhiteTexel) {
+            last.texture = texture ? texture : last.texture;
+            last.staysPlain |= wantsPlain;
+            return last;
+        }
+    }
+    batches.push_back({.clip = clip, .texture = texture, .firstIndex = indices.size(), .staysPlain = wantsPlain});
+    return batches.back();
+}
+
+void UiBatcher::Draw() {
+    if (batches.empty())
+        return;
+    RenderTarget& target = *RenderTarget::Bound();
+    buffers.Upload(std::as_bytes(std::span(vertices)), indices);
+    for (const Batch& batch : batches) {
+        Gpu::SetScissor(Rect::FromCorners(glm::round(batch.clip.area.min), glm::round(batch.clip.area.Max())));
+        if (batch.direct) {
+            Graphic& graphic = *batch.direct->graphic;
+            Base::Log::Guarded(graphic.Owner().Name(), [&] { graphic.DrawDirectly(*batch.direct); });
+            target.Bind();
+        } else {
+            DrawTriangles(batch, target.Size());
+        }
+    }
+    Gpu::SetScissor(std::nullopt);
+}
+
+void UiBatcher::DrawTriangles(const Batch& batch, Vec2 targetSize) {
+    constexpr std::string_view kVariants[2][2] = {{"", "ROUNDED"}, {"TEXTURED", "TEXTURED ROUNDED"}};
+    const Clip& clip = batch.clip;
+    Gpu::SetBlend(Blend::Transparent);
+    Gpu::SetDepth(Gpu::Depth::Off);
+    Gpu::SetBackFaceCulling(false);
+
+    Program& program = Assets::Load<Shader>("Ui").Use(kVariants[batch.texture != nullptr][clip.radius > 0]);
+    program.Set("targetSize", targetSize);
+    program.Set("maskCore", Vec4(clip.roundedArea.Center(), clip.roundedArea.size / 2.0f - clip.radius));
+    program.Set("maskRadius", clip.radius);
+    if (batch.texture)
+        batch.texture->Bind();
+    buffers.Draw(batch.firstIndex, batch.indexCount);
+}
+
+}  // namespace Engine

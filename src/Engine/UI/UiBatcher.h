@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/Rendering/Gpu/VertexArray.h"
+#include "Engine/UI/UiMesh.h"
+#include "Engine/UI/VisibleGraphics.h"
+
+namespace Engine {
+
+// Gathers the meshes of a frame's graphics into one buffer, and draws it in as few calls as their textures and masks
+// allow. Gathering needs no context.
+class UiBatcher {
+public:
+    UiBatcher();
+
+    void Gather(std::span<const VisibleGraphic> graphics);
+    size_t BatchCount() const { return batches.size(); }
+    // Into the bound target.
+    void Draw();
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Color premultiplied;
+    };
+
+    struct Batch {
+        Clip clip;
+        Texture* texture = nullptr;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+        bool staysPlain = false;
+        std::optional<VisibleGraphic> direct;  // it draws itself in place of triangles
+    };
+
+    void Add(const VisibleGraphic& shown);
+    void AddVertices(const VisibleGraphic& shown);
+    Batch& BatchFor(const Clip& clip, Texture* texture, bool isLarge);
+    void DrawTriangles(const Batch& batch, Vec2 targetSize);
+
+    UiMesh mesh;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+    VertexArray buffers;
+};
+
+}  // namespace Engine
