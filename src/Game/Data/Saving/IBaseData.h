@@ -58,7 +58,7 @@ protected:
     void DeleteSaveFile();
 
 private:
-    std::optional<SaveDictionary> ReadSave();
+    std::optional<SaveDictionary> ReadSave() const;
     std::optional<SaveDictionary> Decode(const std::string& text) const;
     bool IsLegacySave(std::span<const std::string> lines) const;
     void KeepDamagedSave(const std::string& text) const;

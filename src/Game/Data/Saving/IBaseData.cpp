@@ -1,0 +1,158 @@
+#include "Game/Data/Saving/IBaseData.h"
+
+#include "Base/Files.h"
+#include "Engine/Application.h"
+#include "Engine/Storage/Preferences.h"
+#include "Game/Data/AppData.h"
+#include "Game/Data/Saving/EncryptExtension.h"
+#include "Game/Data/Saving/LegacyText.h"
+#include "Game/Data/Saving/SaveManager.h"
+#include "QZR/Logging/Logger.h"
+
+namespace Game {
+
+namespace Files = Base::Files;
+namespace Log = Base::Log;
+
+std::filesystem::path IBaseData::SavePath() const {
+    return Engine::Application::DataFolder() /
+           (Base::ToLowerAscii(dataName.substr(0, 1)) + dataName.substr(1) + ".dat");
+}
+
+std::string IBaseData::HashKey() const {
+    return dataName + "Hashcode";
+}
+
+bool IBaseData::DataExists() const {
+    const Files::Path path = SavePath();
+    if (Files::Exists(path))
+        return true;
+    const Files::Path backup = path.string() + "copy";
+    if (!Files::Exists(backup))
+        return false;
+    // A backup that cannot be moved still counts, or the game would start afresh in front of it.
+    Log::Guarded("Cannot restore a save from its backup", [&] { Files::Rename(backup, path); });
+    return true;
+}
+
+void IBaseData::SaveData() {
+    const auto saveManager = SaveManager::Instance();
+    if (!saveManager)
+        return;
+    if (!mayReplaceFile && DataExists()) {
+        Log::Warning("[{}] Not saved: {} has not been loaded.", dataName, SavePath().string());
+        return;
+    }
+    mayReplaceFile = true;
+    saveManager->WriteToFileAsync(GetDictionaryToSerialize(), SavePath(), HashKey());
+}
+
+void IBaseData::LoadData() {
+    std::optional<SaveDictionary> data = SaveDictionary();
+    const bool isRead = Log::Guarded(fmt::format("[{}] Cannot load the save", dataName), [&] { data = ReadSave(); });
+    // Should applying throw, the half-set state must not reach the file.
+    mayReplaceFile = false;
+    ApplyLoadedData(std::move(data));
+    mayReplaceFile = isRead;
+}
+
+void IBaseData::ApplyLoadedData(std::optional<SaveDictionary> data) {
+    if (data)
+        Apply(FillDictionaryEmptyKeys(*data));
+    else
+        ApplyNoData();
+}
+
+void IBaseData::ApplyNoData() {
+    Log::Error("Can't apply null data");
+}
+
+SaveDictionary& IBaseData::FillDictionaryEmptyKeys(SaveDictionary& data) const {
+    for (auto& [key, value] : DefaultDictionary()) {
+        if (!data.Contains(key))
+            data.Add(key, std::move(value));
+    }
+    return data;
+}
+
+SaveDictionary IBaseData::ParseDictionary(std::span<const std::string> lines) const {
+    SaveDictionary data = DefaultDictionary();
+    for (auto& [key, value] : data) {
+        if (value.Is<int>())
+            value = BaseData::CheckLoadInt(key, lines, value.Get<int>());
+        else if (value.Is<bool>())
+            value = BaseData::CheckLoadBool(key, lines, value.Get<bool>());
+        else
+            value = BaseData::CheckLoadString(key, lines, value.ToString());
+    }
+    return data;
+}
+
+SaveDictionary IBaseData::GetLocalFilledDictionary() const {
+    return ParseDictionary(BaseData::SplitLines(DataExists() ? Files::Read(SavePath()) : ""));
+}
+
+std::optional<SaveDictionary> IBaseData::GetDictionaryData(const std::filesystem::path& path) const {
+    const Files::Path file = path.empty() ? SavePath() : path;
+    try {
+        return EncryptExtension::BinaryDecompressAndDecrypt(Files::Read(file));
+    } catch (const Base::Error&) {
+        QZR::Logger::Log(fmt::format("[{}] couldn't find file : {}, returning empty data", dataName, file.string()));
+        return SaveDictionary();
+    }
+}
+
+void IBaseData::CheckCheaters() {
+    if (!DataExists() || !Engine::Preferences::HasKey(HashKey()))
+        return;
+    bool isEdited = false;
+    Log::Guarded(fmt::format("[{}] Cannot check the save", dataName), [&] {
+        isEdited = EncryptExtension::GetMD5HashFromFile(SavePath()) != Engine::Preferences::GetString(HashKey());
+    });
+    if (isEdited)
+        AppData::Instance()->FlagFileChangerCheater();
+}
+
+void IBaseData::DeleteSaveFile() {
+    if (const auto saveManager = SaveManager::Instance())
+        saveManager->DiscardPendingWrites(SavePath());
+    if (DataExists())
+        Log::Guarded(fmt::format("[{}] Cannot delete the save", dataName), [&] { Files::Delete(SavePath()); });
+    mayReplaceFile = true;
+}
+
+// Throws when the file holds something that has been neither read nor put in a safe place.
+std::optional<SaveDictionary> IBaseData::ReadSave() const {
+    const std::string text = DataExists() ? Files::Read(SavePath()) : "";
+    return text.empty() ? SaveDictionary() : Decode(text);
+}
+
+std::optional<SaveDictionary> IBaseData::Decode(const std::string& text) const {
+    try {
+        auto data = EncryptExtension::BinaryDecompressAndDecrypt(text);
+        if (!data)
+            KeepDamagedSave(text);
+        return data;
+    } catch (const Base::FormatError&) {
+        const std::vector<std::string> lines = BaseData::SplitLines(text);
+        if (IsLegacySave(lines))
+            return ParseDictionary(lines);
+        KeepDamagedSave(text);
+        return SaveDictionary();
+    }
+}
+
+bool IBaseData::IsLegacySave(std::span<const std::string> lines) const {
+    return std::ranges::any_of(
+        DefaultDictionary(), [&](const auto& entry) { return BaseData::FindVariable(entry.first, lines).has_value(); });
+}
+
+// The copy is named after its content, so that a later mishap never replaces it. The file itself stays: without
+// appData.dat the next start would take the whole installation for a new one.
+void IBaseData::KeepDamagedSave(const std::string& text) const {
+    const Files::Path copy = SavePath().string() + ".damaged-" + EncryptExtension::GetMD5Hash(text).substr(0, 8);
+    Files::WriteAtomically(copy, text);
+    Log::Error("[{}] The save is damaged. A copy is kept as {}.", dataName, copy.string());
+}
+
+}  // namespace Game

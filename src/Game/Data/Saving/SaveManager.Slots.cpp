@@ -1,0 +1,144 @@
+#include "Game/Data/Saving/SaveManager.h"
+
+#include "Base/Files.h"
+#include "Base/Log.h"
+#include "Base/Text.h"
+#include "Engine/Application.h"
+#include "Engine/Storage/Preferences.h"
+#include "Game/Data/Saving/EncryptExtension.h"
+
+namespace Game {
+namespace {
+
+namespace Files = Base::Files;
+namespace Preferences = Engine::Preferences;
+
+constexpr std::string_view kCurrentSaveKey = "CURRENT_SAVE_KEY";
+constexpr std::string_view kLocalSaveJustLoadedKey = "LOCAL_SAVE_LOADED_KEY";
+
+// Nothing for a blank name, or one that would lead out of the slots' folder.
+std::optional<std::string> SlotName(std::string_view saveName) {
+    std::string name = Base::ToLower(Base::Trim(saveName));
+    if (Files::IsPlainName(name))
+        return name;
+    if (!name.empty())
+        Base::Log::Error(R"([SaveManager] "{}" cannot be the name of a save slot.)", name);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path SaveManager::BackupSavePath() const {
+    return Engine::Application::DataFolder() / kLocalSaveFolder;
+}
+
+std::string SaveManager::CurrentSaveName() const {
+    return Preferences::GetString(kCurrentSaveKey, kDefaultSaveName);
+}
+
+void SaveManager::SetCurrentSaveName(std::string_view name) {
+    Preferences::SetString(kCurrentSaveKey, name);
+}
+
+bool SaveManager::IsDefaultSave() const {
+    return CurrentSaveName() == kDefaultSaveName;
+}
+
+bool SaveManager::LocalSaveJustLoaded() const {
+    return Preferences::HasKey(kLocalSaveJustLoadedKey);
+}
+
+void SaveManager::SetLocalSaveJustLoaded() {
+    Preferences::SetInt(kLocalSaveJustLoadedKey, 1);
+}
+
+void SaveManager::SetLocalSaveJustLoadedHandled() {
+    Preferences::DeleteKey(kLocalSaveJustLoadedKey);
+}
+
+void SaveManager::SaveAs(std::string_view saveName) {
+    if (const auto name = SlotName(saveName))
+        SaveTo(BackupSavePath() / *name);
+}
+
+void SaveManager::SaveTo(const std::filesystem::path& folder) {
+    SaveImmediate();
+    Files::MakeFolders(folder);
+    for (const IBaseData* data : DataSingletons())
+        CopyFileTo(data->SavePath(), folder);
+}
+
+void SaveManager::CopyFileTo(const std::filesystem::path& source, const std::filesystem::path& folderDestination) {
+    Files::Copy(source, folderDestination / source.filename());
+}
+
+void SaveManager::LoadLocalSave(std::string_view saveName) {
+    const auto name = SlotName(saveName);
+    if (!name)
+        return;
+
+    // There will be no save on quitting, so this is the last chance for what has been played since the last one.
+    if (hasLoadedLocalData)
+        SaveLocalData();
+    SaveImmediate();
+    if (IsDefaultSave())
+        SaveTo(BackupSavePath() / kDefaultSaveName);
+
+    const Files::Path folder = BackupSavePath() / *name;
+    if (!Files::IsFolder(folder))
+        return;
+    ReplaceLiveFiles(folder);
+    hasLoadedSlot = true;
+    SetCurrentSaveName(*name);
+    SetLocalSaveJustLoaded();
+    Preferences::Save();
+    QuitGame();
+}
+
+// Every file is copied beside its place before the first is moved in, so that a full disk cannot leave the live files
+// half of one game and half of another.
+void SaveManager::ReplaceLiveFiles(const std::filesystem::path& slotFolder) {
+    const auto staged = [](const Files::Path& live) { return Files::Path(live.string() + ".incoming"); };
+
+    std::map<Files::Path, std::string> checksums;
+    for (const Files::Path& file : Files::ListFiles(slotFolder)) {
+        const Files::Path live = Engine::Application::DataFolder() / file.filename();
+        const std::string bytes = Files::Read(file);
+        Files::WriteAtomically(staged(live), bytes);
+        checksums[live] = EncryptExtension::GetMD5Hash(bytes);
+    }
+
+    try {
+        for (const auto& [live, checksum] : checksums)
+            Files::Rename(staged(live), live);
+    } catch (const Base::FileError&) {
+        SaveLocalData();
+        SaveImmediate();
+        throw;
+    }
+
+    for (const IBaseData* data : DataSingletons()) {
+        if (const auto copied = checksums.find(data->SavePath()); copied != checksums.end())
+            Preferences::SetString(data->HashKey(), copied->second);
+    }
+}
+
+void SaveManager::LoadDefaultSave() {
+    if (!IsDefaultSave())
+        LoadLocalSave(kDefaultSaveName);
+}
+
+std::vector<std::string> SaveManager::GetLocalSaves() const {
+    std::vector<std::string> names;
+    for (const Files::Path& folder : Files::ListFolders(BackupSavePath())) {
+        if (folder.filename() != kDefaultSaveName)
+            names.push_back(folder.filename());
+    }
+    return names;
+}
+
+std::vector<std::string> SaveManager::GetLocalSavesList() {
+    return Instance()->GetLocalSaves();
+}
+
+}  // namespace Game

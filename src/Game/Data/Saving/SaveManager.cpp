@@ -1,0 +1,94 @@
+#include "Game/Data/Saving/SaveManager.h"
+
+#include "Engine/Application.h"
+#include "Engine/Background.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/Time.h"
+#include "Game/Data/AppData.h"
+#include "Game/Data/Saving/SaveWriter.h"
+#include "Game/Data/TimeData.h"
+#include "Game/Data/WorldData.h"
+
+namespace Game {
+namespace {
+
+void StoreChecksums(SaveWriter& writer) {
+    for (const auto& [key, checksum] : writer.TakeChecksums())
+        Engine::Preferences::SetString(key, checksum);
+    Engine::Preferences::Save();
+}
+
+}  // namespace
+
+REGISTER(SaveManager)
+
+SaveManager::SaveManager() : writer(std::make_shared<SaveWriter>()) {
+    _persistent = true;
+}
+
+std::vector<IBaseData*> SaveManager::DataSingletons() {
+    return {&*AppData::Instance(), &*WorldData::Instance(), &*TimeData::Instance()};
+}
+
+void SaveManager::Initialize() {
+    lastSaveTime = Engine::Time::Now();
+}
+
+void SaveManager::WriteToFileAsync(SaveDictionary content, std::filesystem::path path, std::string playerPrefHashKey) {
+    if (hasLoadedSlot)
+        return;
+    AddFileToWrite(std::move(content), std::move(path), std::move(playerPrefHashKey));
+    if (writer->ClaimWorker())
+        Engine::Background::Run([shared = writer] { shared->Work(); }, [shared = writer] { StoreChecksums(*shared); });
+}
+
+void SaveManager::AddFileToWrite(SaveDictionary content, std::filesystem::path path, std::string playerPrefHashKey) {
+    writer->Add({std::move(content), std::move(path), std::move(playerPrefHashKey)});
+}
+
+void SaveManager::DiscardPendingWrites(const std::filesystem::path& path) {
+    writer->Discard(path);
+}
+
+void SaveManager::SaveImmediate() {
+    writer->Drain();
+    StoreChecksums(*writer);
+}
+
+void SaveManager::SaveLocalData() {
+    for (IBaseData* data : DataSingletons())
+        data->SaveData();
+    Base::Log::Info("[SaveManager] Locally saved");
+}
+
+void SaveManager::LoadlocalData() {
+    // The agreement is saved before the load, and the check that follows must find file and checksum in step.
+    SaveImmediate();
+    for (IBaseData* data : DataSingletons())
+        data->LoadData();
+    hasLoadedLocalData = true;
+}
+
+void SaveManager::CheckCheaters() {
+    const IBaseData* unchecked = TimeData::Instance().Get();
+    for (IBaseData* data : DataSingletons()) {
+        if (data != unchecked)
+            data->CheckCheaters();
+    }
+}
+
+void SaveManager::DeleteLocalData() {
+    WorldData::Instance()->DeleteData(true);
+    TimeData::Instance()->DeleteData(false);
+
+    AppData::Instance()->ResetCloudSaveData();
+    AppData::Instance()->SaveData();
+    SaveImmediate();
+    QuitGame();
+}
+
+void SaveManager::QuitGame() {
+    Engine::Application::RequestQuit();
+}
+
+}  // namespace Game
