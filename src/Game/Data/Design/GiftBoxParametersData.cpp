@@ -1,0 +1,7 @@
+#include "Game/Data/Design/GiftBoxParametersData.h"
+
+namespace Game {
+
+REGISTER(GiftBoxParametersData)
+
+}  // namespace Game

@@ -1,0 +1,7 @@
+#include "Game/Data/Design/WorldParametersData.h"
+
+namespace Game {
+
+REGISTER(WorldParametersData)
+
+}  // namespace Game

@@ -1,0 +1,7 @@
+#include "QZR/GameData/BackendConnector.h"
+
+namespace QZR::GameData {
+
+REGISTER(BackendConnector)
+
+}  // namespace QZR::GameData

@@ -1,0 +1,12 @@
+#include "QZR/GameData/ScriptableGameData.h"
+
+#include "Base/Log.h"
+#include "Base/TypeName.h"
+
+namespace QZR::GameData {
+
+void ScriptableGameData::LogWrongType(const GameDataRecord& object) {
+    Base::Log::Error("[GameData] Can't apply, wrong object type {}", Base::ShortTypeName(typeid(object)));
+}
+
+}  // namespace QZR::GameData
