@@ -8,12 +8,16 @@ class Renderer;
 
 // Where a picture is taken from. Positions and directions are in the world.
 struct View {
+    static View Perspective(Vec3 position, Quat rotation, float fieldOfView, float aspect, float nearClip,
+                            float farClip);
+
     Mat4 worldToClip{1};
     Vec3 position;
     Vec3 right = Base::kRight;
     Vec3 up = Base::kUp;
     Vec3 forward = Base::kForward;
     float aspect = 1;  // width over height
+    float unit = 1;    // the length in the world of one unit as authors count: a canvas unit under a Stage
 };
 
 // Copies of one mesh, drawn in one call. The spans are copied.
@@ -41,6 +45,8 @@ public:
         int sortingOrder;
         float distance;
         bool castsShadows;
+
+        Vec4 Property(std::string_view name) const;
     };
 
     // Empties the list.

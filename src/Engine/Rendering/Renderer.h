@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Rendering/MaterialProperties.h"
+#include "Engine/Rendering/Material.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {

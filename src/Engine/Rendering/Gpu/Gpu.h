@@ -30,6 +30,7 @@ void SetBackFaceCulling(bool isOn);
 void SetScissor(std::optional<Rect> pixels);
 // Colour and depth.
 void Clear(Color premultiplied);
+void ClearDepth();
 // Waits until all that was asked for is drawn.
 void Finish();
 

@@ -1,19 +1,11 @@
 #pragma once
 
+#include "Engine/Rendering/Gpu/Picture.h"
 #include "Engine/Rendering/Gpu/Texture.h"
 
 #include <memory>
 
 namespace Engine {
-
-// Premultiplied RGBA pixels in memory, the top row first.
-struct Picture {
-    Base::Vec2Int size;
-    std::vector<uint8_t> pixels;
-
-    Color At(int x, int y) const;
-    std::string ToPng() const;
-};
 
 // Something to draw into: a texture, or the window.
 class RenderTarget {
@@ -21,6 +13,7 @@ public:
     enum class Kind { Window, Color, ColorAndDepth, Multisampled, DepthOnly };
 
     explicit RenderTarget(Kind kind) : kind(kind) {}
+    ~RenderTarget();
 
     Base::Vec2Int Size() const { return size; }
     // A new size loses the picture, and the texture with it.
@@ -29,14 +22,16 @@ public:
     void Bind();
     // The last one that was bound, if it still exists.
     static RenderTarget* Bound();
-    ~RenderTarget();
 
     // What has been drawn, with v = 0 at the bottom.
     Texture& Resolve();
     Picture Read();
+    // Stretches what has been drawn over all of `other`.
+    void CopyTo(RenderTarget& other);
 
 private:
     void Attach();
+    unsigned ResolvedFramebuffer();
 
     Kind kind;
     Base::Vec2Int size;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/FunctionRef.h"
 #include "Engine/Assets/Asset.h"
 #include "Engine/Rendering/Gpu/Gpu.h"
 
@@ -22,8 +23,8 @@ public:
     void Set(std::string_view uniform, std::span<const Mat4> values);
     void Set(std::string_view uniform, std::span<const Vec4> values);
 
-    // Zeroes the uniforms whose names begin with an underscore: those that materials fill.
-    void ClearProperties();
+    // Sets every uniform whose name begins with an underscore: those that materials fill.
+    void FillProperties(Base::FunctionRef<Vec4(std::string_view)> valueOf);
 
 private:
     friend class Shader;

@@ -1,0 +1,33 @@
+// The three steps of bloom: GATHER what is bright into a small picture, BLUR it, and COMBINE it with the world.
+#include "Cover.inc"
+
+#ifdef FRAGMENT
+uniform sampler2D uSource;
+uniform sampler2D uGlow;
+uniform vec2 uStep;
+uniform float uThreshold;
+uniform float uIntensity;
+
+vec3 Source(vec2 steps) { return texture(uSource, vUv + steps * uStep).rgb; }
+
+vec3 Excess(vec3 color) {
+    float brightness = 1.5 * dot(color, vec3(0.3, 0.5, 0.2));
+    return (color * 0.75 + 0.25) * max(brightness - uThreshold, 0.0);
+}
+
+void main() {
+#if defined(GATHER)
+    vec3 color = Excess(Source(vec2(-1, -1))) + Excess(Source(vec2(1, -1)));
+    color += Excess(Source(vec2(-1, 1))) + Excess(Source(vec2(1, 1)));
+    color *= uIntensity * 0.1;
+#elif defined(BLUR)
+    vec3 color = Source(vec2(0.0)) * 0.227;
+    color += (Source(vec2(1.385)) + Source(vec2(-1.385))) * 0.316;
+    color += (Source(vec2(3.231)) + Source(vec2(-3.231))) * 0.07;
+#else
+    vec3 color = Source(vec2(0.0));
+    color += texture(uGlow, vUv).rgb * (1.0 - color);
+#endif
+    fragColor = vec4(color, 1.0);
+}
+#endif

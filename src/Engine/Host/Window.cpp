@@ -1,0 +1,164 @@
+#include "Engine/Host/Window.h"
+
+#include "Base/Errors.h"
+#include "Base/Log.h"
+#include "Engine/Application.h"
+#include "Engine/Audio/AudioOutput.h"
+#include "Engine/Host/Browser.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Runtime.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace Engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Base::Vec2Int kSmallestSize{180, 320};
+// A signal may reach another thread and leave this one asleep, so a hidden window looks up now and then.
+constexpr int kHiddenWaitMilliseconds = 250;
+
+std::atomic<bool> isSignalled = false;
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+SDL_Window* OpenWindow(const char* title, Base::Vec2Int size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+std::string ReadClipboard() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+    return text ? text.get() : "";
+}
+
+// Sleeps until the next frame is due, and returns when that was. Time that has been lost is not made up for.
+Clock::time_point Pace(Clock::time_point lastDue) {
+    const int rate = Application::TargetFrameRate();
+    const std::chrono::nanoseconds period(rate > 0 ? std::nano::den / rate : 0);
+    const Clock::time_point due = std::max(lastDue + period, Clock::now());
+    std::this_thread::sleep_until(due);
+    return due;
+}
+
+}  // namespace
+
+Display::Display() {
+    // Left to itself, SDL ends up with a driver that shows nothing.
+    if (!IsSet("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw Base::NotSupportedError("There is no display to open a window on ({}).", SDL_GetError());
+}
+
+Display::~Display() {
+    SDL_Quit();
+}
+
+Base::Vec2Int Display::Fit(Base::Vec2Int size) const {
+    constexpr int kTitleBar = 40;
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.h - kTitleBar >= size.y)
+        return size;
+    return glm::max(size * (room.h - kTitleBar) / size.y, kSmallestSize);
+}
+
+Window::Window(const Display&, const char* title, Base::Vec2Int size)
+    : window(OpenWindow(title, size), &SDL_DestroyWindow) {
+    context = window ? SDL_GL_CreateContext(window.get()) : nullptr;
+    if (!context)
+        throw Base::NotSupportedError("Cannot open a window with OpenGL ES 3 ({}).", SDL_GetError());
+    Gpu::OnContextMade();
+    SDL_GL_SetSwapInterval(Gpu::IsSoftware() ? 0 : 1);
+    SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { isSignalled = true; });
+}
+
+Window::~Window() {
+    Gpu::OnContextLost();
+    SDL_GL_DeleteContext(context);
+}
+
+void Window::Play(Runtime& runtime, std::string_view scene) {
+    AudioOutput audio;
+    Input::Feed::UseClipboard(ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    Browser::SetOpener(Browser::OpenOnDesktop);
+    Runtime::onPresent.Add(this, &Window::Present);
+    Measure();
+    runtime.Start(scene);
+
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point due = lastFrame;
+    while (!isSignalled && !Application::IsQuitRequested()) {
+        if (!isVisible)
+            SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            Handle(event);
+
+        const Clock::time_point now = Clock::now();
+        runtime.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+        if (isVisible != Application::HasFocus()) {
+            Input::Feed::CancelTouches();
+            audio.SetPaused(!isVisible);
+            runtime.SetFocus(isVisible);
+        }
+        due = Pace(due);
+    }
+    runtime.Quit();
+    Runtime::onPresent.Remove(this, &Window::Present);
+}
+
+void Window::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        Application::RequestQuit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        isVisible = (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+        Measure();
+    } else if (isVisible) {
+        FeedInput(event);
+    }
+}
+
+void Window::Measure() {
+    Base::Vec2Int pixels;
+    SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+    surface.Resize(pixels);
+    Screen::SetSize(surface.Size().x, surface.Size().y);
+
+    float dpi = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), nullptr, nullptr, &dpi);
+    Screen::SetDpi(dpi);
+}
+
+void Window::Present() {
+    if (!isVisible)
+        return;
+    Base::Log::Guarded("Drawing", [&] { Graphics::DrawFrame(surface); });
+    SDL_GL_SwapWindow(window.get());
+}
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#include "Engine/Rendering/Bloom.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Rendering/Gpu/Shader.h"
+#include "Engine/Rendering/Painter.h"
+
+namespace Engine {
+
+REGISTER(Bloom)
+
+namespace {
+
+// The same at every resolution, so that the glow reaches equally far.
+constexpr int kGlowHeight = 120;
+
+}  // namespace
+
+void Bloom::Apply(Texture& world, RenderTarget& target) {
+    const Base::Vec2Int size(kGlowHeight * world.Size().x / world.Size().y, kGlowHeight);
+    glow.Resize(size);
+    scratch.Resize(size);
+    Shader& shader = Assets::Load<Shader>("Bloom");
+    Gpu::SetBlend(Blend::Opaque);
+
+    glow.Bind();
+    world.Bind();
+    Program& gather = shader.Use("GATHER");
+    gather.Set("uStep", 0.25f / Vec2(glow.Size()));
+    gather.Set("uThreshold", threshold);
+    gather.Set("uIntensity", intensity);
+    Painter::CoverTarget();
+
+    Blur(glow, scratch, {1, 0});
+    Blur(scratch, glow, {0, 1});
+
+    target.Bind();
+    world.Bind(0);
+    glow.Resolve().Bind(1);
+    shader.Use("COMBINE").Set("uGlow", 1.0f);
+    Painter::CoverTarget();
+}
+
+void Bloom::Blur(RenderTarget& from, RenderTarget& to, Vec2 direction) {
+    to.Bind();
+    from.Resolve().Bind();
+    Assets::Load<Shader>("Bloom").Use("BLUR").Set("uStep", direction / Vec2(from.Size()));
+    Painter::CoverTarget();
+}
+
+}  // namespace Engine

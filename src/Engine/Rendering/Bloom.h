@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Rendering/Gpu/RenderTarget.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+// While one is enabled, the bright parts of the world spill light around them. Pure white has a brightness of 1.5,
+// and ordinary colours stay below 1; with a threshold of 0 and an intensity of 16 the world burns out.
+class Bloom : public Component {
+public:
+    // Draws `world`, with its glow, over all of `target`.
+    void Apply(Texture& world, RenderTarget& target);
+
+    float intensity = 4;
+    float threshold = 1.25f;
+
+private:
+    void Blur(RenderTarget& from, RenderTarget& to, Vec2 direction);
+
+    RenderTarget glow{RenderTarget::Kind::Color};
+    RenderTarget scratch{RenderTarget::Kind::Color};
+
+    DESCRIBE(Bloom, Component, intensity, threshold)
+};
+
+}  // namespace Engine

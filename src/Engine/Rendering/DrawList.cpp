@@ -1,0 +1,111 @@
+#include "Engine/Rendering/DrawList.h"
+
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Sprite.h"
+
+namespace Engine {
+
+namespace {
+
+using Item = DrawList::Item;
+
+bool GoesBefore(const Item& a, const Item& b) {
+    const auto key = [](const Item& item) {
+        const bool isOpaque = item.blend == Blend::Opaque;
+        // Opaque draws may come in any order, so like is put with like.
+        return std::tuple(!isOpaque, item.sortingOrder, isOpaque ? 0 : -item.distance, isOpaque ? item.mesh : nullptr,
+                          isOpaque ? item.material : nullptr);
+    };
+    return key(a) < key(b);
+}
+
+bool HasOwnLook(const Item& item) {
+    return item.poseCount > 0 || item.blendShape != 0 ||
+           (item.renderer && !item.renderer->properties.Entries().empty());
+}
+
+bool CanJoin(const Item& a, const Item& b) {
+    return a.mesh == b.mesh && a.material == b.material && a.sprite == b.sprite && a.castsShadows == b.castsShadows &&
+           !HasOwnLook(a) && !HasOwnLook(b);
+}
+
+}  // namespace
+
+View View::Perspective(Vec3 position, Quat rotation, float fieldOfView, float aspect, float nearClip, float farClip) {
+    const Mat4 worldToView = glm::translate(glm::mat4_cast(glm::inverse(rotation)), -position);
+    return {glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip) * worldToView,
+            position,
+            rotation * Base::kRight,
+            rotation * Base::kUp,
+            rotation * Base::kForward,
+            aspect};
+}
+
+Vec4 DrawList::Item::Property(std::string_view name) const {
+    const std::optional<Vec4> own = renderer ? renderer->properties.Find(name) : std::nullopt;
+    return own ? *own : material->Property(name);
+}
+
+void DrawList::Begin(const View& newView) {
+    view = newView;
+    items.clear();
+    instances.clear();
+    poses.clear();
+}
+
+void DrawList::Add(const Renderer* renderer, const Draw& draw) {
+    if (!draw.mesh || draw.mesh->TriangleCount() == 0 || draw.instances.empty())
+        return;
+    const Material& material = draw.material ? *draw.material : Material::Plain();
+    const Vec3 center = draw.instances.front().matrix * Vec4(draw.mesh->Bounds().Center(), 1);
+    Item item{.mesh = draw.mesh,
+              .material = &material,
+              .renderer = renderer,
+              .sprite = draw.sprite ? draw.sprite : material.sprite.Get(),
+              .firstInstance = instances.size(),
+              .instanceCount = draw.instances.size(),
+              .firstPose = poses.size(),
+              .poseCount = draw.partPoses.size(),
+              .blendShape = draw.blendShape,
+              .blend = material.blend,
+              .sortingOrder = renderer ? renderer->sortingOrder : 0,
+              .distance = glm::dot(center - view.position, view.forward)};
+
+    const float opacity = item.Property("_Color").a * item.Property("_Opacity").x * item.Property("_Alpha").x;
+    if (opacity <= 0 || !std::isfinite(item.distance))
+        return;
+    if (item.blend == Blend::Opaque && opacity < 1)
+        item.blend = Blend::Transparent;
+    item.castsShadows = item.blend == Blend::Opaque && (!renderer || renderer->castsShadows);
+
+    items.push_back(item);
+    instances.insert(instances.end(), draw.instances.begin(), draw.instances.end());
+    poses.insert(poses.end(), draw.partPoses.begin(), draw.partPoses.end());
+}
+
+void DrawList::Finish() {
+    std::ranges::stable_sort(items, GoesBefore);
+    sortedInstances.clear();
+    size_t kept = 0;
+    for (Item item : items) {
+        const std::span<const Instance> own = InstancesOf(item);
+        item.firstInstance = sortedInstances.size();
+        sortedInstances.insert(sortedInstances.end(), own.begin(), own.end());
+        if (kept > 0 && CanJoin(items[kept - 1], item))
+            items[kept - 1].instanceCount += item.instanceCount;
+        else
+            items[kept++] = item;
+    }
+    items.resize(kept);
+    instances.swap(sortedInstances);
+}
+
+std::span<const Instance> DrawList::InstancesOf(const Item& item) const {
+    return std::span(instances).subspan(item.firstInstance, item.instanceCount);
+}
+
+std::span<const Mat4> DrawList::PosesOf(const Item& item) const {
+    return std::span(poses).subspan(item.firstPose, item.poseCount);
+}
+
+}  // namespace Engine

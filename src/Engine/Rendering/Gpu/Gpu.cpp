@@ -1,0 +1,138 @@
+#include "Engine/Rendering/Gpu/Gpu.h"
+
+#include "Base/Errors.h"
+#include "Base/Text.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine::Gpu {
+
+namespace {
+
+int contextsMade = 0;
+int currentContext = 0;
+bool isSoftware = false;
+int64_t drawCalls = 0;
+
+void Switch(GLenum capability, bool isOn) {
+    if (isOn)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+
+GLuint Generate(Name::Kind kind) {
+    GLuint id = 0;
+    switch (kind) {
+    case Name::Kind::Buffer: glGenBuffers(1, &id); break;
+    case Name::Kind::Framebuffer: glGenFramebuffers(1, &id); break;
+    case Name::Kind::Program: id = glCreateProgram(); break;
+    case Name::Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
+    case Name::Kind::Texture: glGenTextures(1, &id); break;
+    case Name::Kind::VertexArray: glGenVertexArrays(1, &id); break;
+    }
+    return id;
+}
+
+void Delete(Name::Kind kind, GLuint id) {
+    switch (kind) {
+    case Name::Kind::Buffer: glDeleteBuffers(1, &id); break;
+    case Name::Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
+    case Name::Kind::Program: glDeleteProgram(id); break;
+    case Name::Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
+    case Name::Kind::Texture: glDeleteTextures(1, &id); break;
+    case Name::Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
+    }
+}
+
+}  // namespace
+
+void OnContextMade() {
+    currentContext = ++contextsMade;
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    isSoftware = renderer && (Base::Contains(renderer, "llvmpipe") || Base::Contains(renderer, "softpipe"));
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void OnContextLost() {
+    currentContext = 0;
+}
+
+bool HasContext() {
+    return currentContext != 0;
+}
+
+bool IsSoftware() {
+    return isSoftware;
+}
+
+void SetBlend(Blend blend) {
+    Switch(GL_BLEND, blend != Blend::Opaque);
+    if (blend == Blend::Additive)
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetDepth(Depth depth) {
+    Switch(GL_DEPTH_TEST, depth != Depth::Off);
+    glDepthMask(depth == Depth::TestAndWrite);
+}
+
+void SetBackFaceCulling(bool isOn) {
+    Switch(GL_CULL_FACE, isOn);
+}
+
+void SetScissor(std::optional<Rect> pixels) {
+    Switch(GL_SCISSOR_TEST, pixels.has_value());
+    if (!pixels)
+        return;
+    const Base::Vec2Int corner = glm::round(pixels->min);
+    const Base::Vec2Int size = glm::max(Base::Vec2Int(glm::round(pixels->Max())) - corner, 0);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void Clear(Color premultiplied) {
+    glDepthMask(GL_TRUE);
+    glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Finish() {
+    glFinish();
+}
+
+int64_t DrawCalls() {
+    return drawCalls;
+}
+
+void CountDrawCall() {
+    ++drawCalls;
+}
+
+bool Name::Ensure() {
+    if (!HasContext())
+        throw Base::InvalidOperationError("Nothing can be drawn without a graphics context.");
+    if (context == currentContext)
+        return false;
+    id = Generate(kind);
+    context = currentContext;
+    return true;
+}
+
+void Name::Free() {
+    if (HasContext() && context == currentContext)
+        Delete(kind, id);
+    id = 0;
+    context = 0;
+}
+
+}  // namespace Engine::Gpu

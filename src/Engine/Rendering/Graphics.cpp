@@ -1,0 +1,149 @@
+#include "Engine/Rendering/Graphics.h"
+
+#include "Base/Maths.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Rendering/Bloom.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Gpu/Shader.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Painter.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Runtime.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Stage.h"
+
+namespace Engine {
+
+REGISTER(Light)
+
+namespace Graphics {
+
+namespace {
+
+constexpr Color kBackdrop{0.078f, 0.071f, 0.169f, 1};
+constexpr int kShadowMapSize = 512;
+constexpr float kMinRenderScale = 0.25f;
+constexpr float kDeepestDimming = 0.7f;
+
+struct State {
+    float renderScale = 1;
+    float brightness = 1;
+    DrawList list;
+    RenderTarget world{RenderTarget::Kind::Multisampled};
+    RenderTarget shadowMap{RenderTarget::Kind::DepthOnly};
+};
+
+std::unique_ptr<State> state = std::make_unique<State>();
+
+void Reset() {
+    state = std::make_unique<State>();
+}
+AT_STARTUP(Runtime::onShutdown.Add(&Reset));
+
+template <class T>
+std::vector<Ref<T>> FindEnabled() {
+    std::vector<Ref<T>> found = Scene::FindAll<T>();
+    std::erase_if(found, [](const Ref<T>& component) { return !component->IsEnabled(); });
+    return found;
+}
+
+void Collect(const Camera& camera, DrawList& list) {
+    list.Begin(camera.GetView());
+    for (const Ref<Renderer>& renderer : FindEnabled<Renderer>()) {
+        if (camera.Sees(renderer->Owner().Layer()) && !renderer->Owner().GetInParents<Stage>())
+            renderer->Submit(list);
+    }
+    list.Finish();
+}
+
+// Also draws the shadow map, if there is to be one.
+Painter::Lighting PrepareLighting(const DrawList& list) {
+    const std::vector<Ref<Light>> lights = FindEnabled<Light>();
+    if (lights.empty())
+        return Painter::Lighting::Studio(list.GetView());
+
+    const Light& sun = *lights.front();
+    Painter::Lighting lighting{-sun.Owner().Forward(), sun.color};
+    if (sun.shadows == Light::Shadows::None)
+        return lighting;
+
+    const Mat4 turn = glm::mat4_cast(glm::inverse(sun.Owner().Rotation()));
+    lighting.worldToShadow = glm::translate(glm::scale(turn, Vec3(1 / sun.shadowRadius)), -sun.Owner().Position());
+    state->shadowMap.Resize(Base::Vec2Int(kShadowMapSize));
+    state->shadowMap.Bind();
+    Gpu::ClearDepth();
+    Painter::PaintShadowCasters(list, lighting.worldToShadow);
+    lighting.shadowMap = &state->shadowMap.Resolve();
+    return lighting;
+}
+
+void DrawCameras(std::vector<Ref<Camera>> cameras, RenderTarget& target) {
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    for (const Ref<Camera>& camera : cameras) {
+        Collect(*camera, state->list);
+        const Painter::Lighting lighting = PrepareLighting(state->list);
+        target.Bind();
+        if (camera == cameras.front())
+            Gpu::Clear(kBackdrop);
+        else
+            Gpu::ClearDepth();
+        Painter::Paint(state->list, lighting);
+    }
+}
+
+void DrawWorld(RenderTarget& target) {
+    const std::vector<Ref<Camera>> cameras = FindEnabled<Camera>();
+    if (cameras.empty()) {
+        target.Bind();
+        Gpu::Clear(kBackdrop);
+        return;
+    }
+    state->world.Resize(glm::round(Vec2(target.Size()) * state->renderScale));
+    DrawCameras(cameras, state->world);
+    if (const std::vector<Ref<Bloom>> blooms = FindEnabled<Bloom>(); !blooms.empty())
+        blooms.front()->Apply(state->world.Resolve(), target);
+    else
+        state->world.CopyTo(target);
+}
+
+void Dim() {
+    if (state->brightness == 1)
+        return;
+    Gpu::SetScissor({});
+    Gpu::SetBlend(Blend::Transparent);
+    Assets::Load<Shader>("Dim").Use().Set("uDarkness", (1 - state->brightness) * kDeepestDimming);
+    Painter::CoverTarget();
+}
+
+}  // namespace
+
+void DrawFrame(RenderTarget& target) {
+    Gpu::SetScissor({});
+    onBeforeFrame.Raise();
+    DrawWorld(target);
+    Gpu::SetDepth(Gpu::Depth::Off);
+    Gpu::SetBackFaceCulling(false);
+    onDrawOverlay.Raise();
+    Dim();
+}
+
+float RenderScale() {
+    return state->renderScale;
+}
+
+void SetRenderScale(float scale) {
+    state->renderScale = Base::Clamp(scale, kMinRenderScale, 1);
+}
+
+float Brightness() {
+    return state->brightness;
+}
+
+void SetBrightness(float brightness) {
+    state->brightness = Base::Clamp01(brightness);
+}
+
+}  // namespace Graphics
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#include "Engine/Rendering/Mesh.h"
+
+namespace Engine {
+
+namespace {
+
+// The locations are those of assets/shaders/Mesh.inc.
+VertexLayout LayoutOfVertices() {
+    using Vertex = Mesh::Vertex;
+    return {sizeof(Vertex),
+            {{0, 3, offsetof(Vertex, position)},
+             {1, 3, offsetof(Vertex, normal)},
+             {2, 2, offsetof(Vertex, uv)},
+             {3, 4, offsetof(Vertex, color)},
+             {4, 3, offsetof(Vertex, morph)},
+             {5, 2, offsetof(Vertex, paletteIndex)}}};
+}
+
+VertexLayout LayoutOfInstances() {
+    constexpr int kFirstLocation = 6;
+    VertexLayout layout{sizeof(Instance)};
+    for (size_t index = 0; index < sizeof(Instance) / sizeof(Vec4); ++index)
+        layout.attributes.push_back({kFirstLocation + static_cast<int>(index), 4, index * sizeof(Vec4)});
+    return layout;
+}
+
+}  // namespace
+
+Mesh::Mesh() : buffers(LayoutOfVertices(), LayoutOfInstances()) {}
+
+void Mesh::Clear() {
+    vertices.clear();
+    indices.clear();
+    bounds = {};
+    isUploaded = false;
+}
+
+void Mesh::AddQuad(const std::array<Vertex, 4>& corners) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    if (first == 0)
+        bounds = {corners[0].position, corners[0].position};
+    for (const Vertex& corner : corners) {
+        vertices.push_back(corner);
+        bounds.Encapsulate(corner.position);
+    }
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3})
+        indices.push_back(first + corner);
+    isUploaded = false;
+}
+
+void Mesh::Draw(std::span<const Instance> instances) {
+    if (!isUploaded)
+        buffers.Upload(std::as_bytes(std::span(vertices)), indices);
+    isUploaded = true;
+    buffers.DrawInstances(indices.size(), std::as_bytes(instances));
+}
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/Gpu/RenderTarget.h"
+#include "Engine/UI/Graphic.h"
+
+namespace Engine {
+
+// Shows the models, particles and trails below its object, inside its rectangle and at its place in the UI. World
+// cameras pass them over. Its own camera looks straight at the rectangle, so whatever has a z of 0 appears where it
+// would as a graphic, and lengths are canvas units: a model wants a scale of some hundreds.
+class Stage : public Graphic {
+public:
+    Stage() { raycastTarget = false; }
+
+    void FillMesh(UiMesh& mesh) override;
+
+    float fieldOfView = 20;
+
+private:
+    View GetView() const;
+
+    DrawList list;
+    RenderTarget solids{RenderTarget::Kind::Multisampled};
+    RenderTarget flats{RenderTarget::Kind::Color};  // cheaper, for when there are no edges to smooth
+
+    DESCRIBE(Stage, Graphic, fieldOfView)
+};
+
+}  // namespace Engine
