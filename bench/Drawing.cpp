@@ -1,0 +1,37 @@
+// What the reference frame costs, and what each of the world's effects adds to it.
+
+#include "Engine/Rendering/Bloom.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Runtime.h"
+#include "Support/ReferenceFrame.h"
+
+namespace {
+
+using namespace Engine;
+
+void Frame(benchmark::State& state, void (*dress)(SceneObject&)) {
+    const Runtime runtime({.dataFolder = std::filesystem::temp_directory_path() / "orbix-bench", .seed = 1});
+    dress(Bench::BuildReferenceScene());
+    Bench::MeasureDrawing(state);
+}
+
+void AddNothing(SceneObject&) {}
+
+void AddShadows(SceneObject& root) {
+    SceneObject::Create("Sun", root).Add<Light>().Owner().SetEulerAngles({52, 12, 0});
+}
+
+void AddBloom(SceneObject& root) {
+    root.Add<Bloom>();
+}
+
+void ScaleDown(SceneObject&) {
+    Graphics::SetRenderScale(2.0f / 3);
+}
+
+BENCHMARK_CAPTURE(Frame, Reference, AddNothing)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(Frame, Shadows, AddShadows)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(Frame, Bloom, AddBloom)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(Frame, TwoThirds, ScaleDown)->UseRealTime()->MeasureProcessCPUTime();
+
+}  // namespace

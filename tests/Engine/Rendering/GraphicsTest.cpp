@@ -1,0 +1,199 @@
+#include "Engine/Rendering/Graphics.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Host/Offscreen.h"
+#include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Bloom.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/TrailRenderer.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Support/Engine/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kWidth = 108;
+constexpr int kHeight = 192;
+
+// The camera shows 10 units up and down from the origin, and so does At count.
+class GraphicsTest : public Testing::EngineTest {
+protected:
+    GraphicsTest() {
+        WriteAsset("models/Paddle.vox", "scale 1\ngrain 0\ncolor hub #F00 glow 1\ncolor blade #0F0 glow 1\n"
+                                        "box hub -1 -1 0 2 2 1\npart blade 0 0 0\nbox blade 2 -1 0 3 2 1");
+        WriteAsset("data/BluePaddle.json", R"({"type": "Material", "palette": {"hub": "#00F"}})");
+        WriteAsset("art/Paddle.portrait", R"({"mesh": "Paddle", "material": "BluePaddle", "turn": 0, "tilt": 0})");
+        Restart();
+        Screen::SetSize(kWidth, kHeight);
+        camera = Build(R"(<Camera offset="0 0 -100" fieldOfView="11.42"/>)").Get<Camera>();
+    }
+
+    void Shoot() { picture = Offscreen::Capture(); }
+
+    Color At(float x, float y) const {
+        return picture.At(static_cast<int>(kWidth / 2 + x * kHeight / 20),
+                          static_cast<int>(kHeight / 2 - y * kHeight / 20));
+    }
+
+    // The channels that are more than half on.
+    std::string Hue(float x, float y) const {
+        const Color color = At(x, y);
+        return fmt::format("{}{}{}", color.r > 0.5f ? "r" : "", color.g > 0.5f ? "g" : "", color.b > 0.5f ? "b" : "");
+    }
+
+    Ref<Camera> camera;
+    Picture picture;
+};
+
+TEST_F(GraphicsTest, NearHidesFarAndGlassBlendsInOrder) {
+    Build(R"(<Object>
+      <SpriteRenderer color="#00FF00C0" offset="0 5 -9" size="2"/>
+      <SpriteRenderer color="#0000FF" offset="0 5 -5" size="4"/>
+      <SpriteRenderer color="#0000FF" offset="0 0 9" size="8"/>
+      <MeshRenderer mesh="Cube" tint="red" scale="3"/>
+      <MeshRenderer mesh="Cube" tint="white" opacity="0" offset="0 -7 0" scale="3"/>
+      <MeshRenderer mesh="Cube" layer="3" offset="4 7 0" scale="2"/>
+    </Object>)");
+    camera->cullingMask = ~(1 << 3);
+
+    for (const float scale : {1.0f, 2.0f / 3}) {
+        Graphics::SetRenderScale(scale);
+        Shoot();
+        EXPECT_EQ(Hue(0, 0), "r");
+        EXPECT_EQ(Hue(3, 0), "b");
+        EXPECT_EQ(Hue(0, 5), "g");
+        EXPECT_NEAR(At(0, 5).b, 0.25, 0.02);
+        EXPECT_EQ(Hue(0, -7), "");
+        EXPECT_EQ(Hue(4, 7), "");
+    }
+}
+
+TEST_F(GraphicsTest, LikeRenderersShareADrawUntilOneHasPropertiesOfItsOwn) {
+    SceneObject& cubes = Build(R"(<Object><MeshRenderer repeat="20" mesh="Cube" material="Lit"/></Object>)");
+    const auto countDraws = [&] {
+        const int64_t before = Gpu::DrawCalls();
+        Shoot();
+        return Gpu::DrawCalls() - before;
+    };
+    const int64_t shared = countDraws();
+    EXPECT_LE(shared, 2);
+
+    MeshRenderer& last = *cubes.Child(19).Get<MeshRenderer>();
+    last.SetFloat("_Opacity", 0.5f);
+    EXPECT_EQ(countDraws(), shared + 1);
+    EXPECT_EQ(last.GetFloat("_Opacity"), 0.5f);
+    EXPECT_EQ(cubes.Child(0).Get<MeshRenderer>()->GetFloat("_Opacity"), 1);
+}
+
+TEST_F(GraphicsTest, AChildPosesItsPartAndAMaterialRecolours) {
+    Build(R"(<MeshRenderer mesh="Paddle" material="BluePaddle"><Object name="blade" angles="0 0 90"/></MeshRenderer>)");
+    Shoot();
+    EXPECT_EQ(Hue(0, 0), "b");
+    EXPECT_EQ(Hue(0, 3.5f), "g");
+    EXPECT_EQ(Hue(3.5f, 0), "");
+}
+
+TEST_F(GraphicsTest, TheBlendShapeOpensAShell) {
+    MeshRenderer& shell = *Build(R"(<MeshRenderer mesh="Shell" scale="4"/>)").Get<MeshRenderer>();
+    Shoot();
+    const Picture whole = picture;
+    shell.blendShapeWeight = 100;
+    Shoot();
+    EXPECT_NE(picture.pixels, whole.pixels);
+}
+
+TEST_F(GraphicsTest, ShadowsFallAwayFromTheSunUntilSwitchedOff) {
+    Light& sun = *Build(R"(<Light angles="45 0 0"/>)").Get<Light>();
+    Build(R"(<MeshRenderer mesh="Cube" scale="10 10 0.1"/>)");
+    Build(R"(<MeshRenderer mesh="Cube" scale="2" offset="0 0 -3"/>)");
+    Shoot();
+    const float lit = At(0, 3).r;
+    EXPECT_LT(At(0, -3).r, lit - 0.15f);
+
+    sun.shadows = Light::Shadows::None;
+    Shoot();
+    EXPECT_NEAR(At(0, 3).r, lit, 0.01);
+    EXPECT_NEAR(At(0, -3).r, lit, 0.01);
+}
+
+TEST_F(GraphicsTest, BloomSpillsFromWhiteAndCanBurnOutTheSkyAndBrightnessDims) {
+    Build("<Sky/>");
+    Build(R"(<SpriteRenderer size="4"/>)");
+    Shoot();
+    const Color beside = At(2.2f, 0);
+    const Color far = At(0, 8);
+
+    Bloom& bloom = camera->Owner().Add<Bloom>();
+    Shoot();
+    EXPECT_GT(At(2.2f, 0).r, beside.r + 0.02f);
+    EXPECT_NEAR(At(0, 8).r, far.r, 0.01);
+
+    bloom.intensity = 16;
+    bloom.threshold = 0;
+    Shoot();
+    EXPECT_EQ(Hue(0, 8), "rgb");
+
+    Graphics::SetBrightness(0);
+    Shoot();
+    EXPECT_NEAR(At(0, 0).r, 0.3, 0.02);
+}
+
+TEST_F(GraphicsTest, ATrailFollowsItsObjectAndDiesAway) {
+    SceneObject& finger = Build(R"(<TrailRenderer time="0.5" width="2" colors="red"/>)");
+    for (const float y : {-5.0f, 0.0f, 5.0f}) {
+        finger.SetPosition({0, y, 0});
+        RunFrames();
+    }
+    Shoot();
+    EXPECT_EQ(Hue(0.5f, -3), "r");
+    EXPECT_EQ(Hue(1.5f, -3), "");
+
+    RunSeconds(0.6);
+    Shoot();
+    EXPECT_EQ(Hue(0.5f, -3), "");
+}
+
+// 96 canvas units are one unit of At.
+TEST_F(GraphicsTest, AStageIsSortedClippedAndFadedWithTheUi) {
+    SceneObject& canvas = Build(R"(<Canvas>
+      <Image color="#0000FF" size="960"/>
+      <Object with="Mask CanvasGroup" name="window" size="576">
+        <Stage size="960"><MeshRenderer mesh="Quad" material="Unlit" tint="red" scale="768"/></Stage>
+      </Object>
+      <Image color="#00FF00" size="192"/>
+    </Canvas>)");
+    for (const bool isWorldShown : {true, false}) {
+        camera->SetEnabled(isWorldShown);
+        Shoot();
+        EXPECT_EQ(Hue(0, 0), "g");
+        EXPECT_EQ(Hue(2, 2), "r");
+        EXPECT_EQ(Hue(3.5f, 0), "b");
+        EXPECT_EQ(Hue(0, 8), "");
+    }
+    canvas.Find("window")->Get<CanvasGroup>()->SetAlpha(0.25f);
+    Shoot();
+    EXPECT_NEAR(At(2, 2).r, 0.25, 0.02);
+}
+
+TEST_F(GraphicsTest, APortraitFacesTheViewerAndFillsItsImage) {
+    Build(R"(<Canvas><Image sprite="Paddle" size="960"/></Canvas>)");
+    Shoot();
+    EXPECT_EQ(Hue(-4, 0), "g");
+    EXPECT_EQ(Hue(4, 0), "b");
+    EXPECT_EQ(Hue(4, 4), "");
+}
+
+TEST_F(GraphicsTest, TheShaderOfEveryMaterialCompiles) {
+    Build("<Light/>");
+    MeshRenderer& renderer =
+        *Build(R"(<MeshRenderer mesh="Paddle"><Object name="blade"/></MeshRenderer>)").Get<MeshRenderer>();
+    for (const std::filesystem::path& file : Assets::Files("data/materials", ".json")) {
+        renderer.material = &Assets::Load<Material>(file.stem().string());
+        EXPECT_NO_THROW(Shoot()) << file;
+    }
+}
+
+}  // namespace
+}  // namespace Engine
