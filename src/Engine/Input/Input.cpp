@@ -22,6 +22,7 @@ struct Fed {
     std::vector<Keystroke> keystrokes;
     Vec2 mouse{0};
     Vec2 wheel{0};
+    bool supportsTouch = false;
 };
 
 struct Frame {
@@ -112,6 +113,10 @@ std::span<const Touch> Touches() {
     return frame.touches;
 }
 
+bool SupportsTouch() {
+    return fed.supportsTouch;
+}
+
 int TouchCount() {
     return static_cast<int>(frame.touches.size());
 }
@@ -165,6 +170,10 @@ void SetClipboard(const std::string& text) {
         clipboard.write(text);
     else
         clipboard.local = text;
+}
+
+void Feed::SetSupportsTouch(bool value) {
+    fed.supportsTouch = value;
 }
 
 void Feed::TouchDown(int fingerId, Vec2 position) {

@@ -41,6 +41,9 @@ std::span<const Touch> Touches();
 int TouchCount();
 const Touch& GetTouch(int index);
 
+// Whether the device has a touch screen.
+bool SupportsTouch();
+
 // The oldest touch stands in for the mouse and its left button.
 Vec2 MousePosition();
 bool IsMouseHeld(MouseButton button = MouseButton::Left);
@@ -59,6 +62,7 @@ void SetClipboard(const std::string& text);
 // For the window, the play driver and tests. What is fed shows from the next frame on.
 namespace Feed {
 
+void SetSupportsTouch(bool value);
 // Fingers other than the mouse count from 1.
 void TouchDown(int fingerId, Vec2 position);
 void TouchMove(int fingerId, Vec2 position);

@@ -41,7 +41,10 @@ size_t RemovableTagLength(std::string_view text) {
 }  // namespace
 
 std::string Localization::ColorizeText(std::string_view text) {
-    const Base::Ref<TextColors> colors = HasAsset() ? Instance()->textColors : nullptr;
+    return ColorizeText(text, HasAsset() ? Instance()->textColors : nullptr);
+}
+
+std::string Localization::ColorizeText(std::string_view text, const Base::Ref<TextColors>& colors) {
     std::string colorized;
     while (!text.empty()) {
         const std::optional<ColorTag> tag = ReadColorTag(text);

@@ -110,6 +110,11 @@ bool Localization::IsKnownKey(std::string_view key) {
     return std::ranges::count(self._documents->entries, key, &TextTable::Entry::id) > 0;
 }
 
+void Localization::RequireKnownKey(std::string_view key) {
+    if (!key.empty() && !IsKnownKey(key))
+        throw Base::ArgumentError("There is no text with the key '{}'.", key);
+}
+
 Language Localization::CurrentLanguage() {
     if (!_currentLanguage) {
         _currentLanguage = PickLanguage();

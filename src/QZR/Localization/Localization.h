@@ -34,9 +34,12 @@ public:
     static bool HasAnyKey();
     // For Check methods: whether the tables hold the key. Reads them if need be, and announces nothing.
     static bool IsKnownKey(std::string_view key);
+    // Throws for a key that is neither known nor empty.
+    static void RequireKnownKey(std::string_view key);
 
     // "%c:name%text%ce%" becomes colour markup.
     static std::string ColorizeText(std::string_view text);
+    static std::string ColorizeText(std::string_view text, const Base::Ref<TextColors>& colors);
     // Every tag but those that begin with "br".
     static std::string RemoveHTML(std::string_view text);
     static bool IsRTLLanguage(Language language) {

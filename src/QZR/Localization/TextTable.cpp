@@ -33,7 +33,7 @@ std::string_view TextTable::Entry::Text(std::string_view code) const {
     return found == texts.end() ? std::string_view() : found->second;
 }
 
-std::vector<TextTable::Entry> TextTable::ParseEntries(std::string_view xml) {
+std::vector<TextTable::Entry> TextTable::ParseEntries(std::string_view xml, const char* entryTag) {
     xml.remove_prefix(std::min(xml.find('<'), xml.size()));
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(
@@ -43,7 +43,7 @@ std::vector<TextTable::Entry> TextTable::ParseEntries(std::string_view xml) {
                                 std::ranges::count(xml.substr(0, result.offset), '\n') + 1);
 
     std::vector<Entry> entries;
-    for (const pugi::xml_node loc : document.child("localizationData").children("loc")) {
+    for (const pugi::xml_node loc : document.child("localizationData").children(entryTag)) {
         Entry entry{InnerText(loc.child("id"))};
         for (const pugi::xml_node language : loc.children())
             entry.texts.emplace(language.name(), InnerText(language));

@@ -18,7 +18,7 @@ public:
     };
 
     // Passes over what stands before the first "<", and entries without a key. Throws FormatError.
-    static std::vector<Entry> ParseEntries(std::string_view xml);
+    static std::vector<Entry> ParseEntries(std::string_view xml, const char* entryTag = "loc");
 
     std::vector<Entry> entries;
 };

@@ -1,0 +1,7 @@
+#include "Engine/Assets/TextAsset.h"
+
+namespace Engine {
+
+REGISTER(TextAsset)
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#include "Game/UI/Text/TextLocalizer_QX.h"
+
+#include "Base/Text.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
+#include "QZR/Localization/Localization.h"
+
+namespace Game {
+
+using QZR::Localization;
+
+REGISTER(TextLocalizer_QX)
+
+Base::Ref<Engine::Label> TextLocalizer_QX::Text() const {
+    return text ? text : Owner().Get<Engine::Label>();
+}
+
+void TextLocalizer_QX::SetKey(std::string_view key) {
+    localizationId = key;
+    Localize();
+}
+
+void TextLocalizer_QX::Start() {
+    eventSystem.Listen({this, &TextLocalizer_QX::OnLanguageChanged});
+    // A screen of nothing but these would otherwise wait for ever for someone to load the tables.
+    if (Localization::HasAsset())
+        Localization::Instance()->CurrentLanguage();
+}
+
+void TextLocalizer_QX::Localize() {
+    const Base::Ref<Engine::Label> label = Text();
+    if (!label || !Localization::HasKey(localizationId))
+        return;
+    std::string localized = Localization::Localize(localizationId);
+    if (localized.empty())
+        return;
+
+    for (const auto& [toReplace, replaceWith, isLocalizedKey] : replacements) {
+        if (!toReplace.empty())
+            localized = Base::Replace(localized, toReplace, isLocalizedKey ? Localization::Localize(replaceWith) : replaceWith);
+    }
+    label->SetRightToLeft(Localization::UseRTLGetText);
+    label->SetText(localized);
+}
+
+void TextLocalizer_QX::OnLanguageChanged() {
+    Localize();
+    const Base::Ref<Engine::Label> label = Text();
+    if (!label)
+        return;
+    Engine::Layout::RebuildNow(label->GetRectTransform());
+    if (const auto parent = label->GetRectTransform().ParentRect())
+        Engine::Layout::RebuildNow(*parent);
+}
+
+void TextLocalizer_QX::Check() const {
+    Localization::RequireKnownKey(localizationId);
+    for (const LocalizableReplacer& replacement : replacements) {
+        if (replacement.isLocalizedKey)
+            Localization::RequireKnownKey(replacement.replaceWith);
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,7 @@
+#include "Hollowpine/Core/GlobalData.h"
+
+namespace Hollowpine {
+
+REGISTER(GlobalData)
+
+}  // namespace Hollowpine
