@@ -6,3 +6,4 @@ endfunction()
 
 orbix_fuzzer(SaveDecoder Game)
 orbix_fuzzer(SaveText Game)
+orbix_fuzzer(RichText Engine)

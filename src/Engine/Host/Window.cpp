@@ -106,6 +106,7 @@ Window::~Window() {
 void Window::Play(Runtime& runtime, std::string_view scene) {
     AudioOutput audio;
     Input::Feed::UseClipboard(ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    Input::Feed::SetSupportsTouch(SDL_GetNumTouchDevices() > 0);
     Browser::SetOpener(Browser::OpenOnDesktop);
     Runtime::onPresent.Add(this, &Window::Present);
     Measure();

@@ -12,7 +12,7 @@ using QZR::Localization;
 REGISTER(TextLocalizer_QX)
 
 Base::Ref<Engine::Label> TextLocalizer_QX::Text() const {
-    return text ? text : Owner().Get<Engine::Label>();
+    return text ? text.Get() : Owner().Get<Engine::Label>();
 }
 
 void TextLocalizer_QX::SetKey(std::string_view key) {
@@ -22,9 +22,9 @@ void TextLocalizer_QX::SetKey(std::string_view key) {
 
 void TextLocalizer_QX::Start() {
     eventSystem.Listen({this, &TextLocalizer_QX::OnLanguageChanged});
-    // A screen of nothing but these would otherwise wait for ever for someone to load the tables.
-    if (Localization::HasAsset())
-        Localization::Instance()->CurrentLanguage();
+    // Asking loads the tables if nothing has yet. A load since OnEnable has gone unheard.
+    if (Localization::HasAsset() && Localization::Instance()->CurrentLanguage() != shownLanguage)
+        Localize();
 }
 
 void TextLocalizer_QX::Localize() {
@@ -37,10 +37,12 @@ void TextLocalizer_QX::Localize() {
 
     for (const auto& [toReplace, replaceWith, isLocalizedKey] : replacements) {
         if (!toReplace.empty())
-            localized = Base::Replace(localized, toReplace, isLocalizedKey ? Localization::Localize(replaceWith) : replaceWith);
+            localized =
+                Base::Replace(localized, toReplace, isLocalizedKey ? Localization::Localize(replaceWith) : replaceWith);
     }
     label->SetRightToLeft(Localization::UseRTLGetText);
     label->SetText(localized);
+    shownLanguage = Localization::Instance()->CurrentLanguage();
 }
 
 void TextLocalizer_QX::OnLanguageChanged() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Behaviour.h"
+#include "QZR/Localization/Language.h"
 #include "QZR/Localization/LocalizationEvents.h"
 
 namespace Game {
@@ -46,6 +47,7 @@ private:
     void OnLanguageChanged();
 
     Base::OptionalRef<Engine::Label> text;
+    std::optional<QZR::Language> shownLanguage;
     QZR::LocalizationEvents eventSystem;
 
     DESCRIBE(TextLocalizer_QX, Engine::Behaviour, text, localizationId, SetKey, replacements, fillTLENameTag,
