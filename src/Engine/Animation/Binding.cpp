@@ -51,9 +51,10 @@ void StoreText(Place value, const std::string& text) {
 // In the order in which a template's attributes look for a property.
 std::vector<Base::Object*> RecordsOf(SceneObject& object) {
     std::vector<Base::Object*> records;
-    for (const auto& component : object.Components()) {
-        if (!component->IsDestroyed() && Base::Type::Find(typeid(*component.get())))
-            records.push_back(component.get());
+    for (const auto& owned : object.Components()) {
+        Component& component = *owned;
+        if (!component.IsDestroyed() && Base::Type::Find(typeid(component)))
+            records.push_back(&component);
     }
     records.push_back(&object);
     return records;
