@@ -1,6 +1,7 @@
+#include "Engine/Animation/AnimatorController.h"
+
 #include "Base/Parse.h"
 #include "Base/Text.h"
-#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/StyleSheet.h"
 #include "Engine/Assets/XmlFile.h"

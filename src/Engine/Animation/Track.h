@@ -16,8 +16,8 @@ struct Track {
     struct Key {
         float time = 0;
         std::string text;
-        Vec4 numbers{0};     // a single one fills them all
-        int numberCount = 0;  // 0 when the text is neither numbers nor a colour
+        Vec4 numbers{0};           // a single one fills them all
+        int numberCount = 0;       // 0 when the text is neither numbers nor a colour
         Ease ease = Ease::Linear;  // of the way to this key
     };
 

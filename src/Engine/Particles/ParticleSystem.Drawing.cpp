@@ -1,6 +1,7 @@
+#include "Engine/Particles/ParticleSystem.h"
+
 #include "Base/Maths.h"
 #include "Engine/Assets/Assets.h"
-#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Sprite.h"

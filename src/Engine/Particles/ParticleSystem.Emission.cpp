@@ -1,6 +1,7 @@
+#include "Engine/Particles/ParticleSystem.h"
+
 #include "Base/Maths.h"
 #include "Base/Random.h"
-#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/SceneObject.h"
 

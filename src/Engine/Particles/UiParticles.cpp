@@ -41,7 +41,7 @@ void UiParticles::FillMesh(UiMesh& mesh) {
             system->SidesOf(particle, system->SizeOf(particle) * scale, toLocal * Vec4(particle.velocity, 0));
         const Color shade = system->ColorOf(particle) * color;
         const auto first = static_cast<uint32_t>(mesh.vertices.size());
-        for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
             const Vec2 position = center + sides.right * (corner.x - 0.5f) + sides.up * (corner.y - 0.5f);
             mesh.AddVertex({position, region.uv.min + region.uv.size * corner, shade});
         }

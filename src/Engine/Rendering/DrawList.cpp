@@ -10,11 +10,13 @@ namespace {
 using Item = DrawList::Item;
 
 bool GoesBefore(const Item& a, const Item& b) {
+    using Key = std::tuple<bool, int, bool, float, Blend, const Mesh*, const Material*, const Sprite*>;
     const auto key = [](const Item& item) {
         const bool isOpaque = item.blend == Blend::Opaque;
-        // Opaque draws may come in any order, so like is put with like.
-        return std::tuple(!isOpaque, item.sortingOrder, isOpaque ? 0 : -item.distance, isOpaque ? item.mesh : nullptr,
-                          isOpaque ? item.material : nullptr);
+        // Where the order does not matter, like is put with like.
+        if (isOpaque || item.inAnyOrder)
+            return Key(!isOpaque, item.sortingOrder, true, 0, item.blend, item.mesh, item.material, item.sprite);
+        return Key(true, item.sortingOrder, false, -item.distance, Blend::Transparent, nullptr, nullptr, nullptr);
     };
     return key(a) < key(b);
 }
@@ -69,7 +71,8 @@ void DrawList::Add(const Renderer* renderer, const Draw& draw) {
               .blendShape = draw.blendShape,
               .blend = material.blend,
               .sortingOrder = renderer ? renderer->sortingOrder : 0,
-              .distance = glm::dot(center - view.position, view.forward)};
+              .distance = glm::dot(center - view.position, view.forward),
+              .inAnyOrder = draw.inAnyOrder};
 
     const float opacity = item.Property("_Color").a * item.Property("_Opacity").x * item.Property("_Alpha").x;
     if (opacity <= 0 || !std::isfinite(item.distance))

@@ -28,6 +28,8 @@ struct Draw {
     Sprite* sprite = nullptr;         // in place of the material's
     std::span<const Mat4> partPoses;  // in the mesh's space, one for each of its parts
     float blendShape = 0;             // 0 to 1
+    // Is not sorted by distance, but goes after what is, beside the draws that it can join.
+    bool inAnyOrder = false;
 };
 
 // What the renderers want drawn for one view. Opaque draws go first, and the rest by sorting order, then far to near.
@@ -44,6 +46,7 @@ public:
         Blend blend;
         int sortingOrder;
         float distance;
+        bool inAnyOrder;
         bool castsShadows;
 
         Vec4 Property(std::string_view name) const;

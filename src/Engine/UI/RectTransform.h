@@ -156,7 +156,8 @@ private:
     DESCRIBE(RectTransform, Component, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, placement, fitsContent,
              flex, minWidth, minHeight, maxWidth, maxHeight, ignoreLayout, SetAnchorMin, SetAnchorMax, SetPivot,
              SetAnchoredPosition, SetSizeDelta, OffsetMin, SetOffsetMin, OffsetMax, SetOffsetMax, SetAnchor,
-             SetPosition, SetMargin, Size, SetSize, Width, SetWidth, Height, SetHeight, SetFitWidth, SetFitHeight)
+             SetPosition, SetMargin, Size, SetSize, Width, SetWidth, Height, SetHeight, SetFitWidth, SetFitHeight,
+             nudge, SetNudge)
 };
 
 // The component's rectangle, added if the object has none.

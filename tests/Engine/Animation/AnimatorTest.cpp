@@ -29,7 +29,8 @@ class Animating : public Testing::EngineTest {
 protected:
     void Load(const std::string& states, const std::string& attributes = "") {
         WriteAsset("animations/Show.xml", "<animator " + attributes + ">\n" + states + "</animator>");
-        SceneObject& root = Build(R"(<Puppet with="Animator" controller="Show"><Object name="arm" offset="1 2 3"/></Puppet>)");
+        SceneObject& root =
+            Build(R"(<Puppet with="Animator" controller="Show"><Object name="arm" offset="1 2 3"/></Puppet>)");
         animator = root.Get<Animator>();
         puppet = root.Get<Puppet>();
         arm = root.Find("arm");

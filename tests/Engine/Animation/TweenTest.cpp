@@ -18,7 +18,9 @@ TEST(Ease, EveryEaseRunsFromZeroToOneWithoutAJump) {
 
 class Tweening : public Testing::EngineTest {
 protected:
-    Tween Slide(float to, float seconds) { return Tweens::MoveLocal(object, {to, 0, 0}, seconds).SetEase(Ease::Linear); }
+    Tween Slide(float to, float seconds) {
+        return Tweens::MoveLocal(object, {to, 0, 0}, seconds).SetEase(Ease::Linear);
+    }
 
     float XAfter(double seconds) {
         RunSeconds(seconds);
