@@ -4,6 +4,7 @@
 #include "Base/Maths.h"
 #include "Base/Version.h"
 #include "Engine/Storage/Preferences.h"
+#include "Game/Data/GameVersionExtension.h"
 #include "Game/Data/Saving/BaseData.h"
 
 #include <nlohmann/json.hpp>
@@ -60,6 +61,11 @@ REGISTER(AppData)
 
 void AppData::RefreshCurrentAppVersion(std::string_view newVersion) {
     lastVersionBeforeRefresh = std::exchange(version, std::string(newVersion));
+}
+
+bool AppData::LastSaveBeforeMetagoalUpdate() const {
+    return !lastVersionBeforeRefresh.empty() &&
+           GameVersionExtension::IsLowerThan(lastVersionBeforeRefresh, kMetagoalUpdateVersion);
 }
 
 void AppData::SaveData() {

@@ -2,13 +2,16 @@
 
 #include "Base/Maths.h"
 #include "Base/Random.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/Design/WorldParametersData.h"
 #include "Game/Data/Saving/BaseData.h"
 
 namespace Game {
-
-int WorldsPerTier();
-
 namespace {
+
+int WorldsPerTier() {
+    return DesignData().GetWorldParametersData()->worldsPerTier;
+}
 
 int ClampWorld(int world) {
     return std::max(std::min(world, WorldsPerTier()), 1);

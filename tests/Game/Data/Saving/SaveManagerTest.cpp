@@ -1,0 +1,226 @@
+#include "Engine/Application.h"
+#include "Engine/Background.h"
+#include "Engine/Storage/Preferences.h"
+#include "Game/Data/Saving/SavesTest.h"
+#include "Support/Base/FileFault.h"
+
+namespace Game {
+namespace {
+
+namespace Files = Base::Files;
+using Lasting = Testing::FileFault::Lasting;
+using testing::ElementsAre;
+
+class SaveManagerTest : public SavesTest {
+protected:
+    static void SaveTier(int tier) {
+        World().SetTierCount(tier);
+        SaveAll();
+    }
+
+    std::vector<std::string> DamagedCopies() const {
+        std::vector<std::string> contents;
+        for (const Files::Path& file : Files::ListFiles(dataFolder.Path())) {
+            if (file.filename().string().starts_with("worldData.dat.damaged"))
+                contents.push_back(Files::Read(file));
+        }
+        return contents;
+    }
+};
+
+TEST_F(SaveManagerTest, ASaveIsASnapshotThatReachesTheDiskInTheBackground) {
+    World().SetTierCount(12);
+    World().SaveData();
+    World().SetTierCount(13);
+    Engine::Background::WaitUntilIdle();
+    RunFrames();
+
+    EXPECT_EQ(Engine::Preferences::GetString("WorldDataHashcode"),
+              EncryptExtension::GetMD5HashFromFile(dataFolder / "worldData.dat"));
+    EXPECT_EQ(World().GetDictionaryData()->At("tierCount"), 12);
+}
+
+TEST_F(SaveManagerTest, WhicheverOperationFailsTheOldOrTheNewStateLoads) {
+    Testing::ExpectError("No space left on device");
+    for (const Lasting lasting : {Lasting::Once, Lasting::FromThenOn}) {
+        bool struck = true;
+        for (int index = 0; struck; ++index) {
+            SaveTier(5);
+            {
+                const Testing::FileFault fault(index, lasting);
+                SaveTier(6);
+                struck = fault.Struck();
+                Restart();
+            }
+            Boot();
+            ASSERT_THAT(World().TierCount(), struck ? testing::Matcher<int>(testing::AnyOf(5, 6)) : 6) << index;
+        }
+    }
+}
+
+TEST_F(SaveManagerTest, AFullDiskKeepsTheOldSaveAndItsChecksum) {
+    SaveTier(5);
+    {
+        const Testing::FileFault fault(0, Lasting::FromThenOn);
+        Testing::ExpectError("EXCEPTION while writing");
+        SaveTier(6);
+    }
+    Boot();
+    EXPECT_EQ(World().TierCount(), 5);
+    EXPECT_FALSE(App().fileChangerFlagged);
+}
+
+TEST_F(SaveManagerTest, QuittingBeforeTheLoadSpoilsNothingButWritesWhatIsQueued) {
+    SaveTier(5);
+    StartWithoutLoading();
+    World().SaveData();
+    Saves().AddFileToWrite({}, dataFolder / "queued.dat");
+    runtime->Quit();
+    EXPECT_TRUE(Files::Exists(dataFolder / "queued.dat"));
+
+    Boot();
+    EXPECT_EQ(World().TierCount(), 5);
+}
+
+TEST_F(SaveManagerTest, ADamagedSaveIsKeptBeforeItIsReplaced) {
+    SaveTier(5);
+    const std::string damaged = Files::Read(World().SavePath()).substr(0, 300) + "==";
+    Files::WriteAtomically(World().SavePath(), damaged);
+
+    Testing::ExpectError("The save is damaged");
+    Boot();
+    EXPECT_EQ(World().TierCount(), 1);
+    SaveTier(2);
+    Boot();
+    EXPECT_EQ(World().TierCount(), 2);
+    EXPECT_THAT(DamagedCopies(), ElementsAre(damaged));
+}
+
+TEST_F(SaveManagerTest, ASaveThatCouldNotBeReadIsNeitherReplacedNorFlagged) {
+    SaveTier(5);
+    Testing::ExpectError("Cannot load the save");
+    Testing::ExpectError("Cannot check the save: GetMD5HashFromFile() fail,error:");
+    Files::SetFaultHook(
+        [](Files::Operation, const Files::Path& path) { return path.filename() == "worldData.dat" ? EIO : 0; });
+    Boot();
+    Files::SetFaultHook(nullptr);
+    SaveTier(1);
+
+    Boot();
+    EXPECT_EQ(World().TierCount(), 5);
+    EXPECT_FALSE(App().fileChangerFlagged);
+}
+
+TEST_F(SaveManagerTest, ALegacySaveLoadsEvenFromALoneBackup) {
+    Files::WriteAtomically(dataFolder / "worldData.datcopy", "other=1\r\ntierCount=37\r\nworldCount=x\r\n");
+    Boot();
+    EXPECT_EQ(World().TierCount(), 37);
+    EXPECT_EQ(World().WorldCount(), 1);
+    EXPECT_FALSE(Files::Exists(dataFolder / "worldData.datcopy"));
+    EXPECT_THAT(DamagedCopies(), ElementsAre());
+}
+
+TEST_F(SaveManagerTest, AnEditedSaveLoadsAndIsFlaggedForGood) {
+    SaveTier(5);
+    WriteSave(Timers(), {});
+    Boot();
+    EXPECT_FALSE(App().cheaterFlagged) << "the timers are never checked";
+
+    WriteSave(World(), {{"tierCount", 500}});
+    Boot();
+    EXPECT_EQ(World().TierCount(), 500);
+    EXPECT_TRUE(App().cheaterFlagged && App().fileChangerFlagged);
+
+    SaveAll();
+    Engine::Preferences::DeleteAll();
+    Boot();
+    EXPECT_TRUE(App().cheaterFlagged && App().fileChangerFlagged) << "from the save";
+
+    Saves().SaveImmediate();
+    Files::Delete(App().SavePath());
+    Boot();
+    EXPECT_TRUE(App().cheaterFlagged && App().fileChangerFlagged) << "from the preferences";
+}
+
+TEST_F(SaveManagerTest, DeletingLeavesANewGameThatDoesNotPassForTheOld) {
+    SaveTier(5);
+    SaveTier(6);
+    RunSeconds(2);
+    const Base::DateTime firstSaveTime = App().firstSaveTime;
+    Saves().AddFileToWrite(World().GetDictionaryToSerialize(), World().SavePath());
+    Saves().DeleteLocalData();
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+
+    Boot();
+    EXPECT_EQ(World().TierCount(), 1);
+    EXPECT_EQ(App().saveVersion, 1);
+    EXPECT_GT(App().firstSaveTime, firstSaveTime);
+    EXPECT_FALSE(App().fileChangerFlagged);
+}
+
+TEST_F(SaveManagerTest, ASlotSurvivesTheQuitAndTheOwnGameComesBack) {
+    World().SetTierCount(5);
+    Saves().SaveLocalData();
+    Saves().SaveAs("  My Save ");
+    World().SetTierCount(9);
+    Saves().LoadLocalSave("MY SAVE");
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+    EXPECT_THAT(SaveManager::GetLocalSavesList(), ElementsAre("my save"));
+    SaveAll();
+
+    Boot();
+    EXPECT_EQ(World().TierCount(), 5);
+    EXPECT_EQ(Saves().CurrentSaveName(), "my save");
+    EXPECT_TRUE(Saves().LocalSaveJustLoaded());
+    EXPECT_FALSE(App().fileChangerFlagged);
+    Saves().SetLocalSaveJustLoadedHandled();
+    EXPECT_FALSE(Saves().LocalSaveJustLoaded());
+
+    Saves().LoadDefaultSave();
+    Boot();
+    EXPECT_EQ(World().TierCount(), 9);
+    EXPECT_TRUE(Saves().IsDefaultSave());
+}
+
+TEST_F(SaveManagerTest, ABadSlotNameCopiesNothing) {
+    SaveAll();
+    Testing::ExpectError("cannot be the name of a save slot");
+    for (const char* name : {" ", "..", "../x", "a\\b"}) {
+        Saves().SaveAs(name);
+        Saves().LoadLocalSave(name);
+    }
+    EXPECT_THAT(Files::ListFolders(dataFolder.Path()), ElementsAre());
+
+    Saves().LoadLocalSave("missing");
+    EXPECT_TRUE(Files::Exists(dataFolder / "SAVES/default_save/worldData.dat"));
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(SaveManagerTest, ASlotThatFailsToLoadNeverMixesTwoGames) {
+    const auto play = [](int number) {
+        App().RefreshCurrentAppVersion(std::to_string(number));
+        SaveTier(number);
+    };
+    play(5);
+    Saves().SaveAs("slot");
+    Saves().SetCurrentSaveName("another");
+
+    Testing::ExpectError("No space left on device");
+    bool struck = true;
+    for (int index = 0; struck; ++index) {
+        play(9);
+        int expected = 5;
+        {
+            const Testing::FileFault fault(index);
+            if (!Base::Log::Guarded("Loading the slot", [] { Saves().LoadLocalSave("slot"); }))
+                expected = 9;
+            struck = fault.Struck();
+        }
+        Boot();
+        ASSERT_EQ(World().TierCount(), expected) << index;
+        ASSERT_EQ(App().Version(), std::to_string(expected)) << index;
+    }
+}
+
+}  // namespace
+}  // namespace Game
