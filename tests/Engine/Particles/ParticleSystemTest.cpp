@@ -1,7 +1,9 @@
 #include "Engine/Particles/ParticleSystem.h"
 
 #include "Base/Random.h"
+#include "Engine/Particles/UiParticles.h"
 #include "Engine/Rendering/DrawList.h"
+#include "Engine/UI/UiMesh.h"
 #include "Support/Engine/EngineTest.h"
 
 namespace Engine {
@@ -85,6 +87,29 @@ TEST_F(Particles, TheyFallOntoPlanesInEitherSpace) {
         EXPECT_NEAR(heightAfter(1), -10, 0.2);
         EXPECT_NEAR(heightAfter(1), -12, 0.01);
     }
+}
+
+TEST_F(Particles, OnACanvasTheyAreQuadsInTheGraphicsOwnUnits) {
+    SceneObject& original = Build(R"(<UiParticles size="0" scale="2" worldSpace="true" look="Dot" startSize="10"
+                                                  startColor="red" colorOverLife="white #FFFFFF00"/>)");
+    SceneObject& object = original.Clone();
+    ASSERT_EQ(object.GetAllInChildren<ParticleSystem>().size(), 1);
+    ParticleSystem& system = *object.Get<ParticleSystem>();
+    system.Emit(1);
+    object.SetPosition(object.Position() + Vec3(40, 0, 0));
+    RunSeconds(0.5);
+
+    UiMesh mesh;
+    object.Get<UiParticles>()->FillMesh(mesh);
+    ASSERT_EQ(mesh.vertices.size(), 4);
+    EXPECT_EQ(mesh.vertices[0].position, Vec2(-25, -5));
+    EXPECT_EQ(mesh.vertices[2].position, Vec2(-15, 5));
+    EXPECT_EQ(mesh.vertices[0].color.g, 0);
+    EXPECT_NEAR(mesh.vertices[0].color.a, 0.5, 0.01);
+
+    DrawList list;
+    system.Submit(list);
+    EXPECT_TRUE(list.Items().empty());
 }
 
 TEST_F(Particles, SystemsOfOneLookShareADraw) {
