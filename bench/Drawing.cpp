@@ -29,9 +29,21 @@ void ScaleDown(SceneObject&) {
     Graphics::SetRenderScale(2.0f / 3);
 }
 
+void LeaveEdgesHard(SceneObject&) {
+    Graphics::SetSmoothEdges(false);
+}
+
+void AddAllWithHardEdges(SceneObject& root) {
+    AddShadows(root);
+    AddBloom(root);
+    LeaveEdgesHard(root);
+}
+
 BENCHMARK_CAPTURE(Frame, Reference, AddNothing)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(Frame, Shadows, AddShadows)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(Frame, Bloom, AddBloom)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(Frame, TwoThirds, ScaleDown)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(Frame, HardEdges, LeaveEdgesHard)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(Frame, AllWithHardEdges, AddAllWithHardEdges)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

@@ -25,7 +25,11 @@ void main() {
     color += (Source(vec2(1.385)) + Source(vec2(-1.385))) * 0.316;
     color += (Source(vec2(3.231)) + Source(vec2(-3.231))) * 0.07;
 #else
+#ifdef SAME_SIZE
+    vec3 color = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0).rgb;
+#else
     vec3 color = Source(vec2(0.0));
+#endif
     color += texture(uGlow, vUv).rgb * (1.0 - color);
 #endif
     fragColor = vec4(color, 1.0);

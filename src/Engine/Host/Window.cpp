@@ -25,6 +25,9 @@ using Clock = std::chrono::steady_clock;
 constexpr Base::Vec2Int kSmallestSize{180, 320};
 // A signal may reach another thread and leave this one asleep, so a hidden window looks up now and then.
 constexpr int kHiddenWaitMilliseconds = 250;
+// Of a frame's time.
+constexpr double kDrawingShare = 0.9;
+constexpr int kSlowFramesBorne = 45;
 
 std::atomic<bool> isSignalled = false;
 
@@ -61,6 +64,9 @@ Clock::time_point Pace(Clock::time_point lastDue) {
 }  // namespace
 
 Display::Display() {
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { isSignalled = true; });
+
     // Left to itself, SDL ends up with a driver that shows nothing.
     if (!IsSet("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
@@ -94,8 +100,6 @@ Window::Window(const Display&, const char* title, Base::Vec2Int size)
     Gpu::OnContextMade();
     SDL_GL_SetSwapInterval(Gpu::IsSoftware() ? 0 : 1);
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
-    for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { isSignalled = true; });
 }
 
 Window::~Window() {
@@ -158,8 +162,18 @@ void Window::Measure() {
 void Window::Present() {
     if (!isVisible)
         return;
+    const Clock::time_point start = Clock::now();
     Base::Log::Guarded("Drawing", [&] { Graphics::DrawFrame(surface); });
     SDL_GL_SwapWindow(window.get());
+    JudgeDrawingTime(std::chrono::duration<double>(Clock::now() - start).count());
+}
+
+// Smooth edges are the dearest thing that a processor draws, and the first to go when it cannot keep up.
+void Window::JudgeDrawingTime(double seconds) {
+    const bool isSlow = Gpu::IsSoftware() && seconds * Application::TargetFrameRate() > kDrawingShare;
+    slowFrames = std::clamp(slowFrames + (isSlow ? 1 : -1), 0, kSlowFramesBorne);
+    if (slowFrames == kSlowFramesBorne)
+        Graphics::SetSmoothEdges(false);
 }
 
 }  // namespace Engine

@@ -9,7 +9,7 @@ namespace Engine {
 
 class Runtime;
 
-// The connection to the desktop. Throws when there is no display.
+// The connection to the desktop. Throws when there is no display. From here on SIGINT and SIGTERM only ask for a quit.
 class Display {
 public:
     Display();
@@ -37,11 +37,13 @@ private:
     void Measure();
     Vec2 ToScreen(int x, int y) const;
     void Present();
+    void JudgeDrawingTime(double seconds);
 
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     void* context = nullptr;
     RenderTarget surface{RenderTarget::Kind::Window};
     bool isVisible = true;
+    int slowFrames = 0;  // less the quick ones since
 };
 
 }  // namespace Engine

@@ -36,7 +36,7 @@ void Bloom::Apply(Texture& world, RenderTarget& target) {
     target.Bind();
     world.Bind(0);
     glow.Resolve().Bind(1);
-    shader.Use("COMBINE").Set("uGlow", 1.0f);
+    shader.Use(world.Size() == target.Size() ? "COMBINE SAME_SIZE" : "COMBINE").Set("uGlow", 1.0f);
     Painter::CoverTarget();
 }
 

@@ -31,7 +31,9 @@ struct State {
     float renderScale = 1;
     float brightness = 1;
     DrawList list;
-    RenderTarget world{RenderTarget::Kind::Multisampled};
+    bool hasSmoothEdges = true;
+    RenderTarget smoothWorld{RenderTarget::Kind::Multisampled};
+    RenderTarget plainWorld{RenderTarget::Kind::ColorAndDepth};
     RenderTarget shadowMap{RenderTarget::Kind::DepthOnly};
 };
 
@@ -100,12 +102,13 @@ void DrawWorld(RenderTarget& target) {
         Gpu::Clear(kBackdrop);
         return;
     }
-    state->world.Resize(glm::round(Vec2(target.Size()) * state->renderScale));
-    DrawCameras(cameras, state->world);
+    RenderTarget& world = state->hasSmoothEdges ? state->smoothWorld : state->plainWorld;
+    world.Resize(glm::round(Vec2(target.Size()) * state->renderScale));
+    DrawCameras(cameras, world);
     if (const std::vector<Ref<Bloom>> blooms = FindEnabled<Bloom>(); !blooms.empty())
-        blooms.front()->Apply(state->world.Resolve(), target);
+        blooms.front()->Apply(world.Resolve(), target);
     else
-        state->world.CopyTo(target);
+        world.CopyTo(target);
 }
 
 void Dim() {
@@ -135,6 +138,10 @@ float RenderScale() {
 
 void SetRenderScale(float scale) {
     state->renderScale = Base::Clamp(scale, kMinRenderScale, 1);
+}
+
+void SetSmoothEdges(bool areSmooth) {
+    state->hasSmoothEdges = areSmooth;
 }
 
 float Brightness() {

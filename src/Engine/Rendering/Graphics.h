@@ -22,6 +22,8 @@ void DrawFrame(RenderTarget& target);
 // The world's resolution as a part of the screen's. The UI is always sharp.
 float RenderScale();
 void SetRenderScale(float scale);
+// Multisampling of the world, which is on until the window finds that the machine cannot afford it.
+void SetSmoothEdges(bool areSmooth);
 // 1 leaves the picture as it is; 0 is dim, and still readable.
 float Brightness();
 void SetBrightness(float brightness);

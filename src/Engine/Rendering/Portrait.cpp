@@ -9,8 +9,6 @@
 
 namespace Engine {
 
-namespace {
-
 class Portrait : public Asset {
 public:
     std::vector<uint8_t> Render(Base::Vec2Int pixels) const {
@@ -52,6 +50,10 @@ private:
 
     DESCRIBE(Portrait, Asset, mesh, material, turn, tilt, zoom)
 };
+
+REGISTER(Portrait)
+
+namespace {
 
 std::unique_ptr<Sprite> LoadPortrait(const std::filesystem::path& file) {
     constexpr Vec2 kNaturalSize{256};

@@ -7,6 +7,7 @@
 #include "Base/Log.h"
 #include "Base/Parse.h"
 #include "Base/Text.h"
+#include "Engine/Host/FolderLock.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Time.h"
 #include "Support/Base/TemporaryFolder.h"
@@ -116,7 +117,7 @@ int Supervise(Options options) {
     std::optional<Testing::TemporaryFolder> temporary;
     if (options.runtime.dataFolder.empty())
         options.runtime.dataFolder = temporary.emplace().Path();
-    std::filesystem::create_directories(options.runtime.dataFolder);
+    const Engine::FolderLock lock(options.runtime.dataFolder);
     options.runtime.extraAssetFolders = {ORBIX_TESTS_DIR "/assets"};
 
     void* shared = mmap(nullptr, sizeof(Handover), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
