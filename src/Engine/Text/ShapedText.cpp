@@ -22,6 +22,7 @@ struct RunKind {
     hb_script_t script = HB_SCRIPT_COMMON;
     float scale = 1;
     uint8_t bidiLevel = 0;
+    bool isSpace = false;  // the main font kerns the space after a middle dot away
 
     bool operator==(const RunKind&) const = default;
 };
@@ -95,7 +96,8 @@ private:
 
     RunKind KindAt(size_t unit, char32_t character, const RunKind& before) const {
         const TextStyle& style = shaped.source.StyleAt(unit);
-        RunKind kind{nullptr, ScriptOf(character), style.scale, levels.empty() ? uint8_t{0} : levels[unit]};
+        RunKind kind{nullptr, ScriptOf(character), style.scale, levels.empty() ? uint8_t{0} : levels[unit],
+                     character == U' '};
         if (!style.sprite.empty() || u_charType(static_cast<UChar32>(character)) == U_CONTROL_CHAR)
             return kind;
 

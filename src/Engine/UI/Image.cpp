@@ -84,6 +84,9 @@ Rect Image::DrawnRect() const {
 }
 
 void Image::AddShape(UiMesh& mesh, const Rect& rect) const {
+    if (hollow)
+        return RoundedRect{rect, radius}.Stroke(mesh, border, color, softness);
+
     const RoundedRect face{Rect::FromCorners(rect.min + Vec2(0, lip), rect.Max()), radius};
     if (lip > 0) {
         // Only as tall as shows from under the face.

@@ -31,6 +31,8 @@ public:
     Vec4 radius{0};
     float border = 0;
     Color borderColor = Base::kBlack;
+    // Only the border is drawn, and in `color`.
+    bool hollow = false;
     // How far in from the edge it takes to become solid.
     float softness = 0;
     // The height of a darker rim along the bottom.
@@ -63,7 +65,7 @@ private:
     OptionalRef<Sprite> sprite;
 
     DESCRIBE(Image, Graphic, sprite, SetSprite, topColor, bottomColor, fill, fillAmount, keepAspect, slice, tiled,
-             radius, border, borderColor, softness, lip, gloss)
+             radius, border, borderColor, hollow, softness, lip, gloss)
 };
 
 }  // namespace Engine

@@ -39,6 +39,10 @@ Ink InkOf(const Label& label, const TextStyle& style) {
 
 void AddLetter(UiMesh& mesh, const Letter& letter, float outline, const Ink& ink) {
     const PixelGrid& grid = mesh.grid;
+    // A long mail must not fill the atlas with letters that are out of sight.
+    if (!grid.MayShow(letter.pen, 2 * letter.size))
+        return;
+
     Vec2 pen = letter.pen;
     float shift = 0;
     if (grid.IsExact()) {

@@ -33,6 +33,7 @@ PixelGrid GridOf(const VisibleGraphic& shown) {
     const Vec2 up = world[1];
 
     PixelGrid grid{.origin = world[3], .perUnit = std::max(glm::length(right), glm::length(up))};
+    grid.visiblePixels = shown.clip.area;
     grid.rasterPerUnit = shown.canvasScale * RasterStep(grid.perUnit / shown.canvasScale);
     grid.isUpright = std::max(grid.perUnit - right.x, grid.perUnit - up.y) < grid.perUnit * kTolerance &&
                      std::abs(right.y) < grid.perUnit * kTolerance;

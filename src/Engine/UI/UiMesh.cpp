@@ -14,6 +14,11 @@ UiVertex Between(const UiVertex& from, const UiVertex& to, float t) {
 
 }  // namespace
 
+bool PixelGrid::MayShow(Vec2 local, float reach) const {
+    return !isUpright || !visiblePixels ||
+           visiblePixels->Overlaps({ToPixels(local - reach), Vec2(2 * reach * perUnit)});
+}
+
 Rect PixelGrid::Snap(const Rect& local) const {
     if (!IsExact())
         return local;

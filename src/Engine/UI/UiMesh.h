@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/Atlas.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -20,11 +21,14 @@ struct PixelGrid {
     // The scale to rasterise for. It moves in a few steps while an object is being scaled.
     float rasterPerUnit = 1;
     bool isUpright = true;
+    std::optional<Rect> visiblePixels;
 
     // One texel of a raster is one pixel, so it pays to snap.
     bool IsExact() const { return isUpright && rasterPerUnit == perUnit; }
     Vec2 ToPixels(Vec2 local) const { return origin + local * perUnit; }
     Vec2 ToLocal(Vec2 pixels) const { return (pixels - origin) / perUnit; }
+    // False only when nothing within `reach` of the point can be seen.
+    bool MayShow(Vec2 local, float reach) const;
     // Moved to whole pixels, where that pays.
     Rect Snap(const Rect& local) const;
 };

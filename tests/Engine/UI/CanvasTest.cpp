@@ -1,0 +1,168 @@
+#include "Engine/UI/Canvas.h"
+
+#include "Base/Errors.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Host/Offscreen.h"
+#include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiBatcher.h"
+#include "Support/Engine/EngineTest.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+// Ten canvas units are a pixel. Points are given in units from the middle.
+class CanvasTest : public Testing::EngineTest {
+protected:
+    CanvasTest() {
+        WriteAsset("art/flag.svg", R"(<svg width="20" height="10"><rect width="20" height="5" fill="red"/>
+                                      <rect y="5" width="20" height="5" fill="blue"/></svg>)");
+        Restart();
+        Screen::SetSize(108, 192);
+    }
+
+    void Show(std::string_view xml) {
+        if (root)
+            root->DestroyImmediately();
+        root = Build(fmt::format("<Canvas>{}</Canvas>", xml));
+        RunFrames();
+    }
+
+    static Vec2 Pixel(Vec2 point) { return Screen::Size() / 2.0f + point / 10.0f; }
+
+    static std::string Touched(Vec2 point) {
+        const Ref<Graphic> graphic = GraphicAt(Pixel(point));
+        return graphic ? graphic->Owner().Name() : "";
+    }
+
+    // As #RGB with each channel off, half or full.
+    static std::string Seen(const Picture& picture, Vec2 point) {
+        const Color color = picture.At(static_cast<int>(Pixel(point).x), static_cast<int>(192 - Pixel(point).y));
+        const auto digit = [](float channel) { return channel < 0.1f ? '0' : channel > 0.9f ? 'F' : '8'; };
+        return {'#', digit(color.r), digit(color.g), digit(color.b)};
+    }
+
+    Ref<SceneObject> root;
+};
+
+TEST_F(CanvasTest, ATallWindowGivesHeightAndAWideOneAColumn) {
+    Show("<Image/>");
+    RectTransform& rect = *root->Child(0).Get<RectTransform>();
+    Screen::SetSize(540, 1200);
+    RunFrames();
+    EXPECT_EQ(rect.Size(), Vec2(1080, 2400));
+    EXPECT_EQ(rect.WorldRect(), (Rect{{0, 0}, {540, 1200}}));
+    Screen::SetSize(2000, 960);
+    RunFrames();
+    EXPECT_EQ(rect.Size(), Vec2(1080, 1920));
+    EXPECT_EQ(rect.WorldRect(), (Rect{{730, 0}, {540, 960}}));
+}
+
+TEST_F(CanvasTest, TouchesFollowTheDrawOrderTheMasksAndTheGroups) {
+    Show(R"(<Image name="back"/>
+            <Mask size="200">
+              <Image name="masked" size="600"/>
+              <Canvas name="raised" sortingOrder="1"><Image name="escaped" size="100" position="0 400"/></Canvas>
+            </Mask>
+            <CanvasGroup name="group" alpha="0" interactable="false">
+              <Image name="cover" size="300" position="0 400"/>
+            </CanvasGroup>
+            <Label text="Takes no touch"/>)");
+    EXPECT_EQ(Touched({90, 0}), "masked");
+    EXPECT_EQ(Touched({110, 0}), "back");
+    EXPECT_EQ(Touched({0, 400}), "escaped");
+    EXPECT_FALSE(CanvasGroup::AllowInteraction(*root->Find("cover")));
+
+    root->Find("raised")->Get<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(Touched({0, 400}), "cover");
+    root->Find("group")->Get<CanvasGroup>()->blocksRaycasts = false;
+    EXPECT_EQ(Touched({0, 400}), "back");
+    root->Find("back")->SetSiblingIndex(9);
+    EXPECT_EQ(Touched({0, 0}), "back");
+    root->Find("back")->Get<Image>()->SetEnabled(false);
+    EXPECT_EQ(Touched({0, 400}), "");
+}
+
+TEST_F(CanvasTest, LeavingAMaskAndComingBackAreEachAnnouncedOnce) {
+    Show(R"(<Mask size="200"><Image size="100"/></Mask>)");
+    Image& row = *root->GetInChildren<Image>();
+    std::vector<bool> heard;
+    row.onCullStateChanged.Add(&row, [&](bool isCulled) { heard.push_back(isCulled); });
+    for (const float y : {140.0f, 160.0f, 500.0f, 0.0f, 10.0f}) {
+        row.GetRectTransform().SetAnchoredPosition({0, y});
+        RunFrames();
+    }
+    EXPECT_EQ(heard, (std::vector{true, false}));
+}
+
+TEST_F(CanvasTest, ImagesLookAsTheirAttributesSay) {
+    struct Case {
+        const char* xml;
+        std::vector<std::pair<Vec2, const char*>> samples;
+    };
+    const Case cases[] = {
+        {R"(<Image size="800" radius="400 0 0 0" border="50" borderColor="#F00"/>)",
+         {{{-380, 380}, "#000"}, {{380, 380}, "#F00"}, {{-265, 265}, "#F00"}, {{0, 0}, "#FFF"}}},
+        {R"(<Image size="810" radius="999" hollow="true" border="100"/>)",
+         {{{0, 0}, "#000"}, {{355, 5}, "#FFF"}, {{405, 5}, "#888"}}},
+        {R"(<Image size="800" color="#F00" lip="100" gloss="0.5"/>)",
+         {{{0, -350}, "#800"}, {{0, -200}, "#F00"}, {{0, 200}, "#F88"}}},
+        {R"(<Image size="800" softness="200" topColor="#FFF" bottomColor="#00F"/>)",
+         {{{0, 0}, "#88F"}, {{300, 0}, "#888"}, {{395, 0}, "#000"}}},
+        {R"(<Image size="800" fill="Clockwise" fillAmount="0.625"/>)",
+         {{{200, 200}, "#FFF"}, {{-100, -300}, "#FFF"}, {{-300, -100}, "#000"}, {{-200, 200}, "#000"}}},
+        {R"(<Image size="800" fill="CounterClockwise" fillAmount="0.125"/>)",
+         {{{-100, 300}, "#FFF"}, {{-300, 100}, "#000"}, {{100, 300}, "#000"}}},
+        {R"(<Image size="800" fill="FromRight" fillAmount="0.25"/>)", {{{220, 0}, "#FFF"}, {{180, 0}, "#000"}}},
+        {R"(<Image size="800" sprite="flag"/>)", {{{0, 15}, "#F00"}, {{0, -15}, "#00F"}, {{0, 220}, "#000"}}},
+        {R"(<CanvasGroup alpha="0.5" with="Mask" size="800" maskRadius="300"><Image size="1000"/></CanvasGroup>)",
+         {{{0, 0}, "#888"}, {{380, 380}, "#000"}, {{450, 0}, "#000"}}},
+        {R"(<Image color="#F00"/><Image color="#00F" additive="true"/>)", {{{0, 0}, "#F0F"}}},
+    };
+    for (const auto& [xml, samples] : cases) {
+        Show(std::string(R"(<Image color="#000"/>)") + xml);
+        const Picture picture = Offscreen::Capture();
+        for (const auto& [point, color] : samples)
+            EXPECT_EQ(Seen(picture, point), color) << xml << " at " << point.x << " " << point.y;
+    }
+}
+
+TEST_F(CanvasTest, ShapesSpritesAndTextShareADrawCall) {
+    Show(R"(<Image repeat="30" size="200" radius="20"><Image sprite="flag"/><Label text="No. $number"/></Image>)");
+    UiBatcher batcher;
+    batcher.Gather(CollectVisibleGraphics());
+    EXPECT_EQ(batcher.BatchCount(), 1u);
+}
+
+TEST_F(CanvasTest, ASpriteIsDrawnAtItsShownSizeButNotForEverySizeOfAnAnimation) {
+    std::vector<int> widths;
+    Sprite sprite({20, 10}, [&](Base::Vec2Int size) {
+        widths.push_back(size.x);
+        return std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4);
+    });
+    for (const float width : {74.0f, 30.0f, 74.0f})
+        sprite.Region({width, width / 2});
+    EXPECT_EQ(widths, (std::vector{74, 30}));
+    for (int width = 100; width < 400; ++width)
+        sprite.Region({width, width / 2});
+    EXPECT_LE(widths.size(), 16u);
+}
+
+TEST_F(CanvasTest, APngFromOutsideIsShownOrRefused) {
+    const std::string png = Picture{{2, 1}, {255, 0, 0, 255, 255, 0, 0, 255}}.ToPng();
+    Show(R"(<Image size="800"/>)");
+    root->GetInChildren<Image>()->SetSprite(Assets::Add("news", Sprite::FromPng(png)));
+    EXPECT_EQ(Seen(Offscreen::Capture(), {300, 100}), "#F00");
+
+    EXPECT_THROW(Sprite::FromPng(""), Base::FormatError);
+    EXPECT_THROW(Sprite::FromPng("<svg/>"), Base::FormatError);
+    EXPECT_THROW(Sprite::FromPng(png.substr(0, 40)), Base::FormatError);
+}
+
+}  // namespace
+}  // namespace Engine
