@@ -113,15 +113,23 @@ Layout ReadLayout(std::string_view pattern, bool isWhole) {
     throw FormatError("'{}' is not a pattern for this number.", pattern);
 }
 
+std::string Grouped(std::string_view digits) {
+    std::string text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
 std::string Write(Decimal number, const Layout& layout) {
     number.point += layout.shift;
     number.Round(layout.maxDecimals);
 
     std::string whole = number.Digits(std::min(0, number.point - layout.minWhole), number.point);
-    if (layout.grouped) {
-        for (ptrdiff_t at = std::ssize(whole) - 3; at > 0; at -= 3)
-            whole.insert(at, 1, ',');
-    }
+    if (layout.grouped)
+        whole = Grouped(whole);
     std::string fraction = number.Digits(number.point, number.point + layout.maxDecimals);
     while (std::ssize(fraction) > layout.minDecimals && fraction.ends_with('0'))
         fraction.pop_back();

@@ -1,0 +1,197 @@
+#include "Formulon/FormulaCases.h"
+#include "Formulon/Operators/Binop.h"
+#include "Formulon/Parser.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Formulon::Expression;
+using testing::ElementsAre;
+using Testing::ExpectOutcomes;
+
+std::string Repeated(std::string_view piece, int count) {
+    std::string text;
+    while (count-- > 0)
+        text += piece;
+    return text;
+}
+
+TEST(FormulaLanguage, ReadsTokens) {
+    ExpectOutcomes({
+        {"123456789012345678901234567890", "123456789012345678901234567890"},
+        {R"('It''s' & "a'b""")", "It'sa'b\""},
+        {"2--3", "5"},
+        {"1<-2", "False"},
+        {"1<>2", "True"},
+        {std::string("1\0+", 3), "1"},
+        {"2.5", "!format"},
+        {".5", "!format"},
+        {"1e+3", "!format"},
+        {"1e5", "! Unexpected token e5 at position 3"},
+        {"'abc", "! Quote is expected!"},
+        {"*3", "! Unexpected token * at position 2"},
+        {"1\t+ 2", "! Unexpected token \t+ at position 4"},
+        {"a.b", "! Unexpected token . at position 3"},
+        {"'😀' 1", "! Unexpected token 1 at position 6"},
+    });
+}
+
+TEST(FormulaLanguage, BindsOperatorsAndCutsTowardZero) {
+    ExpectOutcomes({
+        {"1 + 2 * 3", "7"},
+        {"(1 + 2) * 3", "9"},
+        {"1 - 2 - 3", "-4"},
+        {"2 ^ 3 ^ 2", "512"},
+        {"-2 ^ 2 + +1", "-3"},
+        {"1 < 2 = 3 < 4", "True"},
+        {"true || true && false", "True"},
+        {"1 + 2 & true", "3True"},
+        {"-7 / 2", "-3"},
+        {"-7 % 3", "-1"},
+        {"7 % -3", "1"},
+        {"0 ^ 0", "1"},
+        {"E * 10 + Pi", "23"},
+        {"WIDE + real", "1099511627774"},
+        {"1 / 0", "!zero"},
+        {"1 % 0", "!zero"},
+        {"2 ^ -1", "!range"},
+        {"2 ^ 4294967296", "!overflow"},
+        {"infinite", "!overflow"},
+    });
+}
+
+TEST(FormulaLanguage, RefusesBadSyntaxAndTypes) {
+    ExpectOutcomes({
+        {"", "! Unexpected token EOF at position 0"},
+        {"1 2", "! Unexpected token 2 at position 3"},
+        {"(1", "! Unexpected token EOF at position 2"},
+        {"1 'a'", "! Unexpected token  at position 5"},
+        {"1 switch(", "! Unexpected token CASE at position 9"},
+        {"()", "! Require parentheses body near position 2"},
+        {"one - 'a'", "! The operator - is undefined for the argument type(s) Object, String"},
+        {"true < false", "! The operator < is undefined for the argument type(s) Boolean, Boolean"},
+        {"1 + one = 'a'", "! The operator = is undefined for the argument type(s) BigInteger, String"},
+        {"IF (true, 1, 2)", "! Function IF does not exist"},
+        {"foo(1 2)", "! Unexpected token 2 at position 8"},
+        {"abs('a')", "! Check params for function ABS"},
+        {"min()", "! Check params for function MIN"},
+        {"abs(bitand(6, 3))", "! Check params for function ABS"},
+    });
+}
+
+TEST(FormulaLanguage, ChecksValuesWhenEvaluated) {
+    ExpectOutcomes({
+        {"1 + 'a'", "! PLUS operator can only be applied to numeric, string, date"},
+        {"word * 2", "! MUL operator can only be applied to numeric"},
+        {"one || true", "! Logical OR operator can only be applied to Boolean"},
+        {"false && Unset", "! The value for variable Unset was not set!"},
+        {"-word", "! Invalid unary operator"},
+        {"nothing & 'a'", "!null"},
+        {"'abc' = 'ABC'", "False"},
+        {"'a' < 'B'", "True"},
+        {"true > false", "True"},
+        {"false >= true", "False"},
+        {"late >= early && span >= span", "True"},
+        {"nothing != 1 && nothing >= null", "True"},
+        {"nothing != null || 1 >= null", "False"},
+        {"nothing = 1", "! Comparison operator can only be applied to Number, Boolean, Datetime"},
+        {"late > early", "! Comparison operator can only be applied to Integer, Boolean, Datetime"},
+        {"yes <= yes", "! Comparison operator can only be applied to Integer, Boolean, Datetime"},
+    });
+}
+
+TEST(FormulaLanguage, EvaluatesOnlyTheChosenBranch) {
+    ExpectOutcomes({
+        {"if(one > 5, 1 / 0, 2)", "2"},
+        {"IF(IF(yes, 1, 2) = 1, word, 'a')", "abc"},
+        {"IF(IF(yes, true, false), 1, 2)", "! Nested 'if' expression in condition param is not accepted!"},
+        {"IF(one, 1, 2)", "! Check ifelse syntax"},
+        {"IF(1, 2, 3)", "! Incorrect condition type for function IF. Expected Boolean, received BigInteger"},
+        {"IF(true, 1, 'a')", "! Incorrect parameter type for function IF. Expected BigInteger, received String"},
+        {"SWITCH(one + 1, 1, 1 / 0, 2, 20, 1 / 0, 5, 30)", "20"},
+        {"case(7, 1, 10, 30)", "30"},
+        {"SWITCH(1, word)", "abc"},
+        {"SWITCH(one, 1, 10)", "! Incorrect number of parameters for function CASE"},
+        {"SWITCH(1, 1, one, 30)",
+         "! Incorrect parameter type for function SWITCH. Expected BigInteger, received Object"},
+        {"SWITCH(one, 'a', 10, 30)", "! Comparison operator can only be applied to Number, Boolean, Datetime"},
+    });
+}
+
+TEST(FormulaLanguage, NoTextExhaustsTheProcess) {
+    const std::string tooDeep = "! The formula is nested too deeply.";
+    ExpectOutcomes({
+        {Repeated("(", 400) + "1" + Repeated(")", 400), "1"},
+        {"0" + Repeated("+1", 1900), "1900"},
+        {"len(text(10 ^ 300000, 'N0'))", "400001"},
+        {"find(rept('a', 500000) & 'b', rept('a', 1000000))", "-1"},
+        {"(-1) ^ 2147483647 & rept('', 10 ^ 30) & bitlshift(0, 2147483647)", "-10"},
+        {Repeated("(", 100000), tooDeep},
+        {Repeated("-", 2000) + "1", tooDeep},
+        {Repeated("abs(", 100000), tooDeep},
+        {Repeated("1^", 100000) + "1", tooDeep},
+        {Repeated("1+", 100000) + "1", "! The formula chains too many operators."},
+        {"2 ^ 2147483647", "!overflow"},
+        {"2 ^ 4000000 * 2 ^ 4000000", "!overflow"},
+        {"fpower(10, 1000000000)", "!overflow"},
+        {"fact(2000000000)", "!overflow"},
+        {"fact(10 ^ 400)", "!overflow"},
+        {"bitlshift(1, 2147483647)", "!overflow"},
+        {"bitrshift(1, -2147483648)", "!overflow"},
+        {"rept('ab', 10 ^ 400)", "!overflow"},
+        {"lpad('', 2147483647, 'x')", "!overflow"},
+        {"substitute(rept('a', 9999), 'a', rept('b', 9999))", "!overflow"},
+        {"sum(" + Repeated("2 ^ 4000000, ", 1000) + "1)", "!overflow"},
+    });
+}
+
+TEST(FormulaExpression, ConvertsItsResult) {
+    EXPECT_EQ(Expression("-2147483648").EvalAsInt(), INT32_MIN);
+    EXPECT_THROW(Expression("2147483647 + 1").EvalAsInt(), Base::OverflowError);
+    EXPECT_EQ(Expression("7 / 2").EvalAsFloat(), 3);
+    EXPECT_EQ(Expression("10 ^ 39").EvalAsFloat(), HUGE_VALF);
+    EXPECT_THROW(Expression("'1'").EvalAsBigInt(), Base::CastError);
+    EXPECT_THROW(Expression("null").EvalAsBigInt(), Base::NullError);
+}
+
+TEST(FormulaExpression, KeepsItsBindingsThroughFailuresAndNewTexts) {
+    Expression formula;
+    EXPECT_THROW(formula.Bind("tier", 3).Eval(), Base::InvalidOperationError);
+    formula.SetFomular("1 +");
+    EXPECT_THROW(formula.Eval(), Formulon::FormulaError);
+    EXPECT_THAT(formula.GetError(), ElementsAre("Unexpected token EOF at position 3"));
+    EXPECT_EQ(formula.SetFomular("Tier * 10").EvalAsInt(), 30);
+    EXPECT_EQ(formula.Bind("TIER", 4).EvalAsInt(), 40);
+    EXPECT_THAT(formula.GetError(), ElementsAre());
+    EXPECT_THAT(formula.SetFomular("IF(a > b, -a, c) + max(B, e)").getVariables(), ElementsAre("a", "b", "c", "B"));
+}
+
+TEST(FormulaExpression, RefusesADisabledFunctionBeforeItsArguments) {
+    Expression formula("Abs(1 / 0)");
+    formula.DisableFunction(" ABS ");
+    EXPECT_THAT([&] { formula.Eval(); },
+                testing::ThrowsMessage<Formulon::FormulaError>(
+                    testing::StrEq("Function Abs is not alowed. Please contact your system\"s administrator")));
+}
+
+TEST(FormulaExpression, TakesOperatorsAndConstantsOfItsOwn) {
+    using Formulon::Operators::Binop::RemainderOperator;
+    Expression formula("Dozen modulo 5");
+    Formulon::Parser& parser = formula.GetParser();
+    parser.AddOperator(std::make_shared<RemainderOperator>("modulo", 600));
+    parser.AddConstant("DOZEN", 12);
+    parser.AddConstant("never", Base::DateTime());
+    EXPECT_EQ(formula.EvalAsInt(), 2);
+    EXPECT_THAT(formula.SetFomular("never").GetError(), ElementsAre("Unsupported constant type"));
+    EXPECT_THROW(parser.AddOperator(std::make_shared<RemainderOperator>("%", 1)), Base::ArgumentError);
+}
+
+TEST(FormulaDates, DateDifCountsWholeUnits) {
+    const Base::DateTime start(2020, 1, 31), end(2022, 4, 15);
+    for (const auto& [unit, expected] : {std::pair{"D", 805}, {"m", 26}, {"y", 2}, {"ym", 2}, {"yd", 74}, {"md", 15}})
+        EXPECT_EQ(Formulon::Common::DateDif(start, end, unit), expected) << unit;
+    EXPECT_THROW(Formulon::Common::DateDif(start, end, "w"), Formulon::FormulaError);
+}
+
+}  // namespace
