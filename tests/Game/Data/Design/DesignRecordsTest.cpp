@@ -1,0 +1,102 @@
+#include "Engine/Storage/Preferences.h"
+#include "Game/Data/Design/DesignDataScriptables.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/StepProgression.h"
+#include "Game/Data/GameVersionExtension.h"
+#include "Game/Data/RawDateData.h"
+#include "Services/AppPlatform/RemoteConfig.h"
+#include "Support/Engine/EngineTest.h"
+
+namespace Game {
+namespace {
+
+using DesignRecordsTest = Testing::EngineTest;
+
+TEST(GameProgressionData, WorldHPTakesListOrFormulaThenFloorFactorAndReduction) {
+    GameProgressionData data;
+    data.worldHPList = {40, 1'000'000, 666};
+    data.worldHPModifier = {1, 0.5f, 2.5f};
+    data.worldHPRateExpression = "base + modifier * tier / step";
+    data.worldHPMathExpression = "base * rate * tier / step";
+
+    EXPECT_EQ(data.ComputeWorldHP(1, 0, 0), 75);
+    EXPECT_EQ(data.ComputeWorldHP(1, 2, 0), 37);
+    EXPECT_EQ(data.ComputeWorldHP(3, 1, 0), 2400);
+    EXPECT_EQ(data.ComputeWorldHP(40, 7, 0), 80200);
+    EXPECT_EQ(data.ComputeWorldHP(2, 1, 12.37f), 877'000);
+    EXPECT_EQ(data.ComputeWorldHP(1, 1, 0.1f), 74);
+    EXPECT_EQ(data.ComputeWorldHP(2, 1, 150), 1);
+    EXPECT_THROW(data.ComputeWorldHP(0, 1, 0), Base::RangeError);
+}
+
+TEST(GameProgressionData, ShardsAddUpAndRegenerationIsReduced) {
+    GameProgressionData data;
+    data.shardsEarningsPerTierExpression = "tier * tier";
+    data.bossRegenMathExpression = "worldHP / tier";
+    EXPECT_EQ(data.ComputeShardsEarningsPerTier(2, 4), 29);
+    EXPECT_EQ(data.ComputeShardsEarningsPerTier(10, 9), 0);
+    EXPECT_EQ(data.ComputeBossRegenPerTier(1010, 10, 10), 90);
+    EXPECT_EQ(data.ComputeBossRegenPerTier(1010, 10, 120), 0);
+}
+
+TEST(Progressions, CurvesAndSteps) {
+    const ProgressionCurve added(50, 50, 50, 0, 2), stepped(10, 5, 2, 3, 2), multiplied(100, 1.5f);
+    EXPECT_EQ(added.GetBigIntegerValueAtLevel(0), 100);
+    EXPECT_EQ(added.GetBigIntegerValueAtLevel(3), 350);
+    EXPECT_EQ(stepped.GetBigIntegerValueAtLevel(4), 62);
+    EXPECT_EQ(multiplied.GetBigIntegerValueAtLevel(3), 338);
+
+    const StepProgression stairs{{{5, 2}, {20, 4}}};
+    for (const auto& [step, value] : {std::pair{1, 2}, {19, 2}, {20, 4}, {400, 4}})
+        EXPECT_EQ(stairs.GetValueAtStep(step), value) << step;
+}
+
+TEST(Progressions, APointIsOrderedByTimeTravelsFirstAndKeepsItsSavedForm) {
+    const PrestigeTierCount point{2, 10};
+    EXPECT_EQ(point.CompareTo({3, 1}), -1);
+    EXPECT_EQ(point.CompareTo({2, 9}), 1);
+    EXPECT_EQ(point.ToJson(), R"({ "m_PrestigeCount": 2, "m_TierCount": 10 })");
+    EXPECT_EQ(PrestigeTierCount::FromJson(point.ToJson()), point);
+}
+
+TEST(GameVersion, ComparesAsNumbers) {
+    using namespace GameVersionExtension;
+    for (const auto& [text, value] :
+         {std::pair{"1.7.2", 10702}, {"1.10", 11000}, {" 2", 20000}, {"1.7.2.1", 0}, {"1.7.b", 0}, {"", 0}})
+        EXPECT_EQ(GetIntValue(text), value) << text;
+    EXPECT_FALSE(IsHigherThan("1.6.0", "1.6"));
+    EXPECT_TRUE(IsMinVersionValid(""));
+    EXPECT_FALSE(IsMinVersionValid("99"));
+}
+
+TEST_F(DesignRecordsTest, ARemoteDateThatIsNoDateIsNow) {
+    EXPECT_EQ((RawDateData{{2024, 2, 29}}.GetDateTimeValue()), Base::DateTime(2024, 2, 29));
+    for (const RawDateData& invalid : {RawDateData{}, {{2024, 2}}, {{2023, 2, 29}}, {{2024, 13, 1}}}) {
+        EXPECT_FALSE(invalid.IsValidDate()) << invalid.ToString();
+        EXPECT_EQ(invalid.GetDateTimeValue(), Base::DateTime(2027, 1, 4, 9));
+    }
+}
+
+TEST_F(DesignRecordsTest, SettingsComeFromThePreferencesAndTheRemoteConfiguration) {
+    EXPECT_TRUE(GameParametersData::MusicEnabled());
+    Engine::Preferences::SetInt("music", 2);
+    EXPECT_FALSE(GameParametersData::MusicEnabled());
+
+    GameParametersData parameters;
+    parameters.tempBoostExtendDuration = 5;
+    EXPECT_EQ(parameters.TempBoostExtendDuration(), 900);
+    Services::RemoteConfig::Activate("boost_time_seconds", "4294967356");
+    EXPECT_EQ(parameters.TempBoostExtendDuration(), 60);
+}
+
+TEST(DesignDataScriptables, ConvertBothWaysAndRefuseAnotherRecord) {
+    WorldParametersDataScriptable source, target;
+    source.values.worldsPerTier = 7;
+    target.ApplyDataObject(*source.GenerateDataObject());
+    Testing::ExpectError("Can't apply, wrong object type GameProgressionData");
+    target.ApplyDataObject(GameProgressionData());
+    EXPECT_EQ(target.values.worldsPerTier, 7);
+}
+
+}  // namespace
+}  // namespace Game
