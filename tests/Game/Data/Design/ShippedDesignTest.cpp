@@ -78,7 +78,9 @@ TEST_F(ShippedDesignTest, EveryTierIsHarderAndPaysMore) {
         ASSERT_TRUE(hp > lastHP && gold > lastGold && shards >= lastShards);
         // Or else the offline simulation would never meet a boss that stops it.
         ASSERT_TRUE(tier == 1 || hp * lastGold > lastHP * gold);
-        std::tie(lastHP, lastGold, lastShards) = {hp, gold, shards};
+        lastHP = hp;
+        lastGold = gold;
+        lastShards = shards;
 
         const BigInteger bossHP = progression.ComputeWorldHP(tier, worlds.worldsPerTier, 0);
         const BigInteger gaugeHP = progression.ComputeGaugeRegenHP(bossHP, tier);
