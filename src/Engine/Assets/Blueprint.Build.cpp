@@ -9,6 +9,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Handler.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Engine {
 namespace {
@@ -102,6 +103,11 @@ private:
             const auto property = Base::Property::Find(*place.type, name);
             if (property && property->CanWrite())
                 return property->Edit(place, [&](Place value) { Read(value, attribute.value, object); });
+        }
+        // Whatever is given a size or an anchor is part of the UI.
+        if (!object.Get<RectTransform>() && Base::Property::Find(Base::TypeOf<RectTransform>(), name)) {
+            object.Add<RectTransform>();
+            return Apply(attribute, plan, object);
         }
         throw Base::FormatError("'{}' has nothing called '{}'.", object.Name(), attribute.name);
     }

@@ -1,0 +1,90 @@
+#include "Base/Errors.h"
+#include "Base/Parse.h"
+#include "Base/Text.h"
+#include "Engine/UI/Controls/InputField.h"
+#include "Engine/UI/Label.h"
+#include "play/driver/Gestures.h"
+#include "play/driver/Sight.h"
+
+namespace Play {
+namespace {
+
+Vec2 ReadPoint(Arguments& arguments) {
+    const double x = arguments.Number();
+    return ScreenPoint(x, arguments.Number());
+}
+
+void TapCommand(Driver& driver, Arguments& arguments) {
+    const bool isPoint = Base::TryParseDouble(Arguments(arguments).Word()).has_value();
+    Tap(driver, isPoint ? ReadPoint(arguments) : Sight().RequireTouchPoint(arguments.Rest()));
+}
+
+void Hold(Driver& driver, Arguments& arguments) {
+    const Vec2 point = Sight().RequireTouchPoint(arguments.Word());
+    Swipe(driver, point, point, arguments.Number());
+}
+
+void SwipeCommand(Driver& driver, Arguments& arguments) {
+    const Vec2 from = ReadPoint(arguments);
+    const Vec2 to = ReadPoint(arguments);
+    Swipe(driver, from, to, arguments.Number());
+}
+
+void Type(Driver& driver, Arguments& arguments) {
+    if (!Engine::InputField::Focused())
+        throw Base::Error("No field has the keys.");
+    Engine::Input::Feed::Text(arguments.Rest());
+    driver.RunFrame();
+}
+
+void PressKey(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const auto key = Base::TryParseEnum<Engine::Key>(name);
+    if (!key)
+        throw Base::ArgumentError("There is no key '{}'.", name);
+    Engine::Input::Feed::KeyPress(*key);
+    driver.RunFrame();
+}
+
+void Back(Driver& driver, Arguments&) {
+    PressBack(driver);
+}
+
+std::string OneLine(const Engine::Label& label) {
+    return Base::Replace(label.PlainText(), "\n", " ");
+}
+
+void ListScreen(Driver&, Arguments&) {
+    const Sight sight;
+    for (const auto& label : sight.Labels())
+        Print(fmt::format("label {} {}", label->Owner().Path(), OneLine(*label)));
+    for (const auto& button : sight.Buttons())
+        Print("button " + button->Path());
+}
+
+bool IsVisible(Driver&, Arguments& arguments) {
+    return Sight().Shows(arguments.Rest());
+}
+
+bool IsHidden(Driver& driver, Arguments& arguments) {
+    return !IsVisible(driver, arguments);
+}
+
+bool ShowsText(Driver&, Arguments& arguments) {
+    const std::string text = arguments.Rest();
+    return std::ranges::any_of(Sight().Labels(), [&](const auto& label) { return Base::Contains(OneLine(*label), text); });
+}
+
+AT_STARTUP(AddCommand("tap", TapCommand));
+AT_STARTUP(AddCommand("hold", Hold));
+AT_STARTUP(AddCommand("swipe", SwipeCommand));
+AT_STARTUP(AddCommand("type", Type));
+AT_STARTUP(AddCommand("key", PressKey));
+AT_STARTUP(AddCommand("back", Back));
+AT_STARTUP(AddCommand("screen", ListScreen));
+AT_STARTUP(AddCondition("visible", IsVisible));
+AT_STARTUP(AddCondition("hidden", IsHidden));
+AT_STARTUP(AddCondition("text", ShowsText));
+
+}  // namespace
+}  // namespace Play
