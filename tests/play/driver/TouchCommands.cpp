@@ -72,7 +72,8 @@ bool IsHidden(Driver& driver, Arguments& arguments) {
 
 bool ShowsText(Driver&, Arguments& arguments) {
     const std::string text = arguments.Rest();
-    return std::ranges::any_of(Sight().Labels(), [&](const auto& label) { return Base::Contains(OneLine(*label), text); });
+    return std::ranges::any_of(Sight().Labels(),
+                               [&](const auto& label) { return Base::Contains(OneLine(*label), text); });
 }
 
 AT_STARTUP(AddCommand("tap", TapCommand));

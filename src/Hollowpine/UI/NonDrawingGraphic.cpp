@@ -1,0 +1,7 @@
+#include "Hollowpine/UI/NonDrawingGraphic.h"
+
+namespace Hollowpine {
+
+REGISTER(NonDrawingGraphic)
+
+}  // namespace Hollowpine
