@@ -47,11 +47,12 @@ Font& Installed(const char* description) {
     if (const auto open = fonts.find(description); open != fonts.end())
         return open->second;
 
+    static const auto config = Owned<FcConfigDestroy>(FcInitLoadConfigAndFonts());
     const auto pattern = Owned<FcPatternDestroy>(FcNameParse(reinterpret_cast<const FcChar8*>(description)));
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result{};
-    const auto match = Owned<FcPatternDestroy>(FcFontMatch(nullptr, pattern.get(), &result));
+    const auto match = Owned<FcPatternDestroy>(FcFontMatch(config.get(), pattern.get(), &result));
     FcChar8* file = nullptr;
     int index = 0;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
