@@ -52,17 +52,18 @@ bool Apply(const TouchReport& report) {
             frame.touches.push_back({report.fingerId, TouchPhase::Began, report.position});
         return true;
     }
-    const bool isMove = report.phase == TouchPhase::Moved || report.phase == TouchPhase::Began;
-    if (touch->phase != TouchPhase::Stationary && !(isMove && touch->phase == TouchPhase::Moved))
+    if (touch->phase == TouchPhase::Began || touch->IsOver())
         return false;
     if (report.phase != TouchPhase::Canceled && report.position != touch->position) {
         touch->delta += report.position - touch->position;
         touch->position = report.position;
         touch->phase = TouchPhase::Moved;
-        return isMove;
     }
-    if (!isMove)
-        touch->phase = report.phase;
+    if (report.phase == TouchPhase::Moved || report.phase == TouchPhase::Began)
+        return true;
+    if (touch->phase == TouchPhase::Moved)
+        return false;
+    touch->phase = report.phase;
     return true;
 }
 

@@ -26,4 +26,12 @@ bool ContainsMouse(const Engine::RectTransform& rect, const Base::Ref<Engine::Ca
 // Takes the anchored position for a screen position.
 bool ScreenPositionIsInsideRectTransform(const Engine::RectTransform& rect, Base::Vec2 screenPosition);
 
+// In screen pixels, from its lower left and upper right corners.
+Base::Rect ConvertFromScreenUIOverlayToScreenCoordinates(const Engine::RectTransform& element);
+Base::Vec2 GetCenterFromScreenUIOverlayToScreenCoordinates(const Engine::RectTransform& element);
+// In the space of `frame`, or else of the world.
+Base::Rect TransformRect(const Engine::RectTransform& element, const Base::Ref<Engine::SceneObject>& frame = {});
+// For debugging: shows the sides and diagonals of a rectangle in the world for `duration` seconds.
+void Draw(Base::Rect rect, Base::Color color, const Base::Ref<Engine::SceneObject>& frame = {}, float duration = 0);
+
 }  // namespace QZR

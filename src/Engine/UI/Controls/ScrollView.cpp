@@ -168,6 +168,9 @@ void ScrollView::LateUpdate() {
     if (seconds <= 0)
         return;
     SettleLayout();
+    // The end of a drag never comes when the inner view that was handing it on has been switched off.
+    if (draggingPointer && std::ranges::count(Input::Touches(), *draggingPointer, &Touch::fingerId) == 0)
+        draggingPointer.reset();
     if (!IsDragging()) {
         Coast(seconds);
     } else if (inertia) {

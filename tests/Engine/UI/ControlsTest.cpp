@@ -1,0 +1,122 @@
+#include "Base/Errors.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Controls/InputField.h"
+#include "Engine/UI/Controls/Slider.h"
+#include "Engine/UI/Controls/Toggle.h"
+#include "Engine/UI/Label.h"
+#include "Support/Engine/UiTest.h"
+
+namespace Engine {
+namespace {
+
+constexpr Vec2 kMiddle{500, 500};
+constexpr Vec2 kCorner{20, 20};
+
+class ControlsTest : public Testing::UiTest {
+protected:
+    void CountClicks(std::string_view name) {
+        The<Button>(name).onClick.Add(canvas.Get(), [this] { ++clicks; });
+    }
+
+    void Keys(std::initializer_list<Key> keys, std::string text = {}) {
+        for (const Key key : keys)
+            Input::Feed::KeyPress(key);
+        if (!text.empty())
+            Input::Feed::Text(std::move(text));
+        RunFrames();
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(ControlsTest, AButtonSinksWhileHeldAndClicksOnlyWhenReleasedOnIt) {
+    Show("<Button name='button' size='200' pressTarget='face'><Image name='face'/></Button>");
+    CountClicks("button");
+    Down(kMiddle);
+    EXPECT_EQ(Box("face"), "400 408 200 200");
+    EXPECT_TRUE(Pointer::IsTouchOverUi(0));
+    Move(kCorner);
+    EXPECT_EQ(Box("face"), "400 400 200 200");
+    EXPECT_FALSE(Pointer::IsTouchOverUi(0));
+    Up(kCorner);
+
+    Down(kMiddle);
+    Input::Feed::CancelTouches();
+    Input::Feed::MouseDown(MouseButton::Right, kMiddle);
+    Input::Feed::MouseUp(MouseButton::Right, kMiddle);
+    RunFrames(4);
+    EXPECT_EQ(clicks, 0);
+
+    Down(kCorner, 1);
+    Tap(kMiddle);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Box("face"), "400 400 200 200");
+}
+
+TEST_F(ControlsTest, AButtonOutOfReachDoesNotClick) {
+    const std::pair<const char*, int> cases[] = {
+        {"<Button name='b' interactable='false'/>", 0},
+        {"<CanvasGroup interactable='false'><Button name='b'/></CanvasGroup>", 0},
+        {"<Button name='b'/><Image/>", 0},
+        {"<Button name='b'/><Image raycastTarget='false'/>", 1},
+        {"<Button name='b'><Button interactable='false'/></Button>", 0},
+    };
+    for (const auto& [xml, expected] : cases) {
+        Show(xml);
+        CountClicks("b");
+        Tap(kMiddle);
+        EXPECT_EQ(std::exchange(clicks, 0), expected) << xml;
+    }
+}
+
+TEST_F(ControlsTest, AHandlerMayThrowOrFreeItsButton) {
+    Show("<Button name='b'/>");
+    The<Button>("b").onClick.Add(canvas.Get(), [this] {
+        Named("b").DestroyImmediately();
+        throw Base::Error("No luck");
+    });
+    Testing::ExpectError("No luck");
+    Tap(kMiddle);
+    Tap(kMiddle);
+}
+
+TEST_F(ControlsTest, TogglesAndSlidersTellOfChangesButNotOfSilentOnes) {
+    Show(R"(<Toggle name="toggle" anchor="bottom-left" size="100" whenOn="tick"><Image name="tick"/></Toggle>
+            <Slider name="slider" size="400 50" maxValue="4" wholeNumbers="true">
+              <Image id="fillRect"/><Image id="handleRect" size="20"/>
+            </Slider>)");
+    std::vector<float> heard;
+    The<Toggle>("toggle").onValueChanged.Add(canvas.Get(), [&](bool isOn) { heard.push_back(isOn ? -1 : -2); });
+    The<Slider>("slider").onValueChanged.Add(canvas.Get(), [&](float value) { heard.push_back(value); });
+    EXPECT_FALSE(Named("tick").IsActive());
+    Tap(kCorner);
+    EXPECT_TRUE(Named("tick").IsActive());
+    Pull({490, 500}, {900, 100}, 20);
+    The<Toggle>("toggle").SetIsOnWithoutNotify(false);
+    The<Slider>("slider").SetValueWithoutNotify(1.2f);
+    EXPECT_EQ(heard, (std::vector<float>{-1, 2, 3, 4}));
+    EXPECT_EQ(Box("fillRect"), "300 475 100 50");
+    EXPECT_EQ(Box("handleRect"), "390 490 20 20");
+}
+
+TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
+    Show("<InputField name='field' size='600 80' characterLimit='6'><Label id='textLabel'/></InputField>");
+    auto& field = The<InputField>("field");
+    std::vector<std::string> ended;
+    field.onEndEdit.Add(&field, [&](const std::string& text) { ended.push_back(text); });
+    Keys({}, "unheard");
+    Tap(kMiddle);
+    Keys({}, "aほしb");
+    Keys({Key::Left, Key::Backspace}, "<b>\nxyz");
+    EXPECT_EQ(field.TextLabel().PlainText(), "aほ<b>b");
+
+    Keys({Key::SelectAll, Key::Cut}, "Z");
+    Keys({Key::Paste, Key::Home, Key::Delete, Key::Enter}, "late");
+    Tap(kMiddle);
+    Tap(kCorner);
+    EXPECT_EQ(ended, (std::vector<std::string>{"aほ<b>", "aほ<b>"}));
+}
+
+}  // namespace
+}  // namespace Engine

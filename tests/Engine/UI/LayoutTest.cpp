@@ -1,0 +1,105 @@
+#include "Engine/UI/Label.h"
+#include "Support/Engine/UiTest.h"
+
+namespace Engine {
+namespace {
+
+using LayoutTest = Testing::UiTest;
+
+TEST_F(LayoutTest, ShorthandsPlaceARectangleInAnyOrder) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"margin='10 20 30 40'"}, "40 10 940 960"},
+        {{"size='200 100'", "position='10 20'"}, "410 430 200 100"},
+        {{"width='200'", "margin='10'"}, "400 10 200 980"},
+        {{"anchor='top-right'", "size='100'", "margin='10 20'"}, "880 10 100 100"},
+        {{"anchor='bottom-stretch'", "height='100'", "margin='0 20 5 40'"}, "40 895 940 100"},
+        {{"anchor='top-left'", "pivot='0.5'", "size='100'"}, "-50 -50 100 100"},
+        {{"anchor='1.5 0.25'", "size='100'", "pivot='0 0'"}, "1500 650 100 100"},
+        {{"anchorMax='0.4 1'", "margin='10 10 10 30'", "pivot='0 1'"}, "30 10 360 980"},
+    };
+    for (auto [attributes, box] : cases) {
+        std::ranges::sort(attributes);
+        do {
+            const std::string written = fmt::format("{}", fmt::join(attributes, " "));
+            Show("<Object name='a' " + written + "/>");
+            EXPECT_EQ(Box("a"), box) << written;
+        } while (std::next_permutation(attributes.begin(), attributes.end()));
+    }
+}
+
+TEST_F(LayoutTest, RectanglesFollowTheirParentsAndTheirObjectsAtOnce) {
+    Show("<Image name='panel' size='400'><Object><Image name='a' anchor='top-left' size='50'/></Object></Image>");
+    RectNamed("panel").SetSizeDelta({600, 200});
+    EXPECT_EQ(Box("a"), "200 400 50 50");
+
+    Named("a").SetPosition({230, 590, 0});
+    EXPECT_EQ(RectNamed("a").AnchoredPosition(), Vec2(30, -10));
+    Named("panel").Clone(canvas).SetName("copy");
+    EXPECT_EQ(Box("copy/a"), "230 410 50 50");
+    Named("a").SetParent(canvas, true);
+    EXPECT_EQ(Box("a"), "230 410 50 50");
+}
+
+TEST_F(LayoutTest, GroupsShareTheirRoom) {
+    const char* const cases[][3] = {
+        {"<Row size='500 100' padding='10' spacing='20'><Image name='a' size='60'/><Image name='b' flex='1'/></Row>",
+         "260 470 60 60", "340 460 400 80"},
+        {"<Row height='100'><Image name='a' flex='1' width='10' minWidth='700'/><Image name='b' flex='1'/></Row>",
+         "0 450 700 100", "700 450 300 100"},
+        {"<Row align='top-right' reverse='true'><Image name='a' size='100' margin='5'/><Image name='b' "
+         "size='50'/></Row>",
+         "895 5 100 100", "840 0 50 50"},
+        {"<Column><Image name='a' size='20' ignoreLayout='true'/><Image height='70' active='false'/>"
+         "<Image name='b' height='30'/></Column>",
+         "490 490 20 20", "0 0 1000 30"},
+        {"<Column name='a' anchor='bottom' padding='5' spacing='10'><Image name='b' height='30'/><Image "
+         "size='80'/></Column>",
+         "455 870 90 130", "460 875 80 30"},
+        {"<Grid name='a' anchor='top-stretch' cellSize='300 100' spacing='10'><Image repeat='3'/><Image "
+         "name='b'/></Grid>",
+         "0 0 1000 210", "40 110 300 100"},
+        {"<Grid columns='2' spacing='20' alignsLastRow='true'><Image height='40'/><Image name='a'/><Image "
+         "name='b'/></Grid>",
+         "510 0 490 40", "255 60 490 40"},
+    };
+    for (const auto& [xml, a, b] : cases) {
+        Show(xml);
+        EXPECT_EQ(Box("a"), a) << xml;
+        EXPECT_EQ(Box("b"), b) << xml;
+    }
+}
+
+TEST_F(LayoutTest, AWrappedLabelGrowsItsCardInTheSameFrameAndThenAllIsStill) {
+    Show(R"(<Image name="card" with="Column" anchor="center" width="400" padding="20">
+              <Row><Image size="40"/><Label name="label" flex="1" wrap="true" text="One"/></Row>
+              <Image name="below" height="10"/>
+            </Image>)");
+    const float oneLine = RectNamed("card").Height();
+    The<Label>("label").SetText("Enough words to need several lines of such a narrow card");
+    RunFrames();
+    EXPECT_GE(The<Label>("label").LineCount(), 3);
+    EXPECT_GT(RectNamed("card").Height(), oneLine + 60);
+    EXPECT_NEAR(RectNamed("card").Height(), The<Label>("label").PreferredHeight() + 50, 1);
+
+    const uint64_t work = Layout::WorkCount();
+    RectNamed("card").SetAnchoredPosition({5, 5});
+    RunFrames(3);
+    EXPECT_EQ(Layout::WorkCount(), work);
+}
+
+TEST_F(LayoutTest, ChangesWhileInactiveCountAndARebuildNeedsNoFrame) {
+    Show("<Column name='list' anchor='top'><Image name='a' size='10'/><Image name='b' size='20'/></Column>");
+    Named("list").SetActive(false);
+    Named("a").Destroy();
+    RunFrames();
+    Named("list").SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Box("list"), "490 0 20 20");
+
+    Named("b").Clone(Named("list"));
+    Layout::RebuildNow(RectNamed("list"));
+    EXPECT_EQ(Box("list"), "490 0 20 40");
+}
+
+}  // namespace
+}  // namespace Engine
