@@ -56,7 +56,7 @@ public:
 
     Ref<RectTransform> ParentRect() const { return parentRect; }
 
-    // --- The shorthands of templates (docs/ui.md). Their order does not matter.
+    // --- The shorthands of templates (docs/ui-layout.md). Their order does not matter.
 
     void SetAnchor(Anchor value);
     void SetPosition(Vec2 value);
