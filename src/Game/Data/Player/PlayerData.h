@@ -15,7 +15,7 @@
 
 namespace Game {
 
-class Mail;
+struct Mail;
 class MetaReward;
 class PlayerStat;
 class QuizDataScriptable;
