@@ -1,0 +1,175 @@
+#include "Game/Popups/Popup.h"
+
+#include "Base/Maths.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Time.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/UIPopupCrossButton.h"
+#include "Hollowpine/Extensions/BehaviourExtensions.h"
+#include "Hollowpine/Extensions/UIEventExtensions.h"
+#include "Hollowpine/UI/SafeAreaBorderFill.h"
+
+namespace Game {
+
+REGISTER(Popup)
+
+void Popup::OnCreate() {
+    for (const auto& button : GetCloseButtons())
+        Hollowpine::RemoveAndAddListener(button->onClick, this, &Popup::OnCloseButtonPressed);
+    eventSystem.Listen({this, &Popup::OnLocalizationChanged});
+    OnLocalizationChanged();
+}
+
+void Popup::OnEnable() {
+    PlayerData::onPlayerDataDeleted.Add(this, &Popup::OnPlayerDataDeleted);
+    GameManager::onTimeTravelStarted.Add(this, &Popup::OnTimeTravelStarted);
+    onPopupOpening.Add(this, &Popup::OnPopupOpening);
+    onPopupClosing.Add(this, &Popup::OnPopupClosing);
+}
+
+void Popup::OnDisable() {
+    PlayerData::onPlayerDataDeleted.Remove(this, &Popup::OnPlayerDataDeleted);
+    GameManager::onTimeTravelStarted.Remove(this, &Popup::OnTimeTravelStarted);
+    onPopupOpening.Remove(this, &Popup::OnPopupOpening);
+    onPopupClosing.Remove(this, &Popup::OnPopupClosing);
+}
+
+void Popup::ShowPopup(bool forceAnimation) {
+    if (m_IsOpening && !forceAnimation)
+        return;
+    m_IsOpening = true;
+    isClosing = false;
+    if (backgroundBorderFill)
+        backgroundBorderFill->FillBorder();
+    Hollowpine::StopAndStartCoroutine(this, transition, CoShowPopup());
+}
+
+Engine::Routine Popup::CoShowPopup() {
+    onPopupOpening.Raise(*this);
+    if (m_CrossButton)
+        m_CrossButton->SetVisible(!ShouldUseCloseButtonDelay());
+    OffsetPopup(false);
+    canvasGroup->blocksRaycasts = true;
+
+    for (float t = 0; animate && t < showCurve.Duration();) {
+        t += Engine::Time::Delta();
+        const float shown = showCurve.Evaluate(t);
+        SetLook(shown, Base::Vec3(shown));
+        co_await NextFrame();
+    }
+    EndShowPopup();
+}
+
+void Popup::EndShowPopup() {
+    Hollowpine::DestroyCoroutine(this, transition);
+    canvasGroup->blocksRaycasts = true;
+    if (!HasOpenedAtLeastOnce())
+        m_ShowPopupStartTime = Engine::Time::Elapsed();
+    if (m_CrossButton && ShouldUseCloseButtonDelay())
+        m_CrossButton->SetVisibleWithDelay(true, GetCloseButtonDelayRemainingTime());
+    else if (m_CrossButton)
+        m_CrossButton->SetVisible(true);
+    OffsetPopup(false);
+    SetLook(1, Base::Vec3(1));
+    m_IsOpening = false;
+    ++m_OpeningCount;
+    onPopupOpened.Raise(*this);
+}
+
+void Popup::HidePopup() {
+    m_IsOpening = false;
+    Hollowpine::StopAndStartCoroutine(this, transition, CoHidePopup());
+}
+
+// Only the last popup animates its hide: any other makes way at once for the one that comes back.
+Engine::Routine Popup::CoHidePopup() {
+    isClosing = true;
+    const auto manager = PopupManager::Instance();
+    const bool isLast = !manager || manager->VisiblePopupCount() == 1;
+    onPopupClosing.Raise(*this);
+    canvasGroup->blocksRaycasts = false;
+
+    const float startAlpha = canvasGroup->alpha;
+    const Base::Vec3 startScale = mainFrame->Owner().LocalScale();
+    for (float t = 0; isLast && animate && t < hideCurve.Duration();) {
+        t += Engine::Time::Delta();
+        const float shown = hideCurve.Evaluate(t);
+        SetLook(startAlpha * shown, startScale * shown);
+        co_await NextFrame();
+    }
+    EndHidePopup();
+    onPopupClosed.Raise(*this);
+}
+
+void Popup::EndHidePopup() {
+    isClosing = false;
+    m_IsOpening = false;
+    Hollowpine::DestroyCoroutine(this, transition);
+    canvasGroup->blocksRaycasts = false;
+    OffsetPopup(true);
+    SetLook(0, Base::Vec3(1));
+}
+
+void Popup::SetLook(float alpha, Base::Vec3 scale) {
+    canvasGroup->alpha = Base::Clamp01(alpha);
+    mainFrame->Owner().SetLocalScale(scale);
+}
+
+void Popup::OffsetPopup(bool offset) {
+    const float lift = offset ? 1 : 0;
+    rectTransform->SetAnchors({0, lift}, {1, 1 + lift});
+    if (backgroundImage)
+        backgroundImage->SetEnabled(!offset);
+}
+
+void Popup::OnPopupOpening(Popup& popup) {
+    if (&popup == this || popup.Stackable())
+        return;
+    const bool wasClosing = isClosing;
+    EndHidePopup();
+    if (wasClosing)
+        onPopupClosed.Raise(*this);
+    else
+        OffsetPopup(true);
+}
+
+void Popup::OnPopupClosing(Popup& popup) {
+    if (&popup == this || popup.Stackable() || isFromSplashScreen || isClosing)
+        return;
+    ShowPopup(true);
+    OffsetPopup(false);
+}
+
+float Popup::GetCloseButtonDelayRemainingTime() const {
+    return std::max(0.0f, static_cast<float>(m_ShowPopupStartTime + GetCloseButtonDelay() - Engine::Time::Elapsed()));
+}
+
+bool Popup::CanClosePopupFromCloseButton() const {
+    if (m_IsOpening || isClosing || closeButtons.empty())
+        return false;
+    return !ShouldUseCloseButtonDelay() || GetCloseButtonDelayRemainingTime() <= 0;
+}
+
+void Popup::CloseButtonClicked() {
+    if (CanClosePopupFromCloseButton())
+        OnCloseButtonClicked();
+}
+
+// A close action may pay or answer, so it must not run again during the hide that it began.
+void Popup::OnCloseButtonPressed() {
+    if (!isClosing)
+        CloseButtonClicked();
+}
+
+void Popup::LateUpdate() {
+    if (!isClosing && Engine::Input::WasKeyPressed(Engine::Key::Back))
+        OnBackKey();
+}
+
+}  // namespace Game

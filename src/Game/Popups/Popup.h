@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Base/Curve.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Game/Popups/PopupTypeEnum.h"
+#include "QZR/Localization/LocalizationEvents.h"
+
+namespace Hollowpine {
+class SafeAreaBorderFill;
+}
+
+namespace Game {
+
+class UIPopupCrossButton;
+
+// What every popup does on screen: it shows and hides, closes by its buttons and the back key, is pushed out by a
+// popup that opens over it, and comes back when that one closes. PopupManager loads and destroys it.
+//
+// A subclass's template has the subclass's name and extends "Dialog", or "Overlay" for one without a frame.
+// An override of a hook calls the inherited one.
+class Popup : public Engine::Behaviour {
+public:
+    static inline Base::Event<Popup&> onPopupOpening;
+    static inline Base::Event<Popup&> onPopupOpened;
+    static inline Base::Event<Popup&> onPopupClosing;
+    // Can come twice for one popup: when it ends its own hide, and when another pushes it out meanwhile.
+    static inline Base::Event<Popup&> onPopupClosed;
+
+    virtual PopupTypeEnum GetPopupTypeEnum() const = 0;
+
+    // Once, after the manager has built it.
+    virtual void FirstInit() {}
+    // A show under way is left alone unless `forceAnimation`.
+    virtual void ShowPopup(bool forceAnimation);
+    virtual void EndShowPopup();
+    virtual void HidePopup();
+    virtual void EndHidePopup();
+    // Moves it one screen up, or back.
+    virtual void OffsetPopup(bool offset);
+
+    virtual bool CanClosePopupFromCloseButton() const;
+    virtual void CloseButtonClicked();
+
+    // A stackable popup opens and closes over others without disturbing them.
+    bool Stackable() const { return _stackable; }
+    bool IsOpening() const { return m_IsOpening; }
+    bool IsClosing() const { return isClosing; }
+    bool HasOpenedAtLeastOnce() const { return m_OpeningCount > 0; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    virtual std::vector<Engine::Ref<Engine::Button>> GetCloseButtons() const { return closeButtons; }
+    virtual void OnCloseButtonClicked() { HidePopup(); }
+    // Neither this nor CloseButtonClicked is called while the popup is closing.
+    virtual void OnBackKey() { CloseButtonClicked(); }
+
+    virtual void OnLocalizationChanged() {}
+
+    // With a delay, the popup refuses to close until that long after its first show.
+    virtual bool ShouldUseCloseButtonDelay() const { return false; }
+    virtual float GetCloseButtonDelay() const { return 3; }
+    virtual float GetCloseButtonDelayRemainingTime() const;
+
+    virtual void OnPopupOpening(Popup& popup);
+    virtual void OnPopupClosing(Popup& popup);
+
+    Engine::Ref<Engine::RectTransform> rectTransform;
+    Engine::Ref<Engine::RectTransform> mainFrame;
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    Engine::OptionalRef<Engine::Image> backgroundImage;
+    std::vector<Engine::Ref<Engine::Button>> closeButtons;
+    Engine::OptionalRef<Hollowpine::SafeAreaBorderFill> backgroundBorderFill;
+    Base::Curve showCurve = Base::Curve::Linear(0, 0, 1, 1);
+    Base::Curve hideCurve = Base::Curve::Linear(0, 1, 1, 0);
+    bool animate = true;
+    Engine::OptionalRef<UIPopupCrossButton> m_CrossButton;
+    bool _stackable = false;
+    bool isFromSplashScreen = false;  // then it does not come back when another popup closes
+
+    QZR::LocalizationEvents eventSystem;
+
+private:
+    void LateUpdate() final;
+    void OnCloseButtonPressed();
+    void OnPlayerDataDeleted() { HidePopup(); }
+    void OnTimeTravelStarted() { HidePopup(); }
+
+    Engine::Routine CoShowPopup();
+    Engine::Routine CoHidePopup();
+    void SetLook(float alpha, Base::Vec3 scale);
+
+    Engine::RoutineHandle transition;
+    bool isClosing = false;
+    bool m_IsOpening = false;
+    int m_OpeningCount = 0;
+    double m_ShowPopupStartTime = 0;
+
+    DESCRIBE(Popup, Engine::Behaviour, rectTransform, mainFrame, canvasGroup, backgroundImage, closeButtons,
+             backgroundBorderFill, showCurve, hideCurve, animate, m_CrossButton, _stackable, isFromSplashScreen,
+             HidePopup, IsOpening)
+};
+
+}  // namespace Game

@@ -1,0 +1,94 @@
+#include "Game/Popups/PopupManager.h"
+
+#include "Base/TypeName.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Assets/Template.h"
+
+namespace Game {
+
+REGISTER(PopupManager)
+
+void PopupManager::OnCreate() {
+    Singleton::OnCreate();
+    Popup::onPopupClosing.Add(this, &PopupManager::OnPopupClosing);
+    Popup::onPopupClosed.Add(this, &PopupManager::OnPopupClosed);
+}
+
+Engine::Ref<Popup> PopupManager::Find(const std::type_info& type) const {
+    for (const auto& entry : _popups) {
+        if (const Popup& popup = *entry; typeid(popup) == type)
+            return entry;
+    }
+    return {};
+}
+
+Popup& PopupManager::Open(const std::type_info& type) {
+    Close(type);
+    Popup& popup = Get(type);
+    popup.Owner().SetActive(true);
+    popup.ShowPopup(false);
+    return popup;
+}
+
+void PopupManager::Close(const std::type_info& type) {
+    if (const auto popup = Find(type))
+        popup->HidePopup();
+}
+
+Popup& PopupManager::Get(const std::type_info& type) {
+    const auto popup = Find(type);
+    return popup ? *popup : Load(type);
+}
+
+Popup& PopupManager::Load(const std::type_info& type) {
+    auto& popup = Engine::Assets::Load<Engine::Template>(Base::ShortTypeName(type)).Instantiate<Popup>(Owner());
+    popup.FirstInit();
+    std::erase(_popups, Find(type));
+    _popups.emplace_back(popup);
+    return popup;
+}
+
+bool PopupManager::IsPopupVisible(PopupTypeEnum popupTypeEnum) const {
+    return std::ranges::any_of(_popups, [&](const auto& popup) { return popup->GetPopupTypeEnum() == popupTypeEnum; });
+}
+
+void PopupManager::CloseAllPopups() {
+    const auto popups = _popups;
+    std::for_each(popups.rbegin(), popups.rend(), [](const auto& popup) { popup->HidePopup(); });
+}
+
+void PopupManager::OnPopupClosing(Popup& popup) {
+    if (VisiblePopupCount() == 1)
+        OnLastPopupClosing.Raise(popup);
+}
+
+// By instance, since a popup can report its end twice, and a new one of its class may have opened in between.
+void PopupManager::OnPopupClosed(Popup& popup) {
+    std::erase(_popups, &popup);
+    if (_popups.empty())
+        OnLastPopupClosed.Raise(popup);
+    popup.Owner().Destroy();
+}
+
+void PopupManager::ScheduleOpeningSlot(int priority, std::function<void()> callback) {
+    const auto place = std::ranges::upper_bound(_slotQueue, priority, std::greater(), &Slot::priority);
+    _slotQueue.insert(place, {priority, std::move(callback)});
+}
+
+bool PopupManager::HasAlreadyScheduledSlot(int priority) const {
+    return std::ranges::count(_slotQueue, priority, &Slot::priority) > 0;
+}
+
+// The slot leaves the queue before its callback runs, since that may schedule another.
+void PopupManager::DequeueSlot() {
+    if (_slotQueue.empty() || !CanDisplayNewPopup())
+        return;
+    const Slot slot = std::move(_slotQueue.front());
+    _slotQueue.erase(_slotQueue.begin());
+    if (slot.callback)
+        slot.callback();
+}
+
+bool PopupManager::CanDisplayNewPopup() const { return !AnyPopupVisible(); }
+
+}  // namespace Game
