@@ -77,14 +77,15 @@ private:
     SceneObject* Above(const SceneObject& object) const { return &object == &root ? nullptr : object.Parent().Get(); }
 
     // Who is offered an attribute: the components named where it was written, then those that came along unnamed
-    // (such as a rectangle), then the object.
+    // (such as a rectangle), then the object. One that names its class also reaches those of the including levels.
     static std::vector<Place> Candidates(const PlannedObject::Attribute& attribute, const PlannedObject& plan,
                                          SceneObject& object) {
         std::vector<Place> places;
         for (const Base::Type* type : attribute.components)
             places.push_back(PlaceOf(*FindComponent(object, *type)));
         for (const auto& component : object.Components()) {
-            if (const Place place = PlaceOf(*component); std::ranges::count(plan.components, place.type) == 0)
+            const Place place = PlaceOf(*component);
+            if (std::ranges::count(plan.components, place.type) == 0 || Base::Contains(attribute.name, "."))
                 places.push_back(place);
         }
         places.push_back(PlaceOf(object));
