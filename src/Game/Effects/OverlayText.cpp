@@ -31,12 +31,12 @@ void OverlayText::OnDisable() {
 }
 
 void OverlayText::RefreshTextWithIcon(const Engine::Ref<Engine::Sprite>& icon, const std::string& text) {
-    animator->SetSpeed(animatorSpeed);
+    animator->speed = animatorSpeed;
     iconImage->Owner().SetActive(static_cast<bool>(icon));
     iconImage->SetSprite(icon);
     overlayText->SetText(text);
     Engine::Layout::RebuildNow(*layout);
-    animator->Play("Display", 0, 0);
+    animator->Play("Display");
 }
 
 }  // namespace Game

@@ -8,12 +8,13 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
-#include "Game/Data/Player/PlayerData.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/UIPopupCrossButton.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 #include "Hollowpine/Extensions/UIEventExtensions.h"
 #include "Hollowpine/UI/SafeAreaBorderFill.h"
+
+template const Base::Type& Base::TypeOf<Game::Popup>();
 
 namespace Game {
 
@@ -27,14 +28,12 @@ void Popup::OnCreate() {
 }
 
 void Popup::OnEnable() {
-    PlayerData::onPlayerDataDeleted.Add(this, &Popup::OnPlayerDataDeleted);
     GameManager::onTimeTravelStarted.Add(this, &Popup::OnTimeTravelStarted);
     onPopupOpening.Add(this, &Popup::OnPopupOpening);
     onPopupClosing.Add(this, &Popup::OnPopupClosing);
 }
 
 void Popup::OnDisable() {
-    PlayerData::onPlayerDataDeleted.Remove(this, &Popup::OnPlayerDataDeleted);
     GameManager::onTimeTravelStarted.Remove(this, &Popup::OnTimeTravelStarted);
     onPopupOpening.Remove(this, &Popup::OnPopupOpening);
     onPopupClosing.Remove(this, &Popup::OnPopupClosing);

@@ -104,3 +104,6 @@ private:
 };
 
 }  // namespace Game
+
+// Compiled once, so that a subclass need not include all that the fields above refer to.
+extern template const Base::Type& Base::TypeOf<Game::Popup>();

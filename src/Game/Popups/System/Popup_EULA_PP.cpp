@@ -1,10 +1,10 @@
 #include "Game/Popups/System/Popup_EULA_PP.h"
 
-#include "Engine/Host/OpenAddress.h"
+#include "Engine/Host/Browser.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Label.h"
-#include "Game/Data/Saving/AppData.h"
+#include "Game/Data/AppData.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -18,7 +18,7 @@ void Popup_EULA_PP::OnLocalizationChanged() {
 
 void Popup_EULA_PP::SetTitle(bool firstLaunch) { titleText->SetText(firstLaunch ? titleLocaText1 : titleLocaText2); }
 
-void Popup_EULA_PP::OpenURL(const std::string& url) { Engine::OpenAddress(url); }
+void Popup_EULA_PP::OpenURL(const std::string& url) { Engine::Browser::Open(url); }
 
 void Popup_EULA_PP::ShowPopup(bool forceAnimation) {
     Popup::ShowPopup(forceAnimation);
