@@ -1,0 +1,184 @@
+#include "Base/Errors.h"
+#include "Engine/Input/Input.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Label.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Effects/OverlayText.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/System/Popup_Credit.h"
+#include "Game/Popups/System/Popup_Language.h"
+#include "Game/Popups/System/Popup_Waiting.h"
+#include "Support/Engine/EngineTest.h"
+
+namespace {
+
+using namespace Game;
+
+// Counts its close actions, as one that pays on closing would.
+class Popup_Paying : public Popup {
+public:
+    PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_TierSkip; }
+
+    static inline int payments = 0;
+    bool isDelayed = false;
+
+private:
+    bool ShouldUseCloseButtonDelay() const override { return isDelayed; }
+    void OnCloseButtonClicked() override {
+        ++payments;
+        HidePopup();
+    }
+};
+
+class Popup_Stacking : public Popup_Paying {};
+
+REGISTER(Popup_Paying)
+REGISTER(Popup_Stacking)
+
+struct PopupTest : Testing::EngineTest {
+    PopupTest() {
+        WriteAsset("templates/Popup_Paying.xml", R"(<Popup_Paying extends="Dialog"/>)");
+        WriteAsset("templates/Popup_Stacking.xml", R"(<Popup_Stacking extends="Dialog" stackable="true"/>)");
+        Restart();
+        Popup_Paying::payments = 0;
+        canvas = Build(R"(<Canvas><PopupManager with="RectTransform"/><Toast/></Canvas>)");
+        manager = PopupManager::Instance();
+    }
+
+    template <class T>
+    Engine::Ref<T> OpenFully() {
+        const Engine::Ref<T> popup = manager->OpenPopup<T>();
+        RunSeconds(0.5);
+        return popup;
+    }
+
+    void PressBack() {
+        Engine::Input::Feed::KeyPress(Engine::Key::Back);
+        RunFrames();
+    }
+
+    static float Alpha(const Engine::Component& shown) { return shown.Owner().Get<Engine::CanvasGroup>()->alpha; }
+
+    Engine::Ref<Engine::SceneObject> canvas;
+    Engine::Ref<PopupManager> manager;
+};
+
+TEST_F(PopupTest, AClosingPopupIgnoresTheBackKeyAndIsThenDestroyed) {
+    const Engine::Ref<Popup_Paying> popup = manager->OpenPopup<Popup_Paying>();
+    PressBack();
+    EXPECT_EQ(Popup_Paying::payments, 0) << "it was still opening";
+    RunSeconds(0.5);
+    PressBack();
+    PressBack();
+    popup->Owner().GetInChildren<Engine::Button>()->onClick.Raise();
+    EXPECT_EQ(Popup_Paying::payments, 1);
+    EXPECT_TRUE(manager->IsPopupVisible(PopupTypeEnum::Popup_TierSkip));
+    RunSeconds(0.5);
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(manager->AnyPopupVisible());
+}
+
+TEST_F(PopupTest, APopupIsPushedOutAndComesBackUnlessTheNewOneStacks) {
+    const auto lower = OpenFully<Popup_Paying>();
+    OpenFully<Popup_Stacking>();
+    EXPECT_EQ(Alpha(*lower), 1);
+    manager->ClosePopup<Popup_Stacking>();
+
+    const auto upper = OpenFully<Popup_Language>();
+    EXPECT_EQ(Alpha(*lower), 0);
+    EXPECT_EQ(manager->VisiblePopupCount(), 2);
+    upper->HidePopup();
+    RunSeconds(0.5);
+    EXPECT_FALSE(upper);
+    EXPECT_EQ(Alpha(*lower), 1);
+
+    OpenFully<Popup_Language>();
+    GameManager::onTimeTravelStarted.Raise();
+    RunSeconds(0.5);
+    EXPECT_FALSE(manager->AnyPopupVisible());
+}
+
+TEST_F(PopupTest, OneThatIsReopenedDuringItsHideIsOpenAgain) {
+    const auto popup = OpenFully<Popup_Paying>();
+    popup->HidePopup();
+    EXPECT_TRUE(OpenFully<Popup_Paying>() == popup);
+    OpenFully<Popup_Language>();
+    EXPECT_TRUE(popup) << "pushed out, not destroyed";
+}
+
+TEST_F(PopupTest, AnEarlyHideNeverBrightens) {
+    auto& popup = manager->OpenPopup<Popup_Paying>();
+    const float shown = Alpha(popup);
+    popup.HidePopup();
+    EXPECT_LE(Alpha(popup), shown);
+    EXPECT_LT(shown, 0.5f);
+}
+
+TEST_F(PopupTest, ALateReportOfAnOldInstanceLeavesTheNewOneRegistered) {
+    const auto old = OpenFully<Popup_Paying>();
+    OpenFully<Popup_Stacking>();
+    auto& fresh = manager->OpenPopup<Popup_Paying>();
+    Popup::onPopupClosed.Raise(*old);
+    EXPECT_TRUE(old != &fresh);
+    EXPECT_TRUE(manager->GetVisiblePopup<Popup_Paying>() == &fresh);
+}
+
+TEST_F(PopupTest, ADelayedCrossAppearsAndWorksAfterThreeSeconds) {
+    manager->GetPopup<Popup_Paying>().isDelayed = true;
+    manager->GetPopup<Popup_Paying>().ShowPopup(false);
+    const auto cross = canvas->GetInChildren<Engine::Button>();
+    RunSeconds(3);
+    PressBack();
+    EXPECT_EQ(Alpha(*cross), 0);
+    EXPECT_EQ(Popup_Paying::payments, 0);
+    RunSeconds(1);
+    EXPECT_EQ(Alpha(*cross), 1);
+    PressBack();
+    EXPECT_EQ(Popup_Paying::payments, 1);
+}
+
+TEST_F(PopupTest, SlotsWaitForAFreeScreenAndGoByPriorityThenInTurn) {
+    std::string served;
+    OpenFully<Popup_Paying>();
+    for (const auto& [priority, name] : {std::pair{3, 'a'}, {9, 'b'}, {3, 'c'}, {0, 'd'}})
+        manager->ScheduleOpeningSlot(priority, [&served, name] { served += name; });
+    manager->ScheduleOpeningSlot(5, nullptr);
+    RunSeconds(1);
+    EXPECT_EQ(served, "");
+    EXPECT_TRUE(manager->HasAlreadyScheduledSlot(9));
+    manager->CloseAllPopups();
+    RunSeconds(1);
+    EXPECT_EQ(served, "bacd");
+}
+
+TEST_F(PopupTest, AWaitTimesOutEvenWhenItsCallbackThrowsAndNotOnceClosed) {
+    manager->OpenPopup<Popup_Waiting>().StartAutoTimeout([] { ADD_FAILURE(); }, 0.05f);
+    manager->ClosePopup<Popup_Waiting>();
+    RunSeconds(1);
+
+    Testing::ExpectError("too late");
+    manager->OpenPopup<Popup_Waiting>().StartAutoTimeout([] { throw Base::Error("too late"); });
+    RunSeconds(29);
+    EXPECT_TRUE(manager->AnyPopupVisible());
+    RunSeconds(2);
+    EXPECT_FALSE(manager->AnyPopupVisible());
+}
+
+TEST_F(PopupTest, TheCreditsEndWithThanks) {
+    const auto rows = OpenFully<Popup_Credit>()->Owner().Find("content");
+    EXPECT_EQ(rows->Children().back()->GetInChildren<Engine::Label>()->Text(), "Thank you for playing!");
+}
+
+TEST_F(PopupTest, AToastReplacesTheLastAndGoesAway) {
+    const auto toast = canvas->GetInChildren<OverlayText>();
+    OverlayText::DisplayText("first");
+    OverlayText::DisplayText("second", 2);
+    RunSeconds(0.5);
+    EXPECT_EQ(toast->Owner().GetInChildren<Engine::Label>()->Text(), "second");
+    EXPECT_EQ(Alpha(*toast), 1);
+    RunSeconds(1);
+    EXPECT_EQ(Alpha(*toast), 0);
+}
+
+}  // namespace
