@@ -15,6 +15,8 @@ namespace {
 using Setting = StyleSheet::Setting;
 using Parameters = std::map<std::string, std::optional<std::string>, std::less<>>;
 using Slots = std::map<std::string, PlannedObject*, std::less<>>;
+// The attributes of the including element, then of each element that includes it in turn as the root of its file.
+using Given = std::vector<std::vector<Setting>*>;
 
 // An included template, ready for what the including element adds.
 struct Included {
@@ -47,8 +49,8 @@ const Base::Type& ComponentCalled(std::string_view name) {
 // Plans one use of one file.
 class Planner {
 public:
-    // The template's parameters are taken out of `settings`.
-    static Included Include(const Template& source, std::vector<Setting>& settings) {
+    // The template's parameters are taken out of what is given.
+    static Included Include(const Template& source, Given given) {
         Blueprint& blueprint = source.Source();
         if (blueprint.isBeingPlanned)
             throw Base::FormatError("{} includes itself.", source.AssetName());
@@ -56,22 +58,26 @@ public:
         const std::unique_ptr<bool, void (*)(bool*)> reset(&blueprint.isBeingPlanned,
                                                            [](bool* flag) { *flag = false; });
 
-        Planner planner(source);
+        Planner planner(source, std::move(given));
         for (const XmlElement& child : blueprint.root.children) {
             if (child.tag == "param")
-                Locating(child.origin, [&] { planner.Declare(child, settings); });
+                Locating(child.origin, [&] { planner.Declare(child); });
         }
         auto object = Locating(blueprint.root.origin, [&] { return planner.PlanObject(blueprint.root); });
         return {std::move(object), std::move(planner.slots)};
     }
 
 private:
-    explicit Planner(const Template& source) : source(source) {}
+    Planner(const Template& source, Given given) : source(source), given(std::move(given)) {}
 
-    void Declare(const XmlElement& parameter, std::vector<Setting>& settings) {
+    void Declare(const XmlElement& parameter) {
         const std::string& name = parameter.Require("name");
-        const auto given = Take(settings, name);
-        parameters[name] = given ? given : Value(parameter, "default");
+        auto value = Value(parameter, "default");
+        for (std::vector<Setting>* settings : given) {
+            if (auto taken = Take(*settings, name))
+                value = std::move(taken);
+        }
+        parameters[name] = std::move(value);
     }
 
     const std::optional<std::string>& Parameter(std::string_view name) const {
@@ -139,7 +145,10 @@ private:
         Included result;
         if (const Ref<Template> base = extended ? Assets::Load<Template>(*extended) : named) {
             base->Source().isIncluded = true;
-            result = Include(*base, settings);
+            Given passed{&settings};
+            if (isRoot)
+                passed.insert(passed.end(), given.begin(), given.end());
+            result = Include(*base, std::move(passed));
         }
         std::vector<const Base::Type*> own;
         if (!named && element.tag != "Object")
@@ -215,6 +224,7 @@ private:
     }
 
     const Template& source;
+    Given given;
     Parameters parameters;
     Slots slots;
 };
@@ -222,8 +232,7 @@ private:
 }  // namespace
 
 std::unique_ptr<PlannedObject> Plan(const Template& source) {
-    std::vector<Setting> none;
-    return Planner::Include(source, none).object;
+    return Planner::Include(source, {}).object;
 }
 
 }  // namespace Engine
