@@ -39,6 +39,17 @@ void AddAllWithHardEdges(SceneObject& root) {
     LeaveEdgesHard(root);
 }
 
+// The kit's sample of the main screen: a planet with shadows, pets, and the whole HUD.
+void MainScreen(benchmark::State& state) {
+    Runtime runtime({.dataFolder = std::filesystem::temp_directory_path() / "orbix-bench",
+                     .extraAssetFolders = {ORBIX_TESTS_DIR "/assets"},
+                     .seed = 1});
+    runtime.Start("Look");
+    runtime.RunFrame(1.0 / 60);
+    Bench::MeasureDrawing(state);
+}
+
+BENCHMARK(MainScreen)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(Frame, Reference, AddNothing)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(Frame, Shadows, AddShadows)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(Frame, Bloom, AddBloom)->UseRealTime()->MeasureProcessCPUTime();

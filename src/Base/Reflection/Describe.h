@@ -25,10 +25,12 @@ public:                                                                         
 
 #define ORBIX_JOIN(a, b) ORBIX_JOIN_NOW(a, b)
 #define ORBIX_JOIN_NOW(a, b) a##b
-#define ORBIX_EXPAND(...) ORBIX_EXPAND16(ORBIX_EXPAND16(ORBIX_EXPAND16(ORBIX_EXPAND16(__VA_ARGS__))))
+// Each rescan unfolds one more member, so a class can list about 340.
+#define ORBIX_EXPAND(...) ORBIX_EXPAND64(ORBIX_EXPAND64(ORBIX_EXPAND64(ORBIX_EXPAND64(__VA_ARGS__))))
+#define ORBIX_EXPAND64(...) ORBIX_EXPAND16(ORBIX_EXPAND16(ORBIX_EXPAND16(ORBIX_EXPAND16(__VA_ARGS__))))
 #define ORBIX_EXPAND16(...) ORBIX_EXPAND4(ORBIX_EXPAND4(ORBIX_EXPAND4(ORBIX_EXPAND4(__VA_ARGS__))))
-#define ORBIX_EXPAND4(...) ORBIX_EXPAND2(ORBIX_EXPAND2(ORBIX_EXPAND2(ORBIX_EXPAND2(__VA_ARGS__))))
-#define ORBIX_EXPAND2(...) __VA_ARGS__
+#define ORBIX_EXPAND4(...) ORBIX_EXPAND1(ORBIX_EXPAND1(ORBIX_EXPAND1(ORBIX_EXPAND1(__VA_ARGS__))))
+#define ORBIX_EXPAND1(...) __VA_ARGS__
 #define ORBIX_PARENTHESES ()
 #define ORBIX_MORE_MEMBERS() ORBIX_MEMBERS
 #define ORBIX_MEMBERS(member, ...)                                                                                     \

@@ -8,6 +8,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/UIPopupCrossButton.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"

@@ -89,6 +89,8 @@ void PopupManager::DequeueSlot() {
         slot.callback();
 }
 
-bool PopupManager::CanDisplayNewPopup() const { return !AnyPopupVisible(); }
+bool PopupManager::CanDisplayNewPopup() const {
+    return !AnyPopupVisible();
+}
 
 }  // namespace Game

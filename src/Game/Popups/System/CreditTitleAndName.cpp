@@ -7,7 +7,9 @@ namespace Game {
 
 REGISTER(CreditTitleAndName)
 
-void CreditTitleAndName::SetTitle(std::string_view text) { title->SetText(text); }
+void CreditTitleAndName::SetTitle(std::string_view text) {
+    title->SetText(text);
+}
 
 void CreditTitleAndName::ActivateNames(int number) {
     for (int index = 0; index < number; ++index)
@@ -24,6 +26,8 @@ void CreditTitleAndName::SetNames(std::span<const std::string> texts) {
         SetNameAtIndex(texts[index], index);
 }
 
-void CreditTitleAndName::SetNameAtIndex(std::string_view text, int index) { allNames.at(index)->SetText(text); }
+void CreditTitleAndName::SetNameAtIndex(std::string_view text, int index) {
+    allNames.at(index)->SetText(text);
+}
 
 }  // namespace Game

@@ -16,9 +16,13 @@ void Popup_EULA_PP::OnLocalizationChanged() {
     titleLocaText2 = QZR::Localization::Localize(titleIDKey2);
 }
 
-void Popup_EULA_PP::SetTitle(bool firstLaunch) { titleText->SetText(firstLaunch ? titleLocaText1 : titleLocaText2); }
+void Popup_EULA_PP::SetTitle(bool firstLaunch) {
+    titleText->SetText(firstLaunch ? titleLocaText1 : titleLocaText2);
+}
 
-void Popup_EULA_PP::OpenURL(const std::string& url) { Engine::Browser::Open(url); }
+void Popup_EULA_PP::OpenURL(const std::string& url) {
+    Engine::Browser::Open(url);
+}
 
 void Popup_EULA_PP::ShowPopup(bool forceAnimation) {
     Popup::ShowPopup(forceAnimation);

@@ -8,7 +8,9 @@ namespace Game {
 
 REGISTER(Popup_Waiting)
 
-void Popup_Waiting::SetText(std::string_view message) { titleText->SetText(message); }
+void Popup_Waiting::SetText(std::string_view message) {
+    titleText->SetText(message);
+}
 
 void Popup_Waiting::StartAutoTimeout(std::function<void()> timeoutCallback) {
     StartAutoTimeout(std::move(timeoutCallback), static_cast<float>(autoTimeoutAfterSeconds));
