@@ -20,20 +20,10 @@ void RequireSize(uint64_t bits) {
         throw OverflowError("The number is too large.");
 }
 
-void RequireDivisor(const BigInteger& divisor) {
-    if (divisor.IsZero())
-        throw DivideByZeroError("Attempted to divide by zero.");
-}
-
 }  // namespace
 
 BigInteger& BigInteger::operator=(const BigInteger& other) {
     mpz_set(value, other.value);
-    return *this;
-}
-
-BigInteger& BigInteger::operator=(BigInteger&& other) noexcept {
-    mpz_swap(value, other.value);
     return *this;
 }
 
@@ -102,10 +92,6 @@ double BigInteger::ToDouble() const {
     return mpz_get_d(value);
 }
 
-size_t BigInteger::BitLength() const {
-    return IsZero() ? 0 : mpz_sizeinbase(value, 2);
-}
-
 size_t BigInteger::Hash() const {
     constexpr unsigned long kLargePrime = 0xFFFFFFFFFFFFFFC5;
     return mpz_fdiv_ui(value, kLargePrime);
@@ -163,14 +149,12 @@ BigInteger& BigInteger::operator*=(const BigInteger& other) {
 }
 
 BigInteger& BigInteger::operator/=(const BigInteger& other) {
-    RequireDivisor(other);
-    mpz_tdiv_q(value, value, other.value);
+    mpz_tdiv_q(value, value, Divisor(other).value);
     return *this;
 }
 
 BigInteger& BigInteger::operator%=(const BigInteger& other) {
-    RequireDivisor(other);
-    mpz_tdiv_r(value, value, other.value);
+    mpz_tdiv_r(value, value, Divisor(other).value);
     return *this;
 }
 
@@ -187,6 +171,12 @@ BigInteger& BigInteger::operator|=(const BigInteger& other) {
 BigInteger& BigInteger::operator^=(const BigInteger& other) {
     mpz_xor(value, value, other.value);
     return *this;
+}
+
+const BigInteger& BigInteger::Divisor(const BigInteger& number) {
+    if (number.IsZero())
+        throw DivideByZeroError("Attempted to divide by zero.");
+    return number;
 }
 
 BigInteger& BigInteger::ShiftLeft(int64_t count) {

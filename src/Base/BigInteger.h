@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmp.h>
 
+#include <bit>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -33,9 +34,12 @@ public:
     explicit BigInteger(Real number) : BigInteger(FromDouble(number)) {}
 
     BigInteger(const BigInteger& other) : BigInteger() { *this = other; }
-    BigInteger(BigInteger&& other) noexcept : BigInteger() { mpz_swap(value, other.value); }
+    BigInteger(BigInteger&& other) noexcept : BigInteger() { *this = std::move(other); }
     BigInteger& operator=(const BigInteger& other);
-    BigInteger& operator=(BigInteger&& other) noexcept;
+    BigInteger& operator=(BigInteger&& other) noexcept {
+        std::swap(*value, *other.value);
+        return *this;
+    }
     ~BigInteger() { mpz_clear(value); }
 
     static BigInteger FromDouble(double number);
@@ -57,7 +61,10 @@ public:
     bool IsZero() const { return Sign() == 0; }
     bool IsEven() const { return mpz_even_p(value); }
     // How many bits the magnitude has; 0 for zero.
-    size_t BitLength() const;
+    size_t BitLength() const {
+        const auto limbs = static_cast<mp_size_t>(mpz_size(value));
+        return limbs == 0 ? 0 : limbs * GMP_NUMB_BITS - std::countl_zero(mpz_getlimbn(value, limbs - 1));
+    }
     size_t Hash() const;
 
     static BigInteger Abs(BigInteger number);
@@ -87,15 +94,15 @@ public:
     BigInteger operator-() const;
     BigInteger operator~() const;
 
+    friend BigInteger operator+(const BigInteger& a, const BigInteger& b) { return Apply(mpz_add, a, b); }
+    friend BigInteger operator-(const BigInteger& a, const BigInteger& b) { return Apply(mpz_sub, a, b); }
+    friend BigInteger operator*(const BigInteger& a, const BigInteger& b) { return Apply(mpz_mul, a, b); }
+    friend BigInteger operator/(const BigInteger& a, const BigInteger& b) { return Apply(mpz_tdiv_q, a, Divisor(b)); }
+    friend BigInteger operator%(const BigInteger& a, const BigInteger& b) { return Apply(mpz_tdiv_r, a, Divisor(b)); }
+    friend BigInteger operator&(const BigInteger& a, const BigInteger& b) { return Apply(mpz_and, a, b); }
+    friend BigInteger operator|(const BigInteger& a, const BigInteger& b) { return Apply(mpz_ior, a, b); }
+    friend BigInteger operator^(const BigInteger& a, const BigInteger& b) { return Apply(mpz_xor, a, b); }
     // clang-format off
-    friend BigInteger operator+(BigInteger a, const BigInteger& b) { a += b; return a; }
-    friend BigInteger operator-(BigInteger a, const BigInteger& b) { a -= b; return a; }
-    friend BigInteger operator*(BigInteger a, const BigInteger& b) { a *= b; return a; }
-    friend BigInteger operator/(BigInteger a, const BigInteger& b) { a /= b; return a; }
-    friend BigInteger operator%(BigInteger a, const BigInteger& b) { a %= b; return a; }
-    friend BigInteger operator&(BigInteger a, const BigInteger& b) { a &= b; return a; }
-    friend BigInteger operator|(BigInteger a, const BigInteger& b) { a |= b; return a; }
-    friend BigInteger operator^(BigInteger a, const BigInteger& b) { a ^= b; return a; }
     friend BigInteger operator<<(BigInteger a, int count) { a <<= count; return a; }
     friend BigInteger operator>>(BigInteger a, int count) { a >>= count; return a; }
     // clang-format on
@@ -106,6 +113,13 @@ public:
     }
 
 private:
+    static BigInteger Apply(void (*operation)(mpz_ptr, mpz_srcptr, mpz_srcptr), const BigInteger& a,
+                            const BigInteger& b) {
+        BigInteger result;
+        operation(result.value, a.value, b.value);
+        return result;
+    }
+    static const BigInteger& Divisor(const BigInteger& number);
     BigInteger& ShiftLeft(int64_t count);
 
     mpz_t value;

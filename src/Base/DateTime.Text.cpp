@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Base/TimeText.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace Base {

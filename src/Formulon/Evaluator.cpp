@@ -28,7 +28,7 @@ const Value& Evaluator::Visit(const Node::Literal& literal, const Node&, Value&)
 }
 
 const Value& Evaluator::Visit(const Node::Variable& variable, const Node&, Value& storage) {
-    const auto binding = std::ranges::find(bindings, variable.key, &Bindings::value_type::first);
+    const auto binding = FindBinding(bindings, variable.key);
     if (binding == bindings.end())
         throw FormulaError("The value for variable {} was not set!", variable.name);
     if (binding->second.Is<double>())

@@ -2,10 +2,18 @@
 
 #include "Formulon/Node.h"
 
+#include <algorithm>
+
 namespace Formulon {
 
 // A variable's name in lower case, and its value. A formula has few variables, so a list beats a map.
 using Bindings = std::vector<std::pair<std::string, Value>>;
+
+// The first letter settles most comparisons without a library call.
+auto FindBinding(auto& bindings, const std::string& key) {
+    return std::ranges::find_if(
+        bindings, [&](const auto& binding) { return binding.first[0] == key[0] && binding.first == key; });
+}
 
 // One walk over a parsed formula.
 class Evaluator {

@@ -29,7 +29,7 @@ Expression::~Expression() = default;
 
 Expression& Expression::Bind(std::string_view key, Value value) {
     std::string name = Base::ToLowerAscii(key);
-    const auto binding = std::ranges::find(variableParams, name, &Bindings::value_type::first);
+    const auto binding = FindBinding(variableParams, name);
     if (binding == variableParams.end())
         variableParams.emplace_back(std::move(name), std::move(value));
     else
@@ -42,7 +42,7 @@ Value Expression::Eval() {
 }
 
 Base::BigInteger Expression::EvalAsBigInt() {
-    return Common::Round(Eval(), dc);
+    return Eval().Take<Base::BigInteger>();
 }
 
 int Expression::EvalAsInt() {

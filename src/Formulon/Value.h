@@ -18,7 +18,8 @@ public:
 
     Value() = default;
     Value(std::nullptr_t) {}
-    Value(Base::BigInteger number) : data(std::move(number)) {}
+    Value(const Base::BigInteger& number) : data(number) {}
+    Value(Base::BigInteger&& number) : data(std::move(number)) {}
     template <std::integral Integer>
     Value(Integer number) : data(std::in_place_type<Base::BigInteger>, number) {}
     Value(double number) : data(number) {}
@@ -48,6 +49,13 @@ public:
         if (!Is<Kind>())
             ThrowWrongKind();
         return *If<Kind>();
+    }
+    // The same, but moves the content out.
+    template <class Kind>
+    Kind Take() && {
+        if (!Is<Kind>())
+            ThrowWrongKind();
+        return std::get<Kind>(std::move(data));
     }
 
     std::string_view KindName() const;
