@@ -16,7 +16,14 @@ using PetDatas = std::vector<Base::Ref<PetData>>;
 enum class PetRarity { Common = 0, Rare = 1, Epic = 2, Legendary = 3 };
 inline constexpr std::array kPetRarities{PetRarity::Common, PetRarity::Rare, PetRarity::Epic, PetRarity::Legendary};
 
-// A pet's family. Each is a bit, so that a set of families is a mask.
+inline constexpr std::array kRarerThanCommon{PetRarity::Rare, PetRarity::Epic, PetRarity::Legendary};
+
+constexpr bool IsRarity(PetRarity value) {
+    return value >= PetRarity::Common && value <= PetRarity::Legendary;
+}
+
+// A pet's family. Each is a bit, so that a set of families is a mask. Data gives it by number: the last two lie beyond
+// the values whose names the type registry knows.
 enum class PetCategory {
     Dragon = 1,
     Drake = 2,

@@ -3,6 +3,7 @@
 #include "Base/BigInteger.h"
 #include "Engine/Assets/Asset.h"
 
+#include <optional>
 #include <string>
 
 namespace Game {
@@ -79,6 +80,8 @@ public:
     static bool StatEffectUsesFloatValue(Effect effect);
     static bool StatEffectIsDuration(Effect effect);
     static bool StatEffectValueTextHasDecimals(Effect effect);
+    // The effect by which pets make that biome likelier.
+    static std::optional<Effect> ProbabilityEffectOf(Base::Ref<SpecialBiome> biome);
 
     Effect GetEffect() const { return _effect; }
     // Only a SpecialBiomeExtraProbability names one.

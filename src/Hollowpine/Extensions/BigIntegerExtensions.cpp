@@ -26,4 +26,8 @@ BigInteger RationalCeil(const BigInteger& value, const BigInteger& multiplyValue
     return product / divideValue + (product % divideValue > 0 ? 1 : 0);
 }
 
+Base::BigInteger PlusPercent(const Base::BigInteger& value, const Base::BigInteger& percent) {
+    return value + RationalCeil(value, percent, 100);
+}
+
 }  // namespace Hollowpine

@@ -17,5 +17,7 @@ float FloatRational(const Base::BigInteger& value, const Base::BigInteger& maxVa
 // RationalCeil(v, x, 100).
 Base::BigInteger RationalCeil(const Base::BigInteger& value, const Base::BigInteger& multiplyValue,
                               const Base::BigInteger& divideValue);
+// The value with that bonus added.
+Base::BigInteger PlusPercent(const Base::BigInteger& value, const Base::BigInteger& percent);
 
 }  // namespace Hollowpine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Pets/PetTypes.h"
-#include "QZR/GameData/GameDataRecord.h"
+#include "QZR/GameData/ScriptableGameData.h"
 
 namespace Game {
 
@@ -26,5 +26,8 @@ struct EggsDistributionData : QZR::GameData::GameDataRecord {
              eggEpicMinTier, eggRareMinTier, eggLegendaryMinTier, mysticNestCommonWeight, mysticNestRareWeight,
              mysticNestEpicWeight, mysticNestLegendaryWeight)
 };
+
+// The same in the form that authoring tools edit.
+class EggsDistributionDataScriptable : public QZR::GameData::ScriptableGameDataOf<EggsDistributionData> {};
 
 }  // namespace Game

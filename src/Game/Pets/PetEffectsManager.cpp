@@ -1,0 +1,100 @@
+#include "Game/Pets/PetEffectsManager.h"
+
+#include "Base/Log.h"
+#include "Base/Random.h"
+#include "Engine/Time.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/StatisticsData.h"
+#include "Game/Data/WorldData.h"
+
+namespace Game {
+
+REGISTER(PetEffectsManager)
+
+void PetEffectsManager::Initialize() {
+    if (instance)
+        return Base::Log::Error("Multiple instances of PetEffectsManager");
+    instance = this;
+    if (GameManager::Instance()->GameInitialized())
+        OnGameLoaded();
+    else
+        GameManager::onGameLoaded.Add(this, &PetEffectsManager::OnGameLoaded);
+}
+
+void PetEffectsManager::OnGameLoaded() {
+    m_Initialized = true;
+    SetNewPowerUpsSelfTriggerCheckTime();
+    RemoveListeners();
+    AddListeners();
+}
+
+void PetEffectsManager::AddListeners() {
+    using enum PetEffectTriggerTypeEnum;
+    StatisticsData::onEggsCollectedAdded.Add(this, [this] { StartTrigger(EggCollected); });
+    StatisticsData::onGiftBoxesOpenedIncreased.Add(this, [this] { StartTrigger(GiftBoxOpened); });
+}
+
+void PetEffectsManager::RemoveListeners() {
+    GameManager::onGameLoaded.RemoveAll(this);
+    StatisticsData::onEggsCollectedAdded.RemoveAll(this);
+    StatisticsData::onGiftBoxesOpenedIncreased.RemoveAll(this);
+}
+
+int PetEffectsManager::GetStackingFactorValue(PetEffectStackingTypeEnum stacking) const {
+    const StatisticsData& statistics = *StatisticsData::Instance();
+    switch (stacking) {
+        using enum PetEffectStackingTypeEnum;
+        case CurrentTierCount: return WorldData::Instance()->TierCount();
+        case TotalNbSkillUpgrades: return statistics.UpgradesPurchasedInCurrentRun();
+        case NbSpecialBiomeEncountered: return statistics.SpecialBiomeEncounteredInCurrentRun();
+        case NbPowerUpUsed: return statistics.PowerUpsUsedInCurrentRun();
+        case NbEggsCollected: return statistics.EggsCollectedInCurrentRun();
+        case NbGiftBoxOpened: return statistics.GiftBoxesOpenedInCurrentRun();
+        case NbTierSkipped: return statistics.TierSkippedInCurrentRun();
+    }
+    return 0;
+}
+
+double PetEffectsManager::GetCurrentTime() {
+    return Engine::Time::Elapsed();
+}
+
+void PetEffectsManager::StartTrigger(PetEffectTriggerTypeEnum trigger) {
+    m_TriggerStartTimes.at(static_cast<size_t>(trigger)) = GetCurrentTime();
+}
+
+double PetEffectsManager::GetTriggerStartTime(PetEffectTriggerTypeEnum trigger) const {
+    const auto index = static_cast<size_t>(trigger);
+    return index < kTriggerCount ? m_TriggerStartTimes[index] : 0;
+}
+
+bool PetEffectsManager::IsTriggerEffectActive(PetEffectTriggerTypeEnum trigger, float triggerEffectDuration) const {
+    return triggerEffectDuration >= GetCurrentTime() - GetTriggerStartTime(trigger);
+}
+
+void PetEffectsManager::UpdateSystem(float) {
+    if (m_Initialized)
+        CheckPowerUpsSelfTrigger();
+}
+
+void PetEffectsManager::CheckPowerUpsSelfTrigger() {
+    if (GetCurrentTime() <= m_PowerUpsSelfTriggerNextCheckTime)
+        return;
+    SetNewPowerUpsSelfTriggerCheckTime();
+    const auto roll = static_cast<float>(Base::Random::Range(0, 100));
+    if (GameManager::Instance()->PowerUpsSelfTriggerChance() > roll)
+        onPowerUpSelfTriggered.Raise();
+}
+
+void PetEffectsManager::SetNewPowerUpsSelfTriggerCheckTime() {
+    m_PowerUpsSelfTriggerNextCheckTime = GetCurrentTime() + GetRandomDelayForPowerUpsSelfTrigger();
+}
+
+float PetEffectsManager::GetRandomDelayForPowerUpsSelfTrigger() {
+    const auto parameters = DesignData().GetGameParametersData();
+    return Base::Random::Range(parameters->powerUpsSelfTriggerMinDelay, parameters->powerUpsSelfTriggerMaxDelay);
+}
+
+}  // namespace Game
