@@ -4,7 +4,7 @@
 #include "Game/Data/Design/GameProgressionData.h"
 #include "Game/Data/Design/GemstonesParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
-#include "Game/Data/PlayerData.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/PlayerStat.h"
 #include "Game/Data/StatisticsData.h"
 #include "Game/Data/WorldData.h"

@@ -6,7 +6,7 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
-#include "Game/Data/PlayerData.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/SaveRecords.h"
 #include "Game/Data/StatisticsData.h"
 #include "Game/Pets/PetDeck.h"

@@ -4,7 +4,7 @@
 #include "Base/Log.h"
 #include "Base/Maths.h"
 #include "Base/Random.h"
-#include "Game/Data/PlayerData.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/StatisticsData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Hollowpine/Maths/EnhancedMath.h"

@@ -1,6 +1,6 @@
 #include "Base/Errors.h"
 #include "Base/FunctionRef.h"
-#include "Game/Data/PlayerData.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Pets/PetDeck.h"
 #include "Game/Pets/Roster/PetsList.h"
 

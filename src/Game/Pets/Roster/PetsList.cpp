@@ -2,7 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Base/Maths.h"
-#include "Game/Data/PlayerData.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Pets/PetGameData.h"
 #include "Game/Pets/Roster/PetDataListFilters.h"
 #include "QZR/Localization/Localization.h"

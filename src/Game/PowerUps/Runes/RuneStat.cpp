@@ -5,7 +5,7 @@
 #include "Formulon/Expression.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
-#include "Game/Data/PlayerData.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Pets/PetStatEffectContainer.h"
 #include "Game/World/Biomes/SpecialBiome.h"
 #include "QZR/Localization/Localization.h"

@@ -2,7 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
-#include "Game/Data/PlayerData.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
 #include "Game/PowerUps/Runes/RuneStatVariants.h"
 #include "Game/PowerUps/Runes/RuneStatsEnum.h"

@@ -1,0 +1,165 @@
+#include "Base/Errors.h"
+#include "Game/Data/Saving/SaveRecords.h"
+#include "Game/Data/WorldData.h"
+#include "Game/Pets/PetEffectsManager.h"
+#include "PetsTest.h"
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+using PetDataTest = PetsTest;
+
+TEST_F(PetDataTest, UnlockingLevellingAndLockingAnnounceInOrder) {
+    std::vector<std::string> heard;
+    const auto note = [&](std::string what) {
+        return [&heard, what](const PetData& pet) { heard.push_back(fmt::format("{} {}", what, pet.Level())); };
+    };
+    PetData::onPetUnlocked.Add(&listener, note("unlocked"));
+    PetData::onPetBaseLevelChanged.Add(&listener, note("level"));
+    PetData::onEggCountChanged.Add(&listener, note("eggs"));
+    PetData::onPetLocked.Add(&listener, note("locked"));
+
+    PetData& pet = Pet(kCommon);
+    pet.Unlock();
+    pet.AddEggs(3, "test");
+    pet.LevelUp();
+    EXPECT_EQ(pet.EggCount(), 1);
+    EXPECT_FALSE(pet.CanLevelUp());
+    Testing::ExpectError("Not enough eggs to level up Pet 0.");
+    pet.LevelUp();
+    pet.Lock();
+    EXPECT_THAT(heard, ElementsAre("unlocked 0", "level 1", "eggs 1", "eggs 1", "level 2", "level 0", "locked 0"));
+    EXPECT_EQ(pet.ToPetInfo(), BaseData::PetInfo{});
+}
+
+TEST_F(PetDataTest, EggsBeyondTheLastLevelBecomeTesseracts) {
+    Statistics().SetHighestTierReached(7);
+    PetData& pet = Own(kCommon, 8);
+    pet.AddEggs(10, "test");
+    EXPECT_EQ(Player().Tesseracts(), 0);
+    pet.AddEggs(3, "test");
+    EXPECT_EQ(pet.EggCount(), 10);
+    EXPECT_EQ(Player().Tesseracts(), 21);
+    EXPECT_EQ(Statistics().EggsCollectedInCurrentRun(), 13);
+
+    pet.InitializeFromPetInfo({.level = 10, .eggs = 50});
+    pet.SetEggCount(40);
+    EXPECT_EQ(pet.EggCount(), 40);
+    EXPECT_THROW(pet.AddEggs(-1, "test"), Base::RangeError);
+}
+
+TEST_F(PetDataTest, ALockedPetTakesNoEggsLevelsOrSlot) {
+    for (const char* error : {"egg count cannot be set", "level cannot be set on locked", "cannot be added to deck"})
+        Testing::ExpectError(error);
+    Pet(kRare).SetEggCount(4);
+    Pet(kRare).SetLevel(2);
+    Pet(kRare).AddToDeck();
+    EXPECT_EQ(Pet(kRare).ToPetInfo(), BaseData::PetInfo{.ID = kRare});
+    EXPECT_FALSE(Pet(kRare).IsInDeck());
+}
+
+TEST_F(PetDataTest, ABoostRaisesDamageButNotEffects) {
+    Design(kCommon).m_PassiveEffectDatas = {{.m_StatEffect = Effect::PetDamage, .m_EffectScalingValue = 10}};
+    PetData& pet = Own(kCommon, 2);
+    pet.EnableLevelBoost(99);
+    pet.CacheLevelValues();
+    EXPECT_EQ(pet.GetCurrentLevelProjectileHitBaseDamage(), 1000);
+    EXPECT_EQ(pet.GetAddedBaseAverageDPS(), 0);
+    EXPECT_EQ(pet.ExtraDamage(), 20);
+    pet.EnableLevelBoost(1);
+    EXPECT_EQ(pet.EffectiveLevel(), 2);
+}
+
+TEST_F(PetDataTest, EffectsScaleRoundToEvenAndRead) {
+    const PetEffectData doubling{.m_EffectBaseValue = 5, .m_EffectScalingValue = 3, .m_ScalingValueTypeEnum = PetEffectData::ScalingValueTypeEnum::Exponent};
+    EXPECT_EQ(doubling.GetSimpleEffectValue(1), 8);
+    EXPECT_EQ(doubling.GetSimpleEffectValue(3), 17);
+
+    Design(kCommon).m_ActiveEffectDatas = {{.m_StatEffect = Effect::PetDamage, .m_EffectBaseValue = 2, .m_EffectScalingValue = 0.5f}};
+    Design(kCommon).m_PassiveEffectDatas = {{.m_StatEffect = Effect::WorldBossStun, .m_EffectScalingValue = 25}};
+    PetData& pet = Pet(kCommon);
+    EXPECT_EQ(pet.GetActiveEffectValue(Effect::PetDamage), 0);
+    EXPECT_EQ(pet.GetActiveEffectTextAtIndex(0), "+2%");
+    EXPECT_EQ(pet.GetActiveEffectTextAtIndex(1), "");
+
+    Own(kCommon, 3);
+    EXPECT_EQ(pet.GetActiveEffectValue(Effect::PetDamage), 4);
+    EXPECT_EQ(pet.GetPassiveEffectTextAtIndex(0), "+0,75s");
+    EXPECT_EQ(pet.GetNextPassiveEffectTextAtIndex(0), "+1s");
+    EXPECT_EQ(pet.GetAddedPassiveEffectTextAtIndex(0), "+0,25s");
+}
+
+TEST_F(PetDataTest, StackingAndTriggerEffectsFollowTheRunningGame) {
+    using enum PetEffectData::EffectTypeEnum;
+    Design(kCommon).m_PassiveEffectDatas = {
+        {.m_StatEffect = Effect::PetDamage, .m_EffectTypeEnum = Stacking, .m_EffectScalingValue = 1.5f},
+        {.m_StatEffect = Effect::PetAttackSpeed, .m_EffectTypeEnum = Trigger, .m_TriggerTypeEnum = PetEffectTriggerTypeEnum::EggCollected, .m_EffectScalingValue = 30, .m_TriggerEffectDuration = 1},
+    };
+    PetData& pet = Own(kCommon);
+    const auto values = [&] { return std::pair(pet.GetPassiveEffectValue(Effect::PetDamage), pet.GetPassiveEffectValue(Effect::PetAttackSpeed)); };
+    WorldData::Instance()->SetTierCount(4);
+    EXPECT_EQ(values(), std::pair(0, 0));
+
+    StartHub();
+    Spawn<PetEffectsManager>().Initialize();
+    RunSeconds(1.2);
+    EXPECT_EQ(values(), std::pair(6, 0));
+    pet.AddEggs(1, "test");
+    RunSeconds(0.8);
+    EXPECT_EQ(values(), std::pair(6, 30));
+    RunSeconds(0.4);
+    EXPECT_EQ(values(), std::pair(6, 0));
+}
+
+TEST_F(PetDataTest, PowerUpsSelfTriggerOnceEachDelayWhenTheChanceAllows) {
+    const auto parameters = DesignData().GetGameParametersData();
+    parameters->powerUpsSelfTriggerMinDelay = parameters->powerUpsSelfTriggerMaxDelay = 1;
+    Design(kCommon).m_PassiveEffectDatas = {Flat(Effect::PowerUpsSelfTriggerChance, 100)};
+    int triggers = 0;
+    PetEffectsManager::onPowerUpSelfTriggered.Add(&listener, [&] { ++triggers; });
+    GameManager& hub = Spawn<GameManager>();
+    PetEffectsManager& effects = Spawn<PetEffectsManager>();
+    effects.Initialize();
+    hub.Init();
+    const auto run = [&](int frames) {
+        while (frames-- > 0) {
+            RunFrames();
+            effects.UpdateSystem(kFrame);
+        }
+    };
+
+    run(130);
+    EXPECT_EQ(triggers, 0);
+    Own(kCommon);
+    run(130);
+    EXPECT_EQ(triggers, 2);
+}
+
+TEST_F(PetDataTest, HitBonusesRoundUpOneAfterTheOther) {
+    Design(kCommon).baseDamage = ProgressionCurve(6, 1, 0, 0, 2);
+    Design(kCommon).m_PassiveEffectDatas = {Flat(Effect::PetsDamagesExtraPercent, 10), Flat(Effect::PetDamageAll, 30), Flat(Effect::PetDamage, 20), Flat(Effect::PetsCriticalStrength, 50), Flat(Effect::PetCriticalChance, 150), Flat(Effect::FireAtWillExtraDamage, 50)};
+    const PetData& pet = Own(kCommon);
+    Player().SetPetsDamagesMultiplierLevel(2);
+    GameManager& hub = StartHub();
+    hub.SetDamageBoostEnabled(true);
+    hub.ActivatePetsFireBoost(50);
+
+    using enum DamageSeverity;
+    EXPECT_EQ(pet.GetCurrentLevelProjectileHitTotalDamage(Normal, false), 14);  // 7, 8, 9, 14
+    EXPECT_EQ(pet.GetCurrentLevelProjectileHitTotalDamage(Normal, true), 38);  // 14, 21, 22, 25, 38
+    EXPECT_EQ(pet.GetCurrentLevelProjectileHitTotalDamage(UltraCrit, false), 210);
+    EXPECT_EQ(pet.GetCurrentLevelTotalAverageDPSWithCrits(false), 21);
+    EXPECT_EQ(pet.GetTotalAttackSpeed(), 1.5f);
+}
+
+TEST_F(PetDataTest, BadDesignDataDoesNoHarm) {
+    const PetGameData design{.maxLevel = 1, .m_ProjectileTargetSystemTypeEnum = ProjectileTargetSystemTypeEnum{3}, .m_NbMultiHitsPerProjectile = -2};
+    EXPECT_EQ(design.GetSizeAtLevel(1), design.minSize);
+    EXPECT_EQ(design.GetFireRate(), 0);
+    Testing::ExpectError("unknown target system 3");
+    EXPECT_EQ(design.GetProjectileTargetSystemTypeEnum(), ProjectileTargetSystemTypeEnum::ClosestAliveVoxelProjectileTargetSystem);
+}
+
+}  // namespace
+}  // namespace Game
