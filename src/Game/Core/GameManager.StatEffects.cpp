@@ -6,7 +6,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/PlayerStat.h"
-#include "Game/Data/StatisticsData.h"
+#include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Pets/PetGameData.h"
 #include "Game/Pets/Roster/PetsList.h"

@@ -8,7 +8,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/SaveRecords.h"
-#include "Game/Data/StatisticsData.h"
+#include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Pets/PetDeck.h"
 #include "Game/Pets/PetGameDataContainer.h"
 #include "Game/Pets/Roster/PetsList.h"

@@ -6,7 +6,7 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
-#include "Game/Data/StatisticsData.h"
+#include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
 
 namespace Game {

@@ -4,7 +4,7 @@
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
-#include "Game/Data/StatisticsData.h"
+#include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Pets/PetGameDataContainer.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/PowerUps/Runes/RunesList.h"

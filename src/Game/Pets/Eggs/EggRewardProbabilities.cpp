@@ -5,7 +5,7 @@
 #include "Base/Maths.h"
 #include "Base/Random.h"
 #include "Game/Data/Player/PlayerData.h"
-#include "Game/Data/StatisticsData.h"
+#include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Hollowpine/Maths/EnhancedMath.h"
 

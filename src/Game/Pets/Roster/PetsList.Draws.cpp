@@ -1,6 +1,6 @@
 #include "Base/Errors.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
-#include "Game/Data/StatisticsData.h"
+#include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Pets/Eggs/EggsDistributionData.h"
 #include "Game/Pets/Eggs/PetRarityDropRate.h"
