@@ -1,7 +1,6 @@
 #include "Game/Pets/PetStatEffectContainer.h"
 #include "Game/Pets/PetsTest.h"
 #include "Game/PowerUps/Runes/RuneStatVariants.h"
-#include "Game/World/Biomes/SpecialBiome.h"
 
 namespace Game {
 namespace {
@@ -82,7 +81,7 @@ TEST_F(RunesTest, ClaimedMilestonesMakeUpForMissedUnlocks) {
     Runes().CheckUnlockedMetagoalRunes();
     EXPECT_EQ(Runes().TotalRuneLevels(), 0);
     Rune(0).SetLevel(5);
-    Player().SetHighestMetagoalRewardTierClaimed(1000);
+    Player().SafeSetHighestMetagoalRewardTierClaimed(1000);
     Runes().CheckUnlockedMetagoalRunes();
     EXPECT_EQ(Runes().TotalRuneLevels(), Runes().TotalRunesCount() + 4);
 }
