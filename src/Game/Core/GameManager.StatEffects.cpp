@@ -2,7 +2,6 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/GameProgressionData.h"
-#include "Game/Data/Design/GemstonesParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/PlayerStat.h"
@@ -110,7 +109,6 @@ void GameManager::RefreshCachedValues() {
     AddPlayerStatEffects();
     AddPetEffects();
     AddRuneEffects();
-    RefreshGemstonesBlockProbability();
     RefreshPowerUpUpgrades();
     RefreshOverallSwipePower();
 
@@ -149,11 +147,6 @@ void GameManager::AddRuneEffects() {
         else
             total.AddIntValue(rune->CurrentValue().ToInt32());
     }
-}
-
-void GameManager::RefreshGemstonesBlockProbability() {
-    const int tier = WorldData::Instance()->TierCount();
-    gemstonesBlockProbability = DesignData().GetGemstonesParametersData()->GetGemstonesBlockProbability(tier);
 }
 
 void GameManager::RefreshPowerUpUpgrades() {
