@@ -1,5 +1,6 @@
-#include "Game/Core/Damage.h"
 #include "Game/Core/GameManager.h"
+
+#include "Game/Core/Damage.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/PowerUps/Runes/RunesList.h"
 
@@ -15,7 +16,8 @@ constexpr int kSwipeBoostPetID = 39;
 }  // namespace
 
 Damage::SwipeRules GameManager::GetSwipeRules() const {
-    const int64_t thunderPercent = int64_t{thunderSwipeExtraDamagePercent} + PetsThunderSwipeExtraDamagePercent() + PetsAllPowerUpsExtraStrengthPercent();
+    const int64_t thunderPercent = int64_t{thunderSwipeExtraDamagePercent} + PetsThunderSwipeExtraDamagePercent() +
+                                   PetsAllPowerUpsExtraStrengthPercent();
     return {
         .criticalChance = SwipeCriticalChance(),
         .criticalStrength = SwipeCriticalStrengthMultiplier(),

@@ -1,5 +1,6 @@
-#include "Base/Log.h"
 #include "Game/Core/GameManager.h"
+
+#include "Base/Log.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/GameProgressionData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
@@ -23,7 +24,8 @@ namespace {
 // For the values that are also refreshed on their own, when the cache may be a little behind.
 BigInteger SumOfRunesAndPets(StatEffect::Effect effect) {
     const PetsList& roster = *PetsList::Instance();
-    return RunesList::Instance()->GetStatEffectBigOverallValue(effect) + roster.GetActiveStatEffectOverallValue(effect) + roster.GetPassiveStatEffectOverallValue(effect);
+    return RunesList::Instance()->GetStatEffectBigOverallValue(effect) +
+           roster.GetActiveStatEffectOverallValue(effect) + roster.GetPassiveStatEffectOverallValue(effect);
 }
 
 int UpgradeValueOf(PowerUpID powerUp) {
@@ -122,8 +124,10 @@ void GameManager::AddPlayerStatEffects() {
     using Kind = StatEffect::Effect;
     const PlayerData& player = *PlayerData::Instance();
     playerSkillPetsDamagesExtraPercent = player.PetsDamagesMultiplier()->GetIntValueAtCurrentLevel();
-    GetStatEffectValue(Kind::AllPetsCriticalChance).AddFloatValue(player.PetsCriticalChance()->GetFloatValueAtCurrentLevel());
-    GetStatEffectValue(Kind::PetsCriticalStrength).AddIntValue(player.PetsCriticalStrength()->GetIntValueAtCurrentLevel());
+    GetStatEffectValue(Kind::AllPetsCriticalChance)
+        .AddFloatValue(player.PetsCriticalChance()->GetFloatValueAtCurrentLevel());
+    GetStatEffectValue(Kind::PetsCriticalStrength)
+        .AddIntValue(player.PetsCriticalStrength()->GetIntValueAtCurrentLevel());
     GetStatEffectValue(Kind::SwipeCriticalChance).AddFloatValue(player.CriticalChance()->GetFloatValueAtCurrentLevel());
     GetStatEffectValue(Kind::SwipeCriticalStrength).AddIntValue(player.CriticalStrength()->GetIntValueAtCurrentLevel());
     GetStatEffectValue(Kind::WorldBossStun).AddIntValue(DesignData().GetGameProgression()->respawnGaugeStunTime * 100);
@@ -156,7 +160,8 @@ void GameManager::RefreshPowerUpUpgrades() {
 }
 
 void GameManager::RefreshOverallSwipePower() {
-    const BigInteger power = PlayerData::Instance()->SwipePower()->GetBigIntegerValueAtCurrentLevel() + GetCompanionsSwipeBoost();
+    const BigInteger power =
+        PlayerData::Instance()->SwipePower()->GetBigIntegerValueAtCurrentLevel() + GetCompanionsSwipeBoost();
     overallSwipePower = PlusPercent(power, SumOfRunesAndPets(StatEffect::Effect::SwipePowerExtraPercent));
 }
 
@@ -172,9 +177,9 @@ void GameManager::RefreshOverallTesseractsEarnings() {
 int GameManager::GetTimeTravelTesseractBonusPercent(int timeTravelOption) {
     const auto parameters = DesignData().GetGameParametersData();
     switch (timeTravelOption) {
-        case 1: return parameters->timeTravelTesseractsBonus01;
-        case 2: return parameters->timeTravelTesseractsBonus02;
-        default: return 0;
+    case 1: return parameters->timeTravelTesseractsBonus01;
+    case 2: return parameters->timeTravelTesseractsBonus02;
+    default: return 0;
     }
 }
 

@@ -1,7 +1,8 @@
+#include "Game/Pets/PetData.h"
+
 #include "Base/Maths.h"
 #include "Game/Core/Damage.h"
 #include "Game/Core/GameManager.h"
-#include "Game/Pets/PetData.h"
 #include "Game/Pets/PetGameData.h"
 #include "Hollowpine/Extensions/BigIntegerExtensions.h"
 
@@ -38,7 +39,8 @@ BigInteger PetData::GetCurrentLevelProjectileHitTotalDamage(DamageSeverity sever
     if (withBoosts && hub.DamageBoostEnabled())
         damage *= Damage::kBoostFactor;
     if (withBoosts && hub.PetsFireAtWillEnabled()) {
-        damage = PlusPercent(damage, BigInteger(hub.FireAtWillPetsExtraDamagePercent()) + hub.PetsFireAtWillExtraDamage() + hub.PetsAllPowerUpsExtraStrengthPercent());
+        damage = PlusPercent(damage, BigInteger(hub.FireAtWillPetsExtraDamagePercent()) +
+                                         hub.PetsFireAtWillExtraDamage() + hub.PetsAllPowerUpsExtraStrengthPercent());
     }
     damage = PlusPercent(damage, hub.PlayerSkillPetsDamagesExtraPercent());
     damage = PlusPercent(damage, hub.PetsDamagesExtraPercent());
@@ -78,7 +80,8 @@ float PetData::GetSizeAtCurrentLevel() const {
 
 BigInteger PetData::GetAverageDPSWithProjectileHitDamage(const BigInteger& projectileHitDamage) const {
     const PetGameData& design = GetPetGameData();
-    const float hitsPerSecond = 1 / design.GetAttackCycleDuration() * static_cast<float>(design.m_NbProjectiles) * static_cast<float>(design.GetHitsPerProjectile());
+    const float hitsPerSecond = 1 / design.GetAttackCycleDuration() * static_cast<float>(design.m_NbProjectiles) *
+                                static_cast<float>(design.GetHitsPerProjectile());
     return Hollowpine::RationalCeil(projectileHitDamage, Base::CeilToInt(hitsPerSecond * 1000), 1000);
 }
 
@@ -95,7 +98,8 @@ BigInteger PetData::GetAddedBaseAverageDPS() const {
 }
 
 BigInteger PetData::GetCurrentLevelTotalAverageDPS(bool withBoosts) const {
-    return GetAverageDPSWithProjectileHitDamage(GetCurrentLevelProjectileHitTotalDamage(DamageSeverity::Normal, withBoosts));
+    return GetAverageDPSWithProjectileHitDamage(
+        GetCurrentLevelProjectileHitTotalDamage(DamageSeverity::Normal, withBoosts));
 }
 
 BigInteger PetData::GetCurrentLevelTotalAverageDPSWithCrits(bool withBoosts) const {

@@ -1,5 +1,6 @@
-#include "Base/Maths.h"
 #include "Game/Pets/PetData.h"
+
+#include "Base/Maths.h"
 #include "Game/Pets/PetEffectsManager.h"
 #include "Game/Pets/PetGameData.h"
 #include "Game/Pets/PetStatEffectContainer.h"
@@ -17,11 +18,13 @@ std::string ValueText(const PetEffectData* effect, int intValue, float floatValu
     const auto display = PetStatEffectContainer::Instance()->GetStatEffectOfType(effect->m_StatEffect);
     if (!display)
         return {};
-    return StatEffect::StatEffectValueTextHasDecimals(effect->m_StatEffect) ? display->GetFloatValueText(floatValue) : display->GetValueText(intValue);
+    return StatEffect::StatEffectValueTextHasDecimals(effect->m_StatEffect) ? display->GetFloatValueText(floatValue)
+                                                                            : display->GetValueText(intValue);
 }
 
 std::string GainText(const PetData& pet, const PetEffectData* effect) {
-    return ValueText(effect, pet.GetNextEffectDataValue(effect) - pet.GetEffectDataValue(effect), pet.GetEffectDataNextValueFloat(effect) - pet.GetEffectDataValueFloat(effect));
+    return ValueText(effect, pet.GetNextEffectDataValue(effect) - pet.GetEffectDataValue(effect),
+                     pet.GetEffectDataNextValueFloat(effect) - pet.GetEffectDataValueFloat(effect));
 }
 
 }  // namespace
@@ -54,7 +57,8 @@ int PetData::GetSpecialBiomeExtraProbability(Base::Ref<SpecialBiome> specialBiom
     if (!specialBiome)
         return 0;
     const auto ownEffect = StatEffect::ProbabilityEffectOf(specialBiome);
-    return GetActiveAndPassiveEffectsSumValue(Effect::AllSpecialBiomesExtraProbability) + (ownEffect ? GetActiveAndPassiveEffectsSumValue(*ownEffect) : 0);
+    return GetActiveAndPassiveEffectsSumValue(Effect::AllSpecialBiomesExtraProbability) +
+           (ownEffect ? GetActiveAndPassiveEffectsSumValue(*ownEffect) : 0);
 }
 
 int PetData::GetEffectDataValueAtLevel(const PetEffectData* effect, int atLevel) {
@@ -66,9 +70,12 @@ float PetData::GetEffectDataValueFloatAtLevel(const PetEffectData* effect, int a
         return 0;
     switch (effect->m_EffectTypeEnum) {
         using enum PetEffectData::EffectTypeEnum;
-        case Simple: return effect->GetSimpleEffectValueFloat(atLevel);
-        case Stacking: return effect->GetStackingEffectValueFloat(atLevel, GetStackingFactorValue(effect->m_StackingTypeEnum));
-        case Trigger: return effect->GetTriggerEffectValueFloat(atLevel, IsTriggerEffectActive(effect->m_TriggerTypeEnum, effect->m_TriggerEffectDuration));
+    case Simple: return effect->GetSimpleEffectValueFloat(atLevel);
+    case Stacking:
+        return effect->GetStackingEffectValueFloat(atLevel, GetStackingFactorValue(effect->m_StackingTypeEnum));
+    case Trigger:
+        return effect->GetTriggerEffectValueFloat(
+            atLevel, IsTriggerEffectActive(effect->m_TriggerTypeEnum, effect->m_TriggerEffectDuration));
     }
     return 0;
 }
@@ -104,7 +111,8 @@ int PetData::GetStackingFactorValue(PetEffectStackingTypeEnum stacking) {
 }
 
 std::string PetData::GetEffectTextAtLevel(const PetEffectData* effect, int atLevel) {
-    return ValueText(effect, GetEffectDataValueAtLevel(effect, atLevel), GetEffectDataValueFloatAtLevel(effect, atLevel));
+    return ValueText(effect, GetEffectDataValueAtLevel(effect, atLevel),
+                     GetEffectDataValueFloatAtLevel(effect, atLevel));
 }
 
 std::string PetData::GetActiveEffectTextAtIndex(int index) const {

@@ -46,13 +46,13 @@ int PetEffectsManager::GetStackingFactorValue(PetEffectStackingTypeEnum stacking
     const StatisticsData& statistics = *StatisticsData::Instance();
     switch (stacking) {
         using enum PetEffectStackingTypeEnum;
-        case CurrentTierCount: return WorldData::Instance()->TierCount();
-        case TotalNbSkillUpgrades: return statistics.UpgradesPurchasedInCurrentRun();
-        case NbSpecialBiomeEncountered: return statistics.SpecialBiomeEncounteredInCurrentRun();
-        case NbPowerUpUsed: return statistics.PowerUpsUsedInCurrentRun();
-        case NbEggsCollected: return statistics.EggsCollectedInCurrentRun();
-        case NbGiftBoxOpened: return statistics.GiftBoxesOpenedInCurrentRun();
-        case NbTierSkipped: return statistics.TierSkippedInCurrentRun();
+    case CurrentTierCount: return WorldData::Instance()->TierCount();
+    case TotalNbSkillUpgrades: return statistics.UpgradesPurchasedInCurrentRun();
+    case NbSpecialBiomeEncountered: return statistics.SpecialBiomeEncounteredInCurrentRun();
+    case NbPowerUpUsed: return statistics.PowerUpsUsedInCurrentRun();
+    case NbEggsCollected: return statistics.EggsCollectedInCurrentRun();
+    case NbGiftBoxOpened: return statistics.GiftBoxesOpenedInCurrentRun();
+    case NbTierSkipped: return statistics.TierSkippedInCurrentRun();
     }
     return 0;
 }

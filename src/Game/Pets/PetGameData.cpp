@@ -40,10 +40,10 @@ std::string PetGameData::Description() const {
 
 Base::Color PetGameData::GetRarityColor() const {
     switch (rarity) {
-        case PetRarity::Common: return {0, 1, 0, 1};
-        case PetRarity::Rare: return {0, 0.8f, 1, 1};
-        case PetRarity::Epic: return {0.9f, 0.3f, 1, 1};
-        case PetRarity::Legendary: return {1, 0.7f, 0, 1};
+    case PetRarity::Common: return {0, 1, 0, 1};
+    case PetRarity::Rare: return {0, 0.8f, 1, 1};
+    case PetRarity::Epic: return {0.9f, 0.3f, 1, 1};
+    case PetRarity::Legendary: return {1, 0.7f, 0, 1};
     }
     return Base::kWhite;
 }
@@ -75,7 +75,8 @@ ProjectileTargetSystemTypeEnum PetGameData::GetProjectileTargetSystemTypeEnum() 
     using enum ProjectileTargetSystemTypeEnum;
     if (m_ProjectileTargetSystemTypeEnum <= WorldCenterProjectileTargetSystem)
         return m_ProjectileTargetSystemTypeEnum;
-    Base::Log::Error("Pet {} has the unknown target system {}.", ID, static_cast<int>(m_ProjectileTargetSystemTypeEnum));
+    Base::Log::Error("Pet {} has the unknown target system {}.", ID,
+                     static_cast<int>(m_ProjectileTargetSystemTypeEnum));
     return ClosestAliveVoxelProjectileTargetSystem;
 }
 

@@ -15,28 +15,28 @@ REGISTER(StatEffect)
 
 bool StatEffect::StatEffectUsesFloatValue(Effect effect) {
     switch (effect) {
-        case SwipeCriticalChance:
-        case AllPetsCriticalChance:
-        case WorldHPReductionPercent:
-        case UpgradesDiscount:
-        case CompanionsSwipeBoost:
-        case SwipeUltraCritChance:
-        case AllPetsUltraCritChance:
-        case PowerUpsSelfTriggerChance:
-        case BossHPReductionPercent: return true;
-        default: return false;
+    case SwipeCriticalChance:
+    case AllPetsCriticalChance:
+    case WorldHPReductionPercent:
+    case UpgradesDiscount:
+    case CompanionsSwipeBoost:
+    case SwipeUltraCritChance:
+    case AllPetsUltraCritChance:
+    case PowerUpsSelfTriggerChance:
+    case BossHPReductionPercent: return true;
+    default: return false;
     }
 }
 
 bool StatEffect::StatEffectIsDuration(Effect effect) {
     switch (effect) {
-        case WorldBossStun:
-        case FireAtWillExtraDuration:
-        case GoldenTouchDuration:
-        case AllPowerUpsDuration:
-        case DragonKingDuration:
-        case ThunderSwipeDuration: return true;
-        default: return false;
+    case WorldBossStun:
+    case FireAtWillExtraDuration:
+    case GoldenTouchDuration:
+    case AllPowerUpsDuration:
+    case DragonKingDuration:
+    case ThunderSwipeDuration: return true;
+    default: return false;
     }
 }
 

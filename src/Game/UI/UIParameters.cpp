@@ -77,7 +77,8 @@ std::string UIParameters::PetRarityColor(PetRarity rarity, std::string_view text
     if (!IsRarity(rarity))
         return {};
     const RarityStyle& style = StyleOf(rarity);
-    return rarity == PetRarity::Legendary ? GradientText(text, *style.textGradient) : ColoredText(text, style.textColor);
+    return rarity == PetRarity::Legendary ? GradientText(text, *style.textGradient)
+                                          : ColoredText(text, style.textColor);
 }
 
 std::string UIParameters::PetAmountColor(PetRarity rarity, int amount) const {

@@ -42,8 +42,10 @@ public:
     static constexpr std::string_view kTextArrowLeft = R"(<sprite name="Arrow_Left">)";
     static constexpr std::string_view kTextArrowRight = R"(<sprite name="Arrow_Right">)";
     static constexpr std::string_view kPetUnlockedDisplayText = "No pet assigned";
-    static constexpr std::string_view kSecondPetLockedDisplayText = "Unlock 2nd companion slot at tier <color=yellow>TIER</color>";
-    static constexpr std::string_view kThirdPetLockedDisplayText = "Unlock 3rd companion slot at tier <color=yellow>TIER</color>";
+    static constexpr std::string_view kSecondPetLockedDisplayText =
+        "Unlock 2nd companion slot at tier <color=yellow>TIER</color>";
+    static constexpr std::string_view kThirdPetLockedDisplayText =
+        "Unlock 3rd companion slot at tier <color=yellow>TIER</color>";
 
     const Hollowpine::BigIntegerDisplay& GetBigIntegerDisplay() const { return *bigIntegerDisplay; }
     Base::Color GetButtonColor(bool buttonEnabled) const { return buttonEnabled ? buttonColorGreen : buttonColorGray; }
@@ -152,7 +154,17 @@ private:
     std::string unlockPetTitleTextInfoKey;
     std::string unlockNewPetFromGeneratorKey;
 
-    DESCRIBE(UIParameters, Engine::Asset, goldIcon, diamondIcon, tesseractIcon, key01Icon, key02Icon, key03Icon, tleCurrencyIcon, eggRandomCommon, eggRandomRare, eggRandomEpic, eggRandomLegendary, eggRandomAll, warningIcon, textColorPink, textColorPurple, textColorCyan, textColorYellow, textColorGreen, textColorRed, buttonColorCyan, buttonColorGreen, buttonColorOrange, buttonColorRed, buttonColorGray, gaugeColorBlue, gaugeColorGreen, sliderColorPink, petZeroTextColor, metaRewardDiamondGlowColor, metaRewardEggCommonGlowColor, metaRewardEggRareGlowColor, metaRewardEggEpicGlowColor, metaRewardEggLegendaryGlowColor, metaRewardKey01GlowColor, metaRewardKey02GlowColor, metaRewardKey03GlowColor, tleCurrencyGlowColor, textGradientLightBlue, textGradientLightGreen, textGradientLightPink, textGradientKey01, textGradientKey02, textGradientKey03, textGradientTLECurrency, textGradientTLEPetFamily, bigIntegerDisplay, rarities, eggsTexts, eggsTitleTextInfoKey, unlockPetTitleTextInfoKey, unlockNewPetFromGeneratorKey)
+    DESCRIBE(UIParameters, Engine::Asset, goldIcon, diamondIcon, tesseractIcon, key01Icon, key02Icon, key03Icon,
+             tleCurrencyIcon, eggRandomCommon, eggRandomRare, eggRandomEpic, eggRandomLegendary, eggRandomAll,
+             warningIcon, textColorPink, textColorPurple, textColorCyan, textColorYellow, textColorGreen, textColorRed,
+             buttonColorCyan, buttonColorGreen, buttonColorOrange, buttonColorRed, buttonColorGray, gaugeColorBlue,
+             gaugeColorGreen, sliderColorPink, petZeroTextColor, metaRewardDiamondGlowColor,
+             metaRewardEggCommonGlowColor, metaRewardEggRareGlowColor, metaRewardEggEpicGlowColor,
+             metaRewardEggLegendaryGlowColor, metaRewardKey01GlowColor, metaRewardKey02GlowColor,
+             metaRewardKey03GlowColor, tleCurrencyGlowColor, textGradientLightBlue, textGradientLightGreen,
+             textGradientLightPink, textGradientKey01, textGradientKey02, textGradientKey03, textGradientTLECurrency,
+             textGradientTLEPetFamily, bigIntegerDisplay, rarities, eggsTexts, eggsTitleTextInfoKey,
+             unlockPetTitleTextInfoKey, unlockNewPetFromGeneratorKey)
 };
 
 }  // namespace Game

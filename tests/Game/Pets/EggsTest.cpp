@@ -32,23 +32,36 @@ TEST_F(EggsTest, AChestGrowsWithTheHighestTier) {
 }
 
 TEST_F(EggsTest, WhatNoPetCanTakeGoesToALowerRarity) {
-    const Chest chest{._rarity = Chest::Rarity::All, ._baseEggsAmount = 2, ._commonWeight = 70, ._rareWeight = 20, ._epicWeight = 10, ._legendaryGuaranteed = 2};
+    const Chest chest{._rarity = Chest::Rarity::All,
+                      ._baseEggsAmount = 2,
+                      ._commonWeight = 70,
+                      ._rareWeight = 20,
+                      ._epicWeight = 10,
+                      ._legendaryGuaranteed = 2};
     Own(kCommon);
     EXPECT_THAT(EggsByPet(chest), ElementsAre(Pair(kCommon, 2)));
     Own(kRare);
     EXPECT_THAT(EggsByPet(chest), ElementsAre(Pair(kRare, 2)));
-    EXPECT_EQ(chest.GetAdjustedEggsProbabilities().m_PetRarityDropRates, (PetRarityDropRates{{Common, 70}, {Rare, 30}}));
+    EXPECT_EQ(chest.GetAdjustedEggsProbabilities().m_PetRarityDropRates,
+              (PetRarityDropRates{{Common, 70}, {Rare, 30}}));
     Own(kEpic);
     EXPECT_THAT(EggsByPet(chest), ElementsAre(Pair(kEpic, 2)));
 
-    EXPECT_EQ(MoveDropRates({{Legendary, 1}, {Common, 1}}, PetRarityDropRates{{Epic, 5}}), (PetRarityDropRates{{Legendary, 1}, {Common, 6}}));
-    EXPECT_EQ(MoveDropRates({{Legendary, 1}, {Epic, 1}}, PetRarityDropRates{{Common, 5}}), (PetRarityDropRates{{Legendary, 1}, {Epic, 6}}));
+    EXPECT_EQ(MoveDropRates({{Legendary, 1}, {Common, 1}}, PetRarityDropRates{{Epic, 5}}),
+              (PetRarityDropRates{{Legendary, 1}, {Common, 6}}));
+    EXPECT_EQ(MoveDropRates({{Legendary, 1}, {Epic, 1}}, PetRarityDropRates{{Common, 5}}),
+              (PetRarityDropRates{{Legendary, 1}, {Epic, 6}}));
 }
 
 TEST_F(EggsTest, AMixedChestDealsEveryEggByWeight) {
     for (const int ID : {kCommon, kOtherCommon, kRare, kLegendary})
         Own(ID);
-    auto eggs = EggsByPet({._rarity = Chest::Rarity::All, ._baseEggsAmount = 4003, ._commonWeight = 3, ._commonSplit = 4, ._rareWeight = 1, ._legendaryGuaranteed = 3});
+    auto eggs = EggsByPet({._rarity = Chest::Rarity::All,
+                           ._baseEggsAmount = 4003,
+                           ._commonWeight = 3,
+                           ._commonSplit = 4,
+                           ._rareWeight = 1,
+                           ._legendaryGuaranteed = 3});
     EXPECT_EQ(eggs[kLegendary], 3);
     EXPECT_EQ(eggs[kCommon] + eggs[kOtherCommon] + eggs[kRare], 4000);
     EXPECT_NEAR(eggs[kRare], 1000, 100);
@@ -62,8 +75,10 @@ TEST_F(EggsTest, WithoutFittingPetsAChestGivesWhatItCan) {
     Testing::ExpectError("no Pet can receive 3 of the eggs");
     EXPECT_THAT(EggsByPet({._rarity = Chest::Rarity::Common}), IsEmpty());
     EXPECT_THAT(EggsByPet({._rarity = Chest::Rarity::Epic}), IsEmpty());
-    EXPECT_THAT(EggsByPet({._rarity = Chest::Rarity::All, ._baseEggsAmount = 5, ._rareGuaranteed = 2}), ElementsAre(Pair(kRare, 2)));
-    EXPECT_THAT(EggsByPet({._rarity = Chest::Rarity::All, ._baseEggsAmount = 3, ._commonWeight = 0, ._epicWeight = 1}), IsEmpty());
+    EXPECT_THAT(EggsByPet({._rarity = Chest::Rarity::All, ._baseEggsAmount = 5, ._rareGuaranteed = 2}),
+                ElementsAre(Pair(kRare, 2)));
+    EXPECT_THAT(EggsByPet({._rarity = Chest::Rarity::All, ._baseEggsAmount = 3, ._commonWeight = 0, ._epicWeight = 1}),
+                IsEmpty());
 }
 
 TEST_F(EggsTest, CollectingShowsTheOldStateAndThenAddsTheEggs) {
@@ -72,20 +87,27 @@ TEST_F(EggsTest, CollectingShowsTheOldStateAndThenAddsTheEggs) {
     Chest::onRandomEggsRewardGenerated.Add(&listener, [&](const auto& rewards, const auto& snapshots, int chestIndex) {
         heard.push_back(fmt::format("{} to {} from {}", rewards.at(0).eggCount, snapshots.at(0).eggCount, chestIndex));
     });
-    PetData::onEggCountChangedAnalytics.Add(&listener, [&](const PetData&, int, const std::string& context) { heard.push_back(context); });
+    PetData::onEggCountChangedAnalytics.Add(
+        &listener, [&](const PetData&, int, const std::string& context) { heard.push_back(context); });
     Chest::GenerateAndCollectEggRewardsFromChest({._rarity = Chest::Rarity::Rare, ._baseEggsAmount = 4}, 2, 3);
     EXPECT_THAT(heard, ElementsAre("12 to 1 from 2", "chest_2"));
     EXPECT_EQ(Pet(kRare).EggCount(), 13);
 }
 
 TEST_F(EggsTest, AChestDescribesItself) {
-    const Chest mixed{._rarity = Chest::Rarity::All, ._baseEggsAmount = 9, ._commonWeight = 70, ._rareWeight = 25, ._rareGuaranteed = 2, ._legendaryWeight = 5};
+    const Chest mixed{._rarity = Chest::Rarity::All,
+                      ._baseEggsAmount = 9,
+                      ._commonWeight = 70,
+                      ._rareWeight = 25,
+                      ._rareGuaranteed = 2,
+                      ._legendaryWeight = 5};
     EXPECT_EQ(Plain(mixed.GetProbabilitiesWeights()), "Rare: 25.00%\nLegendary: 5.00%");
     EXPECT_EQ(Plain(mixed.GetShortInfoText()), " 9");
     Own(kRare);
     EXPECT_EQ(Plain(mixed.GetShortInfoText()), " 2\n+ 7 random eggs\n");
     EXPECT_EQ(Plain(mixed.GetInfoText()), " 2    0    0\n+\n7 random eggs\n 70%    30%    0%    0%");
-    EXPECT_EQ(Chest{._rarity = Chest::Rarity::Legendary}.GetInfoText(), "<gradient=TextLegendary>1 legendary egg</gradient>");
+    EXPECT_EQ(Chest{._rarity = Chest::Rarity::Legendary}.GetInfoText(),
+              "<gradient=TextLegendary>1 legendary egg</gradient>");
     EXPECT_EQ(UIParameters::ColoredPercentage(0.125f, Base::kBlack), "<color=#000000FF>0.12%</color>");
 }
 
@@ -111,7 +133,8 @@ TEST_F(EggsTest, AnUnlockGeneratorRunsDryAsPetsAreUnlocked) {
     const PetRarityDropRates rates{{Common, 60}, {Rare, 30}, {Epic, 10}};
     Own(kEpic);
     EXPECT_FALSE(PetUnlockGenerator(0, pets, rates).GeneratePetUnlock());
-    EXPECT_EQ(Plain(PetUnlockGenerator(0.125f, pets, rates).GetInfoText()), "12.5% chance of a new pet\n 60%    40%    0%    0%");
+    EXPECT_EQ(Plain(PetUnlockGenerator(0.125f, pets, rates).GetInfoText()),
+              "12.5% chance of a new pet\n 60%    40%    0%    0%");
 
     const PetUnlockGenerator sure(7, pets, rates);
     EXPECT_EQ(sure.GetAdjustedPetUnlockChance(), 1);

@@ -72,11 +72,14 @@ TEST_F(PetDataTest, ABoostRaisesDamageButNotEffects) {
 }
 
 TEST_F(PetDataTest, EffectsScaleRoundToEvenAndRead) {
-    const PetEffectData doubling{.m_EffectBaseValue = 5, .m_EffectScalingValue = 3, .m_ScalingValueTypeEnum = PetEffectData::ScalingValueTypeEnum::Exponent};
+    const PetEffectData doubling{.m_EffectBaseValue = 5,
+                                 .m_EffectScalingValue = 3,
+                                 .m_ScalingValueTypeEnum = PetEffectData::ScalingValueTypeEnum::Exponent};
     EXPECT_EQ(doubling.GetSimpleEffectValue(1), 8);
     EXPECT_EQ(doubling.GetSimpleEffectValue(3), 17);
 
-    Design(kCommon).m_ActiveEffectDatas = {{.m_StatEffect = Effect::PetDamage, .m_EffectBaseValue = 2, .m_EffectScalingValue = 0.5f}};
+    Design(kCommon).m_ActiveEffectDatas = {
+        {.m_StatEffect = Effect::PetDamage, .m_EffectBaseValue = 2, .m_EffectScalingValue = 0.5f}};
     Design(kCommon).m_PassiveEffectDatas = {{.m_StatEffect = Effect::WorldBossStun, .m_EffectScalingValue = 25}};
     PetData& pet = Pet(kCommon);
     EXPECT_EQ(pet.GetActiveEffectValue(Effect::PetDamage), 0);
@@ -94,10 +97,17 @@ TEST_F(PetDataTest, StackingAndTriggerEffectsFollowTheRunningGame) {
     using enum PetEffectData::EffectTypeEnum;
     Design(kCommon).m_PassiveEffectDatas = {
         {.m_StatEffect = Effect::PetDamage, .m_EffectTypeEnum = Stacking, .m_EffectScalingValue = 1.5f},
-        {.m_StatEffect = Effect::PetAttackSpeed, .m_EffectTypeEnum = Trigger, .m_TriggerTypeEnum = PetEffectTriggerTypeEnum::EggCollected, .m_EffectScalingValue = 30, .m_TriggerEffectDuration = 1},
+        {.m_StatEffect = Effect::PetAttackSpeed,
+         .m_EffectTypeEnum = Trigger,
+         .m_TriggerTypeEnum = PetEffectTriggerTypeEnum::EggCollected,
+         .m_EffectScalingValue = 30,
+         .m_TriggerEffectDuration = 1},
     };
     PetData& pet = Own(kCommon);
-    const auto values = [&] { return std::pair(pet.GetPassiveEffectValue(Effect::PetDamage), pet.GetPassiveEffectValue(Effect::PetAttackSpeed)); };
+    const auto values = [&] {
+        return std::pair(pet.GetPassiveEffectValue(Effect::PetDamage),
+                         pet.GetPassiveEffectValue(Effect::PetAttackSpeed));
+    };
     WorldData::Instance()->SetTierCount(4);
     EXPECT_EQ(values(), std::pair(0, 0));
 
@@ -138,7 +148,12 @@ TEST_F(PetDataTest, PowerUpsSelfTriggerOnceEachDelayWhenTheChanceAllows) {
 
 TEST_F(PetDataTest, HitBonusesRoundUpOneAfterTheOther) {
     Design(kCommon).baseDamage = ProgressionCurve(6, 1, 0, 0, 2);
-    Design(kCommon).m_PassiveEffectDatas = {Flat(Effect::PetsDamagesExtraPercent, 10), Flat(Effect::PetDamageAll, 30), Flat(Effect::PetDamage, 20), Flat(Effect::PetsCriticalStrength, 50), Flat(Effect::PetCriticalChance, 150), Flat(Effect::FireAtWillExtraDamage, 50)};
+    Design(kCommon).m_PassiveEffectDatas = {Flat(Effect::PetsDamagesExtraPercent, 10),
+                                            Flat(Effect::PetDamageAll, 30),
+                                            Flat(Effect::PetDamage, 20),
+                                            Flat(Effect::PetsCriticalStrength, 50),
+                                            Flat(Effect::PetCriticalChance, 150),
+                                            Flat(Effect::FireAtWillExtraDamage, 50)};
     const PetData& pet = Own(kCommon);
     Player().SetPetsDamagesMultiplierLevel(2);
     GameManager& hub = StartHub();
@@ -147,18 +162,21 @@ TEST_F(PetDataTest, HitBonusesRoundUpOneAfterTheOther) {
 
     using enum DamageSeverity;
     EXPECT_EQ(pet.GetCurrentLevelProjectileHitTotalDamage(Normal, false), 14);  // 7, 8, 9, 14
-    EXPECT_EQ(pet.GetCurrentLevelProjectileHitTotalDamage(Normal, true), 38);  // 14, 21, 22, 25, 38
+    EXPECT_EQ(pet.GetCurrentLevelProjectileHitTotalDamage(Normal, true), 38);   // 14, 21, 22, 25, 38
     EXPECT_EQ(pet.GetCurrentLevelProjectileHitTotalDamage(UltraCrit, false), 210);
     EXPECT_EQ(pet.GetCurrentLevelTotalAverageDPSWithCrits(false), 21);
     EXPECT_EQ(pet.GetTotalAttackSpeed(), 1.5f);
 }
 
 TEST_F(PetDataTest, BadDesignDataDoesNoHarm) {
-    const PetGameData design{.maxLevel = 1, .m_ProjectileTargetSystemTypeEnum = ProjectileTargetSystemTypeEnum{3}, .m_NbMultiHitsPerProjectile = -2};
+    const PetGameData design{.maxLevel = 1,
+                             .m_ProjectileTargetSystemTypeEnum = ProjectileTargetSystemTypeEnum{3},
+                             .m_NbMultiHitsPerProjectile = -2};
     EXPECT_EQ(design.GetSizeAtLevel(1), design.minSize);
     EXPECT_EQ(design.GetFireRate(), 0);
     Testing::ExpectError("unknown target system 3");
-    EXPECT_EQ(design.GetProjectileTargetSystemTypeEnum(), ProjectileTargetSystemTypeEnum::ClosestAliveVoxelProjectileTargetSystem);
+    EXPECT_EQ(design.GetProjectileTargetSystemTypeEnum(),
+              ProjectileTargetSystemTypeEnum::ClosestAliveVoxelProjectileTargetSystem);
 }
 
 }  // namespace

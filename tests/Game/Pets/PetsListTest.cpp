@@ -21,9 +21,11 @@ TEST_F(PetsListTest, PricesEndInTheirLastEntryAndCountHeldEggs) {
 }
 
 TEST_F(PetsListTest, SavedPricesFallBackOnTheFirstTables) {
-    EXPECT_EQ(Roster().SerializeAllCurrentEggPricesToLevelUp(), R"({"commonPrices":[1,2,3,5],"rarePrices":[7],"epicPrices":[8],"legendaryPrices":[9]})");
+    EXPECT_EQ(Roster().SerializeAllCurrentEggPricesToLevelUp(),
+              R"({"commonPrices":[1,2,3,5],"rarePrices":[7],"epicPrices":[8],"legendaryPrices":[9]})");
     EXPECT_EQ(Roster().DeserializeAllEggPricesToLevelUp(""), (EggPriceTables{{4}, {4}, {4}, {4}}));
-    EXPECT_EQ(Roster().DeserializeAllEggPricesToLevelUp(R"({"rarePrices":[6,7]})"), (EggPriceTables{{4}, {6, 7}, {4}, {4}}));
+    EXPECT_EQ(Roster().DeserializeAllEggPricesToLevelUp(R"({"rarePrices":[6,7]})"),
+              (EggPriceTables{{4}, {6, 7}, {4}, {4}}));
 }
 
 TEST_F(PetsListTest, WorldEggsWaitForTheirTierAndTheRarestForATimeTravel) {
@@ -85,7 +87,8 @@ TEST_F(PetsListTest, OldSavesLoseSpareEggsOfHighCommonAndRarePets) {
     Pet(kRare).InitializeFromPetInfo({.level = 12, .eggs = 25});
     Pet(kEpic).InitializeFromPetInfo({.level = 13, .eggs = 25});
     Roster().MetagoalUpdateReduceSpareEggs();
-    EXPECT_THAT((std::array{Pet(kCommon).EggCount(), Pet(kRare).EggCount(), Pet(kEpic).EggCount()}), ElementsAre(10, 25, 25));
+    EXPECT_THAT((std::array{Pet(kCommon).EggCount(), Pet(kRare).EggCount(), Pet(kEpic).EggCount()}),
+                ElementsAre(10, 25, 25));
 }
 
 }  // namespace

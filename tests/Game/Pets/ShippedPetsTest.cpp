@@ -36,7 +36,8 @@ TEST_F(ShippedPetsTest, EveryPetCanFightGrowAndBeShown) {
         EXPECT_GT(design.GetAttackCycleDuration(), 0);
         EXPECT_GT(design.baseAttackSpeed, 0);
         EXPECT_GE(std::min(design.m_NbProjectiles, design.m_NbMultiHitsPerProjectile), 1);
-        EXPECT_TRUE(design.m_NbMultiHitsPerProjectile == 1 || design.m_AttackSystemTypeEnum == AttackSystemTypeEnum::MultiHitAttackSystem);
+        EXPECT_TRUE(design.m_NbMultiHitsPerProjectile == 1 ||
+                    design.m_AttackSystemTypeEnum == AttackSystemTypeEnum::MultiHitAttackSystem);
         EXPECT_LE(static_cast<int>(design.m_ProjectileTargetSystemTypeEnum), 2);
         EXPECT_GT(design.baseDamage.GetBigIntegerValueAtLevel(2), design.baseDamage.GetBigIntegerValueAtLevel(1));
         EXPECT_TRUE(design.GetStatEffectAtActiveEffectsIndex(0) && design.GetStatEffectAtPassiveEffectsIndex(0));
@@ -66,7 +67,8 @@ TEST_F(ShippedPetsTest, EveryEffectHasItsTextAndIcon) {
     for (const Base::Enumerator& entry : Base::Enumerators<StatEffect::Effect>()) {
         const auto effect = static_cast<StatEffect::Effect>(entry.value);
         const auto display = PetStatEffectContainer::Instance()->GetStatEffectOfType(effect);
-        EXPECT_EQ(static_cast<bool>(atlas.GetStatEffectIcon(display)), effect != SpecialBiomeExtraProbability) << entry.name;
+        EXPECT_EQ(static_cast<bool>(atlas.GetStatEffectIcon(display)), effect != SpecialBiomeExtraProbability)
+            << entry.name;
     }
 }
 
@@ -77,7 +79,8 @@ TEST_F(ShippedPetsTest, EveryRuneIsTheOneThatRewardsName) {
         SCOPED_TRACE(rune->AssetName());
         EXPECT_EQ(rune->AssetName(), Base::EnumName(static_cast<RuneStatsEnum::RUNE>(rune->ID())));
         EXPECT_TRUE(rune->Icon());
-        EXPECT_TRUE(Localization::IsKnownKey(record._runeNameKeyID) && Localization::IsKnownKey(record._descriptionKeyID));
+        EXPECT_TRUE(Localization::IsKnownKey(record._runeNameKeyID) &&
+                    Localization::IsKnownKey(record._descriptionKeyID));
         EXPECT_EQ(rune->DisplayAsFloat(), StatEffect::StatEffectValueTextHasDecimals(record._statEffect));
     }
 }
@@ -98,7 +101,8 @@ TEST_F(ShippedPetsTest, NoReductionAddsUpToEverything) {
     EXPECT_LT(most[WorldHPReductionPercent] + most[BossHPReductionPercent], 90);
     EXPECT_LT(most[UpgradesDiscount], 90);
     EXPECT_LT(most[BossRegenReductionPercent], 90);
-    for (const auto own : {MeteorCooldownReduction, DragonKingCooldownReduction, FireAtWillCooldownReduction, ThunderSwipeCooldownReduction, GoldenTouchCooldownReduction})
+    for (const auto own : {MeteorCooldownReduction, DragonKingCooldownReduction, FireAtWillCooldownReduction,
+                           ThunderSwipeCooldownReduction, GoldenTouchCooldownReduction})
         EXPECT_LT(most[own] + most[AllPowerUpsCooldownReduction], 90);
 }
 

@@ -23,7 +23,8 @@ TEST_F(RunesTest, EffectValuesReadWithTheirSignAndUnit) {
 
 TEST_F(RunesTest, ABulkStepCostsWhatItsSingleLevelsWould) {
     std::vector<int> bought;
-    RuneStat::onRuneUpgraded.Add(&listener, [&](const RuneStat&, int levels, bool, const std::string&) { bought.push_back(levels); });
+    RuneStat::onRuneUpgraded.Add(
+        &listener, [&](const RuneStat&, int levels, bool, const std::string&) { bought.push_back(levels); });
     RuneStat& rune = Rune(0);
     rune.SetLevel(15);
     EXPECT_EQ(rune.CurrentBulkPrice(), 1500 + 1600 + 1700 + 1800 + 1900);

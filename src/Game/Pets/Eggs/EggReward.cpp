@@ -12,7 +12,8 @@ EggReward::EggReward(Base::Ref<PetData> petData, int eggCount) : petData(std::mo
         throw Base::ArgumentError("Invalid PetData for EggReward.");
 }
 
-EggReward::EggReward(const BaseData::DailyDealInfo& deal) : EggReward(PetsList::Instance()->FindPetData(deal.petID), deal.quantity) {}
+EggReward::EggReward(const BaseData::DailyDealInfo& deal)
+    : EggReward(PetsList::Instance()->FindPetData(deal.petID), deal.quantity) {}
 
 void EggReward::ApplyReward(const std::string& context) const {
     if (eggCount < 1)

@@ -1,6 +1,7 @@
+#include "Game/Pets/Eggs/EggRewardProbabilities.h"
+
 #include "Base/Format.h"
 #include "Base/Text.h"
-#include "Game/Pets/Eggs/EggRewardProbabilities.h"
 #include "Game/UI/UIParameters.h"
 
 #include <algorithm>
@@ -42,11 +43,11 @@ std::string RandomEggsText(const Plan& plan) {
 Base::Ref<Engine::Sprite> EggRewardProbabilities::GetEggIcon() const {
     const UIParameters& style = *UIParameters::Instance();
     switch (_rarity) {
-        case Rarity::Common: return style.eggRandomCommon;
-        case Rarity::Rare: return style.eggRandomRare;
-        case Rarity::Epic: return style.eggRandomEpic;
-        case Rarity::Legendary: return style.eggRandomLegendary;
-        case Rarity::All: return style.eggRandomAll;
+    case Rarity::Common: return style.eggRandomCommon;
+    case Rarity::Rare: return style.eggRandomRare;
+    case Rarity::Epic: return style.eggRandomEpic;
+    case Rarity::Legendary: return style.eggRandomLegendary;
+    case Rarity::All: return style.eggRandomAll;
     }
     return nullptr;
 }
@@ -60,7 +61,8 @@ std::string EggRewardProbabilities::RarityCountText(PetRarity rarity, int amount
 std::string EggRewardProbabilities::GetShortInfoText() const {
     if (_rarity != Rarity::All) {
         const UIParameters& style = *UIParameters::Instance();
-        return style.PetRarityColor(static_cast<PetRarity>(_rarity), style.GetEggsDistributionText(_rarity, GetCurrentEggsAmount()));
+        return style.PetRarityColor(static_cast<PetRarity>(_rarity),
+                                    style.GetEggsDistributionText(_rarity, GetCurrentEggsAmount()));
     }
     const Plan plan = GetAdjustedEggsProbabilities();
     if (IsCommonOnly(plan))

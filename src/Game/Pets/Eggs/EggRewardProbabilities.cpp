@@ -23,7 +23,8 @@ bool AnyPetTakes(PetRarity rarity) {
 }
 
 void LogNoPet(PetRarity rarity) {
-    Base::Log::Error("Unable to generate EggReward because no Pet can receive eggs for Rarity '{}'.", Base::EnumName(rarity));
+    Base::Log::Error("Unable to generate EggReward because no Pet can receive eggs for Rarity '{}'.",
+                     Base::EnumName(rarity));
 }
 
 EggReward ForOnePet(PetRarity rarity, int eggs) {
@@ -89,7 +90,8 @@ Rewards DrawMixedChest(const Plan& plan, int split) {
 }  // namespace
 
 int Plan::GetNbRandomEggs() const {
-    return std::max(m_TotalEggsAmount - m_NbRareEggsGuaranteed - m_NbEpicEggsGuaranteed - m_NbLegendaryEggsGuaranteed, 0);
+    return std::max(m_TotalEggsAmount - m_NbRareEggsGuaranteed - m_NbEpicEggsGuaranteed - m_NbLegendaryEggsGuaranteed,
+                    0);
 }
 
 bool Plan::HasEggsGuaranteed() const {
@@ -98,19 +100,19 @@ bool Plan::HasEggsGuaranteed() const {
 
 bool Plan::CanGetEggsForRarity(PetRarity rarity) const {
     switch (rarity) {
-        case PetRarity::Rare: return m_CanGetRareEggs;
-        case PetRarity::Epic: return m_CanGetEpicEggs;
-        case PetRarity::Legendary: return m_CanGetLegendaryEggs;
-        default: return true;
+    case PetRarity::Rare: return m_CanGetRareEggs;
+    case PetRarity::Epic: return m_CanGetEpicEggs;
+    case PetRarity::Legendary: return m_CanGetLegendaryEggs;
+    default: return true;
     }
 }
 
 int Plan::GetNbEggsGuaranteedForRarity(PetRarity rarity) const {
     switch (rarity) {
-        case PetRarity::Rare: return m_NbRareEggsGuaranteed;
-        case PetRarity::Epic: return m_NbEpicEggsGuaranteed;
-        case PetRarity::Legendary: return m_NbLegendaryEggsGuaranteed;
-        default: return 0;
+    case PetRarity::Rare: return m_NbRareEggsGuaranteed;
+    case PetRarity::Epic: return m_NbEpicEggsGuaranteed;
+    case PetRarity::Legendary: return m_NbLegendaryEggsGuaranteed;
+    default: return 0;
     }
 }
 
@@ -118,8 +120,11 @@ PetRarityDropRate Plan::GetPetRarityDropRateForRarity(PetRarity rarity) const {
     return {rarity, DropRateOf(rarity, m_PetRarityDropRates)};
 }
 
-EggRewardProbabilities EggRewardProbabilities::CreateEggRewardProbabilitiesInstance(Rarity rarity, int eggAmount, int maxTierStep, float multiplier, int commonWeight, int commonSplit, int rareWeight, int rareGuaranteed, int epicWeight, int epicGuaranteed, int legendaryWeight, int legendaryGuaranteed) {
-    return {rarity, eggAmount, commonWeight, commonSplit, rareWeight, rareGuaranteed, epicWeight, epicGuaranteed, legendaryWeight, legendaryGuaranteed, maxTierStep, multiplier};
+EggRewardProbabilities EggRewardProbabilities::CreateEggRewardProbabilitiesInstance(
+    Rarity rarity, int eggAmount, int maxTierStep, float multiplier, int commonWeight, int commonSplit, int rareWeight,
+    int rareGuaranteed, int epicWeight, int epicGuaranteed, int legendaryWeight, int legendaryGuaranteed) {
+    return {rarity,     eggAmount,      commonWeight,    commonSplit,         rareWeight,  rareGuaranteed,
+            epicWeight, epicGuaranteed, legendaryWeight, legendaryGuaranteed, maxTierStep, multiplier};
 }
 
 int EggRewardProbabilities::GetMaxTier() {
@@ -128,15 +133,16 @@ int EggRewardProbabilities::GetMaxTier() {
 
 int EggRewardProbabilities::GetCurrentEggsAmount() const {
     const int64_t steps = _maxTierStep >= 1 ? GetMaxTier() / _maxTierStep : 0;
-    return Base::TruncateToInt(static_cast<float>(_baseEggsAmount) + _multiplier * static_cast<float>(_baseEggsAmount * steps));
+    return Base::TruncateToInt(static_cast<float>(_baseEggsAmount) +
+                               _multiplier * static_cast<float>(_baseEggsAmount * steps));
 }
 
 int EggRewardProbabilities::GetWeight(PetRarity rarity) const {
     switch (rarity) {
-        case PetRarity::Common: return _commonWeight;
-        case PetRarity::Rare: return _rareWeight;
-        case PetRarity::Epic: return _epicWeight;
-        case PetRarity::Legendary: return _legendaryWeight;
+    case PetRarity::Common: return _commonWeight;
+    case PetRarity::Rare: return _rareWeight;
+    case PetRarity::Epic: return _epicWeight;
+    case PetRarity::Legendary: return _legendaryWeight;
     }
     return 0;
 }
@@ -151,7 +157,9 @@ Plan EggRewardProbabilities::GetAdjustedEggsProbabilities() const {
     return GetAdjustedEggsProbabilities(GetCurrentEggsAmount(), _rareGuaranteed, _epicGuaranteed, _legendaryGuaranteed);
 }
 
-Plan EggRewardProbabilities::GetAdjustedEggsProbabilities(int totalEggsAmount, int nbRareEggsGuaranteed, int nbEpicEggsGuaranteed, int nbLegendaryEggsGuaranteed) const {
+Plan EggRewardProbabilities::GetAdjustedEggsProbabilities(int totalEggsAmount, int nbRareEggsGuaranteed,
+                                                          int nbEpicEggsGuaranteed,
+                                                          int nbLegendaryEggsGuaranteed) const {
     Plan plan{
         .m_TotalEggsAmount = totalEggsAmount,
         .m_NbRareEggsGuaranteed = std::max(nbRareEggsGuaranteed, 0),
@@ -200,7 +208,8 @@ Rewards EggRewardProbabilities::GenerateAndMultiplyEggRewards(int multiplier) co
     return rewards;
 }
 
-void EggRewardProbabilities::GenerateAndCollectEggRewardsFromChest(const EggRewardProbabilities& chest, int chestIndex, int multiplier) {
+void EggRewardProbabilities::GenerateAndCollectEggRewardsFromChest(const EggRewardProbabilities& chest, int chestIndex,
+                                                                   int multiplier) {
     const Rewards rewards = chest.GenerateAndMultiplyEggRewards(multiplier);
     std::vector<PetData::Snapshot> snapshots;
     snapshots.reserve(rewards.size());

@@ -12,10 +12,10 @@ int EggsDistributionData::GetWeightAtTier(PetRarity rarity, int tierCount, bool 
         return mysticNest ? inNest : elsewhere;
     };
     switch (rarity) {
-        case PetRarity::Common: return mysticNest ? mysticNestCommonWeight : eggCommonWeight;
-        case PetRarity::Rare: return weight(eggRareMinTier, mysticNestRareWeight, eggRareWeight);
-        case PetRarity::Epic: return weight(eggEpicMinTier, mysticNestEpicWeight, eggEpicWeight);
-        case PetRarity::Legendary: return weight(eggLegendaryMinTier, mysticNestLegendaryWeight, eggLegendaryWeight);
+    case PetRarity::Common: return mysticNest ? mysticNestCommonWeight : eggCommonWeight;
+    case PetRarity::Rare: return weight(eggRareMinTier, mysticNestRareWeight, eggRareWeight);
+    case PetRarity::Epic: return weight(eggEpicMinTier, mysticNestEpicWeight, eggEpicWeight);
+    case PetRarity::Legendary: return weight(eggLegendaryMinTier, mysticNestLegendaryWeight, eggLegendaryWeight);
     }
     return 0;
 }

@@ -11,7 +11,8 @@
 
 namespace Game {
 
-PetDropGenerator::PetDropGenerator(const IPetDatasList& pets, std::shared_ptr<const IPetDataListFilter> filter) : m_DropablePets(&pets), m_DropablePetsFilter(std::move(filter)) {}
+PetDropGenerator::PetDropGenerator(const IPetDatasList& pets, std::shared_ptr<const IPetDataListFilter> filter)
+    : m_DropablePets(&pets), m_DropablePetsFilter(std::move(filter)) {}
 
 const PetDatas& PetDropGenerator::GetDropablePets() const {
     return m_DropablePets->GetPetDatas();
@@ -33,11 +34,15 @@ float PetDropGenerator::GeneratePetDropChance() {
     return Base::Random::Value();
 }
 
-RarityBasedPetDropGenerator::RarityBasedPetDropGenerator(const IPetDatasList& pets, std::shared_ptr<const IPetDataListFilter> filter, PetRarityDropRates dropRates) : PetDropGenerator(pets, std::move(filter)), m_PetRarityDropRates(std::move(dropRates)) {}
+RarityBasedPetDropGenerator::RarityBasedPetDropGenerator(const IPetDatasList& pets,
+                                                         std::shared_ptr<const IPetDataListFilter> filter,
+                                                         PetRarityDropRates dropRates)
+    : PetDropGenerator(pets, std::move(filter)), m_PetRarityDropRates(std::move(dropRates)) {}
 
 bool RarityBasedPetDropGenerator::CanDropPet() const {
     const PetRarityDropRates rates = GetAdjustedPetRarityDropRates();
-    return std::ranges::any_of(GetPetsAvailableForDrop(), [&](const auto& pet) { return DropRateOf(pet->GetRarity(), rates) > 0; });
+    return std::ranges::any_of(GetPetsAvailableForDrop(),
+                               [&](const auto& pet) { return DropRateOf(pet->GetRarity(), rates) > 0; });
 }
 
 Base::Ref<PetData> RarityBasedPetDropGenerator::DropPetFromList(const PetDatas& pets) const {

@@ -7,7 +7,8 @@
 
 namespace Game {
 
-int PetRarityDropRate::FindClosestPetRarityDropRateIndex(PetRarity petRarity, std::span<const PetRarityDropRate> rates) {
+int PetRarityDropRate::FindClosestPetRarityDropRateIndex(PetRarity petRarity,
+                                                         std::span<const PetRarityDropRate> rates) {
     // The lower rarities rank first, then the higher ones, each by their distance.
     const auto rank = [&](const PetRarityDropRate& rate) {
         const int distance = static_cast<int>(rate.m_PetRarity) - static_cast<int>(petRarity);

@@ -13,7 +13,9 @@ namespace Game {
 
 REGISTER(PetUnlockGeneratorScriptable)
 
-PetUnlockGenerator::PetUnlockGenerator(float unlockChance, const IPetDatasList& pets, PetRarityDropRates dropRates) : RarityBasedPetDropGenerator(pets, std::make_shared<OnlyLockedPetsPetDataListFilter>(), std::move(dropRates)), m_PetUnlockChance(Base::Clamp01(unlockChance)) {}
+PetUnlockGenerator::PetUnlockGenerator(float unlockChance, const IPetDatasList& pets, PetRarityDropRates dropRates)
+    : RarityBasedPetDropGenerator(pets, std::make_shared<OnlyLockedPetsPetDataListFilter>(), std::move(dropRates)),
+      m_PetUnlockChance(Base::Clamp01(unlockChance)) {}
 
 bool PetUnlockGenerator::GenerateShouldUnlockPet() const {
     if (m_PetUnlockChance <= 0)
@@ -26,7 +28,8 @@ PetRarityDropRates PetUnlockGenerator::GetAdjustedPetRarityDropRates() const {
     PetRarityDropRates kept;
     PetRarityDropRates moved;
     for (const PetRarityDropRate& rate : GetBasePetRarityDropRates()) {
-        const bool hasPet = std::ranges::any_of(locked, [&](const auto& pet) { return pet->GetRarity() == rate.m_PetRarity; });
+        const bool hasPet =
+            std::ranges::any_of(locked, [&](const auto& pet) { return pet->GetRarity() == rate.m_PetRarity; });
         (rate.m_DropRate > 0 && hasPet ? kept : moved).push_back(rate);
     }
     return MoveDropRates(std::move(kept), moved);
@@ -35,7 +38,9 @@ PetRarityDropRates PetUnlockGenerator::GetAdjustedPetRarityDropRates() const {
 std::string PetUnlockGenerator::GetInfoText() const {
     const UIParameters& style = *UIParameters::Instance();
     const std::string chance = UIParameters::PercentageText(GetAdjustedPetUnlockChance() * 100);
-    return fmt::format("<size=130%>{}\n{}</size>", Base::Replace(style.UnlockNewPetFromGeneratorText(), "%amount%", chance), style.GetDropRatesText(GetAdjustedPetRarityDropRates()));
+    return fmt::format("<size=130%>{}\n{}</size>",
+                       Base::Replace(style.UnlockNewPetFromGeneratorText(), "%amount%", chance),
+                       style.GetDropRatesText(GetAdjustedPetRarityDropRates()));
 }
 
 const PetUnlockGenerator& PetUnlockGeneratorScriptable::GetCachedPetUnlockGenerator() const {

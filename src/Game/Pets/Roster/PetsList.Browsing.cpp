@@ -1,8 +1,9 @@
+#include "Game/Pets/Roster/PetsList.h"
+
 #include "Base/Errors.h"
 #include "Base/FunctionRef.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Pets/PetDeck.h"
-#include "Game/Pets/Roster/PetsList.h"
 
 #include <algorithm>
 

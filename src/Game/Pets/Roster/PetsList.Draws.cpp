@@ -1,10 +1,11 @@
+#include "Game/Pets/Roster/PetsList.h"
+
 #include "Base/Errors.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Pets/Eggs/EggsDistributionData.h"
 #include "Game/Pets/Eggs/PetRarityDropRate.h"
-#include "Game/Pets/Roster/PetsList.h"
 #include "Hollowpine/Extensions/ListExtensions.h"
 
 namespace Game {

@@ -1,15 +1,16 @@
+#include "Game/Pets/Roster/PetsList.h"
+
 #include "Base/Maths.h"
 #include "Base/Reflection/Json.h"
-#include "Game/Pets/Roster/PetsList.h"
 
 namespace Game {
 
 std::span<const int> EggPriceTables::ForRarity(PetRarity rarity) const {
     switch (rarity) {
-        case PetRarity::Common: return commonPrices;
-        case PetRarity::Rare: return rarePrices;
-        case PetRarity::Epic: return epicPrices;
-        case PetRarity::Legendary: return legendaryPrices;
+    case PetRarity::Common: return commonPrices;
+    case PetRarity::Rare: return rarePrices;
+    case PetRarity::Epic: return epicPrices;
+    case PetRarity::Legendary: return legendaryPrices;
     }
     return {};
 }

@@ -38,7 +38,8 @@ auto Sum(const PetDatas& pets, Measure measure) {
 }
 
 int AverageLevel(const PetDatas& pets, std::span<const int> toExclude) {
-    const PetDatas counted = Those(pets, [&](const PetData& pet) { return std::ranges::count(toExclude, pet.ID()) == 0; });
+    const PetDatas counted =
+        Those(pets, [&](const PetData& pet) { return std::ranges::count(toExclude, pet.ID()) == 0; });
     return counted.empty() ? 1 : Sum(counted, &PetData::Level) / static_cast<int>(counted.size());
 }
 
@@ -80,7 +81,9 @@ const PetDatas& PetsList::GetPetsWithRarity(PetRarity rarity) const {
 
 int PetsList::GetAvailablePetsCountByRarity(PetRarity rarity, bool pickInAllCategories) const {
     const int families = pickInAllCategories ? allCategories : unlockedCategories;
-    const auto isCounted = [&](const auto& pet) { return (static_cast<int>(pet->GetPetGameData().category) & families) != 0; };
+    const auto isCounted = [&](const auto& pet) {
+        return (static_cast<int>(pet->GetPetGameData().category) & families) != 0;
+    };
     return static_cast<int>(std::ranges::count_if(GetPetsWithRarity(rarity), isCounted));
 }
 
@@ -176,15 +179,15 @@ int PetsList::GetPetCategoryEffectValue(PetCategory category) const {
 
 int PetsList::GetBonusPerLevel(PetCategory category) const {
     switch (category) {
-        case PetCategory::Dragon: return _dragonsCategoryEffectValue;
-        case PetCategory::Drake: return _drakesCategoryEffectValue;
-        case PetCategory::Blob: return _blobsCategoryEffectValue;
-        case PetCategory::Phoenix: return _phoenixesCategoryEffectValue;
-        case PetCategory::Wyvern: return _wyvernsCategoryEffectValue;
-        case PetCategory::Kirin: return _kirinsCategoryEffectValue;
-        case PetCategory::Drabbit: return _drabbitsCategoryEffectValue;
-        case PetCategory::Sylvan: return _sylvanCategoryEffectValue;
-        case PetCategory::Leviathan: break;
+    case PetCategory::Dragon: return _dragonsCategoryEffectValue;
+    case PetCategory::Drake: return _drakesCategoryEffectValue;
+    case PetCategory::Blob: return _blobsCategoryEffectValue;
+    case PetCategory::Phoenix: return _phoenixesCategoryEffectValue;
+    case PetCategory::Wyvern: return _wyvernsCategoryEffectValue;
+    case PetCategory::Kirin: return _kirinsCategoryEffectValue;
+    case PetCategory::Drabbit: return _drabbitsCategoryEffectValue;
+    case PetCategory::Sylvan: return _sylvanCategoryEffectValue;
+    case PetCategory::Leviathan: break;
     }
     return 0;
 }
