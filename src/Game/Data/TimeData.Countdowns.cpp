@@ -3,6 +3,7 @@
 
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Shop/ShopParameters.h"
 
 namespace Game {
 namespace {
@@ -55,6 +56,30 @@ struct Boost {
 
 Base::Ref<GameParametersData> TimeData::GetGameParametersData() {
     return DesignData().GetGameParametersData();
+}
+
+void TimeData::RefreshShopFreeEggsOfferDateTime() {
+    shopFreeEggsOfferDateTime = GetDateTimeNow();
+}
+
+void TimeData::RefreshNextShopFreeEggsOfferDateTime() {
+    shopFreeEggsOfferDateTime = GetDateTimeNow() + ShopParameters::Instance()->GetShopFreeEggsOfferDelay();
+}
+
+Base::TimeSpan TimeData::GetDelayUntilNextFreeEggsOffer() {
+    return DelayUntil(shopFreeEggsOfferDateTime, ShopParameters::Instance()->GetShopFreeEggsOfferDelay());
+}
+
+void TimeData::RefreshShopFreeRareEggsOfferDateTime() {
+    shopFreeRareEggsOfferDateTime = GetDateTimeNow();
+}
+
+void TimeData::RefreshNextShopFreeRareEggsOfferDateTime() {
+    shopFreeRareEggsOfferDateTime = GetDateTimeNow() + ShopParameters::Instance()->GetShopFreeRareEggsOfferDelay();
+}
+
+Base::TimeSpan TimeData::GetDelayUntilNextFreeRareEggsOffer() {
+    return DelayUntil(shopFreeRareEggsOfferDateTime, ShopParameters::Instance()->GetShopFreeRareEggsOfferDelay());
 }
 
 void TimeData::RefreshTempBoostGoldEndTime() {

@@ -1,5 +1,6 @@
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Saving/SavesTest.h"
+#include "Game/Shop/ShopParameters.h"
 
 namespace Game {
 namespace {
@@ -52,12 +53,17 @@ TEST_F(TimeDataTest, ABoostStartsExtendsToItsCapAndEnds) {
 
 TEST_F(TimeDataTest, AClockPutBackShortensTheCountdowns) {
     const TimeSpan longestBoost = TimeSpan::FromSeconds(TimeData::GetGameParametersData()->tempBoostMaxDuration);
+    const TimeSpan offerDelay = ShopParameters::Instance()->GetShopFreeRareEggsOfferDelay();
     Timers().StartTempBoostDamageTime();
+    Timers().RefreshNextShopFreeRareEggsOfferDateTime();
+    EXPECT_EQ(Timers().GetDelayUntilNextFreeEggsOffer(), TimeSpan::Zero());
 
     const DateTime earlier = kNine.AddDays(-30);
     SetNow(earlier);
     EXPECT_EQ(Timers().GetDelayUntilTempBoostDamageEnd(), longestBoost);
     EXPECT_EQ(Timers().TempBoostDamageLimit(), earlier + longestBoost);
+    EXPECT_EQ(Timers().GetDelayUntilNextFreeRareEggsOffer(), offerDelay);
+    EXPECT_EQ(Timers().ShopFreeRareEggsOfferDateTime(), earlier + offerDelay);
 }
 
 TEST_F(TimeDataTest, TheDailyStampsTurnOverAtMidnight) {
