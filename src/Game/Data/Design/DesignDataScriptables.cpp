@@ -4,6 +4,7 @@ namespace Game {
 
 REGISTER(GameProgressionDataScriptable)
 REGISTER(WorldParametersDataScriptable)
+REGISTER(GemstonesParametersDataScriptable)
 REGISTER(GiftBoxParametersDataScriptable)
 
 GameProgressionDataScriptable::GameProgressionDataScriptable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Data/Design/GameProgressionData.h"
+#include "Game/Data/Design/GemstonesParametersData.h"
 #include "Game/Data/Design/GiftBoxParametersData.h"
 #include "Game/Data/Design/WorldParametersData.h"
 #include "QZR/GameData/ScriptableGameData.h"
@@ -15,6 +16,8 @@ struct GameProgressionDataScriptable : QZR::GameData::ScriptableGameDataOf<GameP
 struct WorldParametersDataScriptable : QZR::GameData::ScriptableGameDataOf<WorldParametersData> {
     WorldParametersDataScriptable();
 };
+
+struct GemstonesParametersDataScriptable : QZR::GameData::ScriptableGameDataOf<GemstonesParametersData> {};
 
 struct GiftBoxParametersDataScriptable : QZR::GameData::ScriptableGameDataOf<GiftBoxParametersData> {
     GiftBoxParametersDataScriptable();
