@@ -115,6 +115,10 @@ private:
         const auto exact = std::ranges::find(record.fields, key, &Field::name);
         if (exact != record.fields.end())
             return &*exact;
+        for (const Field& field : record.fields) {
+            if (options.ignoresCase && EqualsIgnoreCase(field.name, key))
+                return &field;
+        }
         return options.isAuthored ? record.FindField(key) : nullptr;
     }
 

@@ -13,6 +13,8 @@ struct JsonOptions {
     // For files written by hand in this project: an unknown key is an error, a key may leave out its field's
     // "m_" or "_", and any value may be given as text ("1, 2, 3" for a list). Otherwise unknown keys are passed over.
     bool isAuthored = false;
+    // A key that is no field's exact name may match one in another case.
+    bool ignoresCase = false;
     // Finds the object that a reference field names.
     std::function<Object*(const Type& reference, const nlohmann::json& value)> resolve;
     // Sees every text before it is parsed.

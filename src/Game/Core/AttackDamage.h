@@ -10,6 +10,8 @@ enum class DamageSeverity : uint8_t { Normal = 0, Critical = 1, UltraCrit = 2 };
 
 // One hit of a swipe or a pet, with every bonus applied.
 struct AttackDamage {
+    bool IsCriticalHit() const { return m_Severity != DamageSeverity::Normal; }
+
     Base::BigInteger m_Damage;
     DamageSeverity m_Severity = DamageSeverity::Normal;
 };

@@ -20,6 +20,7 @@ class GameManager : public Hollowpine::Singleton<GameManager>, public StatEffect
     // ---- Start-up -------------------------------------------------------------------------------------------------
 public:
     static inline Base::Event<> onGameLoaded;
+    static inline Base::Event<> onNewConnectionDay;  // after the day's missions have been drawn
     static inline Base::Event<> onTimeTravelStarted;
 
     // Once, after the save has loaded.

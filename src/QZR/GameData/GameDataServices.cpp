@@ -14,7 +14,7 @@ std::unique_ptr<T> Create(const Base::Type& type) {
 
 std::unique_ptr<GameDataRecord> ReadRecord(const Base::Type& type, std::string_view text) {
     auto record = Create<GameDataRecord>(type);
-    Base::ReadJsonText(Base::PlaceOf(*record), text);
+    Base::ReadJsonText(Base::PlaceOf(*record), text, {.ignoresCase = true});
     return record;
 }
 

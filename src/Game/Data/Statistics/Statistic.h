@@ -51,5 +51,6 @@ enum class Statistic { ORBIX_STATISTICS(ORBIX_ENUMERATOR, ORBIX_ENUMERATOR) Coun
 #undef ORBIX_ENUMERATOR
 
 inline constexpr auto kStatisticCount = static_cast<size_t>(Statistic::Count);
+inline constexpr auto kLastStatistic = static_cast<Statistic>(kStatisticCount - 1);
 
 }  // namespace Game

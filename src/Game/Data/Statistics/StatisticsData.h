@@ -80,6 +80,8 @@ public:
     void CompleteAllDailyMissions();
 
 private:
+    int& TimesFound(int biomeID);
+
     std::array<int, kStatisticCount> counters{};
     Base::BigInteger totalDamage;
     Base::BigInteger overallGoldEarned;

@@ -43,6 +43,9 @@ public:
     static inline Base::Event<PowerUpID> onPowerUpUnlocked;
     static inline Base::Event<int> onBiomeUnlocked;
 
+    // Set by whoever runs the time-limited events. Event currency is granted only while it answers true.
+    static inline std::function<bool()> isEventLootActive;
+
     MetaReward() = default;
     MetaReward(MetaRewardType type, int amount) : rewardType(type), rewardAmount(amount) {}
     MetaReward(MetaRewardType type, Base::Ref<PetData> pet, int amount);
@@ -54,13 +57,15 @@ public:
 
     MetaRewardType RewardType() const { return rewardType; }
     bool Is(MetaRewardType type) const { return rewardType == type; }
+    bool IsForOnePet() const { return Is(MetaRewardType::Eggs) || Is(MetaRewardType::UnlockPet); }
+    bool UnlocksPet(int petID) const;
     int RewardAmount() const { return rewardAmount; }
     const std::optional<EggRewardProbabilities>& EggsProbabilities() const { return eggsProbabilities; }
     // The pet's id, the deal slot or the biome's id.
     int Index() const { return index; }
     RuneStatsEnum::RUNE RuneStat() const { return runeStat; }
     PowerUpID PowerUp() const { return powerUp; }
-    // Whatever the kind, so it means nothing unless that is Eggs or UnlockPet. None for an id outside the roster.
+    // Answers for any kind, so ask IsForOnePet first. None for an id outside the roster.
     Base::Ref<PetData> GetPetData() const;
     Base::Ref<PetUnlockGeneratorScriptable> GetPetUnlockGenerator() const { return petUnlockGenerator; }
 
@@ -78,6 +83,7 @@ public:
 
 private:
     void CollectEggs(bool fireEvent) const;
+    void CollectRandomEggs(int fromChestIndex) const;
     void CollectPet() const;
     void CollectRandomPets() const;
 

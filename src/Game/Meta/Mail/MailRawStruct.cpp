@@ -1,0 +1,84 @@
+#include "Game/Meta/Mail/MailRawStruct.h"
+
+#include "Base/Errors.h"
+#include "Base/Log.h"
+#include "Base/Reflection/Json.h"
+#include "Base/Text.h"
+#include "Base/Version.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Time.h"
+#include "Game/Meta/Mail/Mail.h"
+#include "Services/Network/Download.h"
+
+namespace Game {
+namespace {
+
+constexpr std::string_view kSavedComma = "@@@";
+
+bool StaysInsideAssets(const std::filesystem::path& path) {
+    return path.is_relative() && std::ranges::find(path, "..") == path.end();
+}
+
+}  // namespace
+
+std::optional<MailRawStruct> MailRawStruct::Parse(std::string_view text) {
+    std::optional<MailRawStruct> mail;
+    if (!text.empty()) {
+        Base::Log::Guarded("Cannot read a saved mail",
+                           [&] { mail = Base::FromJson<MailRawStruct>(Base::Replace(text, kSavedComma, ",")); });
+    }
+    return mail;
+}
+
+std::string MailRawStruct::ToString() const {
+    return Base::Replace(Base::ToJson(*this), ",", kSavedComma);
+}
+
+std::optional<Mail> MailRawStruct::CreateMailFromRaw() {
+    if (!giftClaimRequiredVersion)
+        giftClaimRequiredVersion = Base::Version();
+    // A date that is not valid stands for the present, and the mail shows at once, even if the clock has not moved on.
+    if (fromDate.IsValidDate() && fromDate.GetDateTimeValue() >= Engine::Time::Now())
+        return std::nullopt;
+    return Mail{
+        .title = title,
+        .content = content,
+        .expirationDate = expirationDate.GetDateTimeValue(),
+        .ID = ID,
+        .artwork = loadedSprite,
+        .gifts = MetaRewards(rawGifts.begin(), rawGifts.end()),
+        .giftClaimRequiredVersion = *giftClaimRequiredVersion,
+    };
+}
+
+Engine::Routine MailRawStruct::LoadImage() {
+    if (imageUrl.empty())
+        LoadImageFromPath();
+    else
+        co_await LoadImageFromURL();
+}
+
+Engine::Routine MailRawStruct::LoadImageFromURL() {
+    const Services::Download download(imageUrl);
+    co_await Engine::Until([download] { return download.IsDone(); });
+    if (!download.Error().empty()) {
+        Base::Log::Error("{}", download.Error());
+        co_return;
+    }
+    try {
+        loadedSprite = &Engine::Assets::Add(imageUrl, Engine::Sprite::FromPng(download.Bytes()));
+    } catch (const Base::FormatError&) {
+        Base::Log::Error("Image downloaded is invalid");
+    }
+}
+
+void MailRawStruct::LoadImageFromPath() {
+    const std::filesystem::path path = imagePath;
+    if (path.empty())
+        return;
+    // Sprites go by name, whatever folder they lie in.
+    loadedSprite = StaysInsideAssets(path) ? Engine::Assets::Find<Engine::Sprite>(path.filename().string()) : nullptr;
+}
+
+}  // namespace Game

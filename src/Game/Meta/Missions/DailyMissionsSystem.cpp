@@ -1,0 +1,61 @@
+#include "Game/Meta/Missions/DailyMissionsSystem.h"
+
+#include "Game/Data/PlayerStat.h"
+#include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Meta/Missions/DailyMission.h"
+#include "Game/World/Voxels/TerrainVoxel.h"
+#include "Game/World/WorldManager.h"
+
+namespace Game {
+
+REGISTER(DailyMissionsSystem)
+
+std::vector<Base::Ref<DailyMission>> DailyMissionsSystem::GetCurrentDailyMissions() {
+    auto missions = StatisticsData::Instance()->CurrentDailyMissions();
+    std::erase_if(missions, [](const auto& mission) { return !mission; });
+    return missions;
+}
+
+void DailyMissionsSystem::OnEnable() {
+    TerrainVoxel::onTerrainVoxelDeath.Add(this, &DailyMissionsSystem::OnTerrainVoxelDeath);
+    WorldManager::onWorldDestroyed.Add(this, &DailyMissionsSystem::OnWorldDestroyed);
+    WorldManager::onHit.Add(this, &DailyMissionsSystem::OnHit);
+    PlayerStat::onPlayerStatUpgraded.Add(this, &DailyMissionsSystem::OnPlayerStatUpgraded);
+    StatisticsData::onEggsCollectedAdded.Add(this, &DailyMissionsSystem::OnEggsCollectedAdded);
+}
+
+void DailyMissionsSystem::OnDisable() {
+    TerrainVoxel::onTerrainVoxelDeath.RemoveAll(this);
+    WorldManager::onWorldDestroyed.RemoveAll(this);
+    WorldManager::onHit.RemoveAll(this);
+    PlayerStat::onPlayerStatUpgraded.RemoveAll(this);
+    StatisticsData::onEggsCollectedAdded.RemoveAll(this);
+}
+
+void DailyMissionsSystem::OnTerrainVoxelDeath(const TerrainVoxel&, AttackHit::Origin origin) {
+    if (origin == AttackHit::Origin::Pet)
+        StatisticsData::Instance()->IncreaseDailyBlocksDestroyedWithPet();
+    else if (origin == AttackHit::Origin::Touch)
+        StatisticsData::Instance()->IncreaseDailyBlocksDestroyed();
+}
+
+void DailyMissionsSystem::OnWorldDestroyed(int, int, bool isBoss, int) {
+    if (isBoss)
+        StatisticsData::Instance()->IncreaseDailyBossesDefeated();
+}
+
+void DailyMissionsSystem::OnHit(const AttackHit& hit) {
+    if (hit.m_AttackDamage.IsCriticalHit())
+        StatisticsData::Instance()->IncreaseDailyCriticalHits();
+}
+
+void DailyMissionsSystem::OnPlayerStatUpgraded(const PlayerStat&, int levelCount, bool isAuto, const std::string&) {
+    if (!isAuto)
+        StatisticsData::Instance()->AddDailyUpgradesPurchased(levelCount);
+}
+
+void DailyMissionsSystem::OnEggsCollectedAdded(int amount) {
+    StatisticsData::Instance()->AddDailyEggsCollected(amount);
+}
+
+}  // namespace Game

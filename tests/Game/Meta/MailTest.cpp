@@ -1,0 +1,99 @@
+#include "Base/Base64.h"
+#include "Base/Version.h"
+#include "Engine/Background.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Time.h"
+#include "Game/Meta/Mail/Mail.h"
+#include "Game/Meta/Mail/MailRawStruct.h"
+#include "Game/Meta/Mail/NewsData.h"
+#include "Game/Meta/RewardsTest.h"
+
+#include <httplib.h>
+
+namespace Game {
+namespace {
+
+class MailTest : public RewardsTest {
+protected:
+    static std::string OnePixel() {
+        return Base::Base64::Decode(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+    }
+
+    static std::optional<Mail> MailOf(MailRawStruct raw) { return raw.CreateMailFromRaw(); }
+
+    bool GetsPicture(MailRawStruct raw) {
+        Saves().StartRoutine(raw.LoadImage());
+        Engine::Background::WaitUntilIdle();
+        RunFrames(3);
+        return static_cast<bool>(raw.CreateMailFromRaw()->artwork);
+    }
+};
+
+TEST_F(MailTest, TheSavedFormHasNoComma) {
+    const MailRawStruct raw{.title = "Hello, you",
+                            .rawGifts = {{.type = RawMetaReward::RewardType::Eggs, .amount = 3, .petId = kRarePet}},
+                            .ID = "m1"};
+    const std::string saved = raw.ToString();
+    EXPECT_EQ(saved.find(','), std::string::npos);
+
+    const Mail mail = MailRawStruct::Parse(saved).value().CreateMailFromRaw().value();
+    EXPECT_EQ(mail.title, "Hello, you");
+    EXPECT_EQ(mail.gifts.at(0).GetJsonText(),
+              fmt::format(R"({{"rewardType":1,"petData":"{}","rewardAmount":3,"eggsProbabilities":null}})",
+                          Pet(kRarePet).AssetName()));
+    EXPECT_THAT(mail.GetGiftsJson(), testing::StartsWith(R"(["{\"rewardType\":1,)"));
+
+    EXPECT_FALSE(MailRawStruct::Parse(""));
+    Testing::ExpectError("Cannot read a saved mail");
+    EXPECT_FALSE(MailRawStruct::Parse(saved.substr(0, 20)));
+}
+
+TEST_F(MailTest, ShowsFromItsDayAndCountsDownToItsExpiry) {
+    EXPECT_TRUE(MailOf({.fromDate = {{2027, 1, 4}}}));
+    EXPECT_FALSE(MailOf({.fromDate = {{2027, 1, 5}}}));
+    for (const auto [day, remaining] : {std::pair{6, 2}, {5, 1}, {4, 1}, {3, 0}})
+        EXPECT_EQ(MailOf({.expirationDate = {{2027, 1, day}}})->GetRemainingDays(), remaining);
+}
+
+TEST_F(MailTest, GiftsMayNeedANewerVersion) {
+    EXPECT_EQ(MailOf({})->giftClaimRequiredVersion, Base::Version());
+    EXPECT_EQ(MailOf({.giftClaimRequiredVersion = ""})->giftClaimRequiredVersion, "");
+    EXPECT_FALSE(MailOf({.giftClaimRequiredVersion = "99.0.0"})->CanClaimGiftsVersion());
+}
+
+TEST_F(MailTest, PicturesComeOnlyFromTheAssetsOrTheWeb) {
+    EXPECT_TRUE(GetsPicture({.imagePath = "icons/mail"}));
+    for (const char* path : {"../icons/mail", "/icons/mail", "icons/nothing"})
+        EXPECT_FALSE(GetsPicture({.imagePath = path})) << path;
+
+    const auto file = Statistics().SavePath().parent_path() / "picture.png";
+    Base::Files::WriteAtomically(file, OnePixel());
+    Testing::ExpectError("Unsupported protocol");
+    EXPECT_FALSE(GetsPicture({.imageUrl = "file://" + file.string(), .imagePath = "icons/mail"}));
+}
+
+TEST_F(MailTest, DownloadsItsPicture) {
+    httplib::Server server;
+    server.Get("/picture", [](const auto&, auto& reply) { reply.set_content(OnePixel(), "image/png"); });
+    server.Get("/text", [](const auto&, auto& reply) { reply.set_content("no picture", "text/plain"); });
+    const std::string host = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&] { server.listen_after_bind(); });
+
+    EXPECT_TRUE(GetsPicture({.imageUrl = host + "/picture"}));
+    Testing::ExpectError("Image downloaded is invalid");
+    EXPECT_FALSE(GetsPicture({.imageUrl = host + "/text"}));
+    Testing::ExpectError("HTTP");
+    EXPECT_FALSE(GetsPicture({.imageUrl = host + "/missing"}));
+    server.stop();
+}
+
+TEST_F(MailTest, ReadsNews) {
+    const auto news = NewsData::CreateFromJSON(R"({"date_": [2026, 5, 17], "actions": [{"type": 2, "link": "x"}]})");
+    EXPECT_EQ(news.actions.at(0).type, NewsData::NewsButtonType::LINK);
+    EXPECT_EQ(NewsData::GetDateTimeFromIntArray(news.date_), Base::DateTime(2026, 5, 17));
+    EXPECT_EQ(NewsData::GetDateTimeFromIntArray(news.published_date_to_), Engine::Time::Now());
+}
+
+}  // namespace
+}  // namespace Game
