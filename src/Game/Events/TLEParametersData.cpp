@@ -27,7 +27,8 @@ int TLEParametersData::GetTLEItemRewardAmount(int index) const {
         Base::Log::Error("The event has no items.");
         return 0;
     }
-    return TLEItemDestroyedRewardAmount[std::clamp(index, 0, static_cast<int>(TLEItemDestroyedRewardAmount.size()) - 1)];
+    return TLEItemDestroyedRewardAmount[std::clamp(index, 0,
+                                                   static_cast<int>(TLEItemDestroyedRewardAmount.size()) - 1)];
 }
 
 int TLEParametersData::GetEggsPriceFromRarity(PetRarity rarity) const {

@@ -24,7 +24,8 @@ TEST_F(TLEParametersDataTest, RoundsHalvesToEvenAndGuardsItsIndices) {
 
 TEST_F(TLEParametersDataTest, TheShippedEventIsCompleteAndOver) {
     const TLEParametersData& data = *DesignData().GetTLEParametersData();
-    for (const auto date : {data.TLEStartDate, data.TLEAnnoucementEndDate, data.TLELootEndDate, data.TLECompleteEndDate})
+    for (const auto date :
+         {data.TLEStartDate, data.TLEAnnoucementEndDate, data.TLELootEndDate, data.TLECompleteEndDate})
         EXPECT_LT(date, Base::DateTime(2021, 1, 1));
     EXPECT_FALSE(data.TLEItemDestroyedRewardAmount.empty());
     EXPECT_GT(data.TLEItemSpawnChanceRate.GetValueAtStep(1), 0);

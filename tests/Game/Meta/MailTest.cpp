@@ -1,9 +1,10 @@
+#include "Game/Meta/Mail/Mail.h"
+
 #include "Base/Base64.h"
 #include "Base/Version.h"
 #include "Engine/Background.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Time.h"
-#include "Game/Meta/Mail/Mail.h"
 #include "Game/Meta/Mail/MailRawStruct.h"
 #include "Game/Meta/Mail/NewsData.h"
 #include "Game/Meta/RewardsTest.h"

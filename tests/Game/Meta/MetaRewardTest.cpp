@@ -40,9 +40,8 @@ TEST_F(MetaRewardTest, PaysCurrenciesButEventCurrencyOnlyDuringTheLoot) {
 TEST_F(MetaRewardTest, ShowsThePetAsItWasBeforeItsEggs) {
     const MetaRewardsContainer pack({{HardCurrency, 1}, ForPet(Eggs, kRarePet, 3)});
     std::vector<int> eggsBefore;
-    MetaReward::onMetaRewardEggsCollected.Add(&listener, [&](const auto&, const auto& snapshots) {
-        eggsBefore.push_back(snapshots.at(0).eggCount);
-    });
+    MetaReward::onMetaRewardEggsCollected.Add(
+        &listener, [&](const auto&, const auto& snapshots) { eggsBefore.push_back(snapshots.at(0).eggCount); });
 
     pack.EnsureNecessaryPetsAreUnlockedForEggsRewards();
     EXPECT_FALSE(Pet(kCommonPet).IsUnlocked());
@@ -78,8 +77,8 @@ TEST_F(MetaRewardTest, UnlocksOnePetForEachDraw) {
 }
 
 TEST_F(MetaRewardTest, ARawChestHoldsTheSameEggsAtEveryTier) {
-    const MetaReward chest(RawMetaReward{
-        .type = RawMetaReward::RewardType::RandomEggs, .amount = 6, .commonWeight = 1, .commonSplit = 1});
+    const MetaReward chest(
+        RawMetaReward{.type = RawMetaReward::RewardType::RandomEggs, .amount = 6, .commonWeight = 1, .commonSplit = 1});
     Statistics().SetHighestTierReached(900);
     EXPECT_FALSE(chest.CanCollectReward());
 

@@ -76,7 +76,8 @@ TEST_F(ShippedRewardsTest, EveryFeatureHasItsMilestone) {
 
 TEST_F(ShippedRewardsTest, APowerUpComesBeforeItsRune) {
     using enum PowerUpID;
-    for (const auto [powerUp, rune] : {std::pair{Meteor, 19}, {FireAtWill, 20}, {DragonKing, 21}, {GoldenTouch, 22}, {ThunderSwipe, 23}}) {
+    for (const auto [powerUp, rune] :
+         {std::pair{Meteor, 19}, {FireAtWill, 20}, {DragonKing, 21}, {GoldenTouch, 22}, {ThunderSwipe, 23}}) {
         EXPECT_LT(Goals().GetPowerUpMetagoalRewardData(powerUp)->tier,
                   Goals().GetRuneStatMetagoalRewardData(static_cast<RUNE>(rune))->tier);
     }

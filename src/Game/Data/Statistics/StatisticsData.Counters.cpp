@@ -27,12 +27,9 @@ struct RunCounter {
 };
 
 constexpr RunCounter kRunCounters[] = {
-    {UpgradesPurchasedInCurrentRun, UpgradesPurchased},
-    {EggsCollectedInCurrentRun, EggsCollected},
-    {GiftBoxesOpenedInCurrentRun, GiftBoxesOpened},
-    {PowerUpsUsedInCurrentRun, PowerUpsUsed},
-    {SpecialBiomeEncounteredInCurrentRun, std::nullopt},
-    {TierSkippedInCurrentRun, std::nullopt},
+    {UpgradesPurchasedInCurrentRun, UpgradesPurchased},  {EggsCollectedInCurrentRun, EggsCollected},
+    {GiftBoxesOpenedInCurrentRun, GiftBoxesOpened},      {PowerUpsUsedInCurrentRun, PowerUpsUsed},
+    {SpecialBiomeEncounteredInCurrentRun, std::nullopt}, {TierSkippedInCurrentRun, std::nullopt},
 };
 
 }  // namespace

@@ -25,7 +25,8 @@ void AchievementTrackerSystem::Init() {
 void AchievementTrackerSystem::AddListeners() {
     for (const auto& row : StatisticsData::CounterAchievements()) {
         const Statistic statistic = row.statistic;
-        StatisticsData::ChangeEvent(statistic).Add(this, [this, statistic](int value) { OnCounterChanged(statistic, value); });
+        StatisticsData::ChangeEvent(statistic).Add(
+            this, [this, statistic](int value) { OnCounterChanged(statistic, value); });
     }
     StatisticsData::onBiomesFoundChanged.Add(this, &AchievementTrackerSystem::OnBiomesFoundChanged);
     StatisticsData::onStatisticsDataDeleted.Add(this, &AchievementTrackerSystem::OnStatisticsDataDeleted);

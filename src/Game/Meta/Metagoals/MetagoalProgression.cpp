@@ -34,7 +34,8 @@ Description DescribePet(const MetaReward& reward) {
     if (!pet)
         return Unknown("pet", reward.Index());
     const PetGameData& design = pet->GetPetGameData();
-    const std::string effect = MetagoalProgression::GetDisplayStatEffectDescription(design.GetStatEffectAtActiveEffectsIndex(0));
+    const std::string effect =
+        MetagoalProgression::GetDisplayStatEffectDescription(design.GetStatEffectAtActiveEffectsIndex(0));
     return fmt::format("<size=110%>{}</size>\n{}", UIParameters::Instance()->LocalizedPetRarity(pet->GetRarity(), true),
                        Headed(design.PetName(), effect + ' ' + Yellow(pet->GetActiveEffectTextAtIndex(0))));
 }

@@ -36,7 +36,8 @@ bool MetagoalRewardData::HasReward(const MetaReward& reward) const {
 }
 
 bool MetagoalRewardData::HasDailyShop(int slot) const {
-    return HasAny(*this, [=](const MetaReward& reward) { return reward.Is(DailyShopDealSlot) && reward.Index() == slot; });
+    return HasAny(*this,
+                  [=](const MetaReward& reward) { return reward.Is(DailyShopDealSlot) && reward.Index() == slot; });
 }
 
 bool MetagoalRewardData::HasRuneFeature(RuneStatsEnum::RUNE rune) const {
@@ -51,7 +52,8 @@ bool MetagoalRewardData::HasAnyRuneFeature() const {
 }
 
 bool MetagoalRewardData::HasPowerUpFeature(PowerUpID powerUp) const {
-    return HasAny(*this, [=](const MetaReward& reward) { return reward.Is(UnlockPowerUp) && reward.PowerUp() == powerUp; });
+    return HasAny(*this,
+                  [=](const MetaReward& reward) { return reward.Is(UnlockPowerUp) && reward.PowerUp() == powerUp; });
 }
 
 bool MetagoalRewardData::HasBiomeFeature(int biomeID) const {

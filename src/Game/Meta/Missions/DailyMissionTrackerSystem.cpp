@@ -10,8 +10,15 @@ namespace {
 using enum DailyMissionType;
 
 constexpr DailyMissionType kFollowedTypes[] = {
-    DestroyBlocksManually, DefeatBossesAppOpened, PerformCriticalHits,   PurchaseUpgrades, DestroyBlocksWithPet,
-    CollectEggs,           WatchAds,              OpenGiftBoxes, PurchaseOnceInTheShop,
+    DestroyBlocksManually,
+    DefeatBossesAppOpened,
+    PerformCriticalHits,
+    PurchaseUpgrades,
+    DestroyBlocksWithPet,
+    CollectEggs,
+    WatchAds,
+    OpenGiftBoxes,
+    PurchaseOnceInTheShop,
 };
 
 }  // namespace
@@ -30,14 +37,15 @@ const DailyMissionTracker* DailyMissionTrackerSystem::GetDailyMissionTracker(Dai
 }
 
 bool DailyMissionTrackerSystem::HasDailyMissionRewardsNotCollected() const {
-    return std::ranges::any_of(trackers, [](const auto& entry) {
-        return entry.second.RewardIsReady() && !entry.second.RewardIsCollected();
-    });
+    return std::ranges::any_of(
+        trackers, [](const auto& entry) { return entry.second.RewardIsReady() && !entry.second.RewardIsCollected(); });
 }
 
 void DailyMissionTrackerSystem::AddListeners() {
     for (const DailyMissionType type : kFollowedTypes)
-        StatisticsData::ChangeEvent(CounterOf(type)).Add(this, [this, type](int value) { OnCounterChanged(type, value); });
+        StatisticsData::ChangeEvent(CounterOf(type)).Add(this, [this, type](int value) {
+            OnCounterChanged(type, value);
+        });
     GameManager::onNewConnectionDay.Add(this, &DailyMissionTrackerSystem::BuildTrackers);
     StatisticsData::onStatisticsDataDeleted.Add(this, &DailyMissionTrackerSystem::OnStatisticsDataDeleted);
 }

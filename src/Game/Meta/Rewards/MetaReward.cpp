@@ -37,7 +37,12 @@ MetaReward::MetaReward(MetaRewardType type, Base::Ref<PetData> pet, int amount)
 MetaReward::MetaReward(MetaRewardType type, Base::Ref<PetData> pet, int amount,
                        std::optional<EggRewardProbabilities> chest, int index, RuneStatsEnum::RUNE rune,
                        PowerUpID powerUp)
-    : rewardType(type), petData(pet), rewardAmount(amount), eggsProbabilities(chest), index(index), runeStat(rune),
+    : rewardType(type),
+      petData(pet),
+      rewardAmount(amount),
+      eggsProbabilities(chest),
+      index(index),
+      runeStat(rune),
       powerUp(powerUp) {}
 
 MetaReward::MetaReward(const RawMetaReward& raw) : MetaReward(static_cast<MetaRewardType>(raw.type), raw.amount) {
