@@ -5,6 +5,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Design/WorldParametersData.h"
 #include "Game/Data/Saving/BaseData.h"
+#include "Game/World/Biomes/BiomesList.h"
 
 namespace Game {
 namespace {
@@ -94,6 +95,8 @@ SaveDictionary WorldData::DefaultDictionary() const {
 
 void WorldData::Apply(const SaveDictionary& data) {
     biomeID = BaseData::TryCastInt32(data.At("biomeID"), 0);
+    if (biomeID < 0 || biomeID >= BiomesList::Instance()->GetBiomesCount())
+        biomeID = 0;
     tierCount = std::max(BaseData::TryCastInt32(data.At("tierCount"), 1), 1);
     worldCount = ClampWorld(BaseData::TryCastInt32(data.At("worldCount"), 1));
 }

@@ -60,7 +60,7 @@ TEST_F(WorldDataTest, LoadsAnotherWritersFileAndMendsAnImpossiblePosition) {
     EXPECT_EQ(World().GetDictionaryToSerialize(),
               (SaveDictionary{{"biomeID", 3}, {"tierCount", 37}, {"worldCount", 6}}));
 
-    World().ApplyLoadedData(SaveDictionary{{"tierCount", -4}, {"worldCount", 11}});
+    World().ApplyLoadedData(SaveDictionary{{"biomeID", 999}, {"tierCount", -4}, {"worldCount", 11}});
     EXPECT_EQ(World().GetDictionaryToSerialize(),
               (SaveDictionary{{"biomeID", 0}, {"tierCount", 1}, {"worldCount", 10}}));
 

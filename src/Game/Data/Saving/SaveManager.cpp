@@ -5,7 +5,9 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time.h"
 #include "Game/Data/AppData.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/SaveWriter.h"
+#include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
 
@@ -27,7 +29,8 @@ SaveManager::SaveManager() : writer(std::make_shared<SaveWriter>()) {
 }
 
 std::vector<IBaseData*> SaveManager::DataSingletons() {
-    return {&*AppData::Instance(), &*WorldData::Instance(), &*TimeData::Instance()};
+    return {&*AppData::Instance(), &*PlayerData::Instance(), &*StatisticsData::Instance(), &*WorldData::Instance(),
+            &*TimeData::Instance()};
 }
 
 void SaveManager::Initialize() {
@@ -78,6 +81,8 @@ void SaveManager::CheckCheaters() {
 }
 
 void SaveManager::DeleteLocalData() {
+    PlayerData::Instance()->DeleteData(true);
+    StatisticsData::Instance()->DeleteData(false);
     WorldData::Instance()->DeleteData(true);
     TimeData::Instance()->DeleteData(false);
 
