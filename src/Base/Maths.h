@@ -97,4 +97,9 @@ constexpr int32_t WrappingMultiply(int32_t a, int32_t b) {
     return static_cast<int32_t>(int64_t{a} * b);
 }
 
+// For a stock, which must stop at the limit rather than turn into a debt.
+constexpr int32_t SaturatingAdd(int32_t a, int64_t b) {
+    return static_cast<int32_t>(Clamp(a + b, INT32_MIN, INT32_MAX));
+}
+
 }  // namespace Base

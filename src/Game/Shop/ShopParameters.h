@@ -65,6 +65,8 @@ public:
     int MaxTierStep() const { return _maxTierStep; }
     float Multiplier() const { return _multiplier; }
     int GetDailyDealsRefreshPrice() const { return _dailyDealsRefreshPrice; }
+    // The fixed deal that the tutorial has the player buy.
+    const BaseData::DailyDealInfo& FtueDailyDeal() const { return _ftueDailyDeal; }
     // For one egg.
     int GetEggsDailyDealPrice(PetRarity rarity) const;
     int GetPetUnlockDailyDealPrice(PetRarity rarity) const;
@@ -136,6 +138,7 @@ private:
     PetRarityDropRates _dailyDealPetEggsRarityDropRates;
     Base::Ref<PetDataListScriptable> _dailyDealDroppablePetUnlockList;
     PetRarityDropRates _dailyDealPetUnlockRarityDropRates;
+    BaseData::DailyDealInfo _ftueDailyDeal;
 
     DESCRIBE(ShopParameters, Engine::Asset, _timeLimitedStarterPackPetRewards, boosterPack00RewardsScriptable,
              boosterPack01RewardsScriptable, boosterPack02RewardsScriptable, _shopDiamondsOffer1Quantity,
@@ -152,7 +155,7 @@ private:
              _dailyDealCommonPetUnlockPrice, _dailyDealRarePetUnlockPrice, _dailyDealEpicPetUnlockPrice,
              _dailyDealLegendaryPetUnlockPrice, _dailyDealsRefreshPrice, _dailyDealTypeDropRates,
              _dailyDealDroppablePetEggsList, _dailyDealPetEggsRarityDropRates, _dailyDealDroppablePetUnlockList,
-             _dailyDealPetUnlockRarityDropRates)
+             _dailyDealPetUnlockRarityDropRates, _ftueDailyDeal)
 };
 
 }  // namespace Game

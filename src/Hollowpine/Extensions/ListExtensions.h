@@ -47,6 +47,14 @@ void Shuffle(List& list) {
         std::iter_swap(std::begin(list) + index, std::begin(list) + Base::Random::Range(0, count));
 }
 
+// Throws RangeError for an index outside the list.
+template <std::ranges::random_access_range List>
+auto& ElementAt(List& list, int index) {
+    if (index < 0 || index >= std::ssize(list))
+        throw Base::RangeError("Index {} is outside a list of {}.", index, std::size(list));
+    return std::begin(list)[index];
+}
+
 template <class T>
 T GetLastElement(const std::vector<T>& list) {
     if (list.empty())

@@ -25,6 +25,7 @@ struct GameParametersData;
 struct MailRawStruct;
 struct MetagoalRewardData;
 struct QuizData;
+struct SavedKey;
 
 // The player's profile: all that they own, have bought and have seen. Its operations change memory only, so whoever
 // makes a purchase or a claim calls SaveData afterwards. Each topic below has a source file, PlayerData.Topic.cpp.
@@ -46,12 +47,13 @@ public:
     void TimeTravel();
 
 private:
-    struct SavedKey;
-    static const std::vector<SavedKey>& SavedKeys();
+    // Made anew each time, as some defaults and limits are design data.
+    static std::vector<SavedKey> SavedKeys();
 
     SaveDictionary DefaultDictionary() const override;
     void Apply(const SaveDictionary& data) override;
     void AnnounceLoadedState();
+    void AnnounceLevels();
 
     // ---- Identity -------------------------------------------------------------------------------------------------
 public:

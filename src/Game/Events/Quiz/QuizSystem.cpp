@@ -1,0 +1,26 @@
+#include "Game/Events/Quiz/QuizSystem.h"
+
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Events/Quiz/QuizData.h"
+
+namespace Game {
+
+REGISTER(QuizSystem)
+
+void QuizSystem::RefreshActiveQuestions() {
+    const auto player = PlayerData::Instance();
+    const int total = player->GetQuizData().GetTotalNumberOfQuestions();
+    std::vector<int> active;
+    for (int index = 0; index < total && active.size() < kActiveQuestionCount; ++index) {
+        if (!player->HasAnsweredQuizQuestion(index))
+            active.push_back(index);
+    }
+    player->SetActiveQuestionsIndexes(std::move(active));
+}
+
+void QuizSystem::OnTLEStart() {
+    if (PlayerData::Instance()->GetActiveQuestionsIndexes().size() != kActiveQuestionCount)
+        RefreshActiveQuestions();
+}
+
+}  // namespace Game
