@@ -1,24 +1,243 @@
 #include "Game/Core/GameManager.h"
 
+#include "Base/Log.h"
+#include "Base/Maths.h"
+#include "Base/Version.h"
+#include "Engine/Application.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Storage/Preferences.h"
+#include "Game/Core/GameplaySystemsManager.h"
+#include "Game/Data/AppData.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/Saving/SaveManager.h"
+#include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Data/TimeData.h"
+#include "Game/Data/WorldData.h"
+#include "Game/Effects/OverlayText.h"
+#include "Game/Meta/Achievements/AchievementTrackerSystem.h"
+#include "Game/Meta/Missions/DailyMissionTrackerSystem.h"
+#include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/System/Popup_QuitAppConfirmation.h"
+#include "Game/World/Biomes/BiomesList.h"
+#include "QZR/Core/CleanDDOL.h"
+#include "QZR/Events/MessageBus.h"
+#include "QZR/Localization/Localization.h"
+#include "Services/AppPlatform/RemoteConfig.h"
 
 namespace Game {
 
+namespace RemoteConfig = Services::RemoteConfig;
+
+namespace {
+
+constexpr float kGlowPeriod = 6;
+constexpr int kFullQuality = 2;
+
+void AnnounceGameReset() {
+    GameManager::onGameReset.Raise();
+}
+AT_STARTUP(QZR::CleanDDOL::onGameReset.Add(&AnnounceGameReset));
+
+void RecordGameDataVariant() {
+    const std::string variant = RemoteConfig::GetString("gamedata_variant");
+    Base::Log::Info("GameData Variant: '{}'", variant);
+    PlayerData::Instance()->SetGameDataVariant(variant);
+}
+
+}  // namespace
+
 REGISTER(GameManager)
 
+void GameManager::OnAwake() {
+    resetTime = Engine::Time::Elapsed();
+}
+
 void GameManager::Init() {
-    AddStatEffectListeners();
+    PlayerData& player = *PlayerData::Instance();
+    ApplySettings();
+    AddListeners();
     CreateStatEffectCachedValues();
+    OnDataLoaded.Raise();
+
+    CompensateForMetagoalUpdate();
+    BiomesList::Instance()->InitSpecialBiomesUnlockedStatus();
     RefreshCachedValues();
+    startPlayTime = StatisticsData::Instance()->TotalPlayTime();
+    RefreshCurrentTierShards();
     PetsList::Instance()->GetInventoryDeckPets();
+
+    CheckNewConnectionDay();
+    StartRoutine(RefreshNewConnectionDayTimer());
+    if (player.PageShopUnlocked() && !player.DailyDealsSanityCheck())
+        player.GenerateNewDailyDeals(true);
+    InitializeSystems();
+
+    if (NeedsMetagoal2022())
+        UpdateToMetagoal2022();
+    RecordVersions();
+    RecordGameDataVariant();
+    UpdatePetLevelsIfEggPricesHaveChanged();
+    if (SaveManager& saves = *SaveManager::Instance(); saves.LocalSaveJustLoaded())
+        saves.SetLocalSaveJustLoadedHandled();
 
     gameInitialized = true;
     onGameLoaded.Raise();
     StartRoutine(KeepCachedValuesFresh());
 }
 
-void GameManager::OnDisable() {
+void GameManager::ApplySettings() {
+    piggyBankEnabled = RemoteConfig::GetBool("enable_piggy_bank");
+    shopBannersEnabled = RemoteConfig::GetBool("enable_shop_banner");
+    dialogBoxEnabled = true;
+
+    const bool savesBattery = GameParametersData::BatterySavingEnabled();
+    SetBatterySavingEnabled(savesBattery);
+    if (!savesBattery)
+        SetQuality(GameParametersData::Quality());
+}
+
+void GameManager::InitializeSystems() {
+    GameplaySystemsManager::Instance()->Initialize();
+    Engine::Scene::FindFirst<AchievementTrackerSystem>()->Init();
+    Engine::Scene::FindFirst<DailyMissionTrackerSystem>()->Initialize();
+}
+
+void GameManager::RecordVersions() {
+    AppData& app = *AppData::Instance();
+    PlayerData& player = *PlayerData::Instance();
+    if (player.StartVersion().empty())
+        player.SetStartVersion(app.Version().empty() ? std::string(Base::Version()) : app.Version());
+    app.RefreshCurrentAppVersion(Base::Version());
+    app.SaveData();
+}
+
+void GameManager::AddListeners() {
+    AddStatEffectListeners();
+    PlayerData::onPlayerDataDeleted.Add(this, &GameManager::OnPlayerDataDeleted);
+    PlayerData::onPetSlotUnlocked.Add(this, &GameManager::OnPetSlotUnlocked);
+    WorldData::onTierCountChanged.Add(this, &GameManager::OnTierCountChanged);
+    AddEarningsListeners();
+    MetaReward::onBiomeUnlocked.Add(this, &GameManager::OnBiomeUnlocked);
+}
+
+void GameManager::RemoveListeners() {
     RemoveStatEffectListeners();
+    PlayerData::onPlayerDataDeleted.RemoveAll(this);
+    PlayerData::onPetSlotUnlocked.RemoveAll(this);
+    WorldData::onTierCountChanged.RemoveAll(this);
+    RemoveEarningsListeners();
+    MetaReward::onBiomeUnlocked.RemoveAll(this);
+}
+
+void GameManager::OnDisable() {
+    RemoveListeners();
+}
+
+void GameManager::OnPlayerDataDeleted() {
+    RefreshCachedValues();
+    startPlayTime = 0;
+    resetTime = Engine::Time::Elapsed();
+}
+
+void GameManager::OnPetSlotUnlocked() {
+    OverlayText::DisplayText(QZR::Localization::Localize(assignNewCompanionKeyID));
+}
+
+void GameManager::OnTierCountChanged() {
+    RefreshCurrentTierShards();
+    RefreshGemstonesBlockProbability();
+    StatisticsData& statistics = *StatisticsData::Instance();
+    if (const int tier = WorldData::Instance()->TierCount(); statistics.HighestTierReached() < tier) {
+        statistics.SetHighestTierReached(tier);
+        statistics.SaveData();
+    }
+}
+
+void GameManager::OnBiomeUnlocked(int biomeID) {
+    BiomesList::Instance()->UnlockSpecialBiome(biomeID);
+}
+
+void GameManager::Update() {
+    onUIGlowPositionUpdated.Raise(std::fmod(static_cast<float>(Engine::Time::Elapsed()) * UIGlowSpeed, kGlowPeriod));
+    if (Engine::Input::WasKeyPressed(Engine::Key::Back) && !PopupManager::Instance()->AnyPopupVisible())
+        PopupManager::Instance()->OpenPopup<Popup_QuitAppConfirmation>();
+}
+
+void GameManager::OnFocus(bool hasFocus) {
+    if (!gameInitialized)
+        return;
+    if (!hasFocus) {
+        SaveImmediate();
+        return;
+    }
+    CheckSessionStart();
+    CheckNewConnectionDay();
+}
+
+void GameManager::OnQuit() {
+    QZR::MessageBus::UnSubscribeAll();
+    // A game that is closed during the boot has nothing to save, and would only spoil the play time and the time
+    // of leaving. The save manager writes what is queued already.
+    if (gameInitialized)
+        SaveImmediate();
+}
+
+void GameManager::SaveImmediate() {
+    PlayerData::Instance()->SaveData();
+    StatisticsData::Instance()->SetTotalPlayTime(TotalPlayTime());
+    StatisticsData::Instance()->SaveData();
+    TimeData::Instance()->RefreshFocusLostDateTime();
+    TimeData::Instance()->SaveData();
+    WorldData::Instance()->SaveData();
+    if (const auto saves = SaveManager::Instance())
+        saves->SaveImmediate();
+}
+
+void GameManager::QuitGame() {
+    Engine::Application::RequestQuit();
+}
+
+int GameManager::SessionTime() const {
+    return static_cast<int>(Engine::Time::Elapsed() - resetTime);
+}
+
+void GameManager::CheckSessionStart() {
+    if (TimeData::Instance()->GetSecondsSinceFocusLost() >= DesignData().GetGameParametersData()->minSessionDelay)
+        StartSession();
+}
+
+void GameManager::StartSession() {
+    TimeData::Instance()->RefreshSessionStartTime();
+}
+
+void GameManager::SetBatterySavingEnabled(bool enabled) {
+    Engine::Preferences::SetInt(GameParametersData::pp_batterySaving, enabled ? 1 : 0);
+    Engine::Application::SetTargetFrameRate(enabled ? 30 : 60);
+    if (enabled)
+        SetQuality(0);
+}
+
+void GameManager::SetQuality(int quality) {
+    Engine::Preferences::SetInt(GameParametersData::pp_quality, quality);
+    if (quality >= 0 && quality <= kFullQuality)
+        Engine::Graphics::SetRenderScale(quality == kFullQuality ? 1 : 2.0f / 3);
+}
+
+bool GameManager::ShouldUseBackend() {
+    return DesignData().GetGameParametersData()->useBackendServices;
+}
+
+bool GameManager::SimpleTouchReleased() {
+    return Engine::Input::TouchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Ended;
+}
+
+bool GameManager::IsOnMainScreen() {
+    return !PopupManager::Instance()->AnyPopupVisible();
 }
 
 }  // namespace Game

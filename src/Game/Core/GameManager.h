@@ -4,33 +4,173 @@
 #include "Base/Event.h"
 #include "Game/Core/AttackDamage.h"
 #include "Game/Core/StatEffectTotals.h"
+#include "Game/World/AttackHit.h"
 #include "Hollowpine/Core/Singleton.h"
 
 namespace Game {
 
+class Biome;
+class EggReward;
+class ExtraVoxel;
 class PetData;
 class PlayerStat;
 class RuneStat;
+class TerrainVoxel;
+class WorldCore;
+struct DestroyedWorldBlocks;
+struct Earnings;
 namespace Damage {
 struct SwipeRules;
 }
 
 // The hub of the running game. Each topic below has a source file of its own, GameManager.Topic.cpp.
 class GameManager : public Hollowpine::Singleton<GameManager>, public StatEffectTotals {
-    // ---- Start-up -------------------------------------------------------------------------------------------------
+    // ---- Start-up, the frame, focus and quitting --------------------------------------------------------------------
 public:
-    static inline Base::Event<> onGameLoaded;
-    static inline Base::Event<> onNewConnectionDay;  // after the day's missions have been drawn
+    enum class GAME_MODE { NORMAL, SIMULATION };
+    static inline GAME_MODE GameMode = GAME_MODE::NORMAL;
+
+    static inline Base::Event<> OnDataLoaded;
+    static inline Base::Event<> onGameLoaded;  // the last step of Init: views set themselves up on this
+    static inline Base::Event<> onGameReset;
     static inline Base::Event<> onTimeTravelStarted;
+    static inline Base::Event<float> onUIGlowPositionUpdated;  // every frame, from 0 to below 6
+
+    bool piggyBankEnabled = false;
+    bool shopBannersEnabled = false;
+    bool dialogBoxEnabled = false;
 
     // Once, after the save has loaded.
     void Init();
     bool GameInitialized() const { return gameInitialized; }
+    static bool IsGameMode() { return GameMode == GAME_MODE::NORMAL; }
+    static bool IsSimulation() { return GameMode == GAME_MODE::SIMULATION; }
+    static bool ShouldUseBackend();
+    static bool SimpleTouchReleased();
+    // Nothing covers the world.
+    static bool IsOnMainScreen();
+
+    // Whole seconds.
+    int StartPlayTime() const { return startPlayTime; }
+    int SessionTime() const;
+    int TotalPlayTime() const { return startPlayTime + SessionTime(); }
+    static void CheckSessionStart();
+    static void StartSession();
+
+    // All but AppData. Returns once it is on the disk.
+    void SaveImmediate();
+    static void QuitGame();
+
+    // These two also store the preference.
+    static void SetBatterySavingEnabled(bool enabled);
+    static void SetQuality(int quality);
+    float CurrentRatio() const { return currentRatio; }
+    void SetAspectRatio(float ratio) { currentRatio = ratio; }
 
 private:
+    void OnAwake() override;
     void OnDisable() override;
+    void Update() override;
+    void OnFocus(bool hasFocus) override;
+    void OnQuit() override;
 
+    void ApplySettings();
+    void AddListeners();
+    void RemoveListeners();
+    static void InitializeSystems();
+    static void RecordVersions();
+
+    void OnPlayerDataDeleted();
+    void OnPetSlotUnlocked();
+    void OnTierCountChanged();
+    void OnBiomeUnlocked(int biomeID);
+
+    std::string assignNewCompanionKeyID;
+    float UIGlowSpeed = 3;
+    float currentRatio = 0;
+    int startPlayTime = 0;
+    double resetTime = 0;  // the game time from which this session counts
     bool gameInitialized = false;
+
+    // ---- ConnectionDays: local days on which the game is played, counted from the first time travel -----------------
+public:
+    static inline Base::Event<> onNewConnectionDay;                    // after the daily resets
+    static inline Base::Event<int> onSecondsBeforeNextDayRefreshed;  // every second
+
+    // Any date but the stored one begins a day, an earlier one too.
+    void CheckNewConnectionDay();
+    // With `endFTUE` the daily deals stay as they are.
+    void NewConnectionDay(bool endFTUE);
+    // Takes the calendar back to day 1.
+    void ResetConnectionDays();
+    int SecondsBeforeNextDay() const { return secondsBeforeNextDay; }
+
+private:
+    void NewConnectionDay_Internal();
+    Engine::Routine NewConnectionDayCoroutine();
+    Engine::Routine RefreshNewConnectionDayTimer();
+
+    Engine::RoutineHandle connectionDayWait;
+    int secondsBeforeNextDay = 0;
+
+    // ---- Migrations of older saves ----------------------------------------------------------------------------------
+public:
+    static void UpdateToMetagoal2022();
+    static void UpdatePetLevelsIfEggPricesHaveChanged();
+
+private:
+    // These two go by the version that wrote the save, so they come before RecordVersions.
+    static void CompensateForMetagoalUpdate();
+    static bool NeedsMetagoal2022();
+
+    // ---- Earnings: the arithmetic is in Earnings.h ------------------------------------------------------------------
+public:
+    static inline Base::Event<> onWarp;
+
+    // Every payment of gold goes through here, so that it is counted.
+    static void AddGold(const Base::BigInteger& amount);
+    Base::BigInteger GetTotalGoldEarningsFromVoxel(Base::Ref<TerrainVoxel> voxel) const;
+    Base::BigInteger GetTotalShardEarningsFromVoxel(Base::Ref<TerrainVoxel> voxel) const;
+    Base::BigInteger GetTotalGoldEarningsFromExtraVoxel(Base::Ref<ExtraVoxel> voxel) const;
+    Base::BigInteger GetTotalShardEarningsFromExtraVoxel(Base::Ref<ExtraVoxel> voxel) const;
+    Base::BigInteger GetShardEarningsFromCurrentTierShardsPercentage(int percentage) const;
+    Base::BigInteger GetShardsGatheredFromShardsBiome() const;
+    // The gold of a whole world.
+    static Base::BigInteger GetOverallVoxelEarningsAtTier(int tier);
+    int GetShardFactor() const;
+    // What this tier's boss pays, before bonuses.
+    const Base::BigInteger& CurrentTierShards() const { return currentTierShards; }
+    bool IsOnGoldBiome() const { return isOnGoldBiome; }
+    bool IsOnShardsBiome() const { return isOnShardsBiome; }
+
+    float GetEggSpawnProbabilityPercent() const;
+    // None when no pet that the player owns can hatch there.
+    static std::optional<EggReward> GetEggRewardAtTier(int tier, bool isMysticNest);
+    // Keeps one entry a pet.
+    static void AddEggReward(std::vector<EggReward>& rewards, const EggReward& reward);
+    static int GetTLEItemProbabilityAtTier(int tier);
+    static int GetTLEItemRandomIndex();
+    static int GetTLEItemDestroyedReward(int index);
+
+private:
+    void AddEarningsListeners();
+    void RemoveEarningsListeners();
+    Earnings GetEarnings() const;
+    void RefreshCurrentTierShards();
+
+    void OnTerrainVoxelDeath(TerrainVoxel& voxel, AttackHit::Origin origin);
+    void OnExtraVoxelDeath(ExtraVoxel& voxel, AttackHit::Origin origin);
+    void OnVoxelHit();
+    void OnHit(const AttackHit& hit);
+    void OnBiomeSet(Biome& biome, bool load);
+    void OnWorldDestroyed(int world, int tier, bool isBoss, int seconds);
+    void OnUndisplayedBlocksDestroyed(const DestroyedWorldBlocks& blocks, int worldBlockCount, AttackHit::Origin origin);
+    void OnWorldCoreExplosion(WorldCore& core, int tier, Biome& biome);
+    void OnTierSkipped(int newTier);
+
+    Base::BigInteger currentTierShards;
+    bool isOnGoldBiome = false;
+    bool isOnShardsBiome = false;
 
     // ---- StatEffects: the totals of upgrades, pets and runes, and what follows from them ---------------------------
 public:
@@ -124,7 +264,7 @@ private:
     int petsUltraCritMultiplier = 10;
 
     DESCRIBE(GameManager, Singleton, m_CachedValuesRefreshDelay, swipeUltraCritMultiplier, petsUltraCritMultiplier,
-             GameInitialized, OverallSwipePower, OverallTesseractsEarnings)
+             assignNewCompanionKeyID, UIGlowSpeed, GameInitialized, TotalPlayTime, SecondsBeforeNextDay, OverallSwipePower, OverallTesseractsEarnings)
 };
 
 }  // namespace Game

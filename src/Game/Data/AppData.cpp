@@ -64,8 +64,7 @@ void AppData::RefreshCurrentAppVersion(std::string_view newVersion) {
 }
 
 bool AppData::LastSaveBeforeMetagoalUpdate() const {
-    return !lastVersionBeforeRefresh.empty() &&
-           GameVersionExtension::IsLowerThan(lastVersionBeforeRefresh, kMetagoalUpdateVersion);
+    return !version.empty() && GameVersionExtension::IsLowerThan(version, kMetagoalUpdateVersion);
 }
 
 void AppData::SaveData() {

@@ -27,6 +27,7 @@ public:
     const std::string& LastVersionBeforeRefresh() const { return lastVersionBeforeRefresh; }
     const std::string& GetCurrentAppVersion() const { return version; }
     void RefreshCurrentAppVersion(std::string_view newVersion);
+    // Of the version as it was loaded: ask before the refresh.
     bool LastSaveBeforeMetagoalUpdate() const;
 
     void SaveData() override;

@@ -2,6 +2,7 @@
 
 #include "Base/Parse.h"
 #include "Base/Reflection/Describe.h"
+#include "Base/Text.h"
 #include "Engine/Runtime.h"
 
 namespace Services::RemoteConfig {
@@ -11,6 +12,8 @@ using Values = std::map<std::string, std::string, std::less<>>;
 
 const Values kDefaults = {
     {"boost_time_seconds", "900"},
+    {"enable_piggy_bank", "false"},
+    {"enable_shop_banner", "false"},
     {"gamedata_variant", ""},
 };
 
@@ -30,6 +33,11 @@ std::string GetString(std::string_view key) {
 
 int64_t GetLong(std::string_view key) {
     return Base::TryParseLong(GetString(key)).value_or(0);
+}
+
+bool GetBool(std::string_view key) {
+    const std::string value = Base::ToLower(GetString(key));
+    return value == "true" || value == "1";
 }
 
 void Activate(std::string key, std::string value) {

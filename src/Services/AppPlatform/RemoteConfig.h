@@ -10,6 +10,7 @@ namespace Services::RemoteConfig {
 
 std::string GetString(std::string_view key);
 int64_t GetLong(std::string_view key);
+bool GetBool(std::string_view key);
 
 void Activate(std::string key, std::string value);
 

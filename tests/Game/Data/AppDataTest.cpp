@@ -32,8 +32,9 @@ TEST_F(AppDataTest, ComparesTheSavedVersionAsNumbers) {
     const std::pair<const char*, bool> cases[] = {{"0.3.9", true}, {"0.4.0", false}, {"0.10.0", false}, {"", false}};
     for (const auto& [saved, isOlder] : cases) {
         App().ApplyLoadedData(SaveDictionary{{"version", saved}});
-        App().RefreshCurrentAppVersion("1.8.0");
         EXPECT_EQ(App().LastSaveBeforeMetagoalUpdate(), isOlder) << saved;
+        App().RefreshCurrentAppVersion("1.8.0");
+        EXPECT_FALSE(App().LastSaveBeforeMetagoalUpdate()) << saved;
         EXPECT_EQ(App().GetCurrentAppVersion(), "1.8.0");
     }
 }

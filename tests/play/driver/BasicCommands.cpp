@@ -41,6 +41,17 @@ void Until(Driver& driver, Arguments& arguments) {
     }
 }
 
+void When(Driver& driver, Arguments& arguments) {
+    constexpr std::string_view kDo = " do ";
+    const std::string text = arguments.Rest();
+    const size_t split = text.find(kDo);
+    if (split == std::string::npos)
+        throw Base::ArgumentError("'do COMMAND' is missing.");
+    const std::string condition = text.substr(0, split);
+    if (driver.Holds(Arguments(condition)))
+        driver.Execute(text.substr(split + kDo.size()));
+}
+
 void PrintValue(Driver&, Arguments& arguments) {
     Print("= " + ReadValue(arguments.Word()));
 }
@@ -77,6 +88,7 @@ bool HasQuit(Driver& driver, Arguments&) {
 AT_STARTUP(AddCommand("wait", Wait));
 AT_STARTUP(AddCommand("expect", Expect));
 AT_STARTUP(AddCommand("until", Until));
+AT_STARTUP(AddCommand("when", When));
 AT_STARTUP(AddCommand("print", PrintValue));
 AT_STARTUP(AddCommand("set", SetValue));
 AT_STARTUP(AddCommand("away", Away));

@@ -16,7 +16,8 @@ namespace Play {
 class ErrorWatch : public Base::Log::Handler {
 public:
     void Write(Base::Log::Level level, std::string_view message) override {
-        next->Write(level, message);
+        if (isVerbose || level != Base::Log::Level::Info)
+            next->Write(level, message);
         const std::scoped_lock lock(mutex);
         const auto isHeld = [&](const std::string& text) { return Base::Contains(message, text); };
         if (level == Base::Log::Level::Error && !first && std::ranges::none_of(allowed, isHeld))
@@ -24,6 +25,7 @@ public:
     }
 
     std::shared_ptr<Handler> next = Base::Log::CurrentHandler();
+    bool isVerbose = false;
     std::mutex mutex;
     std::vector<std::string> allowed;
     std::optional<std::string> first;
@@ -52,7 +54,8 @@ void Print(std::string_view line) {
     std::fflush(stdout);
 }
 
-Driver::Driver(Engine::Runtime::Options options, Base::Vec2Int size) : errors(std::make_shared<ErrorWatch>()) {
+Driver::Driver(Engine::Runtime::Options options, Base::Vec2Int size, bool isVerbose) : errors(std::make_shared<ErrorWatch>()) {
+    errors->isVerbose = isVerbose;
     Base::Log::SetHandler(errors);
     runtime.emplace(std::move(options));
     Engine::Screen::SetSize(size.x, size.y);

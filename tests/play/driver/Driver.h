@@ -15,7 +15,8 @@ class Driver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
 
-    Driver(Engine::Runtime::Options options, Base::Vec2Int size);
+    // Unless `isVerbose`, only the log's warnings and errors are passed on.
+    Driver(Engine::Runtime::Options options, Base::Vec2Int size, bool isVerbose);
     ~Driver();
 
     Engine::Runtime& Runtime() { return *runtime; }

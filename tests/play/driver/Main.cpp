@@ -24,11 +24,12 @@ namespace Play {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: orbix-play [--data-dir DIR] [--seed N] [--now 2027-01-04T09:00:00] [--size WxH] SCRIPT";
+    "Usage: orbix-play [--data-dir DIR] [--seed N] [--now 2027-01-04T09:00:00] [--size WxH] [--verbose] SCRIPT";
 
 struct Options {
     Engine::Runtime::Options runtime{.seed = 1, .now = Base::DateTime(2027, 1, 4, 9)};
     Base::Vec2Int size{540, 960};
+    bool isVerbose = false;
     std::filesystem::path script;
 };
 
@@ -52,6 +53,8 @@ Options ReadOptions(std::span<char*> words) {
             options.runtime.now = Base::DateTime::Parse(words[++index]);
         else if (word == "--size" && hasValue)
             options.size = Engine::Screen::ParseSize(words[++index]);
+        else if (word == "--verbose")
+            options.isVerbose = true;
         else if (!word.starts_with("--") && options.script.empty())
             options.script = word;
         else
@@ -99,7 +102,7 @@ void RunStretch(Driver& driver, std::span<const Line> lines, Handover& handover)
 }
 
 int RunChild(const Options& options, std::span<const Line> lines, Handover& handover) {
-    Driver driver(options.runtime, options.size);
+    Driver driver(options.runtime, options.size, options.isVerbose);
     try {
         RunStretch(driver, lines, handover);
         return EXIT_SUCCESS;

@@ -1,0 +1,155 @@
+#include "Game/Core/Boot/SplashScreen.h"
+
+#include "Base/Version.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Label.h"
+#include "Game/Core/Boot/Tips.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Core/InternetCheckerManager.h"
+#include "Game/Data/AppData.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OnlineServiceInterface.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/Saving/SaveManager.h"
+#include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Data/TimeData.h"
+#include "Game/Data/WorldData.h"
+#include "Game/Popups/System/Popup_EULA_PP.h"
+#include "Game/PowerUps/Runes/RunesList.h"
+#include "QZR/Localization/Localization.h"
+#include "QZR/Logging/Logger.h"
+
+namespace Game {
+
+using QZR::Logger::Log;
+
+namespace {
+
+void ApplyStoredLanguage() {
+    using QZR::Localization;
+    const auto language = static_cast<QZR::Language>(GameParametersData::GetUserLanguage());
+    Localization::UseRTLGetText = Localization::RemoveHTMLForRTL = Localization::IsRTLLanguage(language);
+    if (Engine::Preferences::HasKey(GameParametersData::pp_language))
+        Localization::Instance()->SetCurrentLanguage(language);
+}
+
+}  // namespace
+
+REGISTER(SplashScreen)
+
+Engine::Routine SplashScreen::Boot() {
+    co_await RefreshDebugStepText(0);
+    popup_EULA_PP->Owner().SetActive(false);
+
+    co_await RefreshDebugStepText(1);
+    co_await OnlineServiceInterface::Instance()->InitializeGameDataService();
+    DesignData().GetGameProgression();
+    RunesList::Instance()->Init();
+
+    co_await RefreshDebugStepText(2);
+    InternetCheckerManager::Instance()->Initialize();
+
+    co_await RefreshDebugStepText(3);
+    ApplyStoredLanguage();
+
+    co_await RefreshDebugStepText(4);
+    co_await Until([] { return DesignData().HasLoadedLocalGameData(); });
+
+    co_await RefreshDebugStepText(5);
+    ShowVersionAndTip();
+
+    co_await RefreshDebugStepText(6);
+    co_await SplashScreenCoroutine();
+}
+
+Engine::Routine SplashScreen::SplashScreenCoroutine() {
+    co_await RefreshDebugStepText(7);
+    Log("Initializing...");
+    co_await Initialize();
+
+    co_await RefreshDebugStepText(22);
+    Log("Waiting or online service interface...");
+    co_await Until([] { return DesignData().HasLoadedOnlineGameData(); });
+
+    co_await RefreshDebugStepText(23);
+    Log("Loading main scene");
+    GameManager::Instance()->Init();
+    animator->SetTrigger("out");
+    co_await Seconds(fadeDuration);
+    Owner().Parent()->Destroy();
+}
+
+Engine::Routine SplashScreen::Initialize() {
+    const bool hasLocalData = AppData::Instance()->DataExists();
+    Log(hasLocalData ? "Local Data Exists? True" : "Local Data Exists? False");
+
+    co_await RefreshDebugStepText(8);
+    if (!hasLocalData) {
+        Log("Resetting data to make sure we get a clean save.");
+        Engine::Preferences::DeleteAll();
+        ResetData(false);
+    }
+
+    co_await RefreshDebugStepText(9);
+    if (!IsEULAAndPPAccepted())
+        co_await AskForAgreement(hasLocalData);
+
+    co_await RefreshDebugStepText(12);
+    Log("Waiting to check connection status...");
+    co_await Until([] { return InternetCheckerManager::Instance()->OnlineConnectionChecked(); });
+
+    co_await RefreshDebugStepText(13);
+    co_await RefreshDebugStepText(14);
+    co_await RefreshDebugStepText(15);
+    SaveManager::Instance()->Initialize();
+
+    co_await RefreshDebugStepText(16);
+    co_await RefreshDebugStepText(17);
+    co_await RefreshDebugStepText(18);
+    SaveManager::Instance()->LoadlocalData();
+    SaveManager::Instance()->CheckCheaters();
+
+    co_await RefreshDebugStepText(19);
+    co_await RefreshDebugStepText(20);
+    SaveManager::Instance()->SaveLocalData();
+}
+
+Engine::Routine SplashScreen::RefreshDebugStepText(int newStep) {
+    step = newStep;
+    Log(fmt::format("Debug step ({}) called", newStep));
+    co_await NextFrame{};
+}
+
+Engine::Routine SplashScreen::AskForAgreement(bool hasLocalData) {
+    Log("EULA Check...");
+    // Accepting saves AppData, which must not put blank values in place of the stored ones.
+    if (hasLocalData)
+        AppData::Instance()->LoadData();
+    popup_EULA_PP->Owner().SetActive(true);
+    popup_EULA_PP->ShowPopup(false);
+    popup_EULA_PP->SetTitle(true);
+    co_await Until([popup = popup_EULA_PP] { return !popup || !popup->IsVisible(); });
+    Log("EULA Check ok");
+}
+
+void SplashScreen::ShowVersionAndTip() {
+    applicationVersionText->SetText(fmt::format("v{}", Base::Version()));
+    Log("Start SplashScreen");
+    const Tips& tips = *Tips::Instance();
+    tipsText->SetText(AppData::Instance()->DataExists() ? tips.GetRandomTip() : tips.GetDefaultTip());
+}
+
+bool SplashScreen::IsEULAAndPPAccepted() {
+    return AppData::Instance()->DataExists() && Engine::Preferences::GetInt("EULA_ACCEPTED") != 0;
+}
+
+void SplashScreen::ResetData(bool fireEvent) {
+    AppData::Instance()->DeleteData(fireEvent);
+    PlayerData::Instance()->DeleteData(fireEvent);
+    WorldData::Instance()->DeleteData(fireEvent);
+    TimeData::Instance()->DeleteData(fireEvent);
+    StatisticsData::Instance()->DeleteData(false);
+}
+
+}  // namespace Game

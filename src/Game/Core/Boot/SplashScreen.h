@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Engine/Scene/Behaviour.h"
+
+namespace Game {
+
+class Popup_EULA_PP;
+
+// The boot. From behind the splash overlay it brings the services up in their order, waits for the agreement, loads
+// the save and starts the hub; then it destroys its parent, which is the overlay.
+class SplashScreen : public Engine::Behaviour {
+public:
+    static bool IsEULAAndPPAccepted();
+    // Deletes the five saves.
+    static void ResetData(bool fireEvent);
+
+private:
+    void Start() override { StartRoutine(Boot()); }
+
+    // The three stages, each run by the one before it.
+    Engine::Routine Boot();
+    Engine::Routine SplashScreenCoroutine();
+    Engine::Routine Initialize();
+
+    // Logs a numbered step, and lets one frame pass.
+    Engine::Routine RefreshDebugStepText(int newStep);
+    Engine::Routine AskForAgreement(bool hasLocalData);
+    void ShowVersionAndTip();
+
+    Engine::Ref<Engine::Animator> animator;
+    int fadeDuration = 1;
+    Engine::Ref<Engine::Label> tipsText;
+    Engine::Ref<Engine::Label> applicationVersionText;
+    Engine::Ref<Popup_EULA_PP> popup_EULA_PP;
+    int step = -1;
+
+    DESCRIBE(SplashScreen, Engine::Behaviour, animator, fadeDuration, tipsText, applicationVersionText, popup_EULA_PP,
+             step)
+};
+
+}  // namespace Game

@@ -1,0 +1,52 @@
+#include "Game/Core/Touch/TouchManager_Orbix.h"
+
+#include "Engine/UI/RectTransform.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Data/Player/PlayerData.h"
+
+namespace Game {
+
+REGISTER(TouchManager_Orbix)
+
+Base::Ref<TouchManager_Orbix> TouchManager_Orbix::Instance() {
+    return dynamic_cast<TouchManager_Orbix*>(TouchManager::Instance().Get());
+}
+
+void TouchManager_Orbix::OnEnable() {
+    TouchManager::OnEnable();
+    PlayerData::onPlayerDataDeleted.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
+}
+
+void TouchManager_Orbix::OnDisable() {
+    TouchManager::OnDisable();
+    PlayerData::onPlayerDataDeleted.Remove(this, &TouchManager_Orbix::CheckSetTouchZones);
+}
+
+bool TouchManager_Orbix::TouchEnabled() const {
+    return true;
+}
+
+void TouchManager_Orbix::CheckSetTouchZones() {
+    if (TouchEnabled())
+        EnableAllTouchZones();
+    else
+        DisableAllTouchZones();
+}
+
+const Hollowpine::TouchInfo* TouchManager_Orbix::GetTouchInfo(int index) const {
+    return index >= 0 && index < std::ssize(TouchInfos()) ? &TouchInfos()[index] : nullptr;
+}
+
+bool TouchManager_Orbix::TouchStartedInZone(int touchIndex, int touchZoneIndex) const {
+    return TouchInfos().at(touchIndex).startTouchZone == touchDetectionZones.at(touchZoneIndex).touchZone;
+}
+
+const Hollowpine::TouchInfo* TouchManager_Orbix::GetFirstTouchStartedInZone(int touchZoneIndex) const {
+    for (int index = 0; index < std::ssize(TouchInfos()); ++index) {
+        if (TouchStartedInZone(index, touchZoneIndex))
+            return GetTouchInfo(index);
+    }
+    return nullptr;
+}
+
+}  // namespace Game
