@@ -1,4 +1,6 @@
 #include "Game/Core/GameManager.h"
+
+#include "Engine/Time.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/TimeData.h"

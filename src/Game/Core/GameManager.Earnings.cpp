@@ -1,5 +1,6 @@
-#include "Game/Core/Earnings.h"
 #include "Game/Core/GameManager.h"
+
+#include "Game/Core/Earnings.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/GameProgressionData.h"
 #include "Game/Data/Design/GemstonesParametersData.h"
@@ -71,7 +72,8 @@ Earnings GameManager::GetEarnings() const {
         .isGoldBoosted = goldBoostEnabled,
         .isOnGoldBiome = isOnGoldBiome,
         .isOnShardsBiome = isOnShardsBiome,
-        .goldenBlockBonus = goldenTouchExtraValuePercent + PetsGoldenTouchExtraValuePercent() + PetsAllPowerUpsExtraStrengthPercent(),
+        .goldenBlockBonus =
+            goldenTouchExtraValuePercent + PetsGoldenTouchExtraValuePercent() + PetsAllPowerUpsExtraStrengthPercent(),
         .unseenGoldenBonus = goldenTouchEnabled ? goldenTouchExtraValuePercent : 0,
         .gemstoneBonus = GemstoneEarningsMultiplier(),
         .gemstoneShardShare = GemstonesEarningsPercentGeneratesShards(),
@@ -87,7 +89,9 @@ void GameManager::RefreshCurrentTierShards() {
 }
 
 int GameManager::GetShardFactor() const {
-    return goldBoostEnabled && damageBoostEnabled ? DesignData().GetGameParametersData()->allTempBoosActivatedShardFactor : 1;
+    return goldBoostEnabled && damageBoostEnabled
+               ? DesignData().GetGameParametersData()->allTempBoosActivatedShardFactor
+               : 1;
 }
 
 void GameManager::AddGold(const BigInteger& amount) {
@@ -150,7 +154,7 @@ void GameManager::OnVoxelHit() {
 
 void GameManager::OnHit(const AttackHit& hit) {
     StatisticsData& statistics = *StatisticsData::Instance();
-    if (hit.m_AttackDamage.m_Severity != DamageSeverity::Normal)
+    if (hit.m_AttackDamage.IsCriticalHit())
         statistics.IncreaseCriticalHits();
     statistics.AddTotalDamage(hit.m_AttackDamage.m_Damage);
 }
@@ -176,7 +180,8 @@ void GameManager::OnWorldDestroyed(int /*world*/, int /*tier*/, bool isBoss, int
 void GameManager::OnUndisplayedBlocksDestroyed(const DestroyedWorldBlocks& blocks, int worldBlockCount,
                                                AttackHit::Origin origin) {
     const Earnings earnings = GetEarnings();
-    const BigInteger each = earnings.UnseenBlockGold(GetOverallVoxelEarningsAtTier(blocks.tier), worldBlockCount, blocks.isBoss);
+    const BigInteger each =
+        earnings.UnseenBlockGold(GetOverallVoxelEarningsAtTier(blocks.tier), worldBlockCount, blocks.isBoss);
     StatisticsData& statistics = *StatisticsData::Instance();
     statistics.AddBlocksDestroyed(blocks.destroyedBlocksAmount);
     if (origin == AttackHit::Origin::PowerUp)

@@ -1,5 +1,6 @@
-#include "Base/Log.h"
 #include "Game/Core/GameManager.h"
+
+#include "Base/Log.h"
 #include "Game/Core/PetRelevelling.h"
 #include "Game/Data/AppData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
@@ -80,7 +81,8 @@ void GameManager::UpdatePetLevelsIfEggPricesHaveChanged() {
     Base::Log::Guarded("Re-levelling the pets", [&] {
         const auto previous = roster.DeserializeAllEggPricesToLevelUp(player.SavedSerializedEggPricesToLevelUpPets());
         for (const auto& pet : roster.GetUnlockedPets())
-            RelevelPet(*pet, previous.ForRarity(pet->GetRarity()), roster.GetEggPricesToLevelUpForRarity(pet->GetRarity()));
+            RelevelPet(*pet, previous.ForRarity(pet->GetRarity()),
+                       roster.GetEggPricesToLevelUpForRarity(pet->GetRarity()));
     });
     player.SetSavedSerializedEggPricesToLevelUpPets(current);
 }

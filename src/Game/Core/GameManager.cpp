@@ -104,7 +104,7 @@ void GameManager::ApplySettings() {
 void GameManager::InitializeSystems() {
     GameplaySystemsManager::Instance()->Initialize();
     Engine::Scene::FindFirst<AchievementTrackerSystem>()->Init();
-    Engine::Scene::FindFirst<DailyMissionTrackerSystem>()->Initialize();
+    DailyMissionTrackerSystem::Instance()->Initialize();
 }
 
 void GameManager::RecordVersions() {

@@ -94,7 +94,7 @@ private:
 
     // ---- ConnectionDays: local days on which the game is played, counted from the first time travel -----------------
 public:
-    static inline Base::Event<> onNewConnectionDay;                    // after the daily resets
+    static inline Base::Event<> onNewConnectionDay;                  // after the daily resets
     static inline Base::Event<int> onSecondsBeforeNextDayRefreshed;  // every second
 
     // Any date but the stored one begins a day, an earlier one too.
@@ -164,7 +164,8 @@ private:
     void OnHit(const AttackHit& hit);
     void OnBiomeSet(Biome& biome, bool load);
     void OnWorldDestroyed(int world, int tier, bool isBoss, int seconds);
-    void OnUndisplayedBlocksDestroyed(const DestroyedWorldBlocks& blocks, int worldBlockCount, AttackHit::Origin origin);
+    void OnUndisplayedBlocksDestroyed(const DestroyedWorldBlocks& blocks, int worldBlockCount,
+                                      AttackHit::Origin origin);
     void OnWorldCoreExplosion(WorldCore& core, int tier, Biome& biome);
     void OnTierSkipped(int newTier);
 
@@ -264,7 +265,8 @@ private:
     int petsUltraCritMultiplier = 10;
 
     DESCRIBE(GameManager, Singleton, m_CachedValuesRefreshDelay, swipeUltraCritMultiplier, petsUltraCritMultiplier,
-             assignNewCompanionKeyID, UIGlowSpeed, GameInitialized, TotalPlayTime, SecondsBeforeNextDay, OverallSwipePower, OverallTesseractsEarnings)
+             assignNewCompanionKeyID, UIGlowSpeed, GameInitialized, TotalPlayTime, SecondsBeforeNextDay,
+             OverallSwipePower, OverallTesseractsEarnings)
 };
 
 }  // namespace Game

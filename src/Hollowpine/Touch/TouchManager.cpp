@@ -198,7 +198,8 @@ void TouchManager::AddTouchZone(Zone rectangle, bool enabled) {
 }
 
 void TouchManager::RemoveTouchZone(const Zone& rectangle) {
-    const auto found = std::ranges::find_if(touchDetectionZones, [&](const auto& zone) { return zone.touchZone == rectangle; });
+    const auto found =
+        std::ranges::find_if(touchDetectionZones, [&](const auto& zone) { return zone.touchZone == rectangle; });
     if (found != touchDetectionZones.end())
         touchDetectionZones.erase(found);
 }

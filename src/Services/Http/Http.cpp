@@ -38,9 +38,9 @@ void Send(Request request, Completion done) {
         return;
     }
     const auto response = std::make_shared<Response>();
-    Engine::Background::Run(
-        [response, request = std::move(request), stop = cancellation.get_token()] { *response = Exchange(request, stop); },
-        [response, done = std::move(done)] { done(*response); });
+    Engine::Background::Run([response, request = std::move(request),
+                             stop = cancellation.get_token()] { *response = Exchange(request, stop); },
+                            [response, done = std::move(done)] { done(*response); });
 }
 
 void SetTransport(Transport transport) {

@@ -58,6 +58,11 @@ protected:
     }
 
     GameManager& StartHub() {
+        // As of a profile that needs no migration.
+        Player().SetUsesMetagoal2022();
+        Player().SetSavedSerializedEggPricesToLevelUpPets(Roster().SerializeAllCurrentEggPricesToLevelUp());
+        Build(
+            R"(<Object with="SaveManager GameplaySystemsManager AchievementTrackerSystem DailyMissionTrackerSystem"/>)");
         GameManager& hub = Spawn<GameManager>();
         hub.Init();
         return hub;

@@ -54,7 +54,8 @@ void Print(std::string_view line) {
     std::fflush(stdout);
 }
 
-Driver::Driver(Engine::Runtime::Options options, Base::Vec2Int size, bool isVerbose) : errors(std::make_shared<ErrorWatch>()) {
+Driver::Driver(Engine::Runtime::Options options, Base::Vec2Int size, bool isVerbose)
+    : errors(std::make_shared<ErrorWatch>()) {
     errors->isVerbose = isVerbose;
     Base::Log::SetHandler(errors);
     runtime.emplace(std::move(options));

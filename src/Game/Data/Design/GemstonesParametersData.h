@@ -7,18 +7,20 @@ namespace Game {
 
 enum class GemstoneType : uint16_t { Amber, Amethyst, Emerald, Ruby, Sapphire };
 
+struct GemstoneParameter {
+    GemstoneType gemstoneType = GemstoneType::Amber;
+    int goldMultiplier = 2;
+    int minimumTier = 5;
+    int weight = 10;
+
+    DESCRIBE_RECORD(GemstoneParameter, gemstoneType, goldMultiplier, minimumTier, weight)
+};
+
 // How often a block carries a gemstone, of which kind, and what that is worth.
 struct GemstonesParametersData : QZR::GameData::GameDataRecord {
     static constexpr int kNoGemstone = -1;
 
-    struct GemstoneParameter {
-        GemstoneType gemstoneType = GemstoneType::Amber;
-        int goldMultiplier = 2;
-        int minimumTier = 5;
-        int weight = 10;
-
-        DESCRIBE_RECORD(GemstoneParameter, gemstoneType, goldMultiplier, minimumTier, weight)
-    };
+    using GemstoneParameter = Game::GemstoneParameter;
 
     // Null for an index outside the list. Keep a copy: an online override replaces the list.
     const GemstoneParameter* GetGemstoneParameter(int index) const;
