@@ -9,20 +9,22 @@ namespace Game {
 
 enum class SpecialEffect { Gold, Eggs, Warp, Shards };
 
+// One kind of topping: a tree, a cactus, a crystal.
+struct ExtraVoxelParameters {
+    Base::Ref<Engine::Mesh> voxelMesh;
+    Base::Ref<VoxelDisplay> voxelDisplay;
+    int UVMap = 0;
+    int density = 10;  // its weight among the biome's kinds
+    Hollowpine::MinMaxRangeFloat minMaxScale{0.8f, 1.2f};
+    bool allowRotation = true;
+
+    DESCRIBE_RECORD(ExtraVoxelParameters, voxelMesh, voxelDisplay, UVMap, density, minMaxScale, allowRotation)
+};
+
 // The look and the rules that all worlds of one tier share. See docs/biomes.md.
 class Biome : public Engine::Asset {
 public:
-    // One kind of topping: a tree, a cactus, a crystal.
-    struct ExtraVoxelParameters {
-        Base::Ref<Engine::Mesh> voxelMesh;
-        Base::Ref<VoxelDisplay> voxelDisplay;
-        int UVMap = 0;
-        int density = 10;  // its weight among the biome's kinds
-        Hollowpine::MinMaxRangeFloat minMaxScale{0.8f, 1.2f};
-        bool allowRotation = true;
-
-        DESCRIBE_RECORD(ExtraVoxelParameters, voxelMesh, voxelDisplay, UVMap, density, minMaxScale, allowRotation)
-    };
+    using ExtraVoxelParameters = Game::ExtraVoxelParameters;
 
     std::string BiomeName() const;
 
