@@ -102,7 +102,7 @@ private:
     Engine::Routine HideForTimeTravel();
     Engine::Routine ScaleAndTurn(Base::Curve curve);
     void PoseWorld(float grown);
-    void SwitchWorldOff();
+    void FinishDeaths();
 
     Engine::Ref<Engine::SceneObject> worldGroup;   // scaled and turned
     Engine::Ref<Engine::SceneObject> worldAnchor;  // below it: centres the cells in use
@@ -144,6 +144,7 @@ public:
 private:
     static int DrawWorldSize();
     void BuildGrid();
+    bool IsBuilt() const { return gridSize > 0; }
     bool IsInWorld(Base::Vec3Int cell) const;
     bool IsOnTopLayer(const TerrainVoxel& voxel) const;
     Base::Ref<VoxelTileMapping> BiomeMappingOf(const TerrainVoxel& voxel) const;
@@ -153,6 +154,7 @@ private:
     void SetNearbyOutlines(const TerrainVoxel& voxel, bool visibility);
     void RefreshBossMaterial(bool enchanted);
     void SetVoxelGoldenBoosted(TerrainVoxel& voxel, bool goldenBoosted, bool bump);
+    // Also announces it.
     void SetAllVoxelsGoldenBoosted();
     void OnINeedARaiseToggle(bool goldenBoosted);
 
@@ -227,13 +229,13 @@ private:
     void DestroyWorld();
     Engine::Routine CoKillWorld(AttackHit::Origin origin);
 
-    Engine::RoutineHandle kill;
-
     // ---- Regeneration: a boss regrows its blocks unless it is stunned ----------------------------------------------
 private:
     void AddRespawnVoxel(TerrainVoxel& voxel);
     Engine::Routine VoxelRespawnBehaviour();
+    // Also ends a stun.
     void CancelRespawnBehaviour();
+    void RegrowVoxels(Base::BigInteger& bankedHP);
     void OnTerrainVoxelRespawned(TerrainVoxel& voxel);
     void OnStunStarted();
     void OnStunEnded();
@@ -265,6 +267,9 @@ private:
     void SpawnEggIfNeeded();
     std::optional<Base::Vec2Int> DrawEggSpot() const;
     Egg& InitNewEgg();
+    void Park(CollectibleItem& item) const;
+    void ReturnEgg(Egg& egg);
+    void HideAllEggs();
     void LiftActiveEggs();
     void OnCollectibleDisplay(CollectibleItem& item);
     void OnCollectibleCollected(CollectibleItem& item);
@@ -276,11 +281,10 @@ private:
     std::vector<Base::Ref<Egg>> _eggPool;
     std::vector<Base::Ref<Egg>> _activeEggs;
 
-    DESCRIBE(WorldManager, Singleton, worldGroup, worldAnchor, worldCoreTemplate, worldCreationBumpCurve,
-             timeTravelHideCurve, touchEnabledWhileDisplay, voxelTemplate, extraVoxelTemplate, goldenBoostedMaterial,
-             goldenBoostedVoxelTileMapping, goldenBoostedFeedbackDelay, cameraBehaviour, voxelsLayerMask, eggTemplate,
-             eggPoolSize, State, IsBoss, IsStunned, CurrentWorldSize, CurrentWorldHP, WorldHP, WorldGoldValue,
-             VoxelsAliveCount)
+    DESCRIBE(WorldManager, Singleton, worldGroup, worldAnchor, worldCreationBumpCurve, timeTravelHideCurve,
+             touchEnabledWhileDisplay, voxelTemplate, extraVoxelTemplate, goldenBoostedMaterial,
+             goldenBoostedVoxelTileMapping, goldenBoostedFeedbackDelay, voxelsLayerMask, eggPoolSize, State, IsBoss,
+             IsStunned, CurrentWorldSize, CurrentWorldHP, WorldHP, WorldGoldValue, VoxelsAliveCount)
 };
 
 }  // namespace Game

@@ -24,7 +24,7 @@ public:
     virtual void InitVoxel() { Show(); }
     virtual void Show();
     virtual void Hide();
-    // A hidden block ignores it. In a world that is switched off, the block dies without its animation.
+    // A hidden or dying block ignores it. In a world that is switched off, the block dies without its animation.
     void Death();
     // Skips the rest of a death under way, so that its event is not lost.
     void FinishDeath();

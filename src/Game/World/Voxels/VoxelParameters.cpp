@@ -1,0 +1,7 @@
+#include "Game/World/Voxels/VoxelParameters.h"
+
+namespace Game {
+
+REGISTER(VoxelParameters)
+
+}  // namespace Game
