@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/GameProgressionData.h"
+#include "Game/Data/Design/GemstonesParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/PlayerStat.h"
@@ -111,6 +112,7 @@ void GameManager::RefreshCachedValues() {
     AddPlayerStatEffects();
     AddPetEffects();
     AddRuneEffects();
+    RefreshGemstonesBlockProbability();
     RefreshPowerUpUpgrades();
     RefreshOverallSwipePower();
 
@@ -151,6 +153,11 @@ void GameManager::AddRuneEffects() {
         else
             total.AddIntValue(rune->CurrentValue().ToInt32());
     }
+}
+
+void GameManager::RefreshGemstonesBlockProbability() {
+    const int tier = WorldData::Instance()->TierCount();
+    gemstonesBlockProbability = DesignData().GetGemstonesParametersData()->GetGemstonesBlockProbability(tier);
 }
 
 void GameManager::RefreshPowerUpUpgrades() {

@@ -8,6 +8,8 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/World/Biomes/Biome.h"
+#include "Game/World/WorldManager.h"
 
 namespace Game {
 
@@ -32,14 +34,30 @@ void PetEffectsManager::OnGameLoaded() {
 
 void PetEffectsManager::AddListeners() {
     using enum PetEffectTriggerTypeEnum;
+    WorldManager::onWorldCreated.Add(this, &PetEffectsManager::OnWorldCreated);
+    WorldManager::onWorldDestroyed.Add(this, &PetEffectsManager::OnWorldDestroyed);
     StatisticsData::onEggsCollectedAdded.Add(this, [this] { StartTrigger(EggCollected); });
     StatisticsData::onGiftBoxesOpenedIncreased.Add(this, [this] { StartTrigger(GiftBoxOpened); });
 }
 
 void PetEffectsManager::RemoveListeners() {
     GameManager::onGameLoaded.RemoveAll(this);
+    WorldManager::onWorldCreated.RemoveAll(this);
+    WorldManager::onWorldDestroyed.RemoveAll(this);
     StatisticsData::onEggsCollectedAdded.RemoveAll(this);
     StatisticsData::onGiftBoxesOpenedIncreased.RemoveAll(this);
+}
+
+void PetEffectsManager::OnWorldCreated(const WorldManager& world) {
+    if (world.IsBoss())
+        StartTrigger(PetEffectTriggerTypeEnum::BossAppeared);
+    if (world.CurrentBiome()->IsSpecialBiome())
+        StartTrigger(PetEffectTriggerTypeEnum::SpecialBiomeAppeared);
+}
+
+void PetEffectsManager::OnWorldDestroyed(int, int, bool isBoss, int) {
+    if (isBoss)
+        StartTrigger(PetEffectTriggerTypeEnum::BossKilled);
 }
 
 int PetEffectsManager::GetStackingFactorValue(PetEffectStackingTypeEnum stacking) const {

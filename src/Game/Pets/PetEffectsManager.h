@@ -8,6 +8,8 @@
 
 namespace Game {
 
+class WorldManager;
+
 // What the pets' stacking and trigger effects need from the running game: counters, and when things last happened.
 // It also rolls, now and then, for the pets to set off a power-up.
 class PetEffectsManager : public GameplaySystem {
@@ -36,6 +38,8 @@ private:
     void OnGameLoaded();
     void AddListeners();
     void RemoveListeners();
+    void OnWorldCreated(const WorldManager& world);
+    void OnWorldDestroyed(int world, int tier, bool isBoss, int seconds);
 
     void CheckPowerUpsSelfTrigger();
     void SetNewPowerUpsSelfTriggerCheckTime();

@@ -3,6 +3,7 @@
 #include "Base/Format.h"
 #include "Base/Text.h"
 #include "Game/UI/UIParameters.h"
+#include "Game/World/Biomes/SpecialBiome.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
 #include "QZR/Localization/Localization.h"
 
@@ -42,6 +43,20 @@ bool StatEffect::StatEffectIsDuration(Effect effect) {
 
 bool StatEffect::StatEffectValueTextHasDecimals(Effect effect) {
     return StatEffectUsesFloatValue(effect) || StatEffectIsDuration(effect);
+}
+
+std::optional<StatEffect::Effect> StatEffect::ProbabilityEffectOf(Base::Ref<SpecialBiome> biome) {
+    if (!biome)
+        return std::nullopt;
+    if (biome->IsGoldBiome())
+        return GoldBiomeExtraProbability;
+    if (biome->IsEggsBiome())
+        return EggsBiomeExtraProbability;
+    if (biome->IsWarpBiome())
+        return WarpBiomeExtraProbability;
+    if (biome->IsShardsBiome())
+        return ShardsBiomeExtraProbability;
+    return std::nullopt;
 }
 
 std::string StatEffect::Info() const {

@@ -106,7 +106,7 @@ private:
     Base::OptionalRef<SpecialBiome> _biome;
     std::string _detailKeyID;
 
-    DESCRIBE(StatEffect, Engine::Asset, _infoKeyID, _prefix, _metric, _effect, _detailKeyID)
+    DESCRIBE(StatEffect, Engine::Asset, _infoKeyID, _prefix, _metric, _effect, _biome, _detailKeyID)
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 #include "Game/Data/Saving/SaveRecords.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Pets/PetEffectsManager.h"
+#include "Game/World/WorldManager.h"
 #include "PetsTest.h"
 
 namespace Game {
@@ -120,6 +121,17 @@ TEST_F(PetDataTest, StackingAndTriggerEffectsFollowTheRunningGame) {
     EXPECT_EQ(values(), std::pair(6, 30));
     RunSeconds(0.4);
     EXPECT_EQ(values(), std::pair(6, 0));
+}
+
+TEST_F(PetDataTest, OnlyABossStartsTheKillTrigger) {
+    StartHub();
+    PetEffectsManager& effects = Spawn<PetEffectsManager>();
+    effects.Initialize();
+    RunSeconds(0.5);
+    for (const bool isBoss : {false, true}) {
+        WorldManager::onWorldDestroyed.Raise(1, 1, isBoss, 0);
+        EXPECT_EQ(effects.IsTriggerEffectActive(PetEffectTriggerTypeEnum::BossKilled, 0), isBoss);
+    }
 }
 
 TEST_F(PetDataTest, PowerUpsSelfTriggerOnceEachDelayWhenTheChanceAllows) {

@@ -1,3 +1,6 @@
+#include "Base/Reflection/Json.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Game/World/Biomes/SpecialBiome.h"
 #include "Game/Pets/PetStatEffectContainer.h"
 #include "Game/Pets/PetsTest.h"
 #include "Game/PowerUps/Runes/RuneStatVariants.h"
@@ -69,6 +72,22 @@ TEST_F(RunesTest, NewRunesComeAsPromisedAndNeverFromAPowerUp) {
     EXPECT_FALSE(Runes().CanUnlockNewRune());
     for (const auto& rune : Runes().RuneStats())
         EXPECT_EQ(rune->Level(), rune.As<RuneStat_PowerUp>() ? 0 : 1) << rune->ID();
+}
+
+TEST_F(RunesTest, ASpecialBiomeRuneFeedsItsOwnBiome) {
+    DesignData().GetGameParametersData()->runeStatDatas.push_back({._ID = 24, ._statEffect = Effect::SpecialBiomeExtraProbability, ._valueProgressionExpression = "100 * level", ._priceProgressionExpression = "1"});
+    const auto fill = [](auto& asset, std::string_view json, Base::Object& named) {
+        Base::ReadJsonText(Base::PlaceOfValue(asset), json, {.resolve = [&](const auto&, const auto&) { return &named; }});
+    };
+    SpecialBiome biome;
+    StatEffect effect;
+    RuneStat rune;
+    fill(effect, R"({"_effect": "SpecialBiomeExtraProbability", "_biome": "biome"})", biome);
+    fill(rune, R"({"_ID": 24, "_statEffect": "effect"})", effect);
+
+    rune.Init();
+    rune.SetLevel(2);
+    EXPECT_EQ(biome.GetOverallProbability(), 3 * biome.defaultProbability);
 }
 
 TEST_F(RunesTest, OldSavesAreRefundedTheirFirstRunes) {

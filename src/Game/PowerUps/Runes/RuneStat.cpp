@@ -7,6 +7,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Pets/PetStatEffectContainer.h"
+#include "Game/World/Biomes/SpecialBiome.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -94,6 +95,8 @@ void RuneStat::SetLevel(int level, bool isAuto) {
 
     CacheValue();
     CacheBulkPrice();
+    if (_statEffect && _statEffect->GetBiome())
+        _statEffect->GetBiome()->SetRuneExtraProbability(FloatCurrentValue());
     onRuneLevelChanged.Raise(*this, false);
 }
 
