@@ -1,9 +1,9 @@
 #include "Base/Reflection/Json.h"
 #include "Engine/Rendering/Sprite.h"
-#include "Game/World/Biomes/SpecialBiome.h"
 #include "Game/Pets/PetStatEffectContainer.h"
 #include "Game/Pets/PetsTest.h"
 #include "Game/PowerUps/Runes/RuneStatVariants.h"
+#include "Game/World/Biomes/SpecialBiome.h"
 
 namespace Game {
 namespace {
@@ -75,9 +75,13 @@ TEST_F(RunesTest, NewRunesComeAsPromisedAndNeverFromAPowerUp) {
 }
 
 TEST_F(RunesTest, ASpecialBiomeRuneFeedsItsOwnBiome) {
-    DesignData().GetGameParametersData()->runeStatDatas.push_back({._ID = 24, ._statEffect = Effect::SpecialBiomeExtraProbability, ._valueProgressionExpression = "100 * level", ._priceProgressionExpression = "1"});
+    DesignData().GetGameParametersData()->runeStatDatas.push_back({._ID = 24,
+                                                                   ._statEffect = Effect::SpecialBiomeExtraProbability,
+                                                                   ._valueProgressionExpression = "100 * level",
+                                                                   ._priceProgressionExpression = "1"});
     const auto fill = [](auto& asset, std::string_view json, Base::Object& named) {
-        Base::ReadJsonText(Base::PlaceOfValue(asset), json, {.resolve = [&](const auto&, const auto&) { return &named; }});
+        Base::ReadJsonText(Base::PlaceOfValue(asset), json,
+                           {.resolve = [&](const auto&, const auto&) { return &named; }});
     };
     SpecialBiome biome;
     StatEffect effect;
