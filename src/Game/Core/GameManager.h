@@ -182,7 +182,11 @@ public:
     static inline Base::Event<bool> onFireAtWillToggle;
     static inline Base::Event<bool> onINeedARaiseToggle;
 
-    // Runs ten times a second by itself.
+    // Steps of Init. They need no other system, so the cache can also run on its own.
+    void AddStatEffectListeners();
+    Engine::Routine KeepCachedValuesFresh();
+
+    // That routine runs it ten times a second.
     void RefreshCachedValues();
     void RefreshGemstonesBlockProbability();
 
@@ -213,7 +217,6 @@ public:
     void SetDamageBoostEnabled(bool value) { damageBoostEnabled = value; }
 
 private:
-    void AddStatEffectListeners();
     void RemoveStatEffectListeners();
     void OnPlayerStatUpgraded(const PlayerStat& stat, int levelCount, bool isAuto, const std::string& source);
     void OnRuneLevelChanged(const RuneStat& rune, bool isAuto);
@@ -221,7 +224,6 @@ private:
     void OnPetAddedToDeck(PetData& pet, int deckIndex);
     void OnPetRemovedFromDeck(PetData& pet, int deckIndex);
 
-    Engine::Routine KeepCachedValuesFresh();
     void AddPlayerStatEffects();
     void AddPetEffects();
     void AddRuneEffects();

@@ -9,7 +9,16 @@ namespace Game {
 namespace {
 
 using testing::ElementsAre;
-using PetDataTest = PetsTest;
+
+struct PetDataTest : PetsTest {
+    PetEffectsManager& StartEffects() {
+        StartHub();
+        PetEffectsManager& effects = Spawn<PetEffectsManager>();
+        effects.Initialize();
+        GameManager::onGameLoaded.Raise();
+        return effects;
+    }
+};
 
 TEST_F(PetDataTest, UnlockingLevellingAndLockingAnnounceInOrder) {
     std::vector<std::string> heard;
@@ -112,8 +121,7 @@ TEST_F(PetDataTest, StackingAndTriggerEffectsFollowTheRunningGame) {
     WorldData::Instance()->SetTierCount(4);
     EXPECT_EQ(values(), std::pair(0, 0));
 
-    StartHub();
-    Spawn<PetEffectsManager>().Initialize();
+    StartEffects();
     RunSeconds(1.2);
     EXPECT_EQ(values(), std::pair(6, 0));
     pet.AddEggs(1, "test");
@@ -124,9 +132,7 @@ TEST_F(PetDataTest, StackingAndTriggerEffectsFollowTheRunningGame) {
 }
 
 TEST_F(PetDataTest, OnlyABossStartsTheKillTrigger) {
-    StartHub();
-    PetEffectsManager& effects = Spawn<PetEffectsManager>();
-    effects.Initialize();
+    const PetEffectsManager& effects = StartEffects();
     RunSeconds(0.5);
     for (const bool isBoss : {false, true}) {
         WorldManager::onWorldDestroyed.Raise(1, 1, isBoss, 0);
@@ -140,10 +146,7 @@ TEST_F(PetDataTest, PowerUpsSelfTriggerOnceEachDelayWhenTheChanceAllows) {
     Design(kCommon).m_PassiveEffectDatas = {Flat(Effect::PowerUpsSelfTriggerChance, 100)};
     int triggers = 0;
     PetEffectsManager::onPowerUpSelfTriggered.Add(&listener, [&] { ++triggers; });
-    GameManager& hub = Spawn<GameManager>();
-    PetEffectsManager& effects = Spawn<PetEffectsManager>();
-    effects.Initialize();
-    hub.Init();
+    PetEffectsManager& effects = StartEffects();
     const auto run = [&](int frames) {
         while (frames-- > 0) {
             RunFrames();

@@ -57,6 +57,7 @@ protected:
         return {.m_StatEffect = effect, .m_EffectBaseValue = value, .m_EffectScalingValue = 0};
     }
 
+    // The stat-effect cache alone, without the rest of the game's start.
     GameManager& StartHub() {
         // As of a profile that needs no migration.
         Player().SetUsesMetagoal2022();
@@ -64,7 +65,10 @@ protected:
         Build(
             R"(<Object with="SaveManager GameplaySystemsManager AchievementTrackerSystem DailyMissionTrackerSystem"/>)");
         GameManager& hub = Spawn<GameManager>();
-        hub.Init();
+        hub.AddStatEffectListeners();
+        hub.CreateStatEffectCachedValues();
+        hub.RefreshCachedValues();
+        hub.StartRoutine(hub.KeepCachedValuesFresh());
         return hub;
     }
 
