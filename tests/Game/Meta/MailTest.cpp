@@ -8,8 +8,7 @@
 #include "Game/Meta/Mail/MailRawStruct.h"
 #include "Game/Meta/Mail/NewsData.h"
 #include "Game/Meta/RewardsTest.h"
-
-#include <httplib.h>
+#include "Services/Http/Http.h"
 
 namespace Game {
 namespace {
@@ -70,23 +69,22 @@ TEST_F(MailTest, PicturesComeOnlyFromTheAssetsOrTheWeb) {
 
     const auto file = Statistics().SavePath().parent_path() / "picture.png";
     Base::Files::WriteAtomically(file, OnePixel());
-    Testing::ExpectError("Unsupported protocol");
+    Testing::ExpectError("Cannot fetch the picture");
     EXPECT_FALSE(GetsPicture({.imageUrl = "file://" + file.string(), .imagePath = "icons/mail"}));
 }
 
 TEST_F(MailTest, DownloadsItsPicture) {
-    httplib::Server server;
-    server.Get("/picture", [](const auto&, auto& reply) { reply.set_content(OnePixel(), "image/png"); });
-    server.Get("/text", [](const auto&, auto& reply) { reply.set_content("no picture", "text/plain"); });
-    const std::string host = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
-    const std::jthread serving([&] { server.listen_after_bind(); });
+    Services::Http::SetTransport([](const Services::Http::Request& request, const auto& done) {
+        done({.status = request.url.ends_with("missing") ? 404 : 200,
+              .body = request.url.ends_with("text") ? "no picture" : OnePixel()});
+    });
+    const std::string host = "https://example.test";
 
     EXPECT_TRUE(GetsPicture({.imageUrl = host + "/picture"}));
     Testing::ExpectError("Image downloaded is invalid");
     EXPECT_FALSE(GetsPicture({.imageUrl = host + "/text"}));
-    Testing::ExpectError("HTTP");
+    Testing::ExpectError("HTTP 404");
     EXPECT_FALSE(GetsPicture({.imageUrl = host + "/missing"}));
-    server.stop();
 }
 
 TEST_F(MailTest, ReadsNews) {

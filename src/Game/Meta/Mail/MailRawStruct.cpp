@@ -9,7 +9,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Time.h"
 #include "Game/Meta/Mail/Mail.h"
-#include "Services/Network/Download.h"
+#include "Services/Http/Http.h"
 
 namespace Game {
 namespace {
@@ -60,14 +60,19 @@ Engine::Routine MailRawStruct::LoadImage() {
 }
 
 Engine::Routine MailRawStruct::LoadImageFromURL() {
-    const Services::Download download(imageUrl);
-    co_await Engine::Until([download] { return download.IsDone(); });
-    if (!download.Error().empty()) {
-        Base::Log::Error("{}", download.Error());
+    using Services::Http::Response;
+    const auto answer = std::make_shared<std::optional<Response>>();
+    Services::Http::Send({.url = imageUrl}, [answer](const Response& response) { *answer = response; });
+    co_await Engine::Until([answer] { return answer->has_value(); });
+
+    const Response& response = **answer;
+    if (response.Failed()) {
+        Base::Log::Error("Cannot fetch the picture of mail {}: {}", ID,
+                         response.status ? fmt::format("HTTP {}", response.status) : response.error);
         co_return;
     }
     try {
-        loadedSprite = &Engine::Assets::Add(imageUrl, Engine::Sprite::FromPng(download.Bytes()));
+        loadedSprite = &Engine::Assets::Add(imageUrl, Engine::Sprite::FromPng(response.body));
     } catch (const Base::FormatError&) {
         Base::Log::Error("Image downloaded is invalid");
     }
