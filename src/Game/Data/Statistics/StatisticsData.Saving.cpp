@@ -57,7 +57,7 @@ struct StatisticsData::SavedValue {
 
     static SavedValue Total(std::string key, BigInteger Self::* field, void (Self::*set)(const BigInteger&)) {
         return {std::move(key), "", [=](const Self& self) { return (self.*field).ToString(); },
-                [=](Self& self, const Variant& saved) { (self.*set)(BaseData::TryCastBigInt(saved)); }};
+                [=](Self& self, const Variant& saved) { (self.*set)(BaseData::TryParseBigInt(saved.ToString())); }};
     }
 
     static SavedValue Level(const CounterAchievement& row) {

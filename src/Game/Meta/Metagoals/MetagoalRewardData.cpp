@@ -12,6 +12,10 @@ bool HasAny(const MetagoalRewardData& metagoal, const auto& matches) {
     return std::ranges::any_of(metagoal.rewards, matches) || std::ranges::any_of(metagoal.secondaryRewards, matches);
 }
 
+bool UnlocksOwnedPet(const MetaReward& reward) {
+    return reward.Is(UnlockPet) && reward.GetPetData() && reward.GetPetData()->IsUnlocked();
+}
+
 }  // namespace
 
 MetaRewards MetagoalRewardData::GetAllRewards() const {
@@ -67,16 +71,19 @@ bool MetagoalRewardData::HasPetRewardData(int petID) const {
 void MetagoalRewardData::CollectReward(bool fireEvent) {
     for (MetaRewards* list : {&rewards, &secondaryRewards}) {
         CheckAndFixUnlockPet(*list);
-        CollectEach(*list, fireEvent, "meta_reward_metagoal");
+        // Any such unlock that is left has no eggs to stand in for it, which has been logged.
+        MetaRewards granted = *list;
+        std::erase_if(granted, UnlocksOwnedPet);
+        CollectEach(granted, fireEvent, "meta_reward_metagoal");
     }
     PlayerData::Instance()->SaveData();
 }
 
 void MetagoalRewardData::CheckAndFixUnlockPet(MetaRewards& list) {
     for (MetaReward& reward : list) {
-        const auto pet = reward.Is(UnlockPet) ? reward.GetPetData() : nullptr;
-        if (!pet || !pet->IsUnlocked())
+        if (!UnlocksOwnedPet(reward))
             continue;
+        const auto pet = reward.GetPetData();
         const auto eggCount = MetagoalProgression::Instance()->GetUnlockPetEggCountFallback(pet->GetRarity());
         if (!eggCount)
             continue;
