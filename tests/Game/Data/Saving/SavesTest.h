@@ -7,6 +7,7 @@
 #include "Game/Data/Saving/SaveManager.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/PowerUps/Runes/RunesList.h"
 #include "Support/Engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +24,7 @@ protected:
         Restart();
         Build(R"(<OnlineServiceInterface with="BackendConnector" backendConnector="."/>)");
         DesignData().ForcedInit();
+        RunesList::Instance()->Init();
         Spawn<SaveManager>().Initialize();
     }
 
