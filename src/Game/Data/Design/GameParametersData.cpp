@@ -1,7 +1,9 @@
 #include "Game/Data/Design/GameParametersData.h"
 
 #include "Base/Errors.h"
+#include "Base/Maths.h"
 #include "Engine/Storage/Preferences.h"
+#include "Game/Data/Statistics/StatisticsData.h"
 #include "Services/AppPlatform/RemoteConfig.h"
 
 #include <algorithm>
@@ -70,6 +72,14 @@ int GameParametersData::GetUserLanguage() {
 int GameParametersData::TempBoostExtendDuration() {
     tempBoostExtendDuration = static_cast<int>(Services::RemoteConfig::GetLong("boost_time_seconds"));
     return tempBoostExtendDuration;
+}
+
+int GameParametersData::GetTierByPercent(int percent) {
+    return Base::WrappingMultiply(percent, StatisticsData::Instance()->HighestTierReached()) / 100;
+}
+
+int GameParametersData::GetTierByAdsNumber(int adNumber) const {
+    return GetTierByPercent(Base::WrappingMultiply(adNumber, tierSkipPercentageBonus));
 }
 
 int GameParametersData::GetPetSlotPrice(int slotIndex) const {

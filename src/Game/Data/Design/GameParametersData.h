@@ -55,6 +55,10 @@ struct GameParametersData : QZR::GameData::GameDataRecord {
     }
     // The remote setting, which always replaces the file's value.
     int TempBoostExtendDuration();
+    // That part of the highest tier reached, cut to whole tiers.
+    static int GetTierByPercent(int percent);
+    // The tiers that the tier-skip offer grants after so many adverts.
+    int GetTierByAdsNumber(int adNumber) const;
     // Throws RangeError for a slot that the deck does not have.
     int GetPetSlotPrice(int slotIndex) const;
     // Null when no entry has that ID.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/BigInteger.h"
 #include "Base/Curve.h"
 #include "Game/Pets/Eggs/EggRewardProbabilities.h"
 #include "Hollowpine/Maths/Ranges.h"
@@ -20,6 +21,29 @@ struct GiftBoxParametersData : QZR::GameData::GameDataRecord {
         return {popupCollectPositionX, popupCollectPositionY, popupCollectPositionZ};
     }
     Base::Vec3 GetShopOfferPosition() const { return {shopOfferPositionX, shopOfferPositionY, shopOfferPositionZ}; }
+
+    // Seconds, shortened by the pets and runes that bring more gift boxes.
+    float GetRandomSpawnDelay() const;
+    bool RandomizeBigReward() const;
+    GiftBoxParameters::BigRewardType GetRandomBigRewardType() const;
+
+    struct BigRewardWeights {
+        int gold, diamonds, eggs;
+    };
+    // `progress` is the tier as a part of the highest one reached.
+    BigRewardWeights GetBigRewardWeights(float progress, int diamondBoxesOpenedToday) const;
+
+    // Golden gift boxes double all of these, and the gold boost doubles the gold again.
+    Base::BigInteger GetBaseRewardAmount(const Base::BigInteger& worldGoldValue) const;
+    Base::BigInteger GetBigGoldRewardAmount(const Base::BigInteger& worldGoldValue) const;
+    int GetBaseRewardTLECurrencyAmount() const;
+    int GetBigRewardTLECurrencyBaseAmount() const;
+    // The base amount, which golden gift boxes double once more.
+    int GetBigRewardTLECurrencyAmount() const;
+    int GetBigRewardDiamondsAmount() const;
+
+    const EggRewardProbabilities& GetBigRewardEggsProbabilities() const;
+    void CollectEggsReward(int multiplier) const;
 
     // The flight: from the spawn position leftward, until x is below -spawnPositionX. Positions are local.
     float worldRotationX = 0, worldRotationY = 0, worldRotationZ = 0;

@@ -3,7 +3,10 @@
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/StepProgression.h"
 #include "Game/Data/GameVersionExtension.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/RawDateData.h"
+#include "Game/Data/Statistics/StatisticsData.h"
 #include "Services/AppPlatform/RemoteConfig.h"
 #include "Support/Engine/EngineTest.h"
 
@@ -87,6 +90,28 @@ TEST_F(DesignRecordsTest, SettingsComeFromThePreferencesAndTheRemoteConfiguratio
     EXPECT_EQ(parameters.TempBoostExtendDuration(), 900);
     Services::RemoteConfig::Activate("boost_time_seconds", "4294967356");
     EXPECT_EQ(parameters.TempBoostExtendDuration(), 60);
+}
+
+TEST_F(DesignRecordsTest, TheTierSkipIsAPartOfTheHighestTier) {
+    StatisticsData::Instance()->SetHighestTierReached(345);
+    EXPECT_EQ(GameParametersData().GetTierByAdsNumber(3), 103);
+}
+
+TEST_F(DesignRecordsTest, GiftBoxRewardsFollowThePlayer) {
+    GiftBoxParametersData box = GiftBoxParametersDataScriptable().values;
+    box.bigRewardVoxelGoldMinWeight = 0;
+    const auto weights = box.GetBigRewardWeights(0.5f, 2);
+    EXPECT_EQ(std::tuple(weights.gold, weights.diamonds, weights.eggs), std::tuple(12, 6, 10));
+    EXPECT_EQ(GiftBoxParametersData().GetRandomBigRewardType(), GiftBoxParameters::BigRewardType::Eggs);
+
+    Spawn<GameManager>().SetGoldBoostEnabled(true);
+    EXPECT_EQ(&box.GetBigRewardEggsProbabilities(), &box.bigRewardEggsProbabilities01);
+    PlayerData::Instance()->SetGoldenGiftBox(true);
+    StatisticsData::Instance()->SetTimeTravelsPerformed(1);
+    EXPECT_EQ(&box.GetBigRewardEggsProbabilities(), &box.goldenRewardEggsProbabilities02);
+    EXPECT_EQ(box.GetBaseRewardAmount(7), 7 * 200 * 4);
+    EXPECT_EQ(box.GetBigRewardDiamondsAmount(), 20);
+    EXPECT_EQ(box.GetBigRewardTLECurrencyAmount(), 200);
 }
 
 TEST(DesignDataScriptables, ConvertBothWaysAndRefuseAnotherRecord) {
