@@ -3,8 +3,8 @@
 #include "Base/Format.h"
 #include "Base/Maths.h"
 #include "Base/Text.h"
-#include "Engine/Assets/Assets.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Game/UI/UIParameters.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
 #include "Hollowpine/Maths/BigIntegerDisplay.h"
 #include "QZR/Localization/Localization.h"
@@ -59,7 +59,7 @@ std::string PlayerStat::GetValueText(int intValue) const {
 }
 
 std::string PlayerStat::GetBigValueText(const Base::BigInteger& bigIntegerValue) const {
-    const auto& display = Engine::Assets::Load<Hollowpine::BigIntegerDisplay>("BigIntegerDisplay");
+    const auto& display = UIParameters::Instance()->GetBigIntegerDisplay();
     return valuePrefix + display.GetFullCleanDisplay(bigIntegerValue) + valueSuffix;
 }
 
