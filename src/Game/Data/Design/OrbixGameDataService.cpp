@@ -96,10 +96,8 @@ void OrbixGameDataService::CacheGameData() {
     const auto& loader = forcedLoader ? forcedLoader : bootLoader;
     if (!loader)
         throw Base::InvalidOperationError("No design data has been loaded.");
-    for (const std::string_view name : kAssetNames) {
-        if (Base::Type::Find(name))
-            records[name] = loader->SafeGetGameDataObject<GameDataRecord>(name);
-    }
+    for (const std::string_view name : kAssetNames)
+        records[name] = loader->SafeGetGameDataObject<GameDataRecord>(name);
 }
 
 Base::AnyRef OrbixGameDataService::GetRecord(std::string_view assetName) {
@@ -129,7 +127,7 @@ void OrbixGameDataService::CheckGameDataOverride(std::string_view gameDataOverri
     for (const std::string_view name : kAssetNames) {
         if (const auto& record = records[name])
             OverrideGameData(*record, entries);
-        else if (Base::Type::Find(name))
+        else
             Base::Log::Error("[GameData] Cannot override {}, which is not loaded.", name);
     }
 }

@@ -10,8 +10,7 @@ QZR::GameData::TypeLookupTable QXGameDataInfo::GetDataTypeLookupTable() const {
          {GameProgressionAssetName, EggsDistributionAssetName, PetGameDataContainerAssetName, GameParameterAssetName,
           WorldParameterAssetName, GemstonesParameterAssetName, TLEParameterAssetName,
           MetagoalRewardDataContainerAssetName, GiftBoxParametersDataAssetName, DailyConnectionRewardDataAssetName}) {
-        if (const Base::Type* type = Base::Type::Find(name))
-            table.Add(name, type);
+        table.Add(name, Base::Type::Find(name));
     }
     return table;
 }
