@@ -24,6 +24,9 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
 #include "Game/World/Biomes/BiomesList.h"
+#include "Game/World/Scenery/BiomeEffectDisplay.h"
+#include "Game/World/Scenery/ShardsGathered.h"
+#include "Game/World/WorldManager.h"
 #include "QZR/Core/CleanDDOL.h"
 #include "QZR/Events/MessageBus.h"
 #include "QZR/Localization/Localization.h"
@@ -62,6 +65,7 @@ void GameManager::Init() {
     ApplySettings();
     AddListeners();
     CreateStatEffectCachedValues();
+    WorldManager::Instance()->Init();
     OnDataLoaded.Raise();
 
     CompensateForMetagoalUpdate();
@@ -105,6 +109,8 @@ void GameManager::InitializeSystems() {
     GameplaySystemsManager::Instance()->Initialize();
     Engine::Scene::FindFirst<AchievementTrackerSystem>()->Init();
     DailyMissionTrackerSystem::Instance()->Initialize();
+    Engine::Scene::FindFirst<BiomeEffectDisplay>()->Init();
+    Engine::Scene::FindFirst<ShardsGathered>()->Init();
 }
 
 void GameManager::RecordVersions() {
@@ -226,6 +232,7 @@ void GameManager::SetQuality(int quality) {
     Engine::Preferences::SetInt(GameParametersData::pp_quality, quality);
     if (quality >= 0 && quality <= kFullQuality)
         Engine::Graphics::SetRenderScale(quality == kFullQuality ? 1 : 2.0f / 3);
+    onQualityChanged.Raise(quality);
 }
 
 bool GameManager::ShouldUseBackend() {

@@ -34,6 +34,7 @@ public:
     static inline Base::Event<> onGameLoaded;  // the last step of Init: views set themselves up on this
     static inline Base::Event<> onGameReset;
     static inline Base::Event<> onTimeTravelStarted;
+    static inline Base::Event<int> onQualityChanged;  // 0 is low, 2 is high
     static inline Base::Event<float> onUIGlowPositionUpdated;  // every frame, from 0 to below 6
 
     bool piggyBankEnabled = false;
@@ -138,6 +139,8 @@ public:
     // The gold of a whole world.
     static Base::BigInteger GetOverallVoxelEarningsAtTier(int tier);
     int GetShardFactor() const;
+    // The arithmetic, with the bonuses of this moment.
+    Earnings GetEarnings() const;
     // What this tier's boss pays, before bonuses.
     const Base::BigInteger& CurrentTierShards() const { return currentTierShards; }
     bool IsOnGoldBiome() const { return isOnGoldBiome; }
@@ -155,7 +158,6 @@ public:
 private:
     void AddEarningsListeners();
     void RemoveEarningsListeners();
-    Earnings GetEarnings() const;
     void RefreshCurrentTierShards();
 
     void OnTerrainVoxelDeath(TerrainVoxel& voxel, AttackHit::Origin origin);

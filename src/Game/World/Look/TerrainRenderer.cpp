@@ -72,16 +72,18 @@ void TerrainRenderer::Submit(Engine::DrawList& list) {
 
 // The list joins what shares a mesh and a material.
 void TerrainRenderer::SubmitBlocks(Engine::DrawList& list) const {
-    for (const auto& block : world->CacheVoxels()) {
-        if (!block->IsVisible() || IsWalledIn(*world, block->WorldPos()))
+    const WorldManager& world = *WorldManager::Instance();
+    for (const auto& block : world.CacheVoxels()) {
+        if (!block->IsVisible() || IsWalledIn(world, block->WorldPos()))
             continue;
-        const Engine::Instance instance = InstanceOf(*world, *block);
+        const Engine::Instance instance = InstanceOf(world, *block);
         list.Add(this, {blockMesh.Get(), block->TerrainMaterial().Get(), {&instance, 1}});
     }
 }
 
 void TerrainRenderer::SubmitToppings(Engine::DrawList& list) const {
-    for (const auto& topping : world->CacheExtraVoxels()) {
+    const WorldManager& world = *WorldManager::Instance();
+    for (const auto& topping : world.CacheExtraVoxels()) {
         if (!topping->IsVisible() || !topping->VoxelMesh())
             continue;
         const Base::Color flash = topping->AdditiveColor().WithAlpha(0) * kToppingFlashGain;

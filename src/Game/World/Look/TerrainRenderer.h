@@ -4,8 +4,6 @@
 
 namespace Game {
 
-class WorldManager;
-
 // Draws the world's blocks as one instanced draw (two while some are gilded), leaving out those that are walled in,
 // and its toppings as one draw a kind.
 class TerrainRenderer : public Engine::Renderer {
@@ -16,12 +14,11 @@ private:
     void SubmitBlocks(Engine::DrawList& list) const;
     void SubmitToppings(Engine::DrawList& list) const;
 
-    Engine::Ref<WorldManager> world;
     Engine::Ref<Engine::Mesh> blockMesh;
     std::vector<Engine::Ref<Engine::Material>>
         toppingMaterials;  // the colour schemes that a topping's UVMap picks from
 
-    DESCRIBE(TerrainRenderer, Engine::Renderer, world, blockMesh, toppingMaterials)
+    DESCRIBE(TerrainRenderer, Engine::Renderer, blockMesh, toppingMaterials)
 };
 
 }  // namespace Game

@@ -1,6 +1,8 @@
 #include "Game/World/Voxels/TerrainVoxel.h"
 
 #include "Base/Log.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Rendering/MeshRenderer.h"
 #include "Game/World/Look/VoxelDisplay.h"
 #include "Hollowpine/Extensions/BigIntegerExtensions.h"
 

@@ -73,9 +73,11 @@ private:
     bool isGoldenBoostedBlock = false;
     bool goldenBoostedDisplay = false;
 
+    Engine::Ref<Engine::MeshRenderer> gemstonesRenderer;
+    Engine::Ref<Engine::ParticleSystem> gemstonesSparklesVFX;
     int gemstoneIndex = -1;
 
-    DESCRIBE(TerrainVoxel, DestructibleVoxel)
+    DESCRIBE(TerrainVoxel, DestructibleVoxel, gemstonesRenderer, gemstonesSparklesVFX)
 };
 
 }  // namespace Game
