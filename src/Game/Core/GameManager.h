@@ -34,7 +34,7 @@ public:
     static inline Base::Event<> onGameLoaded;  // the last step of Init: views set themselves up on this
     static inline Base::Event<> onGameReset;
     static inline Base::Event<> onTimeTravelStarted;
-    static inline Base::Event<int> onQualityChanged;  // 0 is low, 2 is high
+    static inline Base::Event<int> onQualityChanged;           // 0 is low, 2 is high
     static inline Base::Event<float> onUIGlowPositionUpdated;  // every frame, from 0 to below 6
 
     bool piggyBankEnabled = false;

@@ -1,3 +1,5 @@
+#include "Game/World/Voxels/TerrainVoxel.h"
+
 #include "Base/Random.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Mesh.h"
@@ -5,7 +7,6 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/World/Look/GemstoneModelsContainer.h"
-#include "Game/World/Voxels/TerrainVoxel.h"
 
 namespace Game {
 namespace {
