@@ -18,6 +18,14 @@ protected:
         SaveAll();
     }
 
+    // Much quicker than Boot, for the tests that start again for every file operation.
+    void Reload() {
+        Saves().Owner().Destroy();
+        RunFrames();
+        World().SetTierCount(1);
+        Spawn<SaveManager>().LoadlocalData();
+    }
+
     std::vector<std::string> DamagedCopies() const {
         std::vector<std::string> contents;
         for (const Files::Path& file : Files::ListFiles(dataFolder.Path())) {
@@ -50,9 +58,8 @@ TEST_F(SaveManagerTest, WhicheverOperationFailsTheOldOrTheNewStateLoads) {
                 const Testing::FileFault fault(index, lasting);
                 SaveTier(6);
                 struck = fault.Struck();
-                Restart();
             }
-            Boot();
+            Reload();
             ASSERT_THAT(World().TierCount(), struck ? testing::Matcher<int>(testing::AnyOf(5, 6)) : 6) << index;
         }
     }
@@ -216,7 +223,7 @@ TEST_F(SaveManagerTest, ASlotThatFailsToLoadNeverMixesTwoGames) {
                 expected = 9;
             struck = fault.Struck();
         }
-        Boot();
+        Reload();
         ASSERT_EQ(World().TierCount(), expected) << index;
         ASSERT_EQ(App().Version(), std::to_string(expected)) << index;
     }
