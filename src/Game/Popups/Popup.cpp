@@ -44,6 +44,7 @@ void Popup::ShowPopup(bool forceAnimation) {
     if (m_IsOpening && !forceAnimation)
         return;
     m_IsOpening = true;
+    shownInFrame = Engine::Time::FrameCount();
     isClosing = false;
     if (backgroundBorderFill)
         backgroundBorderFill->FillBorder();
@@ -168,7 +169,8 @@ void Popup::OnCloseButtonPressed() {
 }
 
 void Popup::LateUpdate() {
-    if (!isClosing && Engine::Input::WasKeyPressed(Engine::Key::Back))
+    // The press that opened a popup must not also close it.
+    if (!isClosing && Engine::Time::FrameCount() != shownInFrame && Engine::Input::WasKeyPressed(Engine::Key::Back))
         OnBackKey();
 }
 

@@ -96,6 +96,7 @@ private:
     bool isClosing = false;
     bool m_IsOpening = false;
     int m_OpeningCount = 0;
+    int64_t shownInFrame = -1;
     double m_ShowPopupStartTime = 0;
 
     DESCRIBE(Popup, Engine::Behaviour, rectTransform, mainFrame, canvasGroup, backgroundImage, closeButtons,

@@ -7,7 +7,8 @@
 namespace Services::Http {
 namespace {
 
-constexpr size_t kLargestBody = size_t{32} << 20;
+constexpr size_t kLargestBody = size_t{16} << 20;
+constexpr long kMostRedirections = 5;
 
 using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using HeaderLines = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -48,6 +49,8 @@ HeaderLines ToLines(const Headers& headers) {
 void SetUp(CURL* curl, const Request& request) {
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.followsRedirections ? 1L : 0L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirections);
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     // To the library, 0 is no limit at all.

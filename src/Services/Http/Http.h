@@ -11,11 +11,12 @@ namespace Services::Http {
 using Headers = std::map<std::string, std::string, std::less<>>;
 
 struct Request {
-    std::string url;  // http or https; redirections are not followed
+    std::string url;  // http or https
     std::string method = "GET";
     Headers headers;
     std::string body;
     float timeoutSeconds = 10;  // for the whole exchange
+    bool followsRedirections = false;
 };
 
 struct Response {

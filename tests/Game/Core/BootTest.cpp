@@ -1,0 +1,168 @@
+#include "Base/Files.h"
+#include "Engine/Application.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Storage/Preferences.h"
+#include "Game/Core/Boot/Tips.h"
+#include "Game/Core/ProgramTest.h"
+#include "Game/Core/InternetCheckerManager.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/TimeData.h"
+#include "Game/Data/WorldData.h"
+#include "QZR/Localization/Localization.h"
+
+namespace Game {
+namespace {
+
+namespace Files = Base::Files;
+namespace Http = Services::Http;
+namespace Preferences = Engine::Preferences;
+
+using BootTest = ProgramTest;
+
+TEST_F(BootTest, WithoutAppDataNothingOfAnEarlierGameIsLeft) {
+    Boot();
+    Player().SetGold(500);
+    Preferences::SetInt("quality", 0);
+    Quit();
+    Files::Delete(dataFolder / "appData.dat");
+
+    Launch();
+    RunUntil([] { return static_cast<bool>(Agreement()); });
+    EXPECT_FALSE(Preferences::HasKey("quality"));
+    Quit();
+    Boot();
+    EXPECT_EQ(Player().Gold(), 0);
+}
+
+TEST_F(BootTest, AgreeingAgainKeepsWhatAppDataHeld) {
+    Boot();
+    App().firstSaveTime = Base::DateTime(2020, 5, 6);
+    App().saveVersion = 700;
+    App().SaveData();
+    Preferences::DeleteKey("EULA_ACCEPTED");
+    Quit();
+
+    Boot();
+    EXPECT_EQ(Preferences::GetInt("EULA_ACCEPTED"), 1);
+    EXPECT_EQ(App().firstSaveTime, Base::DateTime(2020, 5, 6));
+    EXPECT_GT(App().saveVersion, 700);
+    EXPECT_FALSE(App().fileChangerFlagged);
+}
+
+TEST_F(BootTest, ClosingInAnyFrameOfTheBootLosesNothing) {
+    Boot();
+    Player().SetGold(500);
+    WorldData::Instance()->SetTierCount(7);
+    RunSeconds(3);
+    Quit();
+
+    for (int frames = 0;; ++frames) {
+        Launch();
+        RunFrames(frames);
+        if (Hub().GameInitialized())
+            break;
+        Quit();
+    }
+    EXPECT_EQ(Player().Gold(), 500);
+    EXPECT_EQ(WorldData::Instance()->TierCount(), 7);
+    EXPECT_GE(Hub().StartPlayTime(), 3);
+    EXPECT_GE(TimeData::Instance()->FocusLostDateTime(), Base::DateTime(2027, 1, 4, 9, 0, 3));
+    EXPECT_FALSE(App().fileChangerFlagged);
+}
+
+TEST_F(BootTest, ACutSaveIsKeptAsideAndTheGameStarts) {
+    Boot();
+    WorldData::Instance()->SetTierCount(7);
+    Quit();
+    std::string cut = Files::Read(dataFolder / "playerData.dat");
+    cut.resize(cut.size() / 2);
+    Files::WriteAtomically(dataFolder / "playerData.dat", cut);
+
+    Testing::ExpectError("playerData.dat");
+    Boot();
+    EXPECT_EQ(WorldData::Instance()->TierCount(), 7);
+    Quit();
+    EXPECT_NE(Files::Read(dataFolder / "playerData.dat"), cut);
+    EXPECT_THAT(Files::ListFiles(dataFolder.Path()), testing::Contains(testing::ResultOf(Files::Read, cut)));
+}
+
+TEST_F(BootTest, AppliesTheStoredQualityUnlessItSavesBattery) {
+    Boot();
+    GameManager::SetQuality(1);
+    Quit();
+    Boot();
+    EXPECT_FLOAT_EQ(Engine::Graphics::RenderScale(), 2.0f / 3);
+    EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);
+
+    GameManager::SetBatterySavingEnabled(true);
+    GameManager::SetQuality(2);
+    EXPECT_EQ(Engine::Graphics::RenderScale(), 1);
+    Quit();
+    Boot();
+    EXPECT_FLOAT_EQ(Engine::Graphics::RenderScale(), 2.0f / 3);
+    EXPECT_EQ(Engine::Application::TargetFrameRate(), 30);
+}
+
+TEST_F(BootTest, TipsQuoteTheDesignAndSkipTheDisabled) {
+    Boot();
+    Tips& tips = *Tips::Instance();
+    for (Tips::Tip& tip : tips.tips) {
+        EXPECT_THAT(tip.GetTextLocalized(), testing::Not(testing::HasSubstr("{")));
+        tip.enabled = tip.tagValue == Tips::TagValue::MaxOfflineTime;
+    }
+    DesignData().GetGameParametersData()->maxOfflineTime = 9 * 3600 - 1;
+    EXPECT_THAT(tips.GetRandomTip(), testing::HasSubstr(">8 hours"));
+
+    for (Tips::Tip& tip : tips.tips)
+        tip.enabled = false;
+    EXPECT_EQ(tips.GetRandomTip(), "");
+    EXPECT_EQ(tips.GetDefaultTip(), QZR::Localization::Localize("tip_swipe"));
+}
+
+class ConnectivityTest : public Testing::EngineTest {
+protected:
+    ConnectivityTest() {
+        Http::SetTransport([this](const auto&, auto done) { probes.push_back(std::move(done)); });
+        InternetCheckerManager::onRefreshConnectionStatus.Add(&listener, [this](bool failed) { failures.push_back(failed); });
+        checker = Spawn<InternetCheckerManager>();
+        checker->Initialize();
+    }
+
+    void Answer(const Http::Response& response) {
+        probes.back()(response);
+        RunFrames();
+    }
+
+    Base::Ref<InternetCheckerManager> checker;
+    std::vector<Http::Completion> probes;
+    std::vector<bool> failures;
+    Base::Object listener;
+};
+
+TEST_F(ConnectivityTest, ProbesOneAtATimeAndKeepsTheLastGoodDate) {
+    RunSeconds(30);
+    EXPECT_FALSE(checker->OnlineConnectionChecked());
+    Answer({.status = 200, .headers = {{"date", "Tue, 05 Mar 2024 17:04:09 GMT"}}});
+    EXPECT_TRUE(checker->IsOnline());
+    RunSeconds(19.9);
+    ASSERT_EQ(probes.size(), 1);
+    RunSeconds(0.2);
+    ASSERT_EQ(probes.size(), 2);
+
+    Answer({.status = 503, .headers = {{"date", "Wed, 06 Mar 2024 00:00:00 GMT"}}});
+    EXPECT_FALSE(checker->IsOnline());
+    EXPECT_TRUE(checker->CouldRetrieveOnlineDate());
+    EXPECT_EQ(checker->DateTimeOnline(), Base::DateTime(2024, 3, 5, 17, 4, 9));
+    EXPECT_THAT(failures, testing::ElementsAre(false, true));
+}
+
+TEST_F(ConnectivityTest, AnAnswerWithoutADateStillEndsTheWait) {
+    Answer({.status = 200, .headers = {{"date", "soon"}}});
+    EXPECT_TRUE(checker->OnlineConnectionChecked());
+    EXPECT_TRUE(checker->IsOnline());
+    EXPECT_FALSE(checker->CouldRetrieveOnlineDate());
+}
+
+}  // namespace
+}  // namespace Game
