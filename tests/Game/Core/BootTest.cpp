@@ -3,8 +3,8 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Core/Boot/Tips.h"
-#include "Game/Core/ProgramTest.h"
 #include "Game/Core/InternetCheckerManager.h"
+#include "Game/Core/ProgramTest.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/TimeData.h"
@@ -124,7 +124,8 @@ class ConnectivityTest : public Testing::EngineTest {
 protected:
     ConnectivityTest() {
         Http::SetTransport([this](const auto&, auto done) { probes.push_back(std::move(done)); });
-        InternetCheckerManager::onRefreshConnectionStatus.Add(&listener, [this](bool failed) { failures.push_back(failed); });
+        InternetCheckerManager::onRefreshConnectionStatus.Add(&listener,
+                                                              [this](bool failed) { failures.push_back(failed); });
         checker = Spawn<InternetCheckerManager>();
         checker->Initialize();
     }

@@ -10,7 +10,13 @@ namespace Game {
 namespace {
 
 TEST(EarningsTest, ABlocksBonusesApplyInTheirOrder) {
-    const Earnings rich{.isGoldBoosted = true, .isOnGoldBiome = true, .goldenBlockBonus = 50, .gemstoneBonus = 50, .gemstoneShardShare = 25, .bossGoldBonus = 1, .specialBiomeBonus = 10};
+    const Earnings rich{.isGoldBoosted = true,
+                        .isOnGoldBiome = true,
+                        .goldenBlockBonus = 50,
+                        .gemstoneBonus = 50,
+                        .gemstoneShardShare = 25,
+                        .bossGoldBonus = 1,
+                        .specialBiomeBonus = 10};
     EXPECT_EQ(rich.BlockGold({10}, false), 220);
     EXPECT_EQ(rich.BlockGold({10, 1}, false), 220);
     EXPECT_EQ(rich.BlockGold({10, 3}, false), 250) << "A gemstone multiplies the plain value only.";
@@ -20,7 +26,11 @@ TEST(EarningsTest, ABlocksBonusesApplyInTheirOrder) {
 }
 
 TEST(EarningsTest, ToppingsAndUnseenBlocks) {
-    Earnings earnings{.isGoldBoosted = true, .isOnGoldBiome = true, .unseenGoldenBonus = 50, .bossGoldBonus = 10, .specialBiomeBonus = 1};
+    Earnings earnings{.isGoldBoosted = true,
+                      .isOnGoldBiome = true,
+                      .unseenGoldenBonus = 50,
+                      .bossGoldBonus = 10,
+                      .specialBiomeBonus = 1};
     EXPECT_EQ(earnings.ToppingGold(250), 0);
     earnings.toppingGoldShare = 1;
     EXPECT_EQ(earnings.ToppingGold(250), 62);
@@ -43,7 +53,8 @@ using PaymentsTest = GameTest;
 TEST_F(PaymentsTest, ABossThatAnOverkillPassedOverPaysItsOwnTier) {
     Hub().SetGoldBoostEnabled(true);
     Hub().SetDamageBoostEnabled(true);
-    const DestroyedWorldBlocks boss{.tier = 20, .worldSize = 5, .destroyedBlocksAmount = 125, .worldDestroyed = true, .isBoss = true};
+    const DestroyedWorldBlocks boss{
+        .tier = 20, .worldSize = 5, .destroyedBlocksAmount = 125, .worldDestroyed = true, .isBoss = true};
     WorldManager::onUndisplayedBlocksDestroyed.Raise(boss, 125, AttackHit::Origin::PowerUp);
 
     EXPECT_EQ(Player().Gold(), GameManager::GetOverallVoxelEarningsAtTier(20) / 125 * 250);

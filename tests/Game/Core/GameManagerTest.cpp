@@ -179,8 +179,12 @@ TEST_F(GameManagerTest, TheThunderTrailGivesWayToPopups) {
 
 TEST(PetRelevellingTest, SpendsTheInvestedEggsAtTheNewPrices) {
     const std::pair<std::vector<int>, std::optional<PetProgress>> cases[] = {
-        {{0, 2, 4, 8}, PetProgress{3, 4}}, {{0, 1, 2, 3}, PetProgress{5, 1}}, {{11}, PetProgress{1, 10}},
-        {{0, 2, 0}, std::nullopt},         {{0}, std::nullopt},               {{}, std::nullopt},
+        {{0, 2, 4, 8}, PetProgress{3, 4}},
+        {{0, 1, 2, 3}, PetProgress{5, 1}},
+        {{11}, PetProgress{1, 10}},
+        {{0, 2, 0}, std::nullopt},
+        {{0}, std::nullopt},
+        {{}, std::nullopt},
     };
     for (const auto& [prices, expected] : cases)
         EXPECT_EQ(Relevel({3, 1}, std::vector{0, 3, 6, 9}, prices), expected) << testing::PrintToString(prices);
