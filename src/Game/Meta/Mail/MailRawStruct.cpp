@@ -62,7 +62,8 @@ Engine::Routine MailRawStruct::LoadImage() {
 Engine::Routine MailRawStruct::LoadImageFromURL() {
     using Services::Http::Response;
     const auto answer = std::make_shared<std::optional<Response>>();
-    Services::Http::Send({.url = imageUrl, .followsRedirections = true}, [answer](const Response& response) { *answer = response; });
+    Services::Http::Send({.url = imageUrl, .followsRedirections = true},
+                         [answer](const Response& response) { *answer = response; });
     co_await Engine::Until([answer] { return answer->has_value(); });
 
     const Response& response = **answer;
