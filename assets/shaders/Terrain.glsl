@@ -57,7 +57,7 @@ void main() {
     float block = floor(iData0.w / 16.0);
     vec2 seed = vec2(mod(block, 13.0), floor(block / 13.0));
     vec2 pixels = vec2(textureSize(uAtlas, 0));
-    vec2 origin = uSpriteRect.xy * pixels;
+    vec2 origin = round(vec2(uSpriteRect.x, uSpriteRect.y + uSpriteRect.w) * pixels);  // its top left
     float tileSize = uSpriteRect.z * pixels.x * 0.25;
 
     vec4 position = WorldPosition();
