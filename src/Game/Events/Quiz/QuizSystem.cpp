@@ -1,11 +1,20 @@
 #include "Game/Events/Quiz/QuizSystem.h"
 
+#include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Events/Quiz/QuizData.h"
 
 namespace Game {
 
 REGISTER(QuizSystem)
+
+void QuizSystem::OnEnable() {
+    GameManager::onNewConnectionDay.Add(this, &QuizSystem::RefreshActiveQuestions);
+}
+
+void QuizSystem::OnDisable() {
+    GameManager::onNewConnectionDay.RemoveAll(this);
+}
 
 void QuizSystem::RefreshActiveQuestions() {
     const auto player = PlayerData::Instance();
