@@ -16,9 +16,10 @@ using Base::Ref;
 
 namespace {
 
+// From a block's middle, so that the nearest to a point on a face is the block that was touched.
 auto SquaredDistanceTo(Base::Vec3 point) {
     return [point](const Ref<TerrainVoxel>& voxel) {
-        const Base::Vec3 offset = voxel->Position() - point;
+        const Base::Vec3 offset = voxel->View().Position() - point;
         return glm::dot(offset, offset);
     };
 }

@@ -44,7 +44,7 @@ protected:
     }
 
     static AttackHit HitOn(const TerrainVoxel& voxel, BigInteger damage, Origin origin = Origin::Touch) {
-        return {{std::move(damage)}, voxel.Position(), origin};
+        return {{std::move(damage)}, voxel.Center(), origin};
     }
     static void Break(const TerrainVoxel& voxel) { Planet().HitVoxel(HitOn(voxel, voxel.HP())); }
     static void HitAll(BigInteger damage, bool goesOn) {
@@ -102,6 +102,12 @@ TEST_F(WorldManagerTest, AHitCarriesOnThroughTheNearestBlocksAndPaysWhenTheyAreG
     EXPECT_FALSE(Planet().VoxelAt({1, 5, 0})->Outlines()[TerrainVoxel::Right]);
 }
 
+TEST_F(WorldManagerTest, AHitAtTheEdgeOfAFaceDamagesThatBlockAndNoNeighbour) {
+    const TerrainVoxel& middle = *Planet().VoxelAt({1, 5, 1});
+    Planet().HitVoxel({{1}, middle.Position() + Base::Vec3(0.9f, 1, 0.9f)});
+    EXPECT_EQ(middle.HP(), middle.MaxHP() - 1);
+}
+
 TEST_F(WorldManagerTest, DeathsThatTheNextWorldCutsShortArePaidOnce) {
     const BigInteger gold = Planet().WorldGoldValue();
     const auto toppings =
@@ -120,7 +126,7 @@ TEST_F(WorldManagerTest, DeathsThatTheNextWorldCutsShortArePaidOnce) {
 }
 
 TEST_F(WorldManagerTest, BlocksWithoutHitPointsFallWithTheirWorldAndPay) {
-    DesignData().GetGameProgression()->worldHPList.assign(3, 5);
+    DesignData().GetGameProgression()->worldHPModifier = {0.02f};
     GoToWorld(1);
     ASSERT_EQ(Planet().VoxelsAliveCount(), Planet().WorldHP());
     ASSERT_LT(Planet().VoxelsAliveCount(), 27);
