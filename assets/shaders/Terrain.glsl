@@ -65,7 +65,7 @@ void main() {
     vTiles = vec4(origin + Tile(face, seed) * tileSize, origin + 3.0 * tileSize);
     vFlashAndCracks = iData1;
     vStyle = vec3(tileSize, float((flags >> face) & 1), float(flags >> 6));
-    vTint = Tint().rgb * Openness() * (0.975 + 0.05 * Hash(seed + 11.0));
+    vTint = Tint().rgb * Openness() * (1.03 + 0.05 * Hash(seed + 11.0));
     // Mirroring half of the faces hides the repetition.
     float across = Hash(seed + float(face) + 23.0) < 0.5 ? aUv.x : 1.0 - aUv.x;
     vUvAndSweep = vec3(across, 1.0 - aUv.y, dot(position.xyz, vec3(0.07, 0.16, 0.07)) - uTime * 0.45);
@@ -92,7 +92,7 @@ void main() {
 
     // A band that travels over the world, broken up by the pixels of the tile.
     float band = max(1.0 - 7.0 * abs(fract(vUvAndSweep.z + 0.1 * Hash(floor(uv * 8.0))) - 0.5), 0.0);
-    color = mix(color, kShimmer, vStyle.z * (0.1 + 0.45 * band + outline * (0.45 + 0.4 * band)));
+    color = mix(color + kShimmer * vStyle.z * (0.03 + 0.3 * band), kShimmer, vStyle.z * outline * (0.6 + 0.4 * band));
 #ifdef GLINT
     color += band * band * vec3(0.2, 0.22, 0.26);
 #endif

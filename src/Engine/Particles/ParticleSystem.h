@@ -157,7 +157,7 @@ private:
              maxParticles, shape, radius, shapeScale, fromEdge, direction, spread, startLifetime, startSize, startSpeed,
              startAngle, spin, startColor, palette, worldSpace, gravity, drag, colorOverLife, sizeOverLife,
              collisionPlanes, collides, diesOnContact, bounce, look, sprite, mesh, stretch, Play, Stop, Clear,
-             StopAndClear, Emit)
+             StopAndClear, Emit, IsEmitting)
 };
 
 }  // namespace Engine

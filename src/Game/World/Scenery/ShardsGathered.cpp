@@ -12,6 +12,7 @@
 #include "Game/Data/WorldData.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/World/Biomes/Biome.h"
+#include "Game/World/Boss/WorldCore.h"
 #include "Game/World/WorldManager.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 #include "Hollowpine/Maths/BigIntegerDisplay.h"
@@ -26,12 +27,14 @@ void ShardsGathered::OnEnable() {
     WorldManager::onWorldCreated.Add(this, &ShardsGathered::OnWorldCreated);
     WorldManager::onWorldDestroyed.Add(this, &ShardsGathered::OnWorldDestroyed);
     WorldData::onTierSkipped.Add(this, &ShardsGathered::OnTierSkipped);
+    WorldCore::onWorldCoreExplosion.Add(this, &ShardsGathered::OnWorldCoreExplosion);
 }
 
 void ShardsGathered::OnDisable() {
     WorldManager::onWorldCreated.RemoveAll(this);
     WorldManager::onWorldDestroyed.RemoveAll(this);
     WorldData::onTierSkipped.RemoveAll(this);
+    WorldCore::onWorldCoreExplosion.RemoveAll(this);
 }
 
 BigInteger ShardsGathered::GetShardsAtTier(int tier) {

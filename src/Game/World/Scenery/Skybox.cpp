@@ -57,6 +57,10 @@ void Skybox::ApplySkyboxParameters() {
         meshRenderer->SetColor(property, *skyboxParameters.*field);
 }
 
+Base::Color Skybox::HorizonColor() const {
+    return meshRenderer->GetColor("_HorizonColor");
+}
+
 Engine::Routine Skybox::LerpSkyboxColors() {
     std::array<Base::Color, kColors.size()> start;
     std::ranges::transform(kColors, start.begin(), [&](auto color) { return meshRenderer->GetColor(color.property); });

@@ -19,6 +19,8 @@ public:
     void SetSkyboxParameters(Engine::Ref<SkyboxParameters> parameters, ApplyMode mode);
     // Ends a glide under way.
     void ApplySkyboxParameters();
+    // As it is on screen.
+    Base::Color HorizonColor() const;
 
 private:
     void OnEnable() override;
@@ -32,7 +34,7 @@ private:
     float transitionDuration = 1;
     Engine::RoutineHandle lerp;
 
-    DESCRIBE(Skybox, Engine::Behaviour, meshRenderer, skyboxParameters, transitionDuration)
+    DESCRIBE(Skybox, Engine::Behaviour, meshRenderer, skyboxParameters, transitionDuration, HorizonColor)
 };
 
 }  // namespace Game

@@ -1,0 +1,102 @@
+#include "Base/Errors.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Game/Core/GameTest.h"
+#include "Game/Data/Design/GemstonesParametersData.h"
+#include "Game/World/Look/TerrainRenderer.h"
+#include "Game/World/Look/TileAtlas.h"
+#include "Game/World/Scenery/Sun.h"
+#include "Game/World/Voxels/TerrainVoxel.h"
+#include "Game/World/WorldManager.h"
+
+namespace Game {
+namespace {
+
+using Engine::Scene::FindFirst;
+
+// In front of the first world, three blocks across.
+class WorldLook : public GameTest {
+protected:
+    WorldLook() { RunFrames(90); }
+
+    // Counted from the middle of the world.
+    static TerrainVoxel& Block(Base::Vec3Int offset) {
+        return *WorldManager::Instance()->VoxelAt(Base::Vec3Int(1, WorldManager::WorldBossSize() - 2, 1) + offset);
+    }
+
+    // The number of blocks in each draw of blocks.
+    static std::vector<size_t> BlockDraws() {
+        Engine::DrawList list;
+        list.Begin({});
+        FindFirst<TerrainRenderer>()->Submit(list);
+        list.Finish();
+        std::vector<size_t> counts;
+        for (const auto& item : list.Items()) {
+            if (item.mesh->AssetName() == "Cube")
+                counts.push_back(item.instanceCount);
+        }
+        return counts;
+    }
+};
+
+TEST_F(WorldLook, TheTerrainIsOneDrawWithoutTheWalledInBlocks) {
+    EXPECT_EQ(BlockDraws(), std::vector<size_t>{26});
+    Block({1, 1, 1}).Hide();
+    EXPECT_EQ(BlockDraws(), std::vector<size_t>{25});
+    // The middle shows around a neighbour that shrinks, and through the hole that it leaves.
+    Block({1, 0, 0}).View().SetLocalScale(Base::Vec3(0.9f));
+    EXPECT_EQ(BlockDraws(), std::vector<size_t>{26});
+    Block({1, 0, 0}).Hide();
+    EXPECT_EQ(BlockDraws(), std::vector<size_t>{25});
+}
+
+TEST_F(WorldLook, ABlockShowsItsGemstoneUntilItRegrows) {
+    TerrainVoxel& block = Block({0, 1, 0});
+    const auto crystals = block.View().Children().front()->Get<Engine::MeshRenderer>();
+    block.SetGemstonesParameters(1);
+    EXPECT_EQ(block.GetGemstoneParameter()->gemstoneType, GemstoneType::Ruby);
+    EXPECT_EQ(crystals->material->AssetName(), "Ruby");
+    EXPECT_TRUE(crystals->Owner().IsActive());
+
+    block.Respawn();
+    EXPECT_FALSE(block.IsGemstoneBlock());
+    EXPECT_FALSE(crystals->Owner().IsActive());
+
+    block.SetGemstonesParameters(5);
+    EXPECT_EQ(block.GemstoneIndex(), -1);
+}
+
+TEST_F(WorldLook, GildingBurstsAroundTheWorld) {
+    GameManager::Instance()->ActivateINeedARaiseBoost();
+    RunFrames(2);
+    const auto systems = Engine::Scene::FindAll<Engine::ParticleSystem>();
+    const auto burst =
+        std::ranges::find(systems, "gildingBurst", [](const auto& each) { return each->Owner().Name(); });
+    ASSERT_NE(burst, systems.end());
+    EXPECT_TRUE((*burst)->IsPlaying());
+    EXPECT_EQ(Block({0, 1, 0}).TerrainMaterial()->AssetName(), "GoldenTerrain");
+    EXPECT_EQ(BlockDraws().size(), 1U);
+}
+
+TEST_F(WorldLook, OnlyTheLowestQualityHasNoShadows) {
+    const auto light = FindFirst<Sun>()->Owner().Get<Engine::Light>();
+    GameManager::SetQuality(0);
+    EXPECT_EQ(light->shadows, Engine::Light::Shadows::None);
+    GameManager::SetQuality(1);
+    EXPECT_EQ(light->shadows, Engine::Light::Shadows::Soft);
+    GameManager::SetQuality(2);
+}
+
+TEST(TilePattern, IsASquareOfKnownSigns) {
+    const auto pattern = TilePattern::Parse("04\naC\n");
+    EXPECT_EQ(pattern->At({0.6f, 0.1f}).tone, 4);
+    EXPECT_EQ(pattern->At({0.1f, 0.6f}).ink, 1);
+    EXPECT_EQ(pattern->InkCount(), 3);
+    for (const char* text : {"", "00\n0", "000\n000", "05\n00"})
+        EXPECT_THROW(TilePattern::Parse(text), Base::FormatError) << text;
+}
+
+}  // namespace
+}  // namespace Game
