@@ -63,7 +63,8 @@ void main() {
     vec4 position = WorldPosition();
     LightVertex(position.xyz, WorldNormal(), 0.0);
     vTiles = vec4(origin + Tile(face, seed) * tileSize, origin + 3.0 * tileSize);
-    vFlashAndCracks = iData1;
+    // A flash takes the light too, or neighbours that flash together would melt into one white patch.
+    vFlashAndCracks = vec4(iData1.rgb * vLight * 0.8, iData1.a);
     vStyle = vec3(tileSize, float((flags >> face) & 1), float(flags >> 6));
     vTint = Tint().rgb * Openness() * (1.03 + 0.05 * Hash(seed + 11.0));
     // Mirroring half of the faces hides the repetition.
@@ -83,7 +84,7 @@ void main() {
     vec3 color = texel.rgb * mix(vec3(1.0), vTint * Light(), texel.a);
 
     if (texelFetch(uAtlas, ivec2(vTiles.zw + inTile), 0).r < vFlashAndCracks.a)
-        color *= vec3(0.34, 0.3, 0.38);
+        color *= vec3(0.5, 0.45, 0.52);
 
     // About one pixel wide at any distance, and soft-edged.
     vec2 toEdge = (0.5 - abs(uv - 0.5) - 0.006) / (fwidth(uv) + 1e-5);
