@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <map>
 #include <memory>
 
 namespace Base::Compression {
@@ -17,21 +18,39 @@ int WindowBits(Format format) {
     return format == Format::Gzip ? MAX_WBITS + 16 : MAX_WBITS;
 }
 
-z_stream StreamOver(std::string_view bytes) {
-    z_stream stream{};
+void Feed(z_stream& stream, std::string_view bytes) {
     stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
     stream.avail_in = static_cast<uInt>(bytes.size());
-    return stream;
 }
+
+// Setting a stream up allocates and clears a quarter of a megabyte, which costs more than packing a save does.
+// So each thread keeps one for each format.
+class Deflater {
+public:
+    explicit Deflater(Format format) {
+        constexpr int kMemoryLevel = 8;
+        if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, WindowBits(format), kMemoryLevel, Z_DEFAULT_STRATEGY))
+            throw Error("Cannot start to compress.");
+    }
+    Deflater(const Deflater&) = delete;
+    ~Deflater() { deflateEnd(&stream); }
+
+    static z_stream& Fresh(Format format) {
+        thread_local std::map<Format, Deflater> deflaters;
+        z_stream& stream = deflaters.try_emplace(format, format).first->second.stream;
+        deflateReset(&stream);
+        return stream;
+    }
+
+private:
+    z_stream stream{};
+};
 
 }  // namespace
 
 std::string Compress(Format format, std::string_view bytes) {
-    constexpr int kMemoryLevel = 8;
-    z_stream stream = StreamOver(bytes);
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, WindowBits(format), kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw Error("Cannot start to compress.");
-    const StreamGuard guard(&stream, deflateEnd);
+    z_stream& stream = Deflater::Fresh(format);
+    Feed(stream, bytes);
 
     std::string packed(deflateBound(&stream, bytes.size()), '\0');
     stream.next_out = reinterpret_cast<Bytef*>(packed.data());
@@ -43,7 +62,8 @@ std::string Compress(Format format, std::string_view bytes) {
 }
 
 std::string Decompress(Format format, std::string_view bytes, size_t limit) {
-    z_stream stream = StreamOver(bytes);
+    z_stream stream{};
+    Feed(stream, bytes);
     if (inflateInit2(&stream, WindowBits(format)) != Z_OK)
         throw Error("Cannot start to decompress.");
     const StreamGuard guard(&stream, inflateEnd);
