@@ -13,6 +13,8 @@
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/PowerUps/Runes/RunesList.h"
 #include "Game/World/Biomes/Biome.h"
+#include "Game/World/Boss/WorldCore.h"
+#include "Game/World/Collectibles/CollectibleItem.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
@@ -52,6 +54,9 @@ void GameManager::AddEarningsListeners() {
     WorldManager::onBiomeSet.Add(this, &GameManager::OnBiomeSet);
     WorldManager::onUndisplayedBlocksDestroyed.Add(this, &GameManager::OnUndisplayedBlocksDestroyed);
     TerrainVoxel::onTerrainVoxelDeath.Add(this, &GameManager::OnTerrainVoxelDeath);
+    WorldCore::onWorldCoreExplosion.Add(this, &GameManager::OnWorldCoreExplosion);
+    CollectibleItem::onCollectibleStartCollect.Add(this, &GameManager::OnCollectibleStartCollect);
+    CollectibleItem::onCollectibleCollected.Add(this, &GameManager::OnEggCollected);
 }
 
 void GameManager::RemoveEarningsListeners() {
@@ -63,6 +68,9 @@ void GameManager::RemoveEarningsListeners() {
     WorldManager::onBiomeSet.RemoveAll(this);
     WorldManager::onUndisplayedBlocksDestroyed.RemoveAll(this);
     TerrainVoxel::onTerrainVoxelDeath.RemoveAll(this);
+    WorldCore::onWorldCoreExplosion.RemoveAll(this);
+    CollectibleItem::onCollectibleStartCollect.RemoveAll(this);
+    CollectibleItem::onCollectibleCollected.RemoveAll(this);
 }
 
 Earnings GameManager::GetEarnings() const {
@@ -213,6 +221,17 @@ void GameManager::OnWorldCoreExplosion(WorldCore&, int tier, Biome& biome) {
 void GameManager::OnTierSkipped(int newTier) {
     AddShards(GetEarnings().Shards(ShardsOfTier(newTier)));
     StatisticsData::Instance()->IncreaseTierSkipped(1);
+}
+
+void GameManager::OnCollectibleStartCollect(const CollectibleItem& item) {
+    if (item.CollectibleType() == CollectibleItem::CollectibleTypeEnum::Egg)
+        StatisticsData::Instance()->IncreaseEggsCollected();
+}
+
+void GameManager::OnEggCollected(const CollectibleItem& item) {
+    const int percent = WorldEggGeneratesShardsPercent();
+    if (item.CollectibleType() == CollectibleItem::CollectibleTypeEnum::Egg && percent > 0)
+        AddShards(GetShardEarningsFromCurrentTierShardsPercentage(percent));
 }
 
 float GameManager::GetEggSpawnProbabilityPercent() const {

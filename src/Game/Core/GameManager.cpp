@@ -24,6 +24,7 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
 #include "Game/World/Biomes/BiomesList.h"
+#include "Game/World/Hud/WorldDotsLayout.h"
 #include "Game/World/Scenery/BiomeEffectDisplay.h"
 #include "Game/World/Scenery/ShardsGathered.h"
 #include "Game/World/WorldManager.h"
@@ -109,6 +110,7 @@ void GameManager::InitializeSystems() {
     GameplaySystemsManager::Instance()->Initialize();
     Engine::Scene::FindFirst<AchievementTrackerSystem>()->Init();
     DailyMissionTrackerSystem::Instance()->Initialize();
+    Engine::Scene::FindFirst<WorldDotsLayout>()->Init();
     Engine::Scene::FindFirst<BiomeEffectDisplay>()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
 }

@@ -10,6 +10,7 @@
 namespace Game {
 
 class Biome;
+class CollectibleItem;
 class EggReward;
 class ExtraVoxel;
 class PetData;
@@ -34,6 +35,7 @@ public:
     static inline Base::Event<> onGameLoaded;  // the last step of Init: views set themselves up on this
     static inline Base::Event<> onGameReset;
     static inline Base::Event<> onTimeTravelStarted;
+    static inline Base::Event<> onTimeTravel;                  // it has ended
     static inline Base::Event<int> onQualityChanged;           // 0 is low, 2 is high
     static inline Base::Event<float> onUIGlowPositionUpdated;  // every frame, from 0 to below 6
 
@@ -170,6 +172,8 @@ private:
                                       AttackHit::Origin origin);
     void OnWorldCoreExplosion(WorldCore& core, int tier, Biome& biome);
     void OnTierSkipped(int newTier);
+    void OnCollectibleStartCollect(const CollectibleItem& item);
+    void OnEggCollected(const CollectibleItem& item);
 
     Base::BigInteger currentTierShards;
     bool isOnGoldBiome = false;

@@ -190,8 +190,8 @@ private:
     float extraCriticalChance = 0;
     int _extraSpeed = 0;
 
-    DESCRIBE(PetData, Engine::Asset, _ID, meshMaterial, vfxColor, petArt, eggParameter, eggIcon, IsUnlocked, Level,
-             SetLevel, EggCount, SetEggCount)
+    DESCRIBE(PetData, Engine::Asset, _ID, meshMaterial, vfxColor, petArt, eggParameter, eggIcon, IsUnlocked,
+             SetUnlocked, Level, SetLevel, EggCount, SetEggCount)
 };
 
 }  // namespace Game

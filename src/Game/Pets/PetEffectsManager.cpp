@@ -9,6 +9,7 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/World/Biomes/Biome.h"
+#include "Game/World/Boss/RespawnGauge.h"
 #include "Game/World/WorldManager.h"
 
 namespace Game {
@@ -36,6 +37,7 @@ void PetEffectsManager::AddListeners() {
     using enum PetEffectTriggerTypeEnum;
     WorldManager::onWorldCreated.Add(this, &PetEffectsManager::OnWorldCreated);
     WorldManager::onWorldDestroyed.Add(this, &PetEffectsManager::OnWorldDestroyed);
+    RespawnGauge::onStunStarted.Add(this, [this] { StartTrigger(BossStunned); });
     StatisticsData::onEggsCollectedAdded.Add(this, [this] { StartTrigger(EggCollected); });
     StatisticsData::onGiftBoxesOpenedIncreased.Add(this, [this] { StartTrigger(GiftBoxOpened); });
 }
@@ -44,6 +46,7 @@ void PetEffectsManager::RemoveListeners() {
     GameManager::onGameLoaded.RemoveAll(this);
     WorldManager::onWorldCreated.RemoveAll(this);
     WorldManager::onWorldDestroyed.RemoveAll(this);
+    RespawnGauge::onStunStarted.RemoveAll(this);
     StatisticsData::onEggsCollectedAdded.RemoveAll(this);
     StatisticsData::onGiftBoxesOpenedIncreased.RemoveAll(this);
 }

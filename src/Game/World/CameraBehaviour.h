@@ -9,7 +9,6 @@ class SpriteRenderer;
 namespace Game {
 
 class Popup;
-class TouchManager_Orbix;
 class WorldManager;
 struct AttackHit;
 
@@ -80,7 +79,6 @@ private:
     float meteorShakeCamIntensity = 2;
     float meteorShakeCamDuration = 2;
 
-    Base::Ref<TouchManager_Orbix> touchManager;
     bool inputsEnabled = true;
     Base::Vec2 previousMousePosition{0};
     float xRotation = 0;

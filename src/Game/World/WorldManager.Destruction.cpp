@@ -6,6 +6,8 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/World/Biomes/Biome.h"
+#include "Game/World/Boss/WorldCore.h"
+#include "Game/World/Collectibles/CollectibleItem.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/Voxels/VoxelParameters.h"
@@ -33,6 +35,9 @@ void WorldManager::OnTerrainVoxelDeath(TerrainVoxel& voxel, AttackHit::Origin or
     if (IsOnTopLayer(voxel)) {
         const Base::Vec2Int spot{voxel.WorldPos().x, voxel.WorldPos().z};
         ExtraVoxelAt(spot.x, spot.y).Death();
+        const auto item = GetCollectibleItemAtPosition(spot);
+        if (item && item->State() == CollectibleItem::CollectibleState::Available)
+            item->StartCollecting();
     }
     if (!PlayerData::Instance()->IsTimeTravel())
         CheckRemainingVoxels(origin);
@@ -87,11 +92,14 @@ void WorldManager::DestroyAllVoxels(AttackHit::Origin origin) {
 
 void WorldManager::DestroyWorld() {
     WorldData& position = *WorldData::Instance();
+    ClearCollectibleItems(true);
     ClearPendingHits();
     onWorldDestroyed.Raise(position.WorldCount(), position.TierCount(), isBoss, static_cast<int>(planetTimer));
     CancelRespawnBehaviour();
 
     // The next world follows from the change of the counters, which after a boss waits for its core to explode.
+    if (isBoss)
+        return worldCore->Explode(*currentBiome);
     const GameManager& game = *GameManager::Instance();
     if (!currentBiome->IsSpecialBiome())
         position.TrySkipWorld(game.WorldSkipChance());

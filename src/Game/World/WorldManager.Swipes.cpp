@@ -8,6 +8,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Design/WorldParametersData.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/World/CameraBehaviour.h"
 #include "Game/World/Voxels/DestructibleVoxel.h"
 
 namespace Game {
@@ -37,8 +38,8 @@ void WorldManager::UpdateTouchHit(const Hollowpine::TouchInfo& touch) {
 }
 
 std::optional<SwipeSampler::Contact> WorldManager::FindVoxelUnder(Base::Vec2 pixel) const {
-    const auto hit =
-        Engine::Physics::Raycast(Engine::Camera::Main()->ScreenPointToRay(pixel), Base::kInfinity, voxelsLayerMask);
+    const auto hit = Engine::Physics::Raycast(cameraBehaviour->GameCamera()->ScreenPointToRay(pixel),
+                                              cameraBehaviour->CameraDistance() + WorldRadius3(), voxelsLayerMask);
     if (!hit)
         return {};
     const auto voxel = hit->collider->Owner().Get<DestructibleVoxel>();

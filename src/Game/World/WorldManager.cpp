@@ -13,6 +13,10 @@
 #include "Game/Pets/PetEvents.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Game/World/Biomes/BiomesList.h"
+#include "Game/World/Boss/RespawnGauge.h"
+#include "Game/World/Boss/WorldCore.h"
+#include "Game/World/CameraBehaviour.h"
+#include "Game/World/Collectibles/CollectibleItem.h"
 #include "Game/World/Look/VoxelDisplay.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
@@ -47,6 +51,13 @@ std::optional<int> TutorialWorldSize() {
 void WorldManager::Init() {
     touchManager = Engine::Scene::FindFirst<TouchManager_Orbix>();
     BuildGrid();
+
+    worldCore = worldCoreTemplate->Instantiate<WorldCore>(worldAnchor);
+    worldCore->Owner().SetName("WorldCore");
+    worldCore->SetLocalPosition(Base::Vec3(static_cast<float>(gridSize) / 2));
+    worldCore->Hide();
+
+    InitCollectibles();
 }
 
 void WorldManager::OnEnable() {
@@ -60,7 +71,11 @@ void WorldManager::OnEnable() {
     TerrainVoxel::onTerrainVoxelDeathReady.Add(this, &WorldManager::OnTerrainVoxelDeathReady);
     TerrainVoxel::onTerrainVoxelDeath.Add(this, &WorldManager::OnTerrainVoxelDeath);
     TerrainVoxel::onTerrainVoxelRespawned.Add(this, &WorldManager::OnTerrainVoxelRespawned);
+    RespawnGauge::onStunStarted.Add(this, &WorldManager::OnStunStarted);
+    RespawnGauge::onStunEnded.Add(this, &WorldManager::OnStunEnded);
     PetEvents::onPetAttackHit.Add(this, &WorldManager::OnPetAttackHit);
+    CollectibleItem::onCollectibleDisplay.Add(this, &WorldManager::OnCollectibleDisplay);
+    CollectibleItem::onCollectibleCollected.Add(this, &WorldManager::OnCollectibleCollected);
 }
 
 void WorldManager::OnDisable() {
@@ -74,7 +89,11 @@ void WorldManager::OnDisable() {
     TerrainVoxel::onTerrainVoxelDeathReady.RemoveAll(this);
     TerrainVoxel::onTerrainVoxelDeath.RemoveAll(this);
     TerrainVoxel::onTerrainVoxelRespawned.RemoveAll(this);
+    RespawnGauge::onStunStarted.RemoveAll(this);
+    RespawnGauge::onStunEnded.RemoveAll(this);
     PetEvents::onPetAttackHit.RemoveAll(this);
+    CollectibleItem::onCollectibleDisplay.RemoveAll(this);
+    CollectibleItem::onCollectibleCollected.RemoveAll(this);
 }
 
 void WorldManager::LateUpdate() {
@@ -157,8 +176,10 @@ void WorldManager::CreateWorld(float delay, int biomeID, int size) {
 
 Engine::Routine WorldManager::CoCreateWorld(float delay, int biomeID, int size) {
     CancelRespawnBehaviour();
+    ClearCollectibleItems(true);
     state = WorldState::CreatingWorld;
     worldIsDisplaying = !touchEnabledWhileDisplay;
+    worldCore->Hide();
     co_await NextFrame();
 
     // First, while the blocks that this finishes off are still paid as those of the old world.
@@ -168,6 +189,7 @@ Engine::Routine WorldManager::CoCreateWorld(float delay, int biomeID, int size) 
         currentWorldSize = gridSize;
     else
         currentWorldSize = size >= 0 ? size : DrawWorldSize();
+    LiftActiveEggs();
     worldGroup->SetLocalScale(Base::Vec3(0));
     worldGroup->SetActive(false);
     co_await NextFrame();
@@ -199,6 +221,8 @@ void WorldManager::FillWorld(int biomeID) {
     currentWorldHP = _worldInfo.hp;
     swipe.ResetVoxelTouchedData();
     SanityCheck();
+    if (isBoss)
+        worldCore->Show();
     planetTimer = 0;
 
     position.SaveData();
@@ -210,6 +234,7 @@ Engine::Routine WorldManager::WorldCreationBump() {
     worldGroup->SetActive(true);
     state = WorldState::WorldDisplayed;
     onWorldDisplayed.Raise(*this);
+    HandleCollectibleSpawns();
 
     co_await ScaleAndTurn(worldCreationBumpCurve);
     PoseWorld(1);
@@ -217,6 +242,8 @@ Engine::Routine WorldManager::WorldCreationBump() {
 }
 
 void WorldManager::OnTimeTravelStarted() {
+    // First: it pays the boss and moves the counters on, which starts a creation.
+    worldCore->CancelExplosation();
     DestroyCoroutine(this, creation);
     DestroyCoroutine(this, appearance);
     CancelRespawnBehaviour();
@@ -226,8 +253,10 @@ void WorldManager::OnTimeTravelStarted() {
 Engine::Routine WorldManager::HideForTimeTravel() {
     co_await Seconds(kSecondsBeforeHiding);
     co_await ScaleAndTurn(timeTravelHideCurve);
+    ClearCollectibleItems(false);
     state = WorldState::TimeTraveling;
     FinishDeaths();
+    LiftActiveEggs();
     worldGroup->SetActive(false);
     onWorldHiddenForTimeTravel.Raise();
 }

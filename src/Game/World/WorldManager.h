@@ -281,10 +281,11 @@ private:
     std::vector<Base::Ref<Egg>> _eggPool;
     std::vector<Base::Ref<Egg>> _activeEggs;
 
-    DESCRIBE(WorldManager, Singleton, worldGroup, worldAnchor, worldCreationBumpCurve, timeTravelHideCurve,
-             touchEnabledWhileDisplay, voxelTemplate, extraVoxelTemplate, goldenBoostedMaterial,
-             goldenBoostedVoxelTileMapping, goldenBoostedFeedbackDelay, voxelsLayerMask, eggPoolSize, State, IsBoss,
-             IsStunned, CurrentWorldSize, CurrentWorldHP, WorldHP, WorldGoldValue, VoxelsAliveCount)
+    DESCRIBE(WorldManager, Singleton, worldGroup, worldAnchor, worldCoreTemplate, worldCreationBumpCurve,
+             timeTravelHideCurve, touchEnabledWhileDisplay, voxelTemplate, extraVoxelTemplate, goldenBoostedMaterial,
+             goldenBoostedVoxelTileMapping, goldenBoostedFeedbackDelay, cameraBehaviour, voxelsLayerMask, eggTemplate,
+             eggPoolSize, State, IsBoss, IsStunned, CurrentWorldSize, CurrentWorldHP, WorldHP, WorldGoldValue,
+             VoxelsAliveCount)
 };
 
 }  // namespace Game

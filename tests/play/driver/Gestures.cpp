@@ -15,8 +15,8 @@ void Tap(Driver& driver, Vec2 point) {
     Swipe(driver, point, point, 0);
 }
 
-void Swipe(Driver& driver, Vec2 from, Vec2 to, double seconds) {
-    Input::Feed::MouseDown(MouseButton::Left, from);
+void Swipe(Driver& driver, Vec2 from, Vec2 to, double seconds, MouseButton button) {
+    Input::Feed::MouseDown(button, from);
     driver.RunFrame();
     const int64_t frames = std::max<int64_t>(std::llround(seconds / Driver::kFrameSeconds), 1);
     for (int64_t frame = 1; frame <= frames; ++frame) {
@@ -24,7 +24,7 @@ void Swipe(Driver& driver, Vec2 from, Vec2 to, double seconds) {
         Input::Feed::MouseMove(frame == frames ? to : from + (to - from) * done);
         driver.RunFrame();
     }
-    Input::Feed::MouseUp(MouseButton::Left, to);
+    Input::Feed::MouseUp(button, to);
     driver.RunFrame();
 }
 

@@ -24,10 +24,11 @@ void Hold(Driver& driver, Arguments& arguments) {
     Swipe(driver, point, point, arguments.Number());
 }
 
-void SwipeCommand(Driver& driver, Arguments& arguments) {
+template <Engine::MouseButton button>
+void Drag(Driver& driver, Arguments& arguments) {
     const Vec2 from = ReadPoint(arguments);
     const Vec2 to = ReadPoint(arguments);
-    Swipe(driver, from, to, arguments.Number());
+    Swipe(driver, from, to, arguments.Number(), button);
 }
 
 void Type(Driver& driver, Arguments& arguments) {
@@ -78,7 +79,8 @@ bool ShowsText(Driver&, Arguments& arguments) {
 
 AT_STARTUP(AddCommand("tap", TapCommand));
 AT_STARTUP(AddCommand("hold", Hold));
-AT_STARTUP(AddCommand("swipe", SwipeCommand));
+AT_STARTUP(AddCommand("swipe", Drag<Engine::MouseButton::Left>));
+AT_STARTUP(AddCommand("right-drag", Drag<Engine::MouseButton::Right>));
 AT_STARTUP(AddCommand("type", Type));
 AT_STARTUP(AddCommand("key", PressKey));
 AT_STARTUP(AddCommand("back", Back));

@@ -3,6 +3,7 @@
 #include "Base/BigInteger.h"
 #include "Base/Event.h"
 #include "Engine/Scene/Behaviour.h"
+#include "Game/World/AttackHit.h"
 
 namespace Game {
 
@@ -27,8 +28,7 @@ private:
 
     void OnGameLoaded();
     void OnWorldDisplayed(const WorldManager& world);
-    void OnWorldDestroyed();
-    void OnTerrainVoxelDeath(const TerrainVoxel& voxel);
+    void OnTerrainVoxelDeath(const TerrainVoxel& voxel, AttackHit::Origin origin);
 
     void Show();
     void Hide();
@@ -40,7 +40,8 @@ private:
     Engine::Routine CoHitAnim();
     Engine::Routine CoStunTimer();
 
-    void ShowStun(bool isStunned);
+    void SetStun(bool value);
+    void RefreshFill();
     void RefreshHealVFX();
     static bool AnyOverlayVisible();
 
@@ -54,6 +55,7 @@ private:
     Engine::Ref<Engine::Label> timer;
     Engine::Ref<Engine::ParticleSystem> healVFX;
     float maxHealVFXRate = 8;
+    Base::Color fillColor = Base::kWhite;
     Base::Color hitColor{1, 0.92f, 0.016f, 1};
 
     float fillAmount = 1;
@@ -67,7 +69,7 @@ private:
     Engine::RoutineHandle regen;
 
     DESCRIBE(RespawnGauge, Engine::Behaviour, canvasGroup, fillRectTransform, fillHitRectTransform, fillRectMinX,
-             fillRectMaxX, fill, icon, timer, healVFX, maxHealVFXRate, hitColor, FillAmount, IsVisible)
+             fillRectMaxX, fill, icon, timer, healVFX, maxHealVFXRate, fillColor, hitColor, FillAmount, IsVisible)
 };
 
 }  // namespace Game

@@ -39,7 +39,7 @@ private:
     Base::Ref<Biome> currentBiome;
 
     DESCRIBE(WorldCore, EnhancedBehaviour, view, meshRenderer, moonRaysVFX, glowVFX, transparentMaterial,
-             defaultMaterial, loopAudioSource, delayBeforeExplosion, explosionDuration)
+             defaultMaterial, loopAudioSource, delayBeforeExplosion, explosionDuration, IsExploding)
 };
 
 }  // namespace Game
