@@ -95,7 +95,7 @@ void main() {
     float band = max(1.0 - 7.0 * abs(fract(vUvAndSweep.z + 0.1 * Hash(floor(uv * 8.0))) - 0.5), 0.0);
     color = mix(color + kShimmer * vStyle.z * (0.03 + 0.3 * band), kShimmer, vStyle.z * outline * (0.6 + 0.4 * band));
 #ifdef GLINT
-    color += band * band * vec3(0.2, 0.22, 0.26);
+    color += band * band * color.g * vec3(0.3, 0.33, 0.42);
 #endif
     fragColor = vec4(color + vFlashAndCracks.rgb, 1.0);
 }
