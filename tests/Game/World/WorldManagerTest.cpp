@@ -1,12 +1,15 @@
 #include "Game/World/WorldManager.h"
 
 #include "Game/Core/GameTest.h"
+#include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/GameProgressionData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Pets/PetEvents.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Game/World/Boss/RespawnGauge.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 
@@ -222,6 +225,47 @@ TEST_F(WorldManagerTest, ABossIsHollowAndRegrowsItsOldestBlockWithItsTopping) {
     EXPECT_TRUE(ground.IsVisible() && topping.IsVisible());
     EXPECT_EQ(Planet().VoxelsAliveCount(), 208);
     EXPECT_EQ(Planet().CurrentWorldHP(), Planet().WorldHP());
+}
+
+TEST_F(WorldManagerTest, AStunHoldsRegrowthBackUntilItEnds) {
+    GoToWorld(10);
+    const TerrainVoxel& block = *Planet().VoxelsAlive().front();
+    RespawnGauge::onStunStarted.Raise();
+    Break(block);
+    RunSeconds(3);
+    EXPECT_FALSE(block.IsVisible());
+    EXPECT_FALSE(Planet().VoxelsAlive().front()->HasNoise());
+
+    RespawnGauge::onStunEnded.Raise();
+    RunSeconds(3);
+    EXPECT_TRUE(block.IsVisible() && block.HasNoise());
+}
+
+TEST_F(WorldManagerTest, AnOverkillOnABossLetsItsCorePayOnceAndGoesOnFromTheNextTier) {
+    GoToWorld(10);
+    HitAll(Planet().WorldHP() + HPOfWorld(2, 1) + 7, true);
+    RunSeconds(5);
+    EXPECT_EQ(PlayerData::Instance()->Shards(), DesignData().GetGameProgression()->ComputeShardsEarningsPerTier(1));
+    EXPECT_EQ(TierAndWorld(), std::pair(2, 2));
+    EXPECT_EQ(Planet().CurrentWorldHP(), Planet().WorldHP() - 7);
+}
+
+TEST_F(WorldManagerTest, TheTutorialEggTakesItsCornerAndIsCollectedWithTheBlockUnderIt) {
+    const GameParametersData& parameters = *DesignData().GetGameParametersData();
+    PlayerData::Instance()->SetFTUEState(static_cast<int>(FTUEState::FindEgg));
+    WorldData::Instance()->SetTierCount(parameters.firstEggTier);
+    GoToWorld(parameters.firstEggWorld);
+    const int x = Planet().CurrentWorldSize() - 1;
+    ASSERT_TRUE(Planet().GetCollectibleItemAtPosition({x, 0}));
+    EXPECT_FALSE(Planet().ExtraVoxelAt(x, 0).IsVisible());
+
+    Break(*Planet().VoxelAt({x, 5, 0}));
+    RunSeconds(0.5);
+    EXPECT_TRUE(WorldManager::CollectingCollectible());
+    EXPECT_EQ(PetsList::Instance()->PetsUnlockedCount(), 1);
+    RunSeconds(3);
+    EXPECT_FALSE(WorldManager::CollectingCollectible());
+    EXPECT_FALSE(Planet().GetCollectibleItemAtPosition({x, 0}));
 }
 
 }  // namespace
