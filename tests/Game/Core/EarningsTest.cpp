@@ -1,9 +1,13 @@
 #include "Game/Core/Earnings.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GameProgressionData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/Design/WorldParametersData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/World/Biomes/Biome.h"
+#include "Game/World/Boss/WorldCore.h"
 #include "Game/World/WorldManager.h"
 
 namespace Game {
@@ -62,6 +66,18 @@ TEST_F(PaymentsTest, ABossThatAnOverkillPassedOverPaysItsOwnTier) {
     EXPECT_EQ(Player().Shards(), DesignData().GetGameProgression()->ComputeShardsEarningsPerTier(20) * 2);
     EXPECT_EQ(Statistics().PowerUpsBlocksDestroyed(), 125);
     EXPECT_EQ(Statistics().PlanetsDestroyed(), 1);
+}
+
+TEST_F(PaymentsTest, AWarpBossPaysForTheTenTiersThatItLeaps) {
+    WorldData& position = *WorldData::Instance();
+    position.SetTierCount(30);
+    position.SetWorldCount(DesignData().GetWorldParametersData()->worldsPerTier);
+    WorldCore core;
+    WorldCore::onWorldCoreExplosion.Raise(core, 30, Engine::Assets::Load<Biome>("WarpZoneBiome"));
+
+    EXPECT_EQ(position.TierCount(), 40);
+    EXPECT_EQ(Player().Shards(), DesignData().GetGameProgression()->ComputeShardsEarningsPerTier(30, 39));
+    EXPECT_EQ(Statistics().TierSkippedInCurrentRun(), 9);
 }
 
 TEST_F(PaymentsTest, ASkippedTierPaysAndBecomesTheRecord) {
