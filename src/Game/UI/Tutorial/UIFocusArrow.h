@@ -29,7 +29,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void StepAside() { SetVisibility(false); }
-    void OnPopupGone();
+    void OnPopupClosing();
     bool Focuses(FTUEState state) const;
 
     Engine::Ref<Engine::Animator> animator;
