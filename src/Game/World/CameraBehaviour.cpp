@@ -107,7 +107,8 @@ void CameraBehaviour::DragWithMouse() {
 
 void CameraBehaviour::DragWithTwoFingers() {
     const TouchManager_Orbix& touches = *TouchManager_Orbix::Instance();
-    if (touches.TouchCount() != 2)
+    // The manager keeps two records, and does not count a third finger.
+    if (touches.TouchCount() != 2 || Engine::Input::TouchCount() > 2)
         return;
     CancelReset(false);
     const auto& fingers = touches.TouchInfos();

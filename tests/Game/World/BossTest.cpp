@@ -14,9 +14,10 @@ namespace {
 class BossTest : public GameTest {
 protected:
     BossTest() {
-        PlayerData::Instance()->SetFTUEState(static_cast<int>(FTUEState::Complete));
         WorldData::Instance()->SetWorldCount(10);
-        RunSeconds(0.1);
+        for (int frame = 0; frame < 120 && !IsBossDisplayed(); ++frame)
+            RunFrames();
+        EXPECT_TRUE(IsBossDisplayed());
         RespawnGauge::onStunStarted.Add(&counter, [this] { ++stunsStarted; });
         RespawnGauge::onStunEnded.Add(&counter, [this] { ++stunsEnded; });
         BossShield::onHit.Add(&counter, [this] { ++bumps; });
@@ -24,6 +25,9 @@ protected:
     }
 
     static WorldManager& Planet() { return *WorldManager::Instance(); }
+    static bool IsBossDisplayed() {
+        return Planet().IsBoss() && Planet().State() == WorldManager::WorldState::WorldDisplayed;
+    }
     // In percent of the boss's HP. The gauge holds 12.
     static void Hit(int percent) {
         Planet().HitVoxel({{Planet().WorldHP() * percent / 100}, Planet().VoxelsAlive().front()->Position()});

@@ -17,7 +17,8 @@ protected:
     float TurnWith(int fingers) {
         namespace Feed = Engine::Input::Feed;
         const float before = Rig().YRotation();
-        for (const auto& [step, x] : {std::pair(&Feed::TouchDown, 200), {&Feed::TouchMove, 240}, {&Feed::TouchUp, 240}}) {
+        for (const auto& [step, x] :
+             {std::pair(&Feed::TouchDown, 200), {&Feed::TouchMove, 240}, {&Feed::TouchUp, 240}}) {
             for (int finger = 0; finger < fingers; ++finger)
                 step(finger, {x, 300 + 40 * finger});
             RunFrames(2);
