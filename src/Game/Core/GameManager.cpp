@@ -23,6 +23,8 @@
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
+#include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/UIMainCanvas.h"
 #include "Game/World/Biomes/BiomesList.h"
 #include "Game/World/Hud/WorldDotsLayout.h"
 #include "Game/World/Scenery/BiomeEffectDisplay.h"
@@ -112,6 +114,7 @@ void GameManager::InitializeSystems() {
     DailyMissionTrackerSystem::Instance()->Initialize();
     Engine::Scene::FindFirst<WorldDotsLayout>()->Init();
     Engine::Scene::FindFirst<BiomeEffectDisplay>()->Init();
+    UIMainCanvas::Instance()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
 }
 
@@ -172,7 +175,8 @@ void GameManager::OnBiomeUnlocked(int biomeID) {
 
 void GameManager::Update() {
     onUIGlowPositionUpdated.Raise(std::fmod(static_cast<float>(Engine::Time::Elapsed()) * UIGlowSpeed, kGlowPeriod));
-    if (Engine::Input::WasKeyPressed(Engine::Key::Back) && !PopupManager::Instance()->AnyPopupVisible())
+    if (Engine::Input::WasKeyPressed(Engine::Key::Back) && !PopupManager::Instance()->AnyPopupVisible() &&
+        !PagesPanel::PagesVisible())
         PopupManager::Instance()->OpenPopup<Popup_QuitAppConfirmation>();
 }
 
@@ -246,7 +250,7 @@ bool GameManager::SimpleTouchReleased() {
 }
 
 bool GameManager::IsOnMainScreen() {
-    return !PopupManager::Instance()->AnyPopupVisible();
+    return !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible();
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "Base/TypeName.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
+#include "Game/UI/Pages/PagesPanel.h"
 
 namespace Game {
 
@@ -90,7 +91,7 @@ void PopupManager::DequeueSlot() {
 }
 
 bool PopupManager::CanDisplayNewPopup() const {
-    return !AnyPopupVisible();
+    return !AnyPopupVisible() && !PagesPanel::PagesVisible();
 }
 
 }  // namespace Game

@@ -30,6 +30,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnGameLoaded();
+    void OnTimeTravel() { UpdateGoldDisplay(0); }
     void OnPlayerDataDeleted(const PlayerData& playerData);
     void OnDiamondsChanged(int amount) { UpdateDiamondsDisplay(amount, true); }
     void OnPageShopUnlocked() { ShowPlusButtons(true); }

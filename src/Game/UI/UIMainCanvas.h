@@ -38,8 +38,11 @@ private:
     void OnTimeTravelStarted();
     void OnPlayerDataDeleted();
 
+    // They take no touches from then on.
+    void SetHudAlpha(float alpha);
     Engine::Routine FadeHud();
     Engine::Routine WhiteOverlay();
+    Engine::Routine FadeWhite(float from, float to, float seconds);
 
     Engine::Ref<Engine::CanvasGroup> mainCanvasGroup;
     Engine::Ref<Engine::CanvasGroup> topCanvasGroup;

@@ -8,6 +8,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Design/WorldParametersData.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/UI/Pages/PagesPanel.h"
 #include "Game/World/CameraBehaviour.h"
 #include "Game/World/Voxels/DestructibleVoxel.h"
 
@@ -21,7 +22,7 @@ void WorldManager::Update() {
 }
 
 bool WorldManager::TouchCanHitWorld() {
-    return !PopupManager::Instance()->AnyPopupVisible();
+    return !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible();
 }
 
 void WorldManager::UpdateTouchHit(const Hollowpine::TouchInfo& touch) {

@@ -3,6 +3,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/UI/Pages/PagesPanel.h"
 
 namespace Game {
 
@@ -15,15 +16,19 @@ Base::Ref<TouchManager_Orbix> TouchManager_Orbix::Instance() {
 void TouchManager_Orbix::OnEnable() {
     TouchManager::OnEnable();
     PlayerData::onPlayerDataDeleted.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
+    PagesPanel::onShowPages.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
+    PagesPanel::onHidePages.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
 }
 
 void TouchManager_Orbix::OnDisable() {
     TouchManager::OnDisable();
     PlayerData::onPlayerDataDeleted.Remove(this, &TouchManager_Orbix::CheckSetTouchZones);
+    PagesPanel::onShowPages.RemoveAll(this);
+    PagesPanel::onHidePages.RemoveAll(this);
 }
 
 bool TouchManager_Orbix::TouchEnabled() const {
-    return true;
+    return !PagesPanel::PagesVisible();
 }
 
 void TouchManager_Orbix::CheckSetTouchZones() {

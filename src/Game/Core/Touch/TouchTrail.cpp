@@ -8,6 +8,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/Touch/TouchManager_Orbix.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/UI/Pages/PagesPanel.h"
 
 namespace Game {
 
@@ -22,11 +23,15 @@ void TouchTrail::OnEnable() {
     Popup::onPopupOpening.Add(this, &TouchTrail::HideThunderSwipe);
     // A popup still counts as visible while it is closing.
     Popup::onPopupClosed.Add(this, &TouchTrail::RestoreThunderSwipe);
+    PagesPanel::onShowPages.Add(this, &TouchTrail::HideThunderSwipe);
+    PagesPanel::onHidePages.Add(this, &TouchTrail::RestoreThunderSwipe);
 }
 
 void TouchTrail::OnDisable() {
     Popup::onPopupOpening.RemoveAll(this);
     Popup::onPopupClosed.RemoveAll(this);
+    PagesPanel::onShowPages.RemoveAll(this);
+    PagesPanel::onHidePages.RemoveAll(this);
 }
 
 void TouchTrail::LateUpdate() {
@@ -83,7 +88,7 @@ void TouchTrail::ShowThunderSwipe(bool visible) {
 }
 
 void TouchTrail::RestoreThunderSwipe() {
-    if (thunderSwipeEnabled && !PopupManager::Instance()->AnyPopupVisible())
+    if (thunderSwipeEnabled && !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible())
         ShowThunderSwipe(true);
 }
 

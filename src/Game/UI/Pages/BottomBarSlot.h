@@ -53,7 +53,7 @@ private:
     void UpdateDisplay();
 
     Engine::Ref<Engine::RectTransform> rectTransform;
-    Engine::OptionalRef<UIFocusArrow> focusArrow;
+    Engine::Ref<UIFocusArrow> focusArrow;
     Engine::Ref<Engine::Image> slotImage;
     Engine::Ref<Engine::Image> slotSelected;
     Engine::Ref<Engine::RectTransform> iconRectTransform;

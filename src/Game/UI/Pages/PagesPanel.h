@@ -74,7 +74,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
 
     void OnGameLoaded();
     void OnSlotClicked(const BottomBarSlot& slot);
@@ -86,6 +87,7 @@ private:
     int IndexOf(const std::type_info& type) const;
     int LastIndex() const { return static_cast<int>(pageTemplates.size()) - 1; }
     float PositionOf(int index) const;
+    bool IsDraggable() const;
     void SetCurrentPageIndex(int index);
     void SetHorizontalPosition(float position);
     void SetShowHideLerp(float value);

@@ -2,13 +2,98 @@
 
 #include "Game/UI/Pages/Page.h"
 
+namespace Engine {
+class Mask;
+}
+
 namespace Game {
 
-// Where gold buys levels of the player's stats.
+class UIFocusArrow;
+class UIUpgradePanel;
+
+// Where gold buys levels of the player's stats. It starts as a short sheet of the swipe upgrades; the tutorial later
+// expands it with those of the pets and the power-ups, and with the buttons that buy automatically.
 class Page_Upgrades : public Page {
 public:
     // Also when nothing was bought.
     static inline Base::Event<> onAutoPurchaseUpgradesPerformed;
+
+    void InitPage(int pageNumber) override;
+
+    bool HasPlayerUpgradeAvailable() const;
+    bool HasPetsUpgradeAvailable() const;
+    bool HasPowerUpUpgradeAvailable() const;
+    bool HasAnyUpgradeAvailable() const;
+
+    // Each buys the cheapest level of its category for as long as it can.
+    void AutoPurchasePlayerUpgrades();
+    void AutoPurchasePetUpgrades();
+    void AutoPurchasePowerUpUpgrades();
+    void AutoPurchaseAllUpgrades();
+
+    void Check() const override;
+
+private:
+    using Panels = std::vector<Engine::Ref<UIUpgradePanel>>;
+
+    struct AutoButton {
+        Engine::Ref<Engine::Button> button;
+        Engine::Ref<Engine::Image> image;
+        // Both hold %upgradeCount%.
+        std::string singleKeyID;
+        std::string multipleKeyID;
+
+        void SetInteractable(bool interactable) const;
+
+        DESCRIBE_RECORD(AutoButton, button, image, singleKeyID, multipleKeyID)
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnButtonDisplayChanged();
+    void OnSlotClicked(const BottomBarSlot& slot);
+    void OnUpgradesMenuUnlock();
+    void OnPetsUpgradesUnlock();
+    void OnFTUEStateChanged(FTUEState state);
+    void OnFTUEComplete();
+    void OnPagesMoved(int index);
+    void OnPlayerDataDeleted();
+
+    Panels AllPanels() const;
+    void AutoPurchase(const Panels& panels, const AutoButton& pressed, const std::string& source);
+    void ExpandScrollRect(bool expand);
+    Engine::Routine WatchUpgrades();
+    bool IsAnotherSlotInFocus() const;
+
+    Engine::Ref<Engine::RectTransform> mainFrame;
+    Engine::Ref<Engine::RectTransform> upgradesFrame;
+    Engine::Ref<Engine::Mask> rectMask;
+    Engine::Ref<Engine::ScrollView> scrollRect;
+    Panels playerUpgradePanels;
+    Panels petUpgradePanels;
+    Panels powerUpsUpgradePanels;
+    Engine::Ref<Engine::SceneObject> layoutPetUpgrades;
+    Engine::Ref<Engine::SceneObject> layoutPowerUpsUpgrades;
+    Engine::Ref<Engine::SceneObject> layoutUpgradeOptions;
+    AutoButton autoPlayerUpgradeButton;
+    AutoButton autoPetsUpgradeButton;
+    AutoButton autoPowerUpsUpgradeButton;
+    AutoButton autoUpgradeButton;
+    int defaultHeight = 800;
+    int expandedHeight = 1536;
+    int defaultScrollViewportOffset = 56;
+    int shrinkedScrollViewportOffset = 264;
+    Engine::Ref<UIFocusArrow> firstUpgradeFocusArrow;
+    std::string pageUnlockTextKeyID;
+
+    Engine::RoutineHandle watcher;
+
+    DESCRIBE(Page_Upgrades, Page, mainFrame, upgradesFrame, rectMask, scrollRect, playerUpgradePanels, petUpgradePanels,
+             powerUpsUpgradePanels, layoutPetUpgrades, layoutPowerUpsUpgrades, layoutUpgradeOptions,
+             autoPlayerUpgradeButton, autoPetsUpgradeButton, autoPowerUpsUpgradeButton, autoUpgradeButton,
+             defaultHeight, expandedHeight, defaultScrollViewportOffset, shrinkedScrollViewportOffset,
+             firstUpgradeFocusArrow, pageUnlockTextKeyID, AutoPurchasePlayerUpgrades, AutoPurchasePetUpgrades,
+             AutoPurchasePowerUpUpgrades, AutoPurchaseAllUpgrades)
 };
 
 }  // namespace Game

@@ -48,6 +48,14 @@ void HoldableButton::OnPointerDown(const Engine::PointerEvent&) {
     isPressed = true;
 }
 
+void HoldableButton::OnPointerUp(const Engine::PointerEvent& event) {
+    // Scrolling a list by one of its buttons is no click.
+    if (event.isDragging)
+        Reset();
+    else
+        Release();
+}
+
 void HoldableButton::Release() {
     if (isPressed) {
         OnButtonReleased.Raise();

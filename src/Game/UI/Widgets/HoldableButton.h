@@ -33,7 +33,7 @@ private:
     void Update() override;
 
     void OnPointerDown(const Engine::PointerEvent&) override;
-    void OnPointerUp(const Engine::PointerEvent&) override { Release(); }
+    void OnPointerUp(const Engine::PointerEvent& event) override;
     void OnPointerExit(const Engine::PointerEvent&) override { Release(); }
 
     void Release();

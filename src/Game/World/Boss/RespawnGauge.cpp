@@ -13,6 +13,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/UI/Pages/PagesPanel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
@@ -192,7 +193,7 @@ void RespawnGauge::RefreshHealVFX() {
 }
 
 bool RespawnGauge::AnyOverlayVisible() {
-    return PopupManager::Instance()->AnyPopupVisible();
+    return PopupManager::Instance()->AnyPopupVisible() || PagesPanel::PagesVisible();
 }
 
 }  // namespace Game

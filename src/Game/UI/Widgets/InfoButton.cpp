@@ -1,0 +1,7 @@
+#include "Game/UI/Widgets/InfoButton.h"
+
+namespace Game {
+
+REGISTER(InfoButton)
+
+}  // namespace Game

@@ -1,0 +1,94 @@
+#include "Game/UI/ShellTest.h"
+
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/UI/TopBar.h"
+#include "Game/UI/UIMainCanvas.h"
+#include "Game/UI/Upgrades/Page_Upgrades.h"
+
+namespace Game {
+namespace {
+
+using Engine::CanvasGroup;
+
+TEST_F(ShellTest, ASelectedSlotIsHalfAsWideAgainAndItsPageHoldsTheGameBack) {
+    Slot(PagesPanel::kUpgradesPage).Click();
+    RunSeconds(0.5f);
+
+    EXPECT_NEAR(RectOf(Slot(2)).Width() / RectOf(Slot(3)).Width(), 1.5f, 0.02f);
+    EXPECT_EQ(Panel().GetPageIndex<Page_Upgrades>(), PagesPanel::CurrentPageIndex());
+    EXPECT_EQ(The<CanvasGroup>("Page_Upgrades").alpha, 1);
+    EXPECT_EQ(The<CanvasGroup>("Page_Pets").alpha, 0);
+    EXPECT_FALSE(GameManager::IsOnMainScreen());
+    EXPECT_FALSE(PopupManager::Instance()->CanDisplayNewPopup());
+}
+
+TEST_F(ShellTest, APageInFocusCannotBeLeftUntilItIsUnlocked) {
+    int hides = 0;
+    PagesPanel::onHidePages.Add(&listener, [&] { ++hides; });
+    Panel().LockAllAndFocusPage(PagesPanel::kRunesPage);
+    Panel().GoToPage(PagesPanel::kRunesPage, false);
+    Slot(PagesPanel::kUpgradesPage).Click();
+    Panel().HidePages(true);
+    EXPECT_TRUE(PagesPanel::PagesVisible());
+    EXPECT_EQ(PagesPanel::CurrentPageIndex(), PagesPanel::kRunesPage);
+
+    Panel().Unlocked();
+    Panel().HidePages(true);
+    Panel().HidePages(true);
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(Slot(PagesPanel::kRunesPage).Selected());
+}
+
+TEST_F(ShellTest, TheShopShortcutLeavesTheShopOpenHoweverOftenItIsUsed) {
+    Panel().Unlocked();
+    Panel().OpenShop();
+    Panel().OpenShop();
+    EXPECT_TRUE(PagesPanel::PagesVisible());
+    EXPECT_TRUE(Slot(PagesPanel::kShopPage).Selected());
+}
+
+TEST_F(ShellTest, DiamondsCountUpAfterAPauseAndFromTheNumberShown) {
+    The<TopBar>("TopBar").UpdateDiamondsDisplay(120, false);
+    Player().SetDiamonds(170);
+    RunSeconds(0.45f);
+    EXPECT_EQ(TextOf("diamondsCounter/label"), "120");
+    RunSeconds(0.55f);
+    const std::string halfway = TextOf("diamondsCounter/label");
+    EXPECT_NEAR(std::stoi(halfway), 145, 3);
+
+    Player().SetDiamonds(1500);
+    RunSeconds(0.45f);
+    EXPECT_EQ(TextOf("diamondsCounter/label"), halfway);
+    RunSeconds(1.2f);
+    EXPECT_EQ(TextOf("diamondsCounter/label"), "1 500");
+}
+
+TEST_F(ShellTest, TheGoldOfTierOneThousandHasASuffix) {
+    Player().SetGold(GameManager::GetOverallVoxelEarningsAtTier(1000) * 1'000'000'000);
+    EXPECT_THAT(TextOf("goldCounter/label"), testing::MatchesRegex("[0-9.]{5}[a-z]+"));
+}
+
+TEST_F(ShellTest, TheHudComesBackBehindAScreenThatIsFullyWhite) {
+    const Engine::Image& white = The<Engine::Image>("whiteOverlay");
+    const CanvasGroup& hud = The<CanvasGroup>("Hud");
+    std::vector<float> whiteAndHud;
+    UIMainCanvas::Instance()->OnTimeTravelWhiteOverlayCompleted.Add(&listener,
+                                                                    [&] { whiteAndHud = {white.Alpha(), hud.alpha}; });
+    GameManager::onTimeTravelStarted.Raise();
+    EXPECT_FALSE(hud.blocksRaycasts);
+    UIMainCanvas::Instance()->OnGreatstoneExplosion();
+    RunSeconds(1.5f);
+    EXPECT_EQ(hud.alpha, 0);
+    EXPECT_FALSE(white.IsEnabled());
+
+    RunUntil([&] { return !whiteAndHud.empty(); });
+    EXPECT_THAT(whiteAndHud, testing::ElementsAre(1, 1));
+    RunSeconds(2.2f);
+    EXPECT_FALSE(white.IsEnabled());
+}
+
+}  // namespace
+}  // namespace Game
