@@ -75,7 +75,11 @@ public:
     ALuint name = 0;
 };
 
-constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+// Many sounds that fall on one frame add up to more than full scale, and the limiter rounds that off.
+constexpr ALCint kSpeakersFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+constexpr ALCint kLoopbackFormat[] = {ALC_OUTPUT_LIMITER_SOFT,
+                                      ALC_TRUE,
+                                      ALC_FORMAT_CHANNELS_SOFT,
                                       ALC_MONO_SOFT,
                                       ALC_FORMAT_TYPE_SOFT,
                                       ALC_FLOAT_SOFT,
@@ -127,7 +131,7 @@ AudioOutput::AudioOutput(Device kind) : mix(std::make_unique<Mix>()) {
     mix->isLoopback = kind == Device::Loopback;
     mix->device.reset(mix->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (mix->device)
-        mix->context.reset(alcCreateContext(mix->device.get(), mix->isLoopback ? kLoopbackFormat : nullptr));
+        mix->context.reset(alcCreateContext(mix->device.get(), mix->isLoopback ? kLoopbackFormat : kSpeakersFormat));
     if (!mix->context || !alcMakeContextCurrent(mix->context.get())) {
         Base::Log::Info("There is no audio device: the game runs silent.");
         mix.reset();

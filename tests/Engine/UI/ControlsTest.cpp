@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(ControlsTest, AButtonSinksWhileHeldAndClicksOnlyWhenReleasedOnIt) {
-    Show("<Button name='button' size='200' pressTarget='face'><Image name='face'/></Button>");
+    Show("<Engine.Button name='button' size='200' pressTarget='face'><Image name='face'/></Engine.Button>");
     CountClicks("button");
     Down(kMiddle);
     EXPECT_EQ(Box("face"), "400 408 200 200");
@@ -56,11 +56,11 @@ TEST_F(ControlsTest, AButtonSinksWhileHeldAndClicksOnlyWhenReleasedOnIt) {
 
 TEST_F(ControlsTest, AButtonOutOfReachDoesNotClick) {
     const std::pair<const char*, int> cases[] = {
-        {"<Button name='b' interactable='false'/>", 0},
-        {"<CanvasGroup interactable='false'><Button name='b'/></CanvasGroup>", 0},
-        {"<Button name='b'/><Image/>", 0},
-        {"<Button name='b'/><Image raycastTarget='false'/>", 1},
-        {"<Button name='b'><Button interactable='false'/></Button>", 0},
+        {"<Engine.Button name='b' interactable='false'/>", 0},
+        {"<CanvasGroup interactable='false'><Engine.Button name='b'/></CanvasGroup>", 0},
+        {"<Engine.Button name='b'/><Image/>", 0},
+        {"<Engine.Button name='b'/><Image raycastTarget='false'/>", 1},
+        {"<Engine.Button name='b'><Engine.Button interactable='false'/></Engine.Button>", 0},
     };
     for (const auto& [xml, expected] : cases) {
         Show(xml);
@@ -71,7 +71,7 @@ TEST_F(ControlsTest, AButtonOutOfReachDoesNotClick) {
 }
 
 TEST_F(ControlsTest, AHandlerMayThrowOrFreeItsButton) {
-    Show("<Button name='b'/>");
+    Show("<Engine.Button name='b'/>");
     The<Button>("b").onClick.Add(canvas.Get(), [this] {
         Named("b").DestroyImmediately();
         throw Base::Error("No luck");
@@ -82,10 +82,11 @@ TEST_F(ControlsTest, AHandlerMayThrowOrFreeItsButton) {
 }
 
 TEST_F(ControlsTest, TogglesAndSlidersTellOfChangesButNotOfSilentOnes) {
-    Show(R"(<Toggle name="toggle" anchor="bottom-left" size="100" whenOn="tick"><Image name="tick"/></Toggle>
-            <Slider name="slider" size="400 50" maxValue="4" wholeNumbers="true">
+    Show(
+        R"(<Engine.Toggle name="toggle" anchor="bottom-left" size="100" whenOn="tick"><Image name="tick"/></Engine.Toggle>
+            <Engine.Slider name="slider" size="400 50" maxValue="4" wholeNumbers="true">
               <Image id="fillRect"/><Image id="handleRect" size="20"/>
-            </Slider>)");
+            </Engine.Slider>)");
     std::vector<float> heard;
     The<Toggle>("toggle").onValueChanged.Add(canvas.Get(), [&](bool isOn) { heard.push_back(isOn ? -1 : -2); });
     The<Slider>("slider").onValueChanged.Add(canvas.Get(), [&](float value) { heard.push_back(value); });
@@ -101,7 +102,8 @@ TEST_F(ControlsTest, TogglesAndSlidersTellOfChangesButNotOfSilentOnes) {
 }
 
 TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
-    Show("<InputField name='field' size='600 80' characterLimit='6'><Label id='textLabel'/></InputField>");
+    Show("<Engine.InputField name='field' size='600 80' characterLimit='6'><Engine.Label "
+         "id='textLabel'/></Engine.InputField>");
     auto& field = The<InputField>("field");
     std::vector<std::string> ended;
     field.onEndEdit.Add(&field, [&](const std::string& text) { ended.push_back(text); });

@@ -11,7 +11,7 @@ class ScrollViewTest : public Testing::UiTest {
 protected:
     ScrollView& ShowList(int rows, std::string_view attributes = {}) {
         Show(fmt::format(R"(<ScrollView name="view" {}>
-                              <Column name="rows"><Button name="row$index" repeat="{}" height="500"/></Column>
+                              <Column name="rows"><Engine.Button name="row$index" repeat="{}" height="500"/></Column>
                             </ScrollView>)",
                          attributes, rows));
         return The<ScrollView>("view");

@@ -12,9 +12,9 @@ namespace {
 using ToolkitWidgetsTest = Testing::UiTest;
 
 TEST_F(ToolkitWidgetsTest, ASwitchTurnsBackFromWhereItsKnobIs) {
-    Show(R"(<Button name="switch" with="EnhancedToggle" animCurve="linear 0:0 0.2:1">
+    Show(R"(<Engine.Button name="switch" with="EnhancedToggle" animCurve="linear 0:0 0.2:1">
               <Image id="toggleRectTransform toggleImage" name="knob" size="50"/>
-            </Button>)");
+            </Engine.Button>)");
     std::vector<bool> heard;
     EnhancedToggle::onToggleChanged.Add(canvas.Get(),
                                         [&](const EnhancedToggle& toggle) { heard.push_back(toggle.IsOn()); });

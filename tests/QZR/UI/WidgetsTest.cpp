@@ -72,7 +72,7 @@ TEST_F(FrameworkWidgetsTest, TheDragThresholdOnlyGrows) {
 }
 
 TEST_F(FrameworkWidgetsTest, AGenericButtonIsSilentWhileItsButtonIsDisabled) {
-    Show("<Button name='a' with='GenericButton'/>");
+    Show("<Engine.Button name='a' with='GenericButton'/>");
     std::string heard;
     The<GenericButton>("a").onPointerDown.Add(canvas.Get(), [&] { heard += 'v'; });
     The<GenericButton>("a").onPointerUp.Add(canvas.Get(), [&] { heard += '^'; });

@@ -4,6 +4,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Label.h"
+#include "Game/Audio/AudioManager_Orbix.h"
 #include "Game/Core/Boot/Tips.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Core/InternetCheckerManager.h"
@@ -138,6 +139,14 @@ void SplashScreen::ShowVersionAndTip() {
     Log("Start SplashScreen");
     const Tips& tips = *Tips::Instance();
     tipsText->SetText(AppData::Instance()->DataExists() ? tips.GetRandomTip() : tips.GetDefaultTip());
+}
+
+void SplashScreen::PlayLogoSFX() {
+    AudioManager_Orbix::Instance()->Play(Sound::Logo);
+}
+
+void SplashScreen::PlayLetterSFX() {
+    AudioManager_Orbix::Instance()->Play(Sound::LogoLetter);
 }
 
 bool SplashScreen::IsEULAAndPPAccepted() {

@@ -14,6 +14,10 @@ public:
     // Deletes the five saves.
     static void ResetData(bool fireEvent);
 
+    // For the logo's animation.
+    void PlayLogoSFX();
+    void PlayLetterSFX();
+
 private:
     void Start() override { StartRoutine(Boot()); }
 
@@ -35,7 +39,7 @@ private:
     int step = -1;
 
     DESCRIBE(SplashScreen, Engine::Behaviour, animator, fadeDuration, tipsText, applicationVersionText, popup_EULA_PP,
-             step)
+             step, PlayLogoSFX, PlayLetterSFX)
 };
 
 }  // namespace Game

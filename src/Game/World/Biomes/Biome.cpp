@@ -4,6 +4,7 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Hollowpine/Audio/CustomMusic.h"
 #include "QZR/Localization/Localization.h"
 
 template const Base::Type& Base::TypeOf<Game::Biome>();

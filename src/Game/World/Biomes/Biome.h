@@ -5,6 +5,10 @@
 #include "Game/World/Look/VoxelDisplay.h"
 #include "Hollowpine/Maths/Ranges.h"
 
+namespace Hollowpine {
+class CustomMusic;
+}
+
 namespace Game {
 
 enum class SpecialEffect { Gold, Eggs, Warp, Shards };
@@ -46,9 +50,10 @@ public:
     Base::Ref<VoxelTileMapping> mainVoxelsMapping;
     Hollowpine::MinMaxRangeInt extraVoxelsProbability{10, 20};  // the percentage of top cells with a topping
     std::vector<ExtraVoxelParameters> extraVoxelsParameters;
+    Base::OptionalRef<Hollowpine::CustomMusic> biomeMusic;  // heard only if MusicsList holds it too
 
     DESCRIBE(Biome, Engine::Asset, biomeID, biomeNameKeyID, worldIcon, terrainMaterial, skyboxParameters,
-             topVoxelsMapping, mainVoxelsMapping, extraVoxelsProbability, extraVoxelsParameters)
+             topVoxelsMapping, mainVoxelsMapping, extraVoxelsProbability, extraVoxelsParameters, biomeMusic)
 };
 
 }  // namespace Game

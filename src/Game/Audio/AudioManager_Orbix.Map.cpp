@@ -1,0 +1,105 @@
+#include "Game/Audio/AudioManager_Orbix.h"
+
+#include "Game/Audio/AnimatorEventHolder.h"
+#include "Game/Audio/ButtonSFX.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/PlayerStat.h"
+#include "Game/Data/WorldData.h"
+#include "Game/Pets/PetEvents.h"
+#include "Game/Popups/Popup.h"
+#include "Game/PowerUps/Runes/RuneStat.h"
+#include "Game/Shop/PiggyBankParameters.h"
+#include "Game/UI/Pages/PagesPanel.h"
+#include "Game/World/Biomes/Biome.h"
+#include "Game/World/Boss/BossShield.h"
+#include "Game/World/Boss/WorldCore.h"
+#include "Game/World/Collectibles/Egg.h"
+#include "Game/World/Scenery/BiomeNameDisplay.h"
+#include "Game/World/Voxels/TerrainVoxel.h"
+#include "Game/World/WorldManager.h"
+
+namespace Game {
+namespace {
+
+constexpr int kMainMusic = 0;
+constexpr int kTimeTravelMusic = 1;
+
+}  // namespace
+
+void AudioManager_Orbix::HearInterface() {
+    PlayOn(ButtonSFX::onButtonClicked, Sound::Click);
+    PlayOn(Popup::onPopupOpening, Sound::Open);
+    PlayOn(Popup::onPopupClosing, Sound::Close);
+    PlayOn(PagesPanel::onShowPages, Sound::Open);
+    PlayOn(PagesPanel::onHidePages, Sound::Close);
+    On(AnimatorEventHolder::onSoundRequest, [this](AnimatorEventHolder::Sound sound) {
+        if (sound == AnimatorEventHolder::Sound::GiftBoxBounce)
+            Play(Sound::GiftBoxBounce);
+    });
+}
+
+void AudioManager_Orbix::HearWorld() {
+    On(WorldManager::onVoxelHit, [this](DestructibleVoxel&, const AttackHit& hit) {
+        Play(Sound::BlockHit);
+        if (hit.m_AttackDamage.IsCriticalHit())
+            Play(Sound::CriticalHit);
+    });
+    On(TerrainVoxel::onTerrainVoxelDeath, [this](TerrainVoxel& block, AttackHit::Origin) {
+        Play(Sound::BlockBreak);
+        if (block.IsGemstoneBlock())
+            Play(Sound::Gemstone);
+    });
+    PlayOn(TerrainVoxel::onTerrainVoxelRespawned, Sound::BlockRespawn);
+    PlayOn(WorldManager::onGoldenTouchWorldFeedback, Sound::GoldenTouch);
+    PlayOn(BiomeNameDisplay::onBiomeNameDisplay, Sound::BiomeName);
+
+    PlayOn(BossShield::onHit, Sound::ShieldHit);
+    PlayOn(BossShield::onShatter, Sound::ShieldShatter);
+    PlayOn(BossShield::onRespawn, Sound::ShieldReturn);
+    PlayOn(WorldCore::onWorldCoreExplosion, Sound::CoreExplosion);
+
+    PlayOn(PetEvents::onPetProjectileFired, Sound::PetShot);
+    PlayOn(PetEvents::onPetAttackHit, Sound::PetHit);
+    PlayOn(Egg::onEggShine, Sound::EggShine);
+    On(CollectibleItem::onCollectibleCollected, [this](CollectibleItem& item) {
+        if (item.CollectibleType() == CollectibleItem::CollectibleTypeEnum::Egg)
+            Play(Sound::EggCollect);
+    });
+}
+
+void AudioManager_Orbix::HearProgress() {
+    const auto unlessAutomatic = [this](Sound sound) {
+        return [this, sound](const auto&, int, bool isAutomatic, const std::string&) {
+            if (!isAutomatic)
+                Play(sound);
+        };
+    };
+    On(PlayerStat::onPlayerStatUpgraded, unlessAutomatic(Sound::Upgrade));
+    On(RuneStat::onRuneUpgraded, unlessAutomatic(Sound::RuneUpgrade));
+    PlayOn(RuneStat::onRuneUnlocked, Sound::RuneUnlock);
+    PlayOn(PiggyBankParameters::onPiggyBankEggsCollected, Sound::Diamonds);
+    PlayOn(WorldData::onTierSkipped, Sound::Warp);
+    PlayOn(GameManager::onWarp, Sound::Warp);
+}
+
+void AudioManager_Orbix::HearMusicCues() {
+    On(WorldManager::onBiomeSet, [this](Biome& biome, bool) {
+        if (biome.biomeMusic)
+            PlaySelectedMusic(*biome.biomeMusic);
+        else
+            PlaySelectedMusic(kMainMusic);
+    });
+    On(GameManager::onGameLoaded, [this] {
+        if (PlayerData::Instance()->IsTimeTravel())
+            PlaySelectedMusic(kTimeTravelMusic);
+    });
+    On(GameManager::onTimeTravelStarted, [this] { PlaySelectedMusic(kTimeTravelMusic); });
+    On(GameManager::onTimeTravel, [this] {
+        Play(Sound::TimeTravel);
+        PlaySelectedMusic(kMainMusic);
+    });
+    On(PlayerData::onPlayerDataDeleted, [this] { PlaySelectedMusic(kMainMusic); });
+}
+
+}  // namespace Game

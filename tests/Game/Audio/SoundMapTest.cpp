@@ -1,0 +1,180 @@
+#include "Engine/Assets/Assets.h"
+#include "Engine/Audio/AudioOutput.h"
+#include "Engine/Audio/Score.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/Screen.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Game/Audio/AnimatorEventHolder.h"
+#include "Game/Audio/AudioManager_Orbix.h"
+#include "Game/Core/GameTest.h"
+#include "Game/Data/PlayerStat.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/System/Popup_Credit.h"
+#include "Game/World/Voxels/TerrainVoxel.h"
+#include "Game/World/WorldManager.h"
+
+namespace Game {
+namespace {
+
+namespace Feed = Engine::Input::Feed;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+constexpr int kRate = Engine::Score::kSampleRate;
+
+float Peak(std::span<const float> samples) {
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    return std::max(-lowest, highest);
+}
+
+struct SoundMapTest : ProgramTest {
+    SoundMapTest() {
+        AudioManager_Orbix::onSoundPlayed.Add(
+            &listener, [this](Hollowpine::CustomSound& sound) { played.push_back(sound.SoundName()); });
+    }
+
+    static AudioManager_Orbix& Audio() { return *AudioManager_Orbix::Instance(); }
+
+    void BootPastTutorial() {
+        Boot();
+        Player().SetFTUEState(static_cast<int>(FTUEState::Complete));
+        PetsList::Instance()->GetPetDataByID(0)->SetUnlocked(true);
+        Quit();
+        Boot();
+    }
+
+    std::vector<std::string> PlayedBy(const std::function<void()>& action) {
+        played.clear();
+        action();
+        return played;
+    }
+
+    // The finger is lifted once a second.
+    static void RubWorld(int frame) {
+        const float time = static_cast<float>(frame) / 60;
+        const Base::Vec2 place = Engine::Screen::Size() *
+                                 Base::Vec2(0.5f + 0.25f * std::sin(11 * time), 0.5f + 0.15f * std::sin(2.3f * time));
+        if (frame % 60 == 0)
+            Feed::MouseDown(Engine::MouseButton::Left, place);
+        else if (frame % 60 == 59)
+            Feed::MouseUp(Engine::MouseButton::Left, place);
+        else
+            Feed::MouseMove(place);
+    }
+
+    std::vector<float> RecordPlay(int seconds) {
+        Engine::AudioOutput output(Engine::AudioOutput::Device::Loopback);
+        std::vector<float> heard;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            RubWorld(frame);
+            RunFrames();
+            const auto samples = output.Render((frame + 1) * kRate / 60 - static_cast<int>(heard.size()));
+            heard.insert(heard.end(), samples.begin(), samples.end());
+        }
+        return heard;
+    }
+
+    std::vector<std::string> played;
+};
+
+TEST_F(SoundMapTest, AMinuteOfPlayHoldsMusicAndSoundsAndNeverClips) {
+    BootPastTutorial();
+    const std::vector<float> heard = RecordPlay(60);
+    EXPECT_THAT(played, IsSupersetOf({"Logo", "LogoLetter", "BlockHit", "BlockBreak"}));
+    EXPECT_LT(Peak(heard), 0.9f);
+
+    Audio().SetSoundsEnabled(false);
+    RunFrames(180);
+    const std::vector<float> music = RecordPlay(5);
+    for (int second = 0; second < 5; ++second)
+        EXPECT_GT(Peak(std::span(music).subspan(second * kRate, kRate)), 0.03f) << second;
+
+    Audio().SetMusicEnabled(false);
+    Audio().SetSoundsEnabled(true);
+    EXPECT_GT(Peak(RecordPlay(5)), 0.03f);
+}
+
+TEST_F(SoundMapTest, AWholeWorldBlownUpInOneFrameDoesNotClip) {
+    Boot();
+    for (int block = 0; block < 100; ++block) {
+        for (const Sound sound : {Sound::BlockHit, Sound::CriticalHit, Sound::BlockBreak, Sound::Gemstone,
+                                  Sound::MeteorImpact, Sound::CoreExplosion})
+            Audio().Play(sound);
+    }
+    const float peak = Peak(RecordPlay(1));
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LE(peak, 1.0001f);
+}
+
+TEST_F(SoundMapTest, WithBothSwitchesOffEvenTheNextStartIsSilentButForTheGiftBox) {
+    BootPastTutorial();
+    Audio().SetMusicEnabled(false);
+    Audio().SetSoundsEnabled(false);
+    Quit();
+    const auto bounce = [] { AnimatorEventHolder::onSoundRequest.Raise(AnimatorEventHolder::Sound::GiftBoxBounce); };
+    EXPECT_THAT(PlayedBy([&] { Boot(); }), IsEmpty());
+    EXPECT_EQ(Peak(RecordPlay(10)), 0);
+    EXPECT_GT(Statistics().BlocksHit(), 0);
+    EXPECT_THAT(PlayedBy(bounce), ElementsAre("GiftBoxBounce"));
+
+    Audio().SetSoundsEnabled(true);
+    Audio().SetGiftBoxSoundEnabled(false);
+    Quit();
+    Boot();
+    EXPECT_THAT(PlayedBy(bounce), IsEmpty());
+}
+
+TEST_F(SoundMapTest, WhatIsHeardDependsOnWhatHappened) {
+    Boot();
+    TerrainVoxel& block = *Engine::Scene::FindFirst<TerrainVoxel>();
+    const auto hit = [&](DamageSeverity severity) {
+        return PlayedBy([&] { WorldManager::onVoxelHit.Raise(block, {.m_AttackDamage = {1, severity}}); });
+    };
+    EXPECT_THAT(hit(DamageSeverity::Normal), ElementsAre("BlockHit"));
+    EXPECT_THAT(hit(DamageSeverity::UltraCrit), ElementsAre("BlockHit", "CriticalHit"));
+
+    block.SetGemstonesParameters(0);
+    EXPECT_THAT(PlayedBy([&] { TerrainVoxel::onTerrainVoxelDeath.Raise(block, AttackHit::Origin::Touch); }),
+                ElementsAre("BlockBreak", "Gemstone"));
+
+    PlayerStat& stat = *Player().GetAllPlayerStats().front();
+    EXPECT_THAT(PlayedBy([&] { PlayerStat::onPlayerStatUpgraded.Raise(stat, 1, true, ""); }), IsEmpty());
+    EXPECT_THAT(PlayedBy([&] { PlayerStat::onPlayerStatUpgraded.Raise(stat, 1, false, ""); }), ElementsAre("Upgrade"));
+
+    Popup& popup = PopupManager::Instance()->OpenPopup<Popup_Credit>();
+    RunFrames(30);
+    EXPECT_THAT(PlayedBy([&] { popup.Owner().Find("cross")->Get<Engine::Button>()->onClick.Raise(); }),
+                testing::UnorderedElementsAre("Click", "Close"));
+
+    Audio().SetEnabled(false);
+    EXPECT_THAT(hit(DamageSeverity::Normal), IsEmpty());
+}
+
+TEST_F(SoundMapTest, ATimeTravelHasItsOwnMusic) {
+    Boot();
+    const auto music = [&] {
+        RunFrames(30);
+        return Audio().CurrentMusic()->Title();
+    };
+    EXPECT_EQ(music(), "Small Worlds");
+    GameManager::onTimeTravelStarted.Raise();
+    EXPECT_EQ(music(), "The Long Way Round");
+    EXPECT_THAT(PlayedBy([] { GameManager::onTimeTravel.Raise(); }), testing::Contains("TimeTravel"));
+    EXPECT_EQ(music(), "Small Worlds");
+}
+
+TEST_F(SoundMapTest, EverySoundStandsAtItsIdAndIsSoft) {
+    const auto& sounds = Engine::Assets::Load<Hollowpine::SoundsList>("SoundsList").Sounds();
+    ASSERT_EQ(std::ssize(sounds), static_cast<int>(Sound::SummaryRow) + 1);
+    for (int id = 0; const auto& sound : sounds) {
+        SCOPED_TRACE(sound->SoundName());
+        EXPECT_EQ(Base::TryParseEnum<Sound>(sound->SoundName()), static_cast<Sound>(id++));
+        const std::vector<int16_t> samples = sound->Audio()->GetScore()->Synthesise();
+        EXPECT_LT(std::ranges::max(samples), 0.55 * INT16_MAX);
+    }
+}
+
+}  // namespace
+}  // namespace Game
