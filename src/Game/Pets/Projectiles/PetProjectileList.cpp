@@ -1,0 +1,7 @@
+#include "Game/Pets/Projectiles/PetProjectileList.h"
+
+namespace Game {
+
+REGISTER(PetProjectileList)
+
+}  // namespace Game

@@ -1,0 +1,90 @@
+#include "Game/Pets/World/PetManager.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Assets/Template.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Pets/PetData.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Game/Pets/World/PetController.h"
+
+namespace Game {
+
+REGISTER(PetManager)
+
+void PetManager::Initialize() {
+    controllerTemplate = Engine::Assets::Load<Engine::Template>("PetController");
+    subscriptions.Add(GameManager::onGameLoaded, this, &PetManager::OnGameLoaded);
+    subscriptions.Add(GameManager::onTimeTravelStarted, this, &PetManager::ClearPets);
+    subscriptions.Add(GameManager::onTimeTravel, this, &PetManager::RestorePets);
+    subscriptions.Add(PetData::onPetAddedToDeck, this, &PetManager::OnPetAddedToDeck);
+    subscriptions.Add(PetData::onPetRemovedFromDeck, this, &PetManager::OnPetRemovedFromDeck);
+    subscriptions.Add(PlayerData::onPlayerDataDeleted, this, &PetManager::ClearPets);
+}
+
+void PetManager::OnGameLoaded() {
+    if (std::exchange(_gameLoaded, true))
+        return;
+    const PlayerData& player = *PlayerData::Instance();
+    for (int slot = 0; slot < player.GetPetDeckNbSlots(); ++slot)
+        AddPet(slot);
+    if (player.IsTimeTravel())
+        ClearPets();
+}
+
+Base::Ref<PetController> PetManager::AddPet(int deckIndex) {
+    if (!PetsList::Instance()->GetPetDataByID(PlayerData::Instance()->GetPetIDAtDeckSlot(deckIndex)))
+        return {};
+    auto& controller = controllerTemplate->Instantiate<PetController>(Owner());
+    controller.Init(deckIndex);
+    controller.SetGameplayLocks(_gameplayLocks);
+    return _pets.emplace_back(controller);
+}
+
+Base::Ref<PetController> PetManager::GetPetByDeckIndex(int deckIndex) const {
+    const auto found = std::ranges::find_if(_pets, [&](const auto& each) { return each->DeckIndex() == deckIndex; });
+    return found != _pets.end() ? *found : nullptr;
+}
+
+Base::Ref<PetController> PetManager::GetPetControllerWithPetData(const PetData& pet) const {
+    const auto found = std::ranges::find_if(_pets, [&](const auto& each) { return each->GetPetData() == &pet; });
+    return found != _pets.end() ? *found : nullptr;
+}
+
+void PetManager::UpdatePetRotationAndDataByDeckIndex(PetController& controller) const {
+    controller.TakePetFromDeck();
+    controller.SetGameplayLocks(_gameplayLocks);
+}
+
+// A pet that joins the deck while the game loads gets its controller with the others.
+void PetManager::OnPetAddedToDeck(PetData& pet, int slot) {
+    if (const auto controller = GetPetByDeckIndex(slot))
+        controller->SetPetData(pet);
+    else if (_gameLoaded)
+        AddPet(slot);
+}
+
+void PetManager::OnPetRemovedFromDeck(PetData& /*pet*/, int slot) {
+    if (const auto controller = GetPetByDeckIndex(slot)) {
+        std::erase(_pets, controller);
+        controller->Owner().Destroy();
+    }
+}
+
+void PetManager::ClearPets() {
+    for (const auto& controller : _pets)
+        controller->SetPetData({});
+}
+
+void PetManager::RestorePets() {
+    for (const auto& controller : _pets)
+        UpdatePetRotationAndDataByDeckIndex(*controller);
+}
+
+void PetManager::SetGameplayLocks(int locks) {
+    _gameplayLocks = locks;
+    for (const auto& controller : _pets)
+        controller->SetGameplayLocks(locks);
+}
+
+}  // namespace Game
