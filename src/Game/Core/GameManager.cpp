@@ -29,6 +29,7 @@
 #include "Game/World/Hud/WorldDotsLayout.h"
 #include "Game/World/Scenery/BiomeEffectDisplay.h"
 #include "Game/World/Scenery/ShardsGathered.h"
+#include "Game/Pets/World/PetManager.h"
 #include "Game/World/WorldManager.h"
 #include "QZR/Core/CleanDDOL.h"
 #include "QZR/Events/MessageBus.h"
@@ -69,6 +70,7 @@ void GameManager::Init() {
     AddListeners();
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
+    PetManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
     CompensateForMetagoalUpdate();

@@ -1,3 +1,5 @@
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/World/WorldManager.h"
 #include "play/driver/Driver.h"
@@ -20,6 +22,18 @@ void LayEgg(Driver& driver, Arguments& arguments) {
     driver.RunFrame();
 }
 
+void Equip(Driver& driver, Arguments& arguments) {
+    Game::PlayerData& player = *Game::PlayerData::Instance();
+    Game::PetData& pet = *Game::PetsList::Instance()->GetPetDataByID(static_cast<int>(arguments.Number()));
+    if (player.PetDeckIsFull())
+        player.UnlockPetSlot(player.GetNbPetSlotsUnlocked());
+    pet.SetUnlocked(true);
+    pet.SetLevel(std::max(pet.Level(), 1));
+    pet.AddToDeck();
+    driver.RunFrame();
+}
+
+AT_STARTUP(AddCommand("equip", Equip));
 AT_STARTUP(AddCommand("strike", Strike));
 AT_STARTUP(AddCommand("lay-egg", LayEgg));
 

@@ -11,6 +11,7 @@
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetBehaviour.h"
 #include "Game/Pets/World/PetView.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/World/WorldManager.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 
@@ -122,7 +123,7 @@ Base::Vec2 PetController::GetNextRotation(float yAngle, float motionDuration) co
     return {RandomTilt(), yAngle + direction * arc};
 }
 
-bool PetController::PetCanAttack() const { return m_WorldIsAlive && m_GameplayLocks <= 0; }
+bool PetController::PetCanAttack() const { return m_WorldIsAlive && m_GameplayLocks <= 0 && !UIDialogBox::IsBlockingTouch(); }
 
 float PetController::AtAttackSpeed(float duration, bool scales) const {
     return scales ? duration / m_PetData->GetTotalAttackSpeed() : duration;

@@ -7,6 +7,7 @@
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetController.h"
+#include "Game/UI/Tutorial/FTUE.h"
 
 namespace Game {
 
@@ -20,6 +21,7 @@ void PetManager::Initialize() {
     subscriptions.Add(PetData::onPetAddedToDeck, this, &PetManager::OnPetAddedToDeck);
     subscriptions.Add(PetData::onPetRemovedFromDeck, this, &PetManager::OnPetRemovedFromDeck);
     subscriptions.Add(PlayerData::onPlayerDataDeleted, this, &PetManager::ClearPets);
+    subscriptions.Add(FTUE::onFTUEComplete, this, &PetManager::OnFTUEComplete);
 }
 
 void PetManager::OnGameLoaded() {

@@ -25,6 +25,7 @@ private:
     void OnGameLoaded();
     void OnPetAddedToDeck(PetData& pet, int slot);
     void OnPetRemovedFromDeck(PetData& pet, int slot);
+    void OnFTUEComplete() { SetGameplayLocks(0); }
     void ClearPets();
     void RestorePets();
     void SetGameplayLocks(int locks);
