@@ -22,7 +22,9 @@ struct PetCombat : GameTest {
     }
 
     static PetData& Pet(int id) { return *PetsList::Instance()->GetPetDataByID(id); }
-    static ProjectileManager& Projectiles() { return *GameplaySystemsManager::Instance()->GetSystem<ProjectileManager>(); }
+    static ProjectileManager& Projectiles() {
+        return *GameplaySystemsManager::Instance()->GetSystem<ProjectileManager>();
+    }
 
     static PetData& Equip(int id) {
         PetData& pet = Pet(id);

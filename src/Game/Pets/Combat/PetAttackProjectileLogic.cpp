@@ -6,7 +6,9 @@
 
 namespace Game {
 
-void PetAttackProjectileLogic::OnStart() { PetEvents::onPetProjectileFired.Raise(*this); }
+void PetAttackProjectileLogic::OnStart() {
+    PetEvents::onPetProjectileFired.Raise(*this);
+}
 
 void PetAttackProjectileLogic::OnEnd() {
     if (GetProjectileEntity().TravelTimeIsOver())
@@ -21,7 +23,8 @@ void PetAttackProjectileLogic::Hit() {
 }
 
 void MultiHitPetProjectileLogic::HitUpTo(float ratio) {
-    while (m_NbHitsDone < m_TotalNbHits && static_cast<float>(m_NbHitsDone) / static_cast<float>(m_TotalNbHits) < ratio) {
+    while (m_NbHitsDone < m_TotalNbHits &&
+           static_cast<float>(m_NbHitsDone) / static_cast<float>(m_TotalNbHits) < ratio) {
         Hit();
         ++m_NbHitsDone;
     }

@@ -15,7 +15,9 @@
 namespace Game {
 namespace {
 
-bool Roll(float percent) { return Base::Random::Range(0.0f, 100.0f) < percent; }
+bool Roll(float percent) {
+    return Base::Random::Range(0.0f, 100.0f) < percent;
+}
 
 }  // namespace
 
@@ -26,9 +28,12 @@ void PetProjectileAttackSystem::Initialize(PetController& owner) {
 }
 
 void PetProjectileAttackSystem::OnEnableSystem() {
-    const auto cancelOn = [this](auto&... events) { (subscriptions.Add(events, this, &AttackSystem::CancelAttack), ...); };
+    const auto cancelOn = [this](auto&... events) {
+        (subscriptions.Add(events, this, &AttackSystem::CancelAttack), ...);
+    };
     cancelOn(WorldData::onWorldDataDeleted, WorldData::onWorldCountChanged, WorldManager::onWorldDestroyed,
-             WorldManager::onWorldDisplayed, WorldManager::onWorldHiddenForTimeTravel, GameManager::onTimeTravelStarted);
+             WorldManager::onWorldDisplayed, WorldManager::onWorldHiddenForTimeTravel,
+             GameManager::onTimeTravelStarted);
     subscriptions.Add(PetData::onPetRemovedFromDeck, this, &PetProjectileAttackSystem::OnPetRemovedFromDeck);
     m_NbProjectileFired = 0;
     m_RemainingTimeUntilNextProjectile = 0;
@@ -39,7 +44,9 @@ void PetProjectileAttackSystem::OnPetRemovedFromDeck(PetData& removed, int /*slo
         CancelAttack();
 }
 
-int PetProjectileAttackSystem::GetTotalNbProjectilesToFire() const { return pet->GetPetGameData().m_NbProjectiles; }
+int PetProjectileAttackSystem::GetTotalNbProjectilesToFire() const {
+    return pet->GetPetGameData().m_NbProjectiles;
+}
 
 void PetProjectileAttackSystem::OnStartAttack() {
     m_NbProjectileFired = 0;
@@ -83,7 +90,8 @@ void PetProjectileAttackSystem::FireProjectile() {
     m_ProjectileManager->FireProjectile({start, end, design.m_ProjectileTravelDuration, logic});
 
     ++m_NbProjectileFired;
-    m_RemainingTimeUntilNextProjectile += m_PetController->GetAttackDuration() / static_cast<float>(design.m_NbProjectiles);
+    m_RemainingTimeUntilNextProjectile +=
+        m_PetController->GetAttackDuration() / static_cast<float>(design.m_NbProjectiles);
 }
 
 void PetProjectileAttackSystem::OnPetAttackProjectileDeath(PetAttackProjectileLogic& logic) {

@@ -18,7 +18,9 @@ void PetProjectile::OnInit() {
 }
 
 // A wait that is left over must not end the next flight of this pooled object.
-void PetProjectile::OnDeath() { Hollowpine::DestroyCoroutine(this, hideWait); }
+void PetProjectile::OnDeath() {
+    Hollowpine::DestroyCoroutine(this, hideWait);
+}
 
 void PetProjectile::OnLogicDeath() {
     if (timeBeforeHiddingParticle > 0)

@@ -20,9 +20,13 @@ namespace Game {
 
 REGISTER(VisualProjectile)
 
-void VisualProjectile::OnEnable() { WorldData::onWorldDataDeleted.Add(this, &VisualProjectile::Death); }
+void VisualProjectile::OnEnable() {
+    WorldData::onWorldDataDeleted.Add(this, &VisualProjectile::Death);
+}
 
-void VisualProjectile::OnDisable() { WorldData::onWorldDataDeleted.Remove(this, &VisualProjectile::Death); }
+void VisualProjectile::OnDisable() {
+    WorldData::onWorldDataDeleted.Remove(this, &VisualProjectile::Death);
+}
 
 void VisualProjectile::InitProjectile(PetAttackProjectileLogic& logic) {
     const ProjectileEntity& entity = logic.GetProjectileEntity();
@@ -70,7 +74,9 @@ void VisualProjectile::Arrive() {
     Death();
 }
 
-Engine::Routine VisualProjectile::Move() { return shot.isShowOff ? FlyAlone() : FollowLogic(); }
+Engine::Routine VisualProjectile::Move() {
+    return shot.isShowOff ? FlyAlone() : FollowLogic();
+}
 
 Engine::Routine VisualProjectile::FollowLogic() {
     while (m_PetAttackProjectileLogic) {

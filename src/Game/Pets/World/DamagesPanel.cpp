@@ -16,11 +16,17 @@ void DamagesPanel::Start() {
         list.emplace_back(labelTemplate->Instantiate<UIDamage>(Owner()));
 }
 
-void DamagesPanel::OnEnable() { WorldManager::onHitApplied.Add(this, &DamagesPanel::OnHitApplied); }
+void DamagesPanel::OnEnable() {
+    WorldManager::onHitApplied.Add(this, &DamagesPanel::OnHitApplied);
+}
 
-void DamagesPanel::OnDisable() { WorldManager::onHitApplied.Remove(this, &DamagesPanel::OnHitApplied); }
+void DamagesPanel::OnDisable() {
+    WorldManager::onHitApplied.Remove(this, &DamagesPanel::OnHitApplied);
+}
 
-void DamagesPanel::OnHitApplied(DestructibleVoxel& voxel, const AttackHit& hit) { PlayAnim(voxel, hit.m_AttackDamage); }
+void DamagesPanel::OnHitApplied(DestructibleVoxel& voxel, const AttackHit& hit) {
+    PlayAnim(voxel, hit.m_AttackDamage);
+}
 
 // Through screen pixels, since in a wide window the panel does not cover the camera's whole view.
 void DamagesPanel::PlayAnim(const BaseVoxel& voxel, const AttackDamage& damage) {

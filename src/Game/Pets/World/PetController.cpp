@@ -115,7 +115,9 @@ void PetController::Update() {
     view.SetLocalPosition(Base::Lerp(view.LocalPosition(), -Base::kForward * EllipsisRadius(), share));
 }
 
-float PetController::RandomTilt() const { return static_cast<float>(Base::Random::Range(0, maxVerticalRotation + 1)); }
+float PetController::RandomTilt() const {
+    return static_cast<float>(Base::Random::Range(0, maxVerticalRotation + 1));
+}
 
 Base::Vec2 PetController::GetNextRotation(float yAngle, float motionDuration) const {
     const float direction = Base::Random::Range(0, 2) == 0 ? -1 : 1;
@@ -123,7 +125,9 @@ Base::Vec2 PetController::GetNextRotation(float yAngle, float motionDuration) co
     return {RandomTilt(), yAngle + direction * arc};
 }
 
-bool PetController::PetCanAttack() const { return m_WorldIsAlive && m_GameplayLocks <= 0 && !UIDialogBox::IsBlockingTouch(); }
+bool PetController::PetCanAttack() const {
+    return m_WorldIsAlive && m_GameplayLocks <= 0 && !UIDialogBox::IsBlockingTouch();
+}
 
 float PetController::AtAttackSpeed(float duration, bool scales) const {
     return scales ? duration / m_PetData->GetTotalAttackSpeed() : duration;
@@ -144,12 +148,26 @@ float PetController::GetAttackRestDuration() const {
     return AtAttackSpeed(design.baseAttackRestDuration, design.attackRestDurationScalesWithAttackSpeed);
 }
 
-PetView& PetController::GetPetView() const { return *petView; }
-const PetGameData& PetController::GetPetGameData() const { return m_PetData->GetPetGameData(); }
-Base::Vec3 PetController::GetAttackStartPoint() const { return petView->MainAttackPoint(); }
-Base::Vec3 PetController::GetAttackSecondaryStartPoint() const { return petView->SecondaryAttackPoint(); }
-void PetController::EnableFireBubbleVFX() { petView->EnableFireBubbleVFX(); }
-void PetController::DisableFireBubbleVFX() { petView->DisableFireBubbleVFX(); }
-void PetController::ResetMotion() { petView->SetMotion(0); }
+PetView& PetController::GetPetView() const {
+    return *petView;
+}
+const PetGameData& PetController::GetPetGameData() const {
+    return m_PetData->GetPetGameData();
+}
+Base::Vec3 PetController::GetAttackStartPoint() const {
+    return petView->MainAttackPoint();
+}
+Base::Vec3 PetController::GetAttackSecondaryStartPoint() const {
+    return petView->SecondaryAttackPoint();
+}
+void PetController::EnableFireBubbleVFX() {
+    petView->EnableFireBubbleVFX();
+}
+void PetController::DisableFireBubbleVFX() {
+    petView->DisableFireBubbleVFX();
+}
+void PetController::ResetMotion() {
+    petView->SetMotion(0);
+}
 
 }  // namespace Game

@@ -63,7 +63,9 @@ Base::Ref<PetData> PetView::GetPetData() const {
     return petData;
 }
 
-void PetView::SetSizeScale(float scale) { Owner().SetLocalScale(Base::Vec3(scale)); }
+void PetView::SetSizeScale(float scale) {
+    Owner().SetLocalScale(Base::Vec3(scale));
+}
 
 void PetView::Show() {
     for (int family = 0; family < std::ssize(views); ++family)
@@ -88,12 +90,20 @@ void PetView::HandleLegendaryVFX(bool activate) {
     }
 }
 
-void PetView::EnableFireBubbleVFX() { SwitchIfPresent(fireBubbleVFX, true); }
-void PetView::DisableFireBubbleVFX() { SwitchIfPresent(fireBubbleVFX, false); }
+void PetView::EnableFireBubbleVFX() {
+    SwitchIfPresent(fireBubbleVFX, true);
+}
+void PetView::DisableFireBubbleVFX() {
+    SwitchIfPresent(fireBubbleVFX, false);
+}
 
-Engine::Animator& PetView::ShownAnimator() const { return *animators.at(petCategoryID); }
+Engine::Animator& PetView::ShownAnimator() const {
+    return *animators.at(petCategoryID);
+}
 
-void PetView::SetMotion(int motion) { ShownAnimator().SetInteger("motionState", motion); }
+void PetView::SetMotion(int motion) {
+    ShownAnimator().SetInteger("motionState", motion);
+}
 
 void PetView::FitClip(std::string_view state, std::string_view speedParameter, float duration) const {
     if (duration > kAnimatorMinDuration)
@@ -122,13 +132,17 @@ std::span<const Base::Ref<Engine::SceneObject>> PetView::GetAllAttackPointsTrans
     return projectileStartPoints.at(petCategoryID).startPoints;
 }
 
-Base::Vec3 PetView::MainAttackPoint() const { return projectileStartPoints.at(petCategoryID).startPoints.at(0)->Position(); }
+Base::Vec3 PetView::MainAttackPoint() const {
+    return projectileStartPoints.at(petCategoryID).startPoints.at(0)->Position();
+}
 
 Base::Vec3 PetView::SecondaryAttackPoint() const {
     return projectileStartPoints.at(petCategoryID).startPoints.at(1)->Position();
 }
 
-void PetView::ShowingOff(const Engine::SceneObject& target) { StartShowOff(target.Position(), 0); }
+void PetView::ShowingOff(const Engine::SceneObject& target) {
+    StartShowOff(target.Position(), 0);
+}
 
 void PetView::ShowingOff() {
     constexpr float kReach = 10;

@@ -12,7 +12,9 @@
 namespace Game {
 namespace {
 
-float EitherWay(int range) { return static_cast<float>(Base::Random::Range(-range, range)); }
+float EitherWay(int range) {
+    return static_cast<float>(Base::Random::Range(-range, range));
+}
 
 }  // namespace
 
