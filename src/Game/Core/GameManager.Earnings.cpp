@@ -14,7 +14,7 @@
 #include "Game/PowerUps/Runes/RunesList.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Game/World/Boss/WorldCore.h"
-#include "Game/World/Collectibles/CollectibleItem.h"
+#include "Game/World/Collectibles/Egg.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
@@ -224,7 +224,8 @@ void GameManager::OnTierSkipped(int newTier) {
 }
 
 void GameManager::OnCollectibleStartCollect(const CollectibleItem& item) {
-    if (item.CollectibleType() == CollectibleItem::CollectibleTypeEnum::Egg)
+    // An egg that an owned pet receives is counted by that pet.
+    if (const auto* egg = dynamic_cast<const Egg*>(&item); egg && !egg->GetPetData()->IsUnlocked())
         StatisticsData::Instance()->IncreaseEggsCollected();
 }
 

@@ -37,7 +37,10 @@ void PetEffectsManager::AddListeners() {
     using enum PetEffectTriggerTypeEnum;
     WorldManager::onWorldCreated.Add(this, &PetEffectsManager::OnWorldCreated);
     WorldManager::onWorldDestroyed.Add(this, &PetEffectsManager::OnWorldDestroyed);
-    RespawnGauge::onStunStarted.Add(this, [this] { StartTrigger(BossStunned); });
+    RespawnGauge::onStunStarted.Add(this, [this] {
+        if (WorldManager::Instance()->IsBoss())
+            StartTrigger(BossStunned);
+    });
     StatisticsData::onEggsCollectedAdded.Add(this, [this] { StartTrigger(EggCollected); });
     StatisticsData::onGiftBoxesOpenedIncreased.Add(this, [this] { StartTrigger(GiftBoxOpened); });
 }

@@ -17,10 +17,11 @@ std::vector<EggReward> PiggyBankInfo::GetEggsRewards() const {
         {PetRarity::Epic, epicEggs, epicSplit},
         {PetRarity::Legendary, legendaryEggs, legendarySplit},
     };
+    const PetsList& roster = *PetsList::Instance();
     std::vector<EggReward> rewards;
     for (const auto& [rarity, eggs, split] : shares) {
-        const int owned = static_cast<int>(PetsList::Instance()->GetUnlockedPetsWithRarity(rarity).size());
-        const int stacks = std::min(split, owned);
+        const int owned = static_cast<int>(roster.GetUnlockedPetsWithRarity(rarity).size());
+        const int stacks = std::min({split, roster.GetAvailablePetsCountByRarity(rarity, false), owned});
         if (eggs > 0 && stacks > 0)
             AddEggRewardsByRarity(rewards, rarity, eggs / stacks, stacks);
     }

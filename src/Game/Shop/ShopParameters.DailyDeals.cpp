@@ -97,7 +97,7 @@ int ShopParameters::GetRandomAmount(int baseAmount) const {
         return baseAmount;
     }
     const int growth = Base::WrappingMultiply(baseAmount, GetMaxTier() / _maxTierStep);
-    return static_cast<int>(static_cast<float>(baseAmount) + _multiplier * static_cast<float>(growth));
+    return Base::TruncateToInt(static_cast<float>(baseAmount) + _multiplier * static_cast<float>(growth));
 }
 
 std::vector<DailyDealInfo> ShopParameters::GenerateNewDailyDeals() const {

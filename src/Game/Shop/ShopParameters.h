@@ -43,7 +43,7 @@ public:
     void CollectShopFreeCommonEggRewards() const;
     void CollectShopFreeRareEggRewards() const;
 
-    // Gold, as a multiple of what a block of the current world pays
+    // Gold, as a multiple of what the whole current world pays
     int GetShopGoldOfferPrice(int goldOfferIndex) const;
     int GetShopGoldOfferBlockMultiplier(int goldOfferIndex) const;
 

@@ -107,6 +107,15 @@ TEST_F(ShippedRewardsTest, UnlocksAreDescribedInFull) {
     }
 }
 
+TEST_F(ShippedRewardsTest, ARuneIsDescribedInItsOwnUnit) {
+    for (const auto [rune, value] : {std::pair{RUNE::RuneStat_13_Blood, "0,5%"},
+                                     {RUNE::RuneStat_05_Time, "0,2"},
+                                     {RUNE::RuneStat_02_Gold, "21%"}}) {
+        const MetagoalRewardData& goal = *Goals().GetRuneStatMetagoalRewardData(rune);
+        EXPECT_THAT(MetagoalProgression::Instance()->GetFeatureUnlockDescription(goal, true), HasSubstr(value));
+    }
+}
+
 TEST_F(ShippedRewardsTest, EveryCounterAndBiomeHasItsOwnAchievement) {
     std::set<int> ids;
     for (const auto& row : StatisticsData::CounterAchievements()) {

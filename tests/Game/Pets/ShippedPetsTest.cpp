@@ -43,6 +43,12 @@ TEST_F(ShippedPetsTest, EveryPetCanFightGrowAndBeShown) {
         EXPECT_TRUE(design.GetStatEffectAtActiveEffectsIndex(0) && design.GetStatEffectAtPassiveEffectsIndex(0));
         for (const std::string& key : {design.petNameKeyID, design.petSubnameKeyID, design.descriptionKeyID})
             EXPECT_TRUE(Localization::IsKnownKey(key)) << key;
+        for (const PetEffectData& shown : {design.m_ActiveEffectDatas.at(0), design.m_PassiveEffectDatas.at(0)}) {
+            const bool isWhole = !StatEffect::StatEffectUsesFloatValue(shown.m_StatEffect);
+            if (isWhole && shown.m_EffectTypeEnum == PetEffectData::EffectTypeEnum::Simple)
+                EXPECT_GT(shown.GetSimpleEffectValue(1), 0) << "a new pet's effect is rounded away";
+        }
+        EXPECT_TRUE(pet->MeshMaterial() && pet->PetArt() && pet->EggIcon() && pet->GetEggParameter().eggMaterial);
         EXPECT_NE(pet->VfxColor(), Base::kBlack);
         EXPECT_TRUE(names.insert(design.PetName()).second);
         EXPECT_TRUE(colors.insert(pet->VfxColor().ToString()).second);

@@ -77,6 +77,15 @@ TEST_F(ShippedShopTest, PacksAndChestsHoldWhatTheirTilesShow) {
         EXPECT_GT(Shop().GetShopDiamondsOfferQuantity(pack), Shop().GetShopDiamondsOfferQuantity(pack - 1));
 }
 
+// Gold offers and gift boxes both count in whole worlds, whatever the names of their multipliers say.
+TEST_F(ShippedShopTest, GoldOffersBeatAGiftBoxWithoutEndingTheGame) {
+    const int giftBox = DesignData().GetGiftBoxParametersData()->bigRewardVoxelGoldMultiplier;
+    for (int offer = 1; offer <= 3; ++offer) {
+        EXPECT_GT(Shop().GetShopGoldOfferBlockMultiplier(offer), giftBox);
+        EXPECT_LE(Shop().GetShopGoldOfferBlockMultiplier(offer), giftBox * Shop().GetShopGoldOfferPrice(offer));
+    }
+}
+
 TEST_F(ShippedShopTest, FreeEggsAndTheExtraRewardCanAlwaysBeCollected) {
     const auto expectCollectable = [] {
         EXPECT_TRUE(Shop().GetFreeCommonEggsOfferMetaRewards().CanCollectRewards());

@@ -92,6 +92,8 @@ TEST_F(BiomeChoice, TheShippedBiomesAlwaysOfferANewOne) {
     for (int tier = 1; tier <= 1000; ++tier) {
         for (const auto& previous : shipped.GetAllBiomes())
             ASSERT_TRUE(shipped.GetNewBiomeAtTier(tier, previous)) << tier;
+        const auto canBeDrawn = [&](const auto& biome) { return biome->IsAllowedAt(tier) && biome->weight > 0; };
+        ASSERT_GE(std::ranges::count_if(shipped.normalBiomes, canBeDrawn), 2) << tier;
     }
 }
 

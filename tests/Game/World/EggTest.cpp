@@ -34,8 +34,7 @@ TEST_F(EggTest, EggsPayAtOnceAndOutliveTheirWorld) {
     RunSeconds(1.8);
     ASSERT_EQ(world.CurrentWorldSize(), 4);
     EXPECT_EQ(Pet(0).EggCount(), 2);
-    // Each counts as it is picked up, and again as its pet receives it.
-    EXPECT_EQ(StatisticsData::Instance()->EggsCollected(), 4);
+    EXPECT_EQ(StatisticsData::Instance()->EggsCollected(), 2);
     EXPECT_EQ(CollectibleItem::ItemsInCollectingState(), 2);
     EXPECT_TRUE(egg.IsAvailable());
 
@@ -51,7 +50,9 @@ TEST_F(EggTest, OnlyTheTutorialsEggGivesALockedPet) {
 
     Egg& egg = Lay(1, 1);
     egg.SetUnlockPet(true);
+    const int collected = StatisticsData::Instance()->EggsCollected();
     egg.StartCollecting();
+    EXPECT_EQ(StatisticsData::Instance()->EggsCollected(), collected + 1);
     EXPECT_TRUE(Pet(1).IsUnlocked());
     EXPECT_EQ(Pet(1).EggCount(), 0);
 }

@@ -44,7 +44,8 @@ Description DescribeRune(int runeID) {
     const auto rune = RunesList::Instance()->GetRuneByID(runeID);
     if (!rune)
         return Unknown("rune", runeID);
-    return Headed(rune->RuneName(), rune->GetStatEffect()->Info() + ' ' + rune->GetValueText());
+    const std::string value = rune->DisplayAsFloat() ? rune->GetFloatValueText() : rune->GetValueText();
+    return Headed(rune->RuneName(), rune->GetStatEffect()->Info() + ' ' + value);
 }
 
 Description DescribeBiome(int biomeID) {
