@@ -30,6 +30,8 @@ public:
     static inline Base::Event<> onPresent;  // sound and drawing
 
     static inline Base::Event<> onBeforeFirstScene;
+    // A scene is about to be replaced by another, and is still whole.
+    static inline Base::Event<> onLeavingScene;
     // Every behaviour has heard of the quit; nothing has been destroyed yet.
     static inline Base::Event<> onQuitHandled;
     // The scene is gone. Whatever keeps state in statics goes back to how a new process finds it.

@@ -2,6 +2,8 @@
 
 #include "Base/Text.h"
 
+#include <algorithm>
+
 namespace Formulon {
 namespace {
 
@@ -19,6 +21,10 @@ bool IsExponentMark(char16_t character) {
 
 bool IsSign(char16_t character) {
     return character == '+' || character == '-';
+}
+
+bool BeginsASpelling(const Operators::Table& table, const Value::Text& run) {
+    return std::ranges::any_of(table, [&](const auto& entry) { return entry.first.starts_with(run); });
 }
 
 }  // namespace
@@ -127,6 +133,9 @@ Token Lexer::ReadOperator() {
         run += lastChar;
         if (table.contains(run))
             longestMatch = run.size();
+        // Otherwise each sign of a long row of signs would read the whole row.
+        if (longestMatch > 0 && !BeginsASpelling(table, run))
+            break;
     }
     if (longestMatch == 0)
         ThrowUnexpected(Base::FromUtf16(run));

@@ -1,6 +1,12 @@
 #include "Base/Text.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Hollowpine/Extensions/CameraExtensions.h"
 #include "Hollowpine/Extensions/SceneObjectExtensions.h"
+#include "Hollowpine/Maths/EnhancedMath.h"
 #include "QZR/Extensions/GameObjectExtensions.h"
 #include "QZR/Extensions/RectTransformExtensions.h"
 #include "QZR/Extensions/TransformExtensions.h"
@@ -52,6 +58,40 @@ TEST_F(SceneHelpers, MeasureEdgesInward) {
     EXPECT_EQ(GetHeight(rect), 170);
     SetWidth(rect, 10);
     EXPECT_EQ(rect.Size(), Base::Vec2(110, 170));
+}
+
+TEST_F(SceneHelpers, BoundWhatIsDrawnAsACameraSeesIt) {
+    auto& thing = Build(R"(
+        <Object offset="0 0 10">
+          <MeshRenderer mesh="Cube" offset="3 0 0"/>
+          <SpriteRenderer size="2 4"/>
+          <MeshRenderer mesh="Cube" offset="50 0 0" active="false"/>
+        </Object>)");
+    const auto corners = GameObjectExtensions::GetWorldCorners(thing, Build(R"(<Object offset="1 0 0"/>)"));
+    EXPECT_EQ(corners[0], Base::Vec3(-2, -2, 9.5f));
+    EXPECT_EQ(corners[2], Base::Vec3(2.5f, 2, 9.5f));
+}
+
+TEST_F(SceneHelpers, FollowTheMouseOnTheCamerasNearPlane) {
+    Engine::Screen::SetSize(200, 100);
+    const auto& camera = *Build(R"(<Camera fieldOfView="90" nearClip="1"/>)").Get<Engine::Camera>();
+    EXPECT_NEAR(Hollowpine::HorizontalFieldOfView(camera), 126.87f, 0.01f);
+    EXPECT_NEAR(Hollowpine::EnhancedMath::GetHorizontalFitDistance(camera, 12), 3, 1e-4f);
+
+    const auto& rect = *Build(R"(<RectTransform size="1 1"/>)").Get<Engine::RectTransform>();
+    for (const auto& [mouse, isInside] : {std::pair{Base::Vec2(110, 50), true}, {{150, 75}, false}}) {
+        Engine::Input::Feed::MouseMove(mouse);
+        RunFrames();
+        EXPECT_EQ(ContainsMouse(rect, {}), isInside);
+    }
+    PutAtMousePosition(root, camera);
+    EXPECT_LT(glm::distance(root.Position(), {1, 0.5f, 0}), 1e-4f);
+}
+
+TEST_F(SceneHelpers, FindTheOutermostCanvas) {
+    auto& canvas = Build(R"(<Canvas><RectTransform name="panel"><Canvas name="inner"/></RectTransform></Canvas>)");
+    EXPECT_TRUE(GetMainCanvas(*canvas.Find("panel/inner")->Get<Engine::RectTransform>()) ==
+                canvas.Get<Engine::Canvas>());
 }
 
 }  // namespace

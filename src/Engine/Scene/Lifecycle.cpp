@@ -4,6 +4,7 @@
 #include "Base/TypeName.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
+#include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 
 namespace Engine {
@@ -212,6 +213,8 @@ void Lifecycle::FreeDestroyed() {
 
 void Lifecycle::LoadScene(std::string_view name) {
     const Template& scene = Assets::Load<Template>(name);
+    if (!state.currentScene.empty())
+        Base::Log::Guarded("Leaving the scene", [] { Runtime::onLeavingScene.Raise(); });
     for (SceneObject* root : std::vector(state.roots)) {
         if (!root->isKept)
             Destroy(*root);

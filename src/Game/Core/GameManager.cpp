@@ -6,6 +6,7 @@
 #include "Engine/Application.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Graphics.h"
+#include "Engine/Runtime.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Core/GameplaySystemsManager.h"
 #include "Game/Data/AppData.h"
@@ -130,6 +131,8 @@ void GameManager::RecordVersions() {
 }
 
 void GameManager::AddListeners() {
+    // A soft restart boots from the files.
+    Engine::Runtime::onLeavingScene.Add(this, &GameManager::SaveImmediate);
     AddStatEffectListeners();
     PlayerData::onPlayerDataDeleted.Add(this, &GameManager::OnPlayerDataDeleted);
     PlayerData::onPetSlotUnlocked.Add(this, &GameManager::OnPetSlotUnlocked);
@@ -139,6 +142,7 @@ void GameManager::AddListeners() {
 }
 
 void GameManager::RemoveListeners() {
+    Engine::Runtime::onLeavingScene.RemoveAll(this);
     RemoveStatEffectListeners();
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
     PlayerData::onPetSlotUnlocked.RemoveAll(this);

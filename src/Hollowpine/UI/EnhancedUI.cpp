@@ -1,8 +1,8 @@
 #include "Hollowpine/UI/EnhancedUI.h"
 
-#include "Base/Text.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Hollowpine/Extensions/StringExtensions.h"
 
 #include <fmt/format.h>
 
@@ -62,12 +62,7 @@ std::string SecondsToLargeTimer(int totalSeconds, bool discardZeroChildren) {
 }
 
 std::string StringSplit(std::string_view text, std::string_view character, int step) {
-    std::u32string characters = Base::DecodeUtf8(text);
-    const std::u32string separator = Base::DecodeUtf8(character);
-    step = std::max(step, 1);
-    for (auto index = std::ssize(characters) - step; index > 0; index -= step)
-        characters.insert(static_cast<size_t>(index), separator);
-    return Base::EncodeUtf8(characters);
+    return Separate(text, character, 0, std::max(step, 1));
 }
 
 std::string IntSplit(int value, std::string_view character, int step) {

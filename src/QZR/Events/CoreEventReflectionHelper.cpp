@@ -21,6 +21,13 @@ CoreEventReflectionHelper::CoreEventReflectionHelper(std::string_view eventName,
                                                      std::span<CoreEventContainer* const> containers)
     : destinationEvent(FindEvent(eventName, containers)) {}
 
+CoreEventReflectionHelper::CoreEventReflectionHelper(std::string_view eventName, Base::Object& target,
+                                                     const Base::Method& targetMethod,
+                                                     std::span<CoreEventContainer* const> containers)
+    : CoreEventReflectionHelper(eventName, containers) {
+    AddListener(target, targetMethod);
+}
+
 void CoreEventReflectionHelper::AddListener(Base::Object& target, const Base::Method& targetMethod) const {
     const auto action = CoreActionBase::MakeDelegate(target, targetMethod, destinationEvent.Parameters());
     if (!action)

@@ -72,7 +72,7 @@ bool CoreEventSystem::Register(std::string_view gameEventName, Base::Object& tar
     for (const auto& [type, container] : eventContainers)
         containers.push_back(container.get());
     try {
-        CoreEventReflectionHelper(gameEventName, containers).AddListener(target, call);
+        const CoreEventReflectionHelper helper(gameEventName, target, call, containers);
         return true;
     } catch (const std::exception& error) {
         if (log)

@@ -1,7 +1,9 @@
 #include "QZR/Extensions/GameObjectExtensions.h"
 
 #include "Base/Errors.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 #include "QZR/Extensions/TransformExtensions.h"
 
@@ -76,6 +78,14 @@ Base::Bounds GetMaxBounds(SceneObject& object) {
     Base::Bounds bounds{object.Position(), object.Position()};
     for (const auto& renderer : object.GetAllInChildren<Engine::MeshRenderer>())
         bounds.Encapsulate(renderer->WorldBounds());
+    for (const auto& sprite : object.GetAllInChildren<Engine::SpriteRenderer>()) {
+        for (const Base::Vec2& corner : {Base::Vec2(-1, -1), {-1, 1}, {1, 1}, {1, -1}})
+            bounds.Encapsulate(sprite->Owner().TransformPoint({corner * sprite->size / 2.0f, 0}));
+    }
+    for (const auto& line : object.GetAllInChildren<Engine::LineRenderer>()) {
+        for (const Vec3& point : line->positions)
+            bounds.Encapsulate(line->useWorldSpace ? point : line->Owner().TransformPoint(point));
+    }
     return bounds;
 }
 

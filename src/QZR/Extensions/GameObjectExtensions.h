@@ -47,7 +47,7 @@ std::vector<Base::Ref<T>> FindObjectsOfTypeAll() {
     return found;
 }
 
-// Around its position and the meshes on it and its active descendants.
+// Around its position and the meshes, sprites and lines on it and its active descendants.
 Base::Bounds GetMaxBounds(Engine::SceneObject& object);
 // The near face of the box round those bounds, in the camera's space: lower left, upper left, upper right, lower right.
 std::array<Base::Vec3, 4> GetWorldCorners(Engine::SceneObject& object, const Engine::SceneObject& cameraTransform);

@@ -88,6 +88,7 @@ std::string Localization::Localize(std::string_view key) {
     else if (!dontWarnOnMissingKeys)
         Log::Warning("[Localization] key not found: '{}'", key);
 
+    // The game never asks for this: labels take the tags out before they reorder, so markup works in either direction.
     if (UseRTLGetText && RemoveHTMLForRTL && IsRTLLanguage(*self._currentLanguage))
         text = RemoveHTML(text);
     return Base::Contains(text, "%ce%") ? ColorizeText(text) : text;
@@ -156,7 +157,7 @@ void Localization::Check() const {
         if (seen.emplace(entry.id, &entry).first->second->texts != entry.texts)
             faults.push_back(fmt::format("'{}' stands twice, with different texts", entry.id));
         for (const Language language : supportedLanguages) {
-            if (!entry.texts.contains(LocalizationHelpers::ToIsoCode(language)))
+            if (entry.Text(LocalizationHelpers::ToIsoCode(language)).empty())
                 faults.push_back(fmt::format("'{}' has no {} text", entry.id, Base::EnumName(language)));
         }
     }

@@ -60,4 +60,9 @@ void ReportServices() {
     Base::Log::Info(ServiceProvider::Report());
 }
 
+void ReportServicesAtStart(std::string_view value) {
+    if (value == "reportServicesAtStart" && reportServicesAtStart)
+        ReportServices();
+}
+
 }  // namespace QZR::DynamicServiceManager

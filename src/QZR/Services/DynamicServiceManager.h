@@ -13,4 +13,8 @@ void AppAwake();
 // Writes ServiceProvider::Report to the log.
 void ReportServices();
 
+inline bool reportServicesAtStart = false;
+// For whoever edits that setting: reports when `value` is the setting's name, and the setting is on.
+void ReportServicesAtStart(std::string_view value);
+
 }  // namespace QZR::DynamicServiceManager

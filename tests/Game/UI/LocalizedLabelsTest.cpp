@@ -21,7 +21,7 @@ class LocalizedLabels : public Testing::EngineTest {
 protected:
     LocalizedLabels() {
         WriteAsset("tables/a.xml", R"(<localizationData>
-            <loc><id>offer</id><EN>%n% %what%%gone%, %n%!</EN><IW>קנה %n% %what%</IW></loc>
+            <loc><id>offer</id><EN>%n% %what%%gone%, %n%!</EN><IW>&lt;i>קנה&lt;/i> %n% %what%</IW></loc>
             <loc><id>eggs</id><EN>eggs</EN><IW>ביצים</IW></loc>
             <loc><id>blank</id></loc></localizationData>)");
         WriteAsset("templates/Typo.xml", R"(<Label with="TextLocalizer_QX" key="egsg"/>)");
@@ -57,7 +57,7 @@ TEST_F(LocalizedLabels, FollowTheirKeyTheirReplacementsAndTheLanguageButtons) {
     EXPECT_FALSE(Engine::Preferences::HasKey("Language"));
 
     buttons[1]->ButtonClicked();
-    EXPECT_EQ(label.Text(), "קנה <b>12</b> ביצים");
+    EXPECT_EQ(label.Text(), "<i>קנה</i> <b>12</b> ביצים");
     EXPECT_TRUE(label.IsRightToLeft());
     EXPECT_EQ(lookOf(0) + lookOf(1), "diamondcoin");
     EXPECT_EQ(Engine::Preferences::GetInt("Language"), 17);

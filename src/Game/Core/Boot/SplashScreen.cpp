@@ -30,7 +30,7 @@ namespace {
 void ApplyStoredLanguage() {
     using QZR::Localization;
     const auto language = static_cast<QZR::Language>(GameParametersData::GetUserLanguage());
-    Localization::UseRTLGetText = Localization::RemoveHTMLForRTL = Localization::IsRTLLanguage(language);
+    Localization::UseRTLGetText = Localization::IsRTLLanguage(language);
     if (Engine::Preferences::HasKey(GameParametersData::pp_language))
         Localization::Instance()->SetCurrentLanguage(language);
 }

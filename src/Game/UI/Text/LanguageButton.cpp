@@ -25,7 +25,7 @@ void LanguageButton::Refresh() {
 void LanguageButton::ButtonClicked() {
     if (language == Localization::Instance()->CurrentLanguage())
         return;
-    Localization::UseRTLGetText = Localization::RemoveHTMLForRTL = Localization::IsRTLLanguage(language);
+    Localization::UseRTLGetText = Localization::IsRTLLanguage(language);
     Base::Log::Guarded("Changing the language", [this] {
         Localization::Instance()->SetCurrentLanguage(language);
         Engine::Preferences::SetInt("Language", static_cast<int>(language));
