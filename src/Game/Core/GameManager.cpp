@@ -32,6 +32,9 @@
 #include "Game/World/Scenery/BiomeEffectDisplay.h"
 #include "Game/World/Scenery/ShardsGathered.h"
 #include "Game/World/WorldManager.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
+#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
+#include "Game/UI/Hud/UIEggCollected.h"
 #include "QZR/Core/CleanDDOL.h"
 #include "QZR/Events/MessageBus.h"
 #include "QZR/Localization/Localization.h"
@@ -119,6 +122,7 @@ void GameManager::InitializeSystems() {
     Engine::Scene::FindFirst<BiomeEffectDisplay>()->Init();
     UIMainCanvas::Instance()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
+    Engine::Scene::FindFirst<UIEggCollected>()->Init();
 }
 
 void GameManager::RecordVersions() {
@@ -256,7 +260,7 @@ bool GameManager::SimpleTouchReleased() {
 }
 
 bool GameManager::IsOnMainScreen() {
-    return !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible();
+    return !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible() && !UI_FTUEMetagoal::IsVisible() && !UIDialogBox::IsDisplayingSomething();
 }
 
 }  // namespace Game

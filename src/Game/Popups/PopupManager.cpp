@@ -1,5 +1,8 @@
 #include "Game/Popups/PopupManager.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
+#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
 
+#include "Base/Errors.h"
 #include "Base/TypeName.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
@@ -29,6 +32,14 @@ Popup& PopupManager::Open(const std::type_info& type) {
     popup.Owner().SetActive(true);
     popup.ShowPopup(false);
     return popup;
+}
+
+Popup& PopupManager::OpenPopup(PopupTypeEnum popupTypeEnum) {
+    const std::string name = Base::EnumName(popupTypeEnum);
+    const Base::Type* type = Base::Type::Find(name);
+    if (!type)
+        throw Base::ArgumentError("No popup class is called {}.", name);
+    return Open(*type->id);
 }
 
 void PopupManager::Close(const std::type_info& type) {
@@ -91,7 +102,7 @@ void PopupManager::DequeueSlot() {
 }
 
 bool PopupManager::CanDisplayNewPopup() const {
-    return !AnyPopupVisible() && !PagesPanel::PagesVisible();
+    return !AnyPopupVisible() && !PagesPanel::PagesVisible() && !UI_FTUEMetagoal::IsVisible() && !UIDialogBox::IsDisplayingSomething();
 }
 
 }  // namespace Game

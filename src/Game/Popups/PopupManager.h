@@ -20,6 +20,9 @@ public:
         return static_cast<T&>(Open(typeid(T)));
     }
 
+    // For a caller that has nothing to hand over, and so need not know the class.
+    Popup& OpenPopup(PopupTypeEnum popupTypeEnum);
+
     template <class T>
     void ClosePopup() {
         Close(typeid(T));

@@ -11,6 +11,8 @@
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/World/CameraBehaviour.h"
 #include "Game/World/Voxels/DestructibleVoxel.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
+#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
 
 namespace Game {
 
@@ -22,7 +24,7 @@ void WorldManager::Update() {
 }
 
 bool WorldManager::TouchCanHitWorld() {
-    return !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible();
+    return !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible() && !UI_FTUEMetagoal::IsVisible() && !UIDialogBox::IsBlockingTouch();
 }
 
 void WorldManager::UpdateTouchHit(const Hollowpine::TouchInfo& touch) {

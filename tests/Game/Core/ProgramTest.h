@@ -7,6 +7,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Popups/System/Popup_EULA_PP.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Services/Http/Http.h"
 #include "Support/Engine/EngineTest.h"
 
@@ -36,6 +37,14 @@ protected:
         runtime->Quit();
         Restart();
         CutNetwork();
+    }
+
+    // As if a save with a finished tutorial had been loaded.
+    static void SkipTutorial() {
+        Player().SetFTUEState(static_cast<int>(FTUEState::Complete));
+        UIDialogBox& box = *Engine::Scene::FindFirst<UIDialogBox>();
+        box.SetFTUEState(FTUEState::Complete, true);
+        box.SetDisplay(UIDialogBox::Display::None, "");
     }
 
     void RunUntil(const std::function<bool()>& holds) {

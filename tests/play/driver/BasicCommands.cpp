@@ -3,6 +3,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time.h"
 #include "play/driver/Driver.h"
+#include "play/driver/Gestures.h"
 #include "play/driver/Values.h"
 
 namespace Play {
@@ -25,7 +26,8 @@ void Expect(Driver& driver, Arguments& arguments) {
         FailCondition(condition);
 }
 
-void Until(Driver& driver, Arguments& arguments) {
+// Reads "COND within SECONDS", and takes steps of that length until the condition holds.
+void StepUntil(Driver& driver, Arguments& arguments, double stepSeconds, const std::function<void()>& step) {
     constexpr std::string_view kWithin = " within ";
     const std::string text = arguments.Rest();
     const size_t split = text.rfind(kWithin);
@@ -34,11 +36,25 @@ void Until(Driver& driver, Arguments& arguments) {
     const std::string condition = text.substr(0, split);
     const double seconds = Base::ParseDouble(text.substr(split + kWithin.size()));
 
-    for (int64_t frames = std::llround(seconds / Driver::kFrameSeconds); !driver.Holds(Arguments(condition));) {
-        if (frames-- <= 0)
+    for (int64_t steps = std::llround(seconds / stepSeconds); !driver.Holds(Arguments(condition));) {
+        if (steps-- <= 0)
             FailCondition(condition);
-        driver.RunFrame();
+        step();
     }
+}
+
+void Until(Driver& driver, Arguments& arguments) {
+    StepUntil(driver, arguments, Driver::kFrameSeconds, [&] { driver.RunFrame(); });
+}
+
+void SwipeUntil(Driver& driver, Arguments& arguments) {
+    constexpr double kSwipeSeconds = 0.6;
+    constexpr std::array kHeights{0.42, 0.5, 0.58, 0.38, 0.46, 0.54, 0.62};
+    size_t count = 0;
+    StepUntil(driver, arguments, kSwipeSeconds, [&] {
+        const double y = kHeights[count++ % kHeights.size()];
+        Swipe(driver, ScreenPoint(0.22, y), ScreenPoint(0.78, y), kSwipeSeconds);
+    });
 }
 
 void When(Driver& driver, Arguments& arguments) {
@@ -88,6 +104,7 @@ bool HasQuit(Driver& driver, Arguments&) {
 AT_STARTUP(AddCommand("wait", Wait));
 AT_STARTUP(AddCommand("expect", Expect));
 AT_STARTUP(AddCommand("until", Until));
+AT_STARTUP(AddCommand("swipe-until", SwipeUntil));
 AT_STARTUP(AddCommand("when", When));
 AT_STARTUP(AddCommand("print", PrintValue));
 AT_STARTUP(AddCommand("set", SetValue));

@@ -4,6 +4,9 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
+#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
+#include "Game/UI/Tutorial/UI_FTUEBoss.h"
 
 namespace Game {
 
@@ -18,6 +21,11 @@ void TouchManager_Orbix::OnEnable() {
     PlayerData::onPlayerDataDeleted.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
     PagesPanel::onShowPages.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
     PagesPanel::onHidePages.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
+    UI_FTUEBoss::onShowBossInfo.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
+    UI_FTUEBoss::onHideBossInfo.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
+    UI_FTUEMetagoal::onShowMetagoalInfo.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
+    UI_FTUEMetagoal::onHideMetagoalInfo.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
+    UIDialogBox::onDialogBoxDisplayChanged.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
 }
 
 void TouchManager_Orbix::OnDisable() {
@@ -25,10 +33,15 @@ void TouchManager_Orbix::OnDisable() {
     PlayerData::onPlayerDataDeleted.Remove(this, &TouchManager_Orbix::CheckSetTouchZones);
     PagesPanel::onShowPages.RemoveAll(this);
     PagesPanel::onHidePages.RemoveAll(this);
+    UI_FTUEBoss::onShowBossInfo.RemoveAll(this);
+    UI_FTUEBoss::onHideBossInfo.RemoveAll(this);
+    UI_FTUEMetagoal::onShowMetagoalInfo.RemoveAll(this);
+    UI_FTUEMetagoal::onHideMetagoalInfo.RemoveAll(this);
+    UIDialogBox::onDialogBoxDisplayChanged.RemoveAll(this);
 }
 
 bool TouchManager_Orbix::TouchEnabled() const {
-    return !PagesPanel::PagesVisible();
+    return !PagesPanel::PagesVisible() && !UI_FTUEBoss::IsVisible() && !UI_FTUEMetagoal::IsVisible() && !UIDialogBox::IsBlockingTouch();
 }
 
 void TouchManager_Orbix::CheckSetTouchZones() {

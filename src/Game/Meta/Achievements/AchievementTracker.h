@@ -20,6 +20,8 @@ public:
     int CurrentProgression() const { return currentProgression; }
     bool RewardIsReady() const { return currentProgression >= achievement->GetNextLevelProgression(); }
 
+    bool IsCollectable() const { return achievement && !achievement->IsMaxLevel() && RewardIsReady(); }
+
     // A completed achievement ignores it.
     void SetProgression(int progression) {
         if (!achievement || achievement->IsMaxLevel())

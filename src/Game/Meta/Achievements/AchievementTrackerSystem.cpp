@@ -39,6 +39,11 @@ void AchievementTrackerSystem::RemoveListeners() {
     StatisticsData::onStatisticsDataDeleted.RemoveAll(this);
 }
 
+bool AchievementTrackerSystem::AnyAchievementCollectable() const {
+    return std::ranges::any_of(trackers, [](const auto& entry) { return entry.second.IsCollectable(); }) ||
+           std::ranges::any_of(biomeTrackers, &BiomeAchievementTracker::IsCollectable);
+}
+
 void AchievementTrackerSystem::OnCounterChanged(Statistic statistic, int value) {
     // In the first run every tier is a record.
     if (statistic == Statistic::HighestTierReached && StatisticsData::Instance()->TimeTravelsPerformed() == 0)

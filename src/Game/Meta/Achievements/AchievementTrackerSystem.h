@@ -17,6 +17,7 @@ public:
     // These throw where no achievement follows that counter or biome.
     const AchievementTracker& Tracker(Statistic statistic) const { return trackers.at(statistic); }
     const BiomeAchievementTracker& BiomeTracker(int biomeID) const { return biomeTrackers.at(biomeID); }
+    bool AnyAchievementCollectable() const;
 
 private:
     void OnDestroy() override { RemoveListeners(); }

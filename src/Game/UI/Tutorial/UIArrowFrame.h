@@ -2,6 +2,10 @@
 
 #include "Engine/Scene/Behaviour.h"
 
+namespace Engine {
+class Row;
+}
+
 namespace Game {
 
 // A pointing ribbon whose text comes from code.
@@ -13,8 +17,6 @@ public:
     void RefreshRectSize(const Engine::Label& label);
 
 private:
-    void SetFitting(bool fits);
-
     Engine::Ref<Engine::RectTransform> frameRect;
     Engine::Ref<Engine::Row> layoutGroup;
     Engine::Ref<Engine::Label> text;

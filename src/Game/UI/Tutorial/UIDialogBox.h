@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/BigInteger.h"
 #include "Base/Color.h"
 #include "Base/Curve.h"
 #include "Base/Event.h"
@@ -34,6 +35,7 @@ public:
     static Display CurrentDisplay() { return currentDisplay; }
     static bool IsDisplayingSomething() { return currentDisplay != Display::None; }
     static bool IsBlockingTouch() { return currentDisplay == Display::PetArtLock; }
+    static bool IsGuideSpeaking() { return currentDisplay == Display::PetArt || IsBlockingTouch(); }
     static bool IsInRuneFTUE() { return isInRuneFTUE; }
     static bool IsInMetagoalFTUE();
     static bool IsInFTUEEnd() { return isInRuneFTUE || IsInMetagoalFTUE(); }
@@ -65,10 +67,10 @@ public:
     // ---- What other features report. Each counts only in the step that asks for it ---------------------------------
     void OnGiftBoxRewardCollected() { Finish(FTUEState::CollectGiftBox); }
     void OnDailyDealPurchased() { Finish(FTUEState::DailyDeal); }
-    void OnTempBoostEnabled();
+    void OnAllTempBoostsEnabled() { Finish(FTUEState::ActivateTempBoost); }
     void OnAchievementRewardCollected() { Finish(FTUEState::ClaimAchievement); }
-    void OnTimeTravel() { SetFTUEState(FTUEState::Complete, false); }
-    void OnRuneLevelChanged();
+
+    void Check() const override;
 
 private:
     static inline Display currentDisplay = Display::None;
@@ -90,15 +92,18 @@ private:
     void OnCollectibleStartCollect(CollectibleItem& item);
     void OnPetAddedToDeck() { Finish(FTUEState::AssignCompanion); }
     void OnPetLevelUpgraded() { Finish(FTUEState::LevelUpPet); }
+    void OnTimeTravel() { SetFTUEState(FTUEState::Complete, false); }
     void OnPageShown(int pageIndex);
     void OnWorldCreated(WorldManager& world);
     void OnLocalizationChanged();
     void Finish(FTUEState step);
+    bool IsStepForced() const;
+    static void TopUpGold(const Base::BigInteger& least);
 
     void ShowStep();
     void ShowRequest(const std::string& key, const std::string& forceKey);
     void ShowGoal(const std::string& key, std::string_view placeholder);
-    void PrepareForcedStep();
+    void AffordForcedUpgrade() const;
     void RefreshGauge();
     void ReplayDisplay();
     void HideAtOnce();
@@ -113,7 +118,11 @@ private:
     Engine::Routine RunRuneTutorial();
     void StopRuneTutorial();
     void OnRuneTutorialPageChanged(int pageIndex);
+    void OnRuneLevelChanged();
     void EndRuneTutorial();
+
+    // For scripts, which cannot read a static.
+    Display Shown() const { return currentDisplay; }
 
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
@@ -157,7 +166,6 @@ private:
     bool initialized = false;
     bool tapToContinue = false;
     bool timeTravelMenuCheck = false;  // the time-travel page has been opened in its step
-    bool awaitsRuneUpgrade = false;
     Engine::RoutineHandle displayChange;
     Engine::RoutineHandle continuePrompt;
     Engine::RoutineHandle frameMove;
@@ -173,7 +181,7 @@ private:
              keyIDCollectEgg, keyIDAssignPet, keyIDAssignPetForce, keyIDUpgradePet, keyIDUpgradePetForce, keyIDGiftBox,
              keyIDGiftBoxForce, keyIDDailyDeal, keyIDDailyDealForce, keyIDLevelUpPet, keyIDLevelUpPetForce,
              keyIDTempBoost, keyIDTempBoostForce, keyIDClaimAchievement, keyIDClaimAchievementForce, keyIDTimeTravel,
-             keyIDTimeTravelSimple, keyIDFTUEComplete, keyIDUpgradeRune, FTUEGiftBoxButtonPressed)
+             keyIDTimeTravelSimple, keyIDFTUEComplete, keyIDUpgradeRune, FTUEGiftBoxButtonPressed, Shown)
 };
 
 }  // namespace Game

@@ -24,6 +24,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { isVisible = false; }
+    void OpenMetagoalPopup();
     void OnPopupClosed(Popup& popup);
     void HideAtOnce();
     Engine::Routine EndOnceHidden();

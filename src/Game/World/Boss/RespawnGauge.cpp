@@ -16,6 +16,8 @@
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
+#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 #include "Hollowpine/Extensions/BigIntegerExtensions.h"
 
@@ -193,7 +195,7 @@ void RespawnGauge::RefreshHealVFX() {
 }
 
 bool RespawnGauge::AnyOverlayVisible() {
-    return PopupManager::Instance()->AnyPopupVisible() || PagesPanel::PagesVisible();
+    return PopupManager::Instance()->AnyPopupVisible() || PagesPanel::PagesVisible() || UI_FTUEMetagoal::IsVisible() || UIDialogBox::IsGuideSpeaking();
 }
 
 }  // namespace Game

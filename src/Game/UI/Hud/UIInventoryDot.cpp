@@ -1,0 +1,32 @@
+#include "Game/UI/Hud/UIInventoryDot.h"
+
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace Game {
+
+REGISTER(UIInventoryDot)
+
+void UIInventoryDot::SetSize(int size) {
+    rectTransform->SetSize(Base::Vec2(static_cast<float>(size)));
+}
+
+void UIInventoryDot::SetColor(Base::Color color) {
+    image->SetColor(color);
+}
+
+void UIInventoryDot::SetAlpha(float alpha) {
+    image->SetAlpha(alpha);
+}
+
+float UIInventoryDot::GetXPosition() const {
+    return rectTransform->AnchoredPosition().x;
+}
+
+void UIInventoryDot::AttachArrow(Engine::RectTransform& arrow) {
+    constexpr Base::Vec2 kArrowPosition{0, 8};
+    arrow.Owner().SetParent(rectTransform->Owner());
+    arrow.SetAnchoredPosition(kArrowPosition);
+}
+
+}  // namespace Game
