@@ -25,16 +25,16 @@
 #include "Game/Pets/World/PetManager.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
+#include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
+#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
 #include "Game/UI/UIMainCanvas.h"
 #include "Game/World/Biomes/BiomesList.h"
 #include "Game/World/Hud/WorldDotsLayout.h"
 #include "Game/World/Scenery/BiomeEffectDisplay.h"
 #include "Game/World/Scenery/ShardsGathered.h"
 #include "Game/World/WorldManager.h"
-#include "Game/UI/Tutorial/UIDialogBox.h"
-#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
-#include "Game/UI/Hud/UIEggCollected.h"
 #include "QZR/Core/CleanDDOL.h"
 #include "QZR/Events/MessageBus.h"
 #include "QZR/Localization/Localization.h"
@@ -260,7 +260,8 @@ bool GameManager::SimpleTouchReleased() {
 }
 
 bool GameManager::IsOnMainScreen() {
-    return !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible() && !UI_FTUEMetagoal::IsVisible() && !UIDialogBox::IsDisplayingSomething();
+    return !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible() &&
+           !UI_FTUEMetagoal::IsVisible() && !UIDialogBox::IsDisplayingSomething();
 }
 
 }  // namespace Game

@@ -1,12 +1,12 @@
 #include "Game/Popups/PopupManager.h"
-#include "Game/UI/Tutorial/UIDialogBox.h"
-#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
 
 #include "Base/Errors.h"
 #include "Base/TypeName.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
+#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
 
 namespace Game {
 
@@ -102,7 +102,8 @@ void PopupManager::DequeueSlot() {
 }
 
 bool PopupManager::CanDisplayNewPopup() const {
-    return !AnyPopupVisible() && !PagesPanel::PagesVisible() && !UI_FTUEMetagoal::IsVisible() && !UIDialogBox::IsDisplayingSomething();
+    return !AnyPopupVisible() && !PagesPanel::PagesVisible() && !UI_FTUEMetagoal::IsVisible() &&
+           !UIDialogBox::IsDisplayingSomething();
 }
 
 }  // namespace Game

@@ -9,10 +9,10 @@
 #include "Game/Data/Design/WorldParametersData.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/UI/Pages/PagesPanel.h"
-#include "Game/World/CameraBehaviour.h"
-#include "Game/World/Voxels/DestructibleVoxel.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
+#include "Game/World/CameraBehaviour.h"
+#include "Game/World/Voxels/DestructibleVoxel.h"
 
 namespace Game {
 
@@ -24,7 +24,8 @@ void WorldManager::Update() {
 }
 
 bool WorldManager::TouchCanHitWorld() {
-    return !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible() && !UI_FTUEMetagoal::IsVisible() && !UIDialogBox::IsBlockingTouch();
+    return !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible() &&
+           !UI_FTUEMetagoal::IsVisible() && !UIDialogBox::IsBlockingTouch();
 }
 
 void WorldManager::UpdateTouchHit(const Hollowpine::TouchInfo& touch) {

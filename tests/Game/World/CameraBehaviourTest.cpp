@@ -9,7 +9,10 @@ namespace {
 
 class CameraBehaviourTest : public GameTest {
 protected:
-    CameraBehaviourTest() { SkipTutorial(); RunSeconds(3); }
+    CameraBehaviourTest() {
+        SkipTutorial();
+        RunSeconds(3);
+    }
 
     static CameraBehaviour& Rig() { return *Engine::Scene::FindFirst<CameraBehaviour>(); }
 

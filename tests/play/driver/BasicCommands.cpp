@@ -49,11 +49,11 @@ void Until(Driver& driver, Arguments& arguments) {
 
 void SwipeUntil(Driver& driver, Arguments& arguments) {
     constexpr double kSwipeSeconds = 0.6;
-    constexpr std::array kHeights{0.42, 0.5, 0.58, 0.38, 0.46, 0.54, 0.62};
+    constexpr std::array kHeights{0.42, 0.5, 0.58, 0.66, 0.34, 0.38, 0.46, 0.54, 0.62, 0.7};
     size_t count = 0;
     StepUntil(driver, arguments, kSwipeSeconds, [&] {
         const double y = kHeights[count++ % kHeights.size()];
-        Swipe(driver, ScreenPoint(0.22, y), ScreenPoint(0.78, y), kSwipeSeconds);
+        Swipe(driver, ScreenPoint(0.15, y), ScreenPoint(0.85, y), kSwipeSeconds);
     });
 }
 

@@ -5,8 +5,8 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
-#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
 #include "Game/UI/Tutorial/UI_FTUEBoss.h"
+#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
 
 namespace Game {
 
@@ -41,7 +41,8 @@ void TouchManager_Orbix::OnDisable() {
 }
 
 bool TouchManager_Orbix::TouchEnabled() const {
-    return !PagesPanel::PagesVisible() && !UI_FTUEBoss::IsVisible() && !UI_FTUEMetagoal::IsVisible() && !UIDialogBox::IsBlockingTouch();
+    return !PagesPanel::PagesVisible() && !UI_FTUEBoss::IsVisible() && !UI_FTUEMetagoal::IsVisible() &&
+           !UIDialogBox::IsBlockingTouch();
 }
 
 void TouchManager_Orbix::CheckSetTouchZones() {

@@ -30,7 +30,8 @@ private:
     Engine::Ref<Engine::Camera> gameCamera;
     Engine::Ref<PetGameDataContainer> petGameDataContainer;
 
-    DESCRIBE(UIEggCollected, Engine::Behaviour, rectTransform, rootRectTransform, animator, eggText, eggImage, eggsAtlas)
+    DESCRIBE(UIEggCollected, Engine::Behaviour, rectTransform, rootRectTransform, animator, eggText, eggImage,
+             eggsAtlas)
 };
 
 }  // namespace Game

@@ -59,8 +59,12 @@ std::optional<int> Goal(FTUEState step, int timeTravelTier) {
 
 FTUEState StepAtTier(FTUEState step, int tier, int timeTravelTier) {
     const std::pair<int, FTUEState> milestones[] = {
-        {timeTravelTier, PerformTimeTravel}, {8, ClaimAchievement}, {6, ActivateTempBoost},
-        {4, CollectGiftBox}, {3, UpgradeCompanion}, {2, FindEgg},
+        {timeTravelTier, PerformTimeTravel},
+        {8, ClaimAchievement},
+        {6, ActivateTempBoost},
+        {4, CollectGiftBox},
+        {3, UpgradeCompanion},
+        {2, FindEgg},
     };
     for (const auto& [firstTier, firstStep] : milestones) {
         if (tier >= firstTier)

@@ -1,3 +1,5 @@
+#include "Game/UI/Tutorial/UIDialogBox.h"
+
 #include "Base/Maths.h"
 #include "Base/Text.h"
 #include "Engine/Animation/Animator.h"
@@ -16,7 +18,6 @@
 #include "Game/Data/WorldData.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Tutorial/TutorialRules.h"
-#include "Game/UI/Tutorial/UIDialogBox.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -40,13 +41,33 @@ std::optional<int> GoalOf(FTUEState step) {
 }  // namespace
 
 void UIDialogBox::Check() const {
-    for (const std::string& key :
-         {keyIDTapToContinue, keyIDWelcome, keyIDDestroyBlocks, keyIDDefeatFirstBoss, keyIDReachTier,
-          keyIDPurchaseUpgrade, keyIDPurchaseUpgradeForce, keyIDFindEgg, keyIDCollectEgg, keyIDAssignPet,
-          keyIDAssignPetForce, keyIDUpgradePet, keyIDUpgradePetForce, keyIDGiftBox, keyIDGiftBoxForce, keyIDDailyDeal,
-          keyIDDailyDealForce, keyIDLevelUpPet, keyIDLevelUpPetForce, keyIDTempBoost, keyIDTempBoostForce,
-          keyIDClaimAchievement, keyIDClaimAchievementForce, keyIDTimeTravel, keyIDTimeTravelSimple, keyIDFTUEComplete,
-          keyIDUpgradeRune})
+    for (const std::string& key : {keyIDTapToContinue,
+                                   keyIDWelcome,
+                                   keyIDDestroyBlocks,
+                                   keyIDDefeatFirstBoss,
+                                   keyIDReachTier,
+                                   keyIDPurchaseUpgrade,
+                                   keyIDPurchaseUpgradeForce,
+                                   keyIDFindEgg,
+                                   keyIDCollectEgg,
+                                   keyIDAssignPet,
+                                   keyIDAssignPetForce,
+                                   keyIDUpgradePet,
+                                   keyIDUpgradePetForce,
+                                   keyIDGiftBox,
+                                   keyIDGiftBoxForce,
+                                   keyIDDailyDeal,
+                                   keyIDDailyDealForce,
+                                   keyIDLevelUpPet,
+                                   keyIDLevelUpPetForce,
+                                   keyIDTempBoost,
+                                   keyIDTempBoostForce,
+                                   keyIDClaimAchievement,
+                                   keyIDClaimAchievementForce,
+                                   keyIDTimeTravel,
+                                   keyIDTimeTravelSimple,
+                                   keyIDFTUEComplete,
+                                   keyIDUpgradeRune})
         QZR::Localization::RequireKnownKey(key);
 }
 

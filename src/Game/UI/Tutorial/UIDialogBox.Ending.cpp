@@ -1,10 +1,11 @@
+#include "Game/UI/Tutorial/UIDialogBox.h"
+
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Game/UI/Pages/PagesPanel.h"
-#include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 #include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
 #include "QZR/Localization/Localization.h"

@@ -14,10 +14,10 @@
 #include "Game/Data/WorldData.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/UI/Pages/PagesPanel.h"
-#include "Game/World/Voxels/TerrainVoxel.h"
-#include "Game/World/WorldManager.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
+#include "Game/World/Voxels/TerrainVoxel.h"
+#include "Game/World/WorldManager.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 #include "Hollowpine/Extensions/BigIntegerExtensions.h"
 
@@ -195,7 +195,8 @@ void RespawnGauge::RefreshHealVFX() {
 }
 
 bool RespawnGauge::AnyOverlayVisible() {
-    return PopupManager::Instance()->AnyPopupVisible() || PagesPanel::PagesVisible() || UI_FTUEMetagoal::IsVisible() || UIDialogBox::IsGuideSpeaking();
+    return PopupManager::Instance()->AnyPopupVisible() || PagesPanel::PagesVisible() || UI_FTUEMetagoal::IsVisible() ||
+           UIDialogBox::IsGuideSpeaking();
 }
 
 }  // namespace Game

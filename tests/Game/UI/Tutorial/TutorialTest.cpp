@@ -5,7 +5,6 @@
 #include "Game/Core/GameTest.h"
 #include "Game/Data/PlayerStat.h"
 #include "Game/Data/WorldData.h"
-
 #include "Game/Pets/PetData.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
@@ -33,12 +32,18 @@ TEST(TutorialRules, ATierMovesTheStepOnAndNeverBack) {
         int tier;
         FTUEState expected;
     };
-    for (const auto& [step, tier, expected] : std::initializer_list<Case>{
-             {Defeat1Boss, 1, Defeat1Boss}, {Welcome, 2, FindEgg}, {AssignCompanion, 2, AssignCompanion},
-             {FindEgg, 3, UpgradeCompanion}, {ReachTier4, 5, CollectGiftBox}, {LevelUpPet, 5, LevelUpPet},
-             {DailyDeal, 6, ActivateTempBoost}, {ReachTier8, 7, ReachTier8}, {ReachTier8, 8, ClaimAchievement},
-             {ReachTimeTravelTier, 9, ReachTimeTravelTier}, {CollectGiftBox, 10, PerformTimeTravel},
-             {Complete, 10, Complete}})
+    for (const auto& [step, tier, expected] : std::initializer_list<Case>{{Defeat1Boss, 1, Defeat1Boss},
+                                                                          {Welcome, 2, FindEgg},
+                                                                          {AssignCompanion, 2, AssignCompanion},
+                                                                          {FindEgg, 3, UpgradeCompanion},
+                                                                          {ReachTier4, 5, CollectGiftBox},
+                                                                          {LevelUpPet, 5, LevelUpPet},
+                                                                          {DailyDeal, 6, ActivateTempBoost},
+                                                                          {ReachTier8, 7, ReachTier8},
+                                                                          {ReachTier8, 8, ClaimAchievement},
+                                                                          {ReachTimeTravelTier, 9, ReachTimeTravelTier},
+                                                                          {CollectGiftBox, 10, PerformTimeTravel},
+                                                                          {Complete, 10, Complete}})
         EXPECT_EQ(TutorialRules::StepAtTier(step, tier, 10), expected) << Base::EnumName(step) << " at " << tier;
 }
 
@@ -61,11 +66,13 @@ protected:
     }
 
     void RecordEvents() {
-        const std::pair<Base::Event<>*, std::string> events[] = {
-            {&FTUE::onUpgradesMenuUnlock, "upgrades"}, {&FTUE::onPetsUpgradesUnlock, "pets"},
-            {&FTUE::onShopUnlock, "shop"}, {&FTUE::onTempBoostUnlock, "boosts"},
-            {&FTUE::onAchievementsUnlock, "achievements"}, {&FTUE::onTimeTravelMenuUnlock, "time travel"},
-            {&FTUE::onFTUEComplete, "complete"}};
+        const std::pair<Base::Event<>*, std::string> events[] = {{&FTUE::onUpgradesMenuUnlock, "upgrades"},
+                                                                 {&FTUE::onPetsUpgradesUnlock, "pets"},
+                                                                 {&FTUE::onShopUnlock, "shop"},
+                                                                 {&FTUE::onTempBoostUnlock, "boosts"},
+                                                                 {&FTUE::onAchievementsUnlock, "achievements"},
+                                                                 {&FTUE::onTimeTravelMenuUnlock, "time travel"},
+                                                                 {&FTUE::onFTUEComplete, "complete"}};
         for (const auto& [event, name] : events)
             event->Add(&listener, [this, name] { heard.push_back(name); });
         FTUE::onFTUEStateChanged.Add(&listener, [this](FTUEState step) { heard.push_back(Base::EnumName(step)); });
