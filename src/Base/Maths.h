@@ -47,6 +47,12 @@ constexpr T Lerp(const T& from, const T& to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
 
+// The curve from `from` to `to` that is drawn towards `middle`.
+template <class T>
+constexpr T Bezier(const T& from, const T& middle, const T& to, float t) {
+    return Lerp(Lerp(from, middle, t), Lerp(middle, to, t), t);
+}
+
 // The short way round.
 Quat Lerp(const Quat& from, const Quat& to, float t);
 Quat Slerp(const Quat& from, const Quat& to, float t);

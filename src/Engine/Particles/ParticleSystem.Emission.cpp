@@ -52,6 +52,10 @@ Vec3 PointInBox(bool isOnFace, bool isFlat) {
 
 }  // namespace
 
+Base::RandomGenerator& ParticleSystem::Chance() {
+    return chance;
+}
+
 void ParticleSystem::RunEmission(float seconds) {
     const Vec3 from = std::exchange(lastPosition, Owner().Position());
     const float before = std::exchange(clock, clock + seconds);

@@ -2,6 +2,7 @@
 
 #include "Base/Curve.h"
 #include "Base/Gradient.h"
+#include "Base/Random.h"
 #include "Engine/Rendering/Renderer.h"
 
 #include <span>
@@ -64,6 +65,8 @@ public:
     void Check() const override;
 
     static void SimulateAll();
+    // For any effect, so that what is only seen never shifts the draws of the game.
+    static Base::RandomGenerator& Chance();
 
     // --- Emission
 

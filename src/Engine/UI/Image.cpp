@@ -125,7 +125,7 @@ void Image::AddSlices(UiMesh& mesh, const Rect& rect) const {
 }
 
 void Image::AddTiles(UiMesh& mesh, const Rect& rect) const {
-    const Vec2 tile = glm::max(sprite->Size(), rect.size / kMostTilesAcross);
+    const Vec2 tile = glm::max(sprite->Size() / pixelsPerUnitMultiplier, rect.size / kMostTilesAcross);
     const TextureRegion region = sprite->Region(tile * mesh.grid.rasterPerUnit);
     const Base::Vec2Int count = glm::ceil(rect.size / tile);
     for (int y = 0; y < count.y; ++y) {

@@ -24,6 +24,7 @@ public:
     // The left, top, right and bottom rims that do not stretch, in the sprite's units.
     Vec4 slice{0};
     bool tiled = false;
+    float pixelsPerUnitMultiplier = 1;  // above 1, tiles are smaller than the sprite
 
     // --- Without
 
@@ -65,7 +66,7 @@ private:
     OptionalRef<Sprite> sprite;
 
     DESCRIBE(Image, Graphic, sprite, SetSprite, topColor, bottomColor, fill, fillAmount, keepAspect, slice, tiled,
-             radius, border, borderColor, hollow, softness, lip, gloss)
+             pixelsPerUnitMultiplier, radius, border, borderColor, hollow, softness, lip, gloss)
 };
 
 }  // namespace Engine

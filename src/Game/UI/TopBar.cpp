@@ -7,6 +7,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Effects/Bursts/TargetBurst.h"
 #include "Game/UI/UIParameters.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
 #include "Hollowpine/UI/SafeArea.h"
@@ -40,6 +41,7 @@ void TopBar::OnEnable() {
     PlayerData::onDiamondsChanged.Add(this, &TopBar::OnDiamondsChanged);
     PlayerData::onPageShopUnlocked.Add(this, &TopBar::OnPageShopUnlocked);
     PlayerData::onPlayerDataDeleted.Add(this, &TopBar::OnPlayerDataDeleted);
+    TargetBurst::onParticleReachedTarget.Add(this, &TopBar::OnParticleReachedTarget);
     Hollowpine::SafeArea::onSafeAreaSet.Add(this, &TopBar::OnSafeAreaSet);
 }
 
@@ -50,6 +52,7 @@ void TopBar::OnDisable() {
     PlayerData::onDiamondsChanged.RemoveAll(this);
     PlayerData::onPageShopUnlocked.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
+    TargetBurst::onParticleReachedTarget.RemoveAll(this);
     Hollowpine::SafeArea::onSafeAreaSet.RemoveAll(this);
 }
 
@@ -111,6 +114,13 @@ Engine::Routine TopBar::CountDiamondsTo(int amount) {
         co_await NextFrame();
     }
     ShowDiamonds(amount);
+}
+
+void TopBar::OnParticleReachedTarget(const TargetBurst& burst) {
+    if (burst.GetType() == TargetBurst::Type::Gold)
+        BumpGoldIcon();
+    else if (burst.GetType() == TargetBurst::Type::Diamond)
+        BumpDiamondsIcon();
 }
 
 void TopBar::BumpGoldIcon() {

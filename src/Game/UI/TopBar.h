@@ -11,6 +11,7 @@ class SafeArea;
 namespace Game {
 
 class PlayerData;
+class TargetBurst;
 
 // The band at the top of the screen: gold, diamonds, the player's name, and the two ways into the shop.
 class TopBar : public Engine::Behaviour {
@@ -34,6 +35,7 @@ private:
     void OnPlayerDataDeleted(const PlayerData& playerData);
     void OnDiamondsChanged(int amount) { UpdateDiamondsDisplay(amount, true); }
     void OnPageShopUnlocked() { ShowPlusButtons(true); }
+    void OnParticleReachedTarget(const TargetBurst& burst);
     void OnSafeAreaSet(const Hollowpine::SafeArea& safeArea);
 
     void GoldButtonPlusClicked() { onGoldButtonPlusClicked.Raise(); }

@@ -1,6 +1,8 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Pets/PetData.h"
+#include "Engine/Rendering/Camera.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 #include "play/driver/Driver.h"
 
@@ -33,7 +35,29 @@ void Equip(Driver& driver, Arguments& arguments) {
     driver.RunFrame();
 }
 
+Game::TerrainVoxel& NearestBlock() {
+    auto blocks = Engine::Scene::FindAll<Game::TerrainVoxel>();
+    std::erase_if(blocks, [](const auto& block) { return !block->IsVisible(); });
+    if (blocks.empty())
+        throw std::runtime_error("No block stands.");
+    const Base::Vec3 eye = Engine::Camera::Main()->Owner().Position();
+    return *std::ranges::min(blocks, {}, [&](const auto& block) { return glm::distance(block->Center(), eye); });
+}
+
+void BreakBlock(Driver& driver, Arguments&) {
+    const Game::TerrainVoxel& block = NearestBlock();
+    Game::WorldManager::Instance()->HitVoxel({{block.HP()}, block.Center(), Game::AttackHit::Origin::Touch});
+    driver.RunFrame();
+}
+
+void LayGem(Driver& driver, Arguments& arguments) {
+    NearestBlock().SetGemstonesParameters(static_cast<int>(arguments.Number()));
+    driver.RunFrame();
+}
+
 AT_STARTUP(AddCommand("equip", Equip));
+AT_STARTUP(AddCommand("break-block", BreakBlock));
+AT_STARTUP(AddCommand("lay-gem", LayGem));
 AT_STARTUP(AddCommand("strike", Strike));
 AT_STARTUP(AddCommand("lay-egg", LayEgg));
 

@@ -8,6 +8,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Effects/World/VFX_LegendaryPet.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetEvents.h"
 #include "Game/Pets/PetGameData.h"
@@ -50,7 +51,7 @@ void Egg::SetPetData(Base::Ref<PetData> pet) {
 
 void Egg::ShowLegendaryVFX() {
     for (const auto& effect : legendaryVFX)
-        effect->StopAndClear();
+        effect->Stop(true);
     if (petData->GetRarity() == PetRarity::Legendary)
         legendaryVFX.at(FamilyIndex(petData->GetPetGameData().category))->Play();
 }

@@ -5,6 +5,7 @@
 namespace Game {
 
 class PetData;
+class VFX_LegendaryPet;
 
 // A pet's egg on top of the world. Collecting it adds one egg to that pet; the tutorial's egg unlocks the pet instead.
 class Egg : public CollectibleItem {
@@ -34,7 +35,7 @@ private:
     Engine::Ref<Engine::MeshRenderer> eggOutlineRenderer;
     Engine::Ref<Engine::ParticleSystem> shineVFX;
     Engine::Ref<Engine::ParticleSystem> surpriseVFX;
-    std::vector<Engine::Ref<Engine::ParticleSystem>> legendaryVFX;  // by family
+    std::vector<Engine::Ref<VFX_LegendaryPet>> legendaryVFX;  // by family
 
     Base::Ref<PetData> petData;
     bool m_UnlockPet = false;

@@ -1,0 +1,83 @@
+#include "Game/Effects/Bursts/UIVFXGroup.h"
+
+#include "Engine/Rendering/Camera.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Data/Design/GemstonesParametersData.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/WorldData.h"
+#include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/Shop/PiggyBankParameters.h"
+#include "Game/UI/Pages/BottomBarSlot.h"
+#include "Game/UI/Pages/Page.h"
+#include "Game/UI/Pages/PagesPanel.h"
+#include "Game/World/Boss/WorldCore.h"
+#include "Game/World/Voxels/ExtraVoxel.h"
+#include "Game/World/Voxels/TerrainVoxel.h"
+#include "Game/World/WorldManager.h"
+
+namespace Game {
+namespace {
+
+constexpr int kTiersPerCoin = 50;
+constexpr int kGemsPerBlock = 4;
+
+}  // namespace
+
+void UIVFXGroup::OnEnable() {
+    const auto listen = [this](auto& event, auto listener) { subscriptions.Add(event, this, listener); };
+    listen(GameManager::onGameLoaded, &UIVFXGroup::RefreshTierCoinsCount);
+    listen(TerrainVoxel::onTerrainVoxelDeath, [this](auto& voxel, auto) { OnTerrainVoxelDeath(voxel); });
+    listen(WorldManager::onExtraVoxelDeath, [this](auto& voxel, auto) { PayCoinsFor(voxel); });
+    listen(WorldManager::onWorldDestroyed, &UIVFXGroup::OnWorldDestroyed);
+    listen(WorldCore::onWorldCoreExplosion, [this](auto& core, int, auto&) { OnWorldCoreExplosion(core); });
+    listen(Page::onPageInitialized, &UIVFXGroup::OnPageInitialized);
+    listen(PagesPanel::onHidePages, &UIVFXGroup::OnPageHide);
+    listen(WorldData::onTierCountChanged, &UIVFXGroup::RefreshTierCoinsCount);
+    listen(MetaReward::onMetaRewardDimaondCollected, &UIVFXGroup::OnDiamondsBought);
+    listen(PlayerData::onTimeLimitedStarterPackPurchasedSet, &UIVFXGroup::OnTimeLimitedStarterPackPurchasedSet);
+    listen(PiggyBankParameters::onPiggyBankEggsCollected, &UIVFXGroup::OnDiamondsBought);
+}
+
+void UIVFXGroup::RefreshTierCoinsCount() {
+    tierCoinsCount = WorldData::Instance()->TierCount() / kTiersPerCoin + 1;
+}
+
+void UIVFXGroup::OnTerrainVoxelDeath(const TerrainVoxel& voxel) {
+    // By its type: a block's index is a place in the design data, which lists the rarest first.
+    if (const GemstoneParameter* gemstone = voxel.GetGemstoneParameter())
+        PlayGemstoneBurst(gemstone->gemstoneType, SeenAt(voxel.Center()), kGemsPerBlock);
+    else
+        PayCoinsFor(voxel);
+}
+
+void UIVFXGroup::PayCoinsFor(const BaseVoxel& voxel) {
+    PlayCoinsBurst(SeenAt(voxel.Center()), GameManager::Instance()->IsOnGoldBiome() ? kAll : tierCoinsCount);
+}
+
+void UIVFXGroup::OnWorldDestroyed(int /*worldCount*/, int tierCount, bool /*isBoss*/, int /*seconds*/) {
+    if (GameManager::Instance()->IsOnShardsBiome())
+        PlayShardsBurst(rootRectTransform->Size() / 2.0f, tierCount);
+}
+
+void UIVFXGroup::OnWorldCoreExplosion(const WorldCore& core) {
+    PlayShardsBurst(SeenAt(core.Position()), WorldData::Instance()->TierCount());
+}
+
+void UIVFXGroup::OnPageInitialized(const Page& page) {
+    if (page.PageIndex() == PagesPanel::kTimeTravelPage)
+        shardsBurst.instances.front()->SetTarget(&page.GetBottomBarSlot()->GetIconRectTransform()->Owner());
+}
+
+void UIVFXGroup::OnTimeLimitedStarterPackPurchasedSet(bool isBought) {
+    if (isBought)
+        OnDiamondsBought();
+}
+
+// Through the screen and not the viewport: in a wide window the canvas is only a column of it.
+Base::Vec2 UIVFXGroup::SeenAt(Base::Vec3 worldPoint) const {
+    const Base::Vec2 pixel = Engine::Camera::Main()->WorldToScreenPoint(worldPoint);
+    return rootRectTransform->ToLocal(pixel) - rootRectTransform->GetRect().min;
+}
+
+}  // namespace Game

@@ -1,0 +1,9 @@
+#include "Hollowpine/Effects/VFXList.h"
+
+#include "Engine/Assets/Template.h"
+
+namespace Hollowpine {
+
+REGISTER(VFXList)
+
+}  // namespace Hollowpine

@@ -1,0 +1,89 @@
+#include "Engine/Assets/Assets.h"
+#include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Core/GameTest.h"
+#include "Game/Effects/Bursts/UISpriteParticle.h"
+#include "Game/Effects/Bursts/UIVFXGroup.h"
+#include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/UI/Pages/PagesPanel.h"
+#include "Game/World/Voxels/TerrainVoxel.h"
+#include "Game/World/WorldManager.h"
+#include "Hollowpine/UI/SceneElements.h"
+
+namespace Game {
+namespace {
+
+using Base::Vec2;
+
+class RewardBurstsTest : public GameTest {
+protected:
+    static UIVFXGroup& Group() { return *Engine::Scene::FindFirst<UIVFXGroup>(); }
+
+    static std::vector<Base::Ref<UISpriteParticle>> Flying(std::string_view burst) {
+        auto sprites = Engine::Scene::FindAll<UISpriteParticle>();
+        std::erase_if(sprites, [&](const auto& sprite) {
+            return !sprite->IsVisible() || sprite->Owner().Parent()->Name() != burst;
+        });
+        return sprites;
+    }
+
+    const Vec2 kMiddle{540, 960};
+};
+
+TEST_F(RewardBurstsTest, AmountsAreBoundedAndRingsStartOver) {
+    Group().PlayDiamondsBurst(kMiddle, 0);
+    EXPECT_EQ(Flying("DiamondsBurst").size(), 1u);
+
+    for (int i = 0; i < 33; ++i)
+        Group().PlayCoinsBurst(kMiddle, 1);
+    EXPECT_EQ(Flying("CoinsBurst").size(), 32u);
+
+    PlayerData::onTimeLimitedStarterPackPurchasedSet.Raise(false);
+    EXPECT_TRUE(Flying("BigDiamondsBurst").empty());
+    MetaReward::onMetaRewardDimaondCollected.Raise();
+    MetaReward::onMetaRewardDimaondCollected.Raise();
+    EXPECT_EQ(Flying("BigDiamondsBurst").size(), 32u);
+}
+
+TEST_F(RewardBurstsTest, TheLatestEggBurstCanBeCancelledAnywhereInItsRing) {
+    auto& egg = Engine::Assets::Load<Engine::Sprite>("egg");
+    Group().CancelEggBurst();
+    Group().PlayEggBurst(kMiddle, 0, &Group().Owner(), &egg, false);
+    EXPECT_TRUE(Flying("EggBurst").empty());
+    for (int i = 0; i < 4; ++i) {
+        Group().PlayEggBurst(kMiddle, 40, &Group().Owner(), &egg, false);
+        EXPECT_EQ(Flying("EggBurst").size(), 15u);
+        Group().CancelEggBurst();
+        EXPECT_TRUE(Flying("EggBurst").empty());
+    }
+}
+
+TEST_F(RewardBurstsTest, TheShopsTargetHoldsUntilThePagesGoDown) {
+    auto& target = Spawn<Engine::RectTransform>();
+    Hollowpine::SceneElements::SetUIParticlesTarget(&target);
+    const auto aimsAtShop = [&](const auto& sprite) { return sprite->GetFlight().target == &target.Owner(); };
+    Group().PlayTleCurrencyBoughtFromShopBurst(kMiddle, 1, false);
+    EXPECT_TRUE(std::ranges::any_of(Flying("EventCurrencyBurst"), aimsAtShop));
+
+    PagesPanel::onHidePages.Raise(0);
+    for (int i = 0; i < 2; ++i)
+        Group().PlayTleCurrencyBurst(kMiddle, 1);
+    EXPECT_TRUE(std::ranges::none_of(Flying("EventCurrencyBurst"), aimsAtShop));
+}
+
+TEST_F(RewardBurstsTest, ACoinStartsOnItsBlockAlsoInAWideWindow) {
+    Engine::Screen::SetSize(1600, 900);
+    RunSeconds(1);
+    const auto blocks = Engine::Scene::FindAll<TerrainVoxel>();
+    TerrainVoxel& block = **std::ranges::find_if(blocks, [](const auto& each) { return each->IsVisible(); });
+    WorldManager::Instance()->HitVoxel({{block.HP()}, block.Center(), AttackHit::Origin::Touch});
+    RunUntil([] { return !Flying("CoinsBurst").empty(); });
+
+    const Vec2 seenAt = Engine::Camera::Main()->WorldToScreenPoint(block.Center());
+    EXPECT_LT(glm::distance(Vec2(Flying("CoinsBurst")[0]->GetFlight().curveStartPoint), seenAt), 4);
+}
+
+}  // namespace
+}  // namespace Game
