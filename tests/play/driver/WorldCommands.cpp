@@ -1,6 +1,6 @@
+#include "Engine/Rendering/Camera.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Pets/PetData.h"
-#include "Engine/Rendering/Camera.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
