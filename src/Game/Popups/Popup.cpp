@@ -1,7 +1,6 @@
 #include "Game/Popups/Popup.h"
 
 #include "Base/Maths.h"
-#include "Engine/Input/Input.h"
 #include "Engine/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/Button.h"
@@ -29,12 +28,14 @@ void Popup::OnCreate() {
 }
 
 void Popup::OnEnable() {
+    PlayerData::onPlayerDataDeleted.Add(this, &Popup::OnPlayerDataDeleted);
     GameManager::onTimeTravelStarted.Add(this, &Popup::OnTimeTravelStarted);
     onPopupOpening.Add(this, &Popup::OnPopupOpening);
     onPopupClosing.Add(this, &Popup::OnPopupClosing);
 }
 
 void Popup::OnDisable() {
+    PlayerData::onPlayerDataDeleted.Remove(this, &Popup::OnPlayerDataDeleted);
     GameManager::onTimeTravelStarted.Remove(this, &Popup::OnTimeTravelStarted);
     onPopupOpening.Remove(this, &Popup::OnPopupOpening);
     onPopupClosing.Remove(this, &Popup::OnPopupClosing);
@@ -168,9 +169,9 @@ void Popup::OnCloseButtonPressed() {
         CloseButtonClicked();
 }
 
-void Popup::LateUpdate() {
-    // The press that opened a popup must not also close it.
-    if (!isClosing && Engine::Time::FrameCount() != shownInFrame && Engine::Input::WasKeyPressed(Engine::Key::Back))
+void Popup::PressBackKey() {
+    // The press that opened a popup, or brought it back, must not also close it.
+    if (!isClosing && Engine::Time::FrameCount() != shownInFrame)
         OnBackKey();
 }
 

@@ -40,6 +40,8 @@ public:
 
     virtual bool CanClosePopupFromCloseButton() const;
     virtual void CloseButtonClicked();
+    // Called by the manager.
+    void PressBackKey();
 
     // A stackable popup opens and closes over others without disturbing them.
     bool Stackable() const { return _stackable; }
@@ -83,7 +85,6 @@ protected:
     QZR::LocalizationEvents eventSystem;
 
 private:
-    void LateUpdate() final;
     void OnCloseButtonPressed();
     void OnPlayerDataDeleted() { HidePopup(); }
     void OnTimeTravelStarted() { HidePopup(); }

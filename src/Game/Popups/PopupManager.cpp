@@ -4,6 +4,7 @@
 #include "Base/TypeName.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
+#include "Engine/Input/Input.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
@@ -67,6 +68,17 @@ bool PopupManager::IsPopupVisible(PopupTypeEnum popupTypeEnum) const {
 void PopupManager::CloseAllPopups() {
     const auto popups = _popups;
     std::for_each(popups.rbegin(), popups.rend(), [](const auto& popup) { popup->HidePopup(); });
+}
+
+// Every popup hears the back key, the newest first: a lower one that closed first would set the upper one opening
+// again, and that one would then refuse to close.
+void PopupManager::LateUpdate() {
+    if (!Engine::Input::WasKeyPressed(Engine::Key::Back))
+        return;
+    for (const auto& popup : std::vector(_popups.rbegin(), _popups.rend())) {
+        if (popup && !popup->IsDestroyed())
+            popup->PressBackKey();
+    }
 }
 
 void PopupManager::OnPopupClosing(Popup& popup) {

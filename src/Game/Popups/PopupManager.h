@@ -69,6 +69,7 @@ private:
 
     void OnCreate() override;
     void Update() override { DequeueSlot(); }
+    void LateUpdate() override;
     void OnPopupClosing(Popup& popup);
     void OnPopupClosed(Popup& popup);
 

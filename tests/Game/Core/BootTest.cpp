@@ -11,6 +11,10 @@
 #include "Game/Data/WorldData.h"
 #include "QZR/Localization/Localization.h"
 
+#include <fstream>
+#include <mutex>
+#include <set>
+
 namespace Game {
 namespace {
 
@@ -69,6 +73,58 @@ TEST_F(BootTest, ClosingInAnyFrameOfTheBootLosesNothing) {
     EXPECT_GE(Hub().StartPlayTime(), 3);
     EXPECT_GE(TimeData::Instance()->FocusLostDateTime(), Base::DateTime(2027, 1, 4, 9, 0, 3));
     EXPECT_FALSE(App().fileChangerFlagged);
+}
+
+TEST_F(BootTest, AGameKilledAtAnyMomentOfASaveLoadsAndIsNotTakenForEdited) {
+    Boot();
+    Player().SetGold(500);
+    Hub().SaveImmediate();
+    Engine::Background::WaitUntilIdle();
+
+    // What a kill would have left, before each operation on the disk.
+    using Folder = std::map<Files::Path, std::string>;
+    std::set<Folder> moments;
+    std::mutex momentsLock;
+    Files::SetFaultHook([&](Files::Operation, const Files::Path&) {
+        const std::scoped_lock lock(momentsLock);
+        Folder folder;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            if (std::ifstream file(entry.path()); entry.path().extension() != ".tmp" && entry.is_regular_file())
+                folder[entry.path()].assign(std::istreambuf_iterator(file), {});
+        }
+        moments.insert(std::move(folder));
+        return 0;
+    });
+    Player().SetGold(600);
+    Hub().SaveImmediate();
+    Engine::Background::WaitUntilIdle();
+    Files::SetFaultHook(nullptr);
+    EXPECT_GE(moments.size(), 6);
+
+    for (const Folder& folder : moments) {
+        Quit();
+        Preferences::Close();
+        Files::DeleteFolder(dataFolder.Path());
+        for (const auto& [path, bytes] : folder)
+            Files::WriteAtomically(path, bytes);
+        Preferences::Open(dataFolder / "preferences.json");
+        Boot();
+        EXPECT_THAT(Player().Gold(), testing::AnyOf(500, 600));
+        ASSERT_FALSE(App().fileChangerFlagged);
+    }
+}
+
+TEST_F(BootTest, QuittingLeavesFiveSavesInBase64) {
+    Boot();
+    Quit();
+    std::vector<std::string> names;
+    for (const Files::Path& file : Files::ListFiles(dataFolder.Path())) {
+        names.push_back(file.filename());
+        if (file.extension() == ".dat")
+            EXPECT_THAT(Files::Read(file), testing::MatchesRegex("[A-Za-z0-9+/]+=*")) << file;
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("appData.dat", "playerData.dat", "statisticsData.dat",
+                                                     "worldData.dat", "timeData.dat", "preferences.json"));
 }
 
 TEST_F(BootTest, ACutSaveIsKeptAsideAndTheGameStarts) {

@@ -4,6 +4,7 @@
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_Credit.h"
@@ -95,6 +96,30 @@ TEST_F(PopupTest, APopupIsPushedOutAndComesBackUnlessTheNewOneStacks) {
 
     OpenFully<Popup_Language>();
     GameManager::onTimeTravelStarted.Raise();
+    RunSeconds(0.5);
+    EXPECT_FALSE(manager->AnyPopupVisible());
+}
+
+TEST_F(PopupTest, TheBackKeyClosesTheUpperPopupAndReachesThoseUnderOneThatStays) {
+    const auto lower = OpenFully<Popup_Paying>();
+    const auto upper = OpenFully<Popup_Language>();
+    PressBack();
+    RunSeconds(0.5);
+    EXPECT_FALSE(upper);
+    ASSERT_TRUE(lower);
+
+    const auto waiting = OpenFully<Popup_Waiting>();
+    PressBack();
+    RunSeconds(0.5);
+    EXPECT_FALSE(lower);
+    EXPECT_EQ(Alpha(*waiting), 1);
+}
+
+TEST_F(PopupTest, DeletingTheProfileClosesEveryPopup) {
+    OpenFully<Popup_Paying>();
+    OpenFully<Popup_Language>();
+    OpenFully<Popup_Waiting>();
+    PlayerData::onPlayerDataDeleted.Raise(*PlayerData::Instance());
     RunSeconds(0.5);
     EXPECT_FALSE(manager->AnyPopupVisible());
 }

@@ -1,5 +1,6 @@
 #include "Game/Data/Saving/SaveManager.h"
 
+#include "Base/Files.h"
 #include "Engine/Application.h"
 #include "Engine/Background.h"
 #include "Engine/Storage/Preferences.h"
@@ -18,6 +19,7 @@ void StoreChecksums(SaveWriter& writer) {
     for (const auto& [key, checksum] : writer.TakeChecksums())
         Engine::Preferences::SetString(key, checksum);
     Engine::Preferences::Save();
+    writer.RemoveMarker();
 }
 
 }  // namespace
@@ -73,6 +75,12 @@ void SaveManager::LoadlocalData() {
 }
 
 void SaveManager::CheckCheaters() {
+    // The last run was killed while it saved, so its checksums prove nothing.
+    if (Base::Files::Exists(Engine::Application::DataFolder() / SaveWriter::kMarkerName)) {
+        for (const IBaseData* data : DataSingletons())
+            Engine::Preferences::DeleteKey(data->HashKey());
+    }
+
     const IBaseData* unchecked = TimeData::Instance().Get();
     for (IBaseData* data : DataSingletons()) {
         if (data != unchecked)

@@ -34,6 +34,8 @@ void SaveWriter::Drain() {
         if (!request)
             return;
         Write(*request);
+        const std::scoped_lock stateLock(queueLock);
+        isWriting = false;
     }
 }
 
@@ -51,12 +53,27 @@ SaveWriter::Checksums SaveWriter::TakeChecksums() {
     return std::exchange(checksums, {});
 }
 
+void SaveWriter::PlaceMarker(const std::filesystem::path& folder) {
+    if (const std::scoped_lock lock(queueLock); !marker.empty())
+        return;
+    Base::Files::WriteAtomically(folder / kMarkerName, "");
+    const std::scoped_lock lock(queueLock);
+    marker = folder / kMarkerName;
+}
+
+void SaveWriter::RemoveMarker() {
+    const std::scoped_lock lock(queueLock);
+    if (!marker.empty() && !isWriting && checksums.empty())
+        Base::Log::Guarded("Cannot mark the save as complete", [&] { Base::Files::Delete(std::exchange(marker, {})); });
+}
+
 std::optional<SaveWriter::Request> SaveWriter::TakeRequest() {
     const std::scoped_lock lock(queueLock);
     if (pendingFiles.empty())
         return std::nullopt;
     Request request = std::move(pendingFiles.front());
     pendingFiles.pop_front();
+    isWriting = true;
     return request;
 }
 
@@ -65,6 +82,8 @@ void SaveWriter::Write(const Request& request) {
         const std::string text = EncryptExtension::BinaryCompressAndEncrypt(request.content);
         // Taken from the text and not from the file, so that nothing can fail once the file has been replaced.
         std::string checksum = EncryptExtension::GetMD5Hash(text);
+        if (!request.hashKey.empty())
+            PlaceMarker(request.path.parent_path());
         Base::Files::WriteAtomically(request.path, text);
 
         const std::scoped_lock lock(queueLock);

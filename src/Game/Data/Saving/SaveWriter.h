@@ -36,9 +36,16 @@ public:
     // Of the files written since the last call, by hash key.
     Checksums TakeChecksums();
 
+    // A file reaches the disk before its checksum does. This file lies in the folder for as long as the two may
+    // differ, so that a game killed in between does not pass for an edited one.
+    static constexpr const char* kMarkerName = "saving";
+    // Once the taken checksums have been stored. The marker stays while there are more to come.
+    void RemoveMarker();
+
 private:
     std::optional<Request> TakeRequest();
     void Write(const Request& request);
+    void PlaceMarker(const std::filesystem::path& folder);
 
     // Held from taking a request until its file is written, which keeps the order. Locked before queueLock.
     std::mutex fileLock;
@@ -46,6 +53,8 @@ private:
     std::mutex queueLock;  // guards the rest
     std::deque<Request> pendingFiles;
     Checksums checksums;
+    std::filesystem::path marker;  // empty: none has been placed
+    bool isWriting = false;
     bool hasWorker = false;
 };
 
