@@ -33,7 +33,8 @@ void Perform(Operation operation, const Path& path, Action action) {
     }
     if (error == 0)
         error = action();
-    if (error != 0)
+    const bool hasNothingToSync = operation == Operation::Sync && error == EINVAL;
+    if (error != 0 && !hasNothingToSync)
         Fail(operation, path, error);
 }
 
@@ -77,8 +78,7 @@ public:
     }
 
     void Sync() const {
-        // EINVAL: this file system has nothing to sync.
-        Perform(Operation::Sync, path, [&] { return fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno; });
+        Perform(Operation::Sync, path, [&] { return fsync(descriptor) == 0 ? 0 : errno; });
     }
 
 private:
@@ -125,9 +125,10 @@ std::vector<Path> List(const Path& folder, bool folders) {
 
 }  // namespace
 
+// When the disk will not say, it does: what passes for missing is started afresh and written over.
 bool Exists(const Path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+    std::error_code error;
+    return std::filesystem::exists(path, error) || (error && error != std::errc::filename_too_long);
 }
 
 bool IsFolder(const Path& path) {

@@ -54,6 +54,15 @@ TEST(Files, AWriteThatThrowsLeavesTheOldBytesAndOneThatReturnsTheNew) {
     EXPECT_EQ(failures, 4) << "open, write, sync and rename";
 }
 
+TEST(Files, WhatCannotBeLookedAtDoesNotPassForMissing) {
+    const Testing::TemporaryFolder folder;
+    std::filesystem::create_symlink("loop", folder / "loop");
+    WriteAtomically(folder / "file", "");
+    EXPECT_TRUE(Exists(folder / "loop"));
+    for (const Path& missing : {folder / "other", folder / "file/below", folder / std::string(300, 'x')})
+        EXPECT_FALSE(Exists(missing)) << missing;
+}
+
 TEST(Files, APlainNameCannotLeaveItsFolder) {
     using namespace std::string_view_literals;
     for (const auto name : {""sv, "."sv, ".."sv, "../x"sv, "/x"sv, "a\\b"sv, "..\0x"sv})

@@ -31,14 +31,14 @@ protected:
 };
 
 TEST_F(MailTest, TheSavedFormHasNoComma) {
-    const MailRawStruct raw{.title = "Hello, you",
+    const MailRawStruct raw{.title = "Hello@, you @@@",
                             .rawGifts = {{.type = RawMetaReward::RewardType::Eggs, .amount = 3, .petId = kRarePet}},
                             .ID = "m1"};
     const std::string saved = raw.ToString();
     EXPECT_EQ(saved.find(','), std::string::npos);
 
     const Mail mail = MailRawStruct::Parse(saved).value().CreateMailFromRaw().value();
-    EXPECT_EQ(mail.title, "Hello, you");
+    EXPECT_EQ(mail.title, "Hello@, you @@@");
     EXPECT_EQ(mail.gifts.at(0).GetJsonText(),
               fmt::format(R"({{"rewardType":1,"petData":"{}","rewardAmount":3,"eggsProbabilities":null}})",
                           Pet(kRarePet).AssetName()));

@@ -4,19 +4,22 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 
 namespace Testing {
 
 // While it lives, the file operation of that index (0 is the next one) fails as on a full disk.
+// The other syncs are answered as by a file system that needs none: waiting for them is most of what a test would cost.
 class FileFault {
 public:
     enum class Lasting { Once, FromThenOn };
+    static constexpr int kNever = INT_MAX;
 
     explicit FileFault(int index, Lasting lasting = Lasting::Once) {
-        Base::Files::SetFaultHook([this, index, lasting](Base::Files::Operation, const Base::Files::Path&) {
+        Base::Files::SetFaultHook([this, index, lasting](Base::Files::Operation operation, const Base::Files::Path&) {
             const int current = operations++;
             if (current < index || (current > index && lasting == Lasting::Once))
-                return 0;
+                return operation == Base::Files::Operation::Sync ? EINVAL : 0;
             struck = true;
             return ENOSPC;
         });

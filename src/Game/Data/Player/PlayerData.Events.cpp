@@ -29,7 +29,8 @@ void PlayerData::SetSelectedAnswerForQuizQuestion(int index, int selectedAnswer)
         return;
     }
     const QuizData& quiz = GetQuizData();
-    const bool isCorrect = selectedAnswer == quiz.GetQuestionData(index).GetCorrectAnswerIndex();
+    const bool isCorrect =
+        HasSearchedQuizQuestion(index) && selectedAnswer == quiz.GetQuestionData(index).GetCorrectAnswerIndex();
     if (!m_QuizPlayerData.SetSelectedAnswerForQuestion(index, selectedAnswer))
         return;
 

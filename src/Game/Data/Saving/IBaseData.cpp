@@ -51,7 +51,10 @@ void IBaseData::LoadData() {
     std::optional<SaveDictionary> data = SaveDictionary();
     const bool isRead = Log::Guarded(fmt::format("[{}] Cannot load the save", dataName), [&] { data = ReadSave(); });
     // Should applying throw, the half-set state must not reach the file.
-    mayReplaceFile = false;
+    const bool hasState = std::exchange(mayReplaceFile, false);
+    // A file without a dictionary leaves the state as it is, and at the start that is not yet one to play with.
+    if (!data && !hasState)
+        ApplyLoadedData(SaveDictionary());
     ApplyLoadedData(std::move(data));
     mayReplaceFile = isRead;
 }

@@ -87,9 +87,20 @@ void SaveManager::LoadLocalSave(std::string_view saveName) {
     const Files::Path folder = BackupSavePath() / *name;
     if (!Files::IsFolder(folder))
         return;
-    ReplaceLiveFiles(folder);
-    hasLoadedSlot = true;
+
+    // The name is stored first. If a crash left the slot's files passing for the default game, the next load would
+    // copy them over the only copy of that game.
+    const std::string formerName = CurrentSaveName();
     SetCurrentSaveName(*name);
+    Preferences::Save();
+    try {
+        ReplaceLiveFiles(folder);
+    } catch (const Base::FileError&) {
+        SetCurrentSaveName(formerName);
+        Preferences::Save();
+        throw;
+    }
+    hasLoadedSlot = true;
     SetLocalSaveJustLoaded();
     Preferences::Save();
     QuitGame();

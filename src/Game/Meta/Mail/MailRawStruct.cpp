@@ -32,7 +32,8 @@ std::optional<MailRawStruct> MailRawStruct::Parse(std::string_view text) {
 }
 
 std::string MailRawStruct::ToString() const {
-    return Base::Replace(Base::ToJson(*this), ",", kSavedComma);
+    // The mail's own "@" is written as an escape, or it could be read back as part of a comma.
+    return Base::Replace(Base::Replace(Base::ToJson(*this), "@", R"(\u0040)"), ",", kSavedComma);
 }
 
 std::optional<Mail> MailRawStruct::CreateMailFromRaw() {

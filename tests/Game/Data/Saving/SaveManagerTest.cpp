@@ -1,7 +1,10 @@
+#include "Base/Nrbf.h"
 #include "Engine/Application.h"
 #include "Engine/Background.h"
 #include "Engine/Storage/Preferences.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/SavesTest.h"
+#include "Game/Data/Statistics/StatisticsData.h"
 #include "Support/Base/FileFault.h"
 
 namespace Game {
@@ -18,11 +21,26 @@ protected:
         SaveAll();
     }
 
+    // Leaves the number in each of the five singletons.
+    static void Mark(int number) {
+        App().RefreshCurrentAppVersion(std::to_string(number));
+        PlayerData::Instance()->SetDiamonds(number);
+        StatisticsData::Instance()->SetBlocksHit(number);
+        World().SetTierCount(number);
+        Timers().SetLastPurchaseTime(Base::DateTime().AddDays(number));
+    }
+
+    static std::vector<int> Marks() {
+        return {std::stoi(App().Version()), PlayerData::Instance()->Diamonds(), StatisticsData::Instance()->BlocksHit(),
+                World().TierCount(), static_cast<int>((Timers().LastPurchaseTime() - Base::DateTime()).TotalDays())};
+    }
+
     // Much quicker than Boot, for the tests that start again for every file operation.
     void Reload() {
+        const Testing::FileFault none(Testing::FileFault::kNever);
         Saves().Owner().Destroy();
         RunFrames();
-        World().SetTierCount(1);
+        Mark(0);
         Spawn<SaveManager>().LoadlocalData();
     }
 
@@ -50,17 +68,22 @@ TEST_F(SaveManagerTest, ASaveIsASnapshotThatReachesTheDiskInTheBackground) {
 
 TEST_F(SaveManagerTest, WhicheverOperationFailsTheOldOrTheNewStateLoads) {
     Testing::ExpectError("No space left on device");
+    int round = 1;
+    Mark(round);
+    SaveAll();
     for (const Lasting lasting : {Lasting::Once, Lasting::FromThenOn}) {
         bool struck = true;
         for (int index = 0; struck; ++index) {
-            SaveTier(5);
+            const std::vector<int> old = Marks();
+            Mark(++round);
             {
                 const Testing::FileFault fault(index, lasting);
-                SaveTier(6);
+                SaveAll();
                 struck = fault.Struck();
             }
             Reload();
-            ASSERT_THAT(World().TierCount(), struck ? testing::Matcher<int>(testing::AnyOf(5, 6)) : 6) << index;
+            for (size_t file = 0; file < old.size(); ++file)
+                ASSERT_THAT(Marks()[file], testing::AnyOf(struck ? old[file] : round, round)) << index << " " << file;
         }
     }
 }
@@ -101,6 +124,18 @@ TEST_F(SaveManagerTest, ADamagedSaveIsKeptBeforeItIsReplaced) {
     Boot();
     EXPECT_EQ(World().TierCount(), 2);
     EXPECT_THAT(DamagedCopies(), ElementsAre(damaged));
+}
+
+TEST_F(SaveManagerTest, AProfileThatHoldsNoDictionaryStartsAsANewOne) {
+    using namespace EncryptExtension;
+    const SaveDictionary newProfile = PlayerData::Instance()->GetDictionaryToSerialize();
+    Files::WriteAtomically(dataFolder / "playerData.dat", Encrypt(Compress(Compress(Base::Nrbf::WriteText("text")))));
+
+    Testing::ExpectError("The save is damaged");
+    Testing::ExpectError("Can't apply null data");
+    Boot();
+    for (const auto& [key, value] : PlayerData::Instance()->GetDictionaryToSerialize())
+        EXPECT_EQ(value.ToString(), newProfile.At(key).ToString()) << key;
 }
 
 TEST_F(SaveManagerTest, ASaveThatCouldNotBeReadIsNeitherReplacedNorFlagged) {
@@ -205,12 +240,13 @@ TEST_F(SaveManagerTest, ABadSlotNameCopiesNothing) {
 
 TEST_F(SaveManagerTest, ASlotThatFailsToLoadNeverMixesTwoGames) {
     const auto play = [](int number) {
-        App().RefreshCurrentAppVersion(std::to_string(number));
-        SaveTier(number);
+        const Testing::FileFault none(Testing::FileFault::kNever);
+        Mark(number);
+        SaveAll();
+        Saves().SetCurrentSaveName("another");
     };
     play(5);
     Saves().SaveAs("slot");
-    Saves().SetCurrentSaveName("another");
 
     Testing::ExpectError("No space left on device");
     bool struck = true;
@@ -224,9 +260,34 @@ TEST_F(SaveManagerTest, ASlotThatFailsToLoadNeverMixesTwoGames) {
             struck = fault.Struck();
         }
         Reload();
-        ASSERT_EQ(World().TierCount(), expected) << index;
-        ASSERT_EQ(App().Version(), std::to_string(expected)) << index;
+        ASSERT_THAT(Marks(), testing::Each(expected)) << index;
+        ASSERT_EQ(Saves().CurrentSaveName(), expected == 5 ? "slot" : "another") << index;
     }
+}
+
+TEST_F(SaveManagerTest, TheOwnGameComesBackAfterACrashWhileASlotIsMovedIn) {
+    SaveTier(5);
+    Saves().SaveAs("slot");
+    SaveTier(9);
+
+    // What a crash would leave: the folder as it is just before the last file is moved in.
+    const Testing::TemporaryFolder crashed;
+    constexpr auto kAll = std::filesystem::copy_options::recursive;
+    Files::SetFaultHook([&](Files::Operation operation, const Files::Path& path) {
+        if (operation == Files::Operation::Rename && path == dataFolder / "worldData.dat" &&
+            Files::Exists(path.string() + ".incoming"))
+            std::filesystem::copy(dataFolder.Path(), crashed.Path(), kAll);
+        return 0;
+    });
+    Saves().LoadLocalSave("slot");
+    Files::SetFaultHook(nullptr);
+    std::filesystem::copy(crashed.Path(), dataFolder.Path(), kAll | std::filesystem::copy_options::overwrite_existing);
+
+    Boot();
+    EXPECT_FALSE(Saves().IsDefaultSave());
+    Saves().LoadDefaultSave();
+    Boot();
+    EXPECT_EQ(World().TierCount(), 9);
 }
 
 }  // namespace

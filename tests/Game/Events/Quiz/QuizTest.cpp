@@ -62,6 +62,7 @@ TEST_F(QuizTest, ARefusedAnswerPaysNothing) {
     const int last = Quiz().GetLastQuestionIndex();
     Answer(0);
     Player().SetSelectedAnswerForQuizQuestion(last, Quiz().GetQuestionData(last).GetCorrectAnswerIndex());
+    Player().SetSelectedAnswerForQuizQuestion(last + 1, 0);
     Player().SetHasSearchedQuizQuestion(last);
     Player().SetSelectedAnswerForQuizQuestion(last, 3);
     EXPECT_EQ(Heard(), Lines());
