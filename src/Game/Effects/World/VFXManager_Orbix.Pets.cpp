@@ -30,6 +30,7 @@ int VFXManager_Orbix::GetProperFamilyIndex(PetCategory category) {
 }
 
 void VFXManager_Orbix::InitPetProjectilePools() {
+    petProjectilePools = BuildProjectilePools(petProjectileList, "PetProjectilePool_");
     petMuzzlePools = BuildPetPools(petMuzzleList, false);
     petHitPools = BuildPetPools(petHitList, false);
     petUIMuzzlePools = BuildPetPools(petUIMuzzleList, true);

@@ -1,6 +1,8 @@
 #include "Game/Effects/World/VFXManager_Orbix.h"
 
 #include "Game/Core/GameManager.h"
+#include "Game/Pets/PetEvents.h"
+#include "Game/Pets/Projectiles/PetProjectileList.h"
 #include "Game/World/Boss/WorldCore.h"
 #include "Game/World/Collectibles/CollectibleItem.h"
 #include "Game/World/Look/VoxelDisplay.h"
@@ -60,6 +62,7 @@ void VFXManager_Orbix::OnEnable() {
     subscriptions.Add(TerrainVoxel::onTerrainVoxelDeath, this, [this](auto& voxel, auto) { OnVoxelDeath(voxel); });
     subscriptions.Add(CollectibleItem::onCollectibleCollected, this, &Self::OnCollectibleCollected);
     subscriptions.Add(WorldManagerEvent::onPetAttackHitVoxel, this, &Self::OnPetAttackHitVoxel);
+    subscriptions.Add(PetEvents::onPetProjectileFired, this, &Self::OnPetProjectileFired);
     subscriptions.Add(WorldCore::onWorldCoreExplosion, this, &Self::OnWorldCoreExplosion);
 }
 

@@ -8,8 +8,11 @@ namespace Game {
 
 class BaseVoxel;
 class CollectibleItem;
+class PetAttackProjectileLogic;
 class PetData;
+class PetProjectileList;
 class TerrainVoxel;
+class VisualProjectile;
 struct AttackHit;
 struct PetAttackHit;
 
@@ -32,6 +35,8 @@ public:
     void StopUIVFX(const PetData& pet, bool isInstantlyHidden, int shotCount);
 
 private:
+    using PetProjectilePools = std::vector<Hollowpine::RingPool<VisualProjectile>>;
+
     void Start() override;
     void OnEnable() override;
     void OnDisable() override { subscriptions.Clear(); }
@@ -43,7 +48,13 @@ private:
     void OnWorldCoreExplosion();
     void OnPetAttackHitVoxel(const PetAttackHit& hit, const TerrainVoxel& voxel);
 
+    void OnPetProjectileFired(PetAttackProjectileLogic& logic);
+    void OnStopHitVFX(PetAttackProjectileLogic& logic);
+
     void InitPetProjectilePools();
+    PetProjectilePools BuildProjectilePools(const Base::Ref<PetProjectileList>& list, std::string_view holderPrefix);
+    // Empty, with an error in the log, when the family has no pool.
+    static Base::Ref<VisualProjectile> NextProjectile(const PetData& pet, PetProjectilePools& pools);
     VFXPools BuildPetPools(const Base::Ref<Hollowpine::VFXList>& list, bool isForUI);
     void PlayPetVFX(const PetData& pet, const Hollowpine::VFXList& list, VFXPools& pools, Base::Vec3 position,
                     Base::Vec3 direction, float scale) const;
@@ -51,10 +62,12 @@ private:
                            int count);
 
     // One set for each family.
+    Engine::OptionalRef<PetProjectileList> petProjectileList;
     Engine::OptionalRef<Hollowpine::VFXList> petMuzzleList;
     Engine::OptionalRef<Hollowpine::VFXList> petHitList;
     Engine::OptionalRef<Hollowpine::VFXList> petUIMuzzleList;
     Engine::OptionalRef<Hollowpine::VFXList> petUIHitList;
+    PetProjectilePools petProjectilePools;
     VFXPools petMuzzlePools;
     VFXPools petHitPools;
     VFXPools petUIMuzzlePools;
@@ -63,7 +76,7 @@ private:
     bool vfxEnabled = true;
     Base::Subscriptions subscriptions;
 
-    DESCRIBE(VFXManager_Orbix, VFXManager, petMuzzleList, petHitList, petUIMuzzleList, petUIHitList)
+    DESCRIBE(VFXManager_Orbix, VFXManager, petProjectileList, petMuzzleList, petHitList, petUIMuzzleList, petUIHitList)
 };
 
 }  // namespace Game

@@ -3,9 +3,9 @@
 #include "Base/Log.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
-#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Game/Effects/World/VFX_LegendaryPet.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetGameData.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
@@ -86,7 +86,7 @@ void PetView::HandleLegendaryVFX(bool activate) {
         if (activate && family == petCategoryID)
             legendaryVFX[family]->Play();
         else
-            legendaryVFX[family]->StopAndClear();
+            legendaryVFX[family]->Stop(true);
     }
 }
 

@@ -9,6 +9,7 @@ class AnimatorController;
 namespace Game {
 
 class PetData;
+class VFX_LegendaryPet;
 
 // Shows one pet, in the world or in a popup. It holds a model for each family, and every list is by family index.
 class PetView : public Engine::Behaviour {
@@ -75,7 +76,7 @@ private:
     std::vector<Engine::Ref<Engine::MeshRenderer>> legendaryMeshRenderers;
     std::vector<AnimatorControllerSwitch> animatorControllerSwitches;  // may be shorter
     std::vector<PetProjectileStartPoints> projectileStartPoints;
-    std::vector<Engine::Ref<Engine::ParticleSystem>> legendaryVFX;
+    std::vector<Engine::Ref<VFX_LegendaryPet>> legendaryVFX;
     Engine::Ref<Engine::SceneObject> legendaryVFXGroup;
     Engine::OptionalRef<Engine::SceneObject> mainVFXGroup;
     Engine::OptionalRef<Engine::SceneObject> fireBubbleVFX;
