@@ -26,10 +26,9 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
 #include "Game/UI/Hud/UIEggCollected.h"
-#include "Game/UI/Pages/PagesPanel.h"
-#include "Game/UI/Tutorial/UIDialogBox.h"
-#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
+#include "Game/UI/Overlays.h"
 #include "Game/UI/UIMainCanvas.h"
+#include "Game/UI/Upgrades/Page_Upgrades.h"
 #include "Game/World/Biomes/BiomesList.h"
 #include "Game/World/Hud/WorldDotsLayout.h"
 #include "Game/World/Scenery/BiomeEffectDisplay.h"
@@ -142,6 +141,7 @@ void GameManager::AddListeners() {
     PlayerData::onPetSlotUnlocked.Add(this, &GameManager::OnPetSlotUnlocked);
     WorldData::onTierCountChanged.Add(this, &GameManager::OnTierCountChanged);
     AddEarningsListeners();
+    Page_Upgrades::onAutoPurchaseUpgradesPerformed.Add(this, [] { onCompanionsDetailsRefresh.Raise(); });
     MetaReward::onBiomeUnlocked.Add(this, &GameManager::OnBiomeUnlocked);
 }
 
@@ -152,6 +152,7 @@ void GameManager::RemoveListeners() {
     PlayerData::onPetSlotUnlocked.RemoveAll(this);
     WorldData::onTierCountChanged.RemoveAll(this);
     RemoveEarningsListeners();
+    Page_Upgrades::onAutoPurchaseUpgradesPerformed.RemoveAll(this);
     MetaReward::onBiomeUnlocked.RemoveAll(this);
 }
 
@@ -185,8 +186,7 @@ void GameManager::OnBiomeUnlocked(int biomeID) {
 
 void GameManager::Update() {
     onUIGlowPositionUpdated.Raise(std::fmod(static_cast<float>(Engine::Time::Elapsed()) * UIGlowSpeed, kGlowPeriod));
-    if (Engine::Input::WasKeyPressed(Engine::Key::Back) && !PopupManager::Instance()->AnyPopupVisible() &&
-        !PagesPanel::PagesVisible())
+    if (Engine::Input::WasKeyPressed(Engine::Key::Back) && !Overlays::AnyPopupOrPage())
         PopupManager::Instance()->OpenPopup<Popup_QuitAppConfirmation>();
 }
 
@@ -260,8 +260,7 @@ bool GameManager::SimpleTouchReleased() {
 }
 
 bool GameManager::IsOnMainScreen() {
-    return !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible() &&
-           !UI_FTUEMetagoal::IsVisible() && !UIDialogBox::IsDisplayingSomething();
+    return !Overlays::AnyVisible();
 }
 
 }  // namespace Game

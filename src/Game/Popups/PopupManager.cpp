@@ -5,9 +5,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Input/Input.h"
-#include "Game/UI/Pages/PagesPanel.h"
-#include "Game/UI/Tutorial/UIDialogBox.h"
-#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
+#include "Game/UI/Overlays.h"
 
 namespace Game {
 
@@ -114,8 +112,7 @@ void PopupManager::DequeueSlot() {
 }
 
 bool PopupManager::CanDisplayNewPopup() const {
-    return !AnyPopupVisible() && !PagesPanel::PagesVisible() && !UI_FTUEMetagoal::IsVisible() &&
-           !UIDialogBox::IsDisplayingSomething();
+    return !Overlays::AnyVisible();
 }
 
 }  // namespace Game

@@ -7,10 +7,7 @@
 #include "Game/Core/Touch/TouchManager_Orbix.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Design/WorldParametersData.h"
-#include "Game/Popups/PopupManager.h"
-#include "Game/UI/Pages/PagesPanel.h"
-#include "Game/UI/Tutorial/UIDialogBox.h"
-#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
+#include "Game/UI/Overlays.h"
 #include "Game/World/CameraBehaviour.h"
 #include "Game/World/Voxels/DestructibleVoxel.h"
 
@@ -24,8 +21,7 @@ void WorldManager::Update() {
 }
 
 bool WorldManager::TouchCanHitWorld() {
-    return !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible() &&
-           !UI_FTUEMetagoal::IsVisible() && !UIDialogBox::IsBlockingTouch();
+    return !Overlays::BlockSwipes();
 }
 
 void WorldManager::UpdateTouchHit(const Hollowpine::TouchInfo& touch) {

@@ -2,6 +2,8 @@
 #include "Engine/Application.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Label.h"
+#include "Game/Core/Boot/SplashScreen.h"
 #include "Game/Core/Boot/Tips.h"
 #include "Game/Core/InternetCheckerManager.h"
 #include "Game/Core/ProgramTest.h"
@@ -9,6 +11,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/World/WorldManager.h"
 #include "QZR/Localization/Localization.h"
 
 #include <fstream>
@@ -158,6 +161,26 @@ TEST_F(BootTest, AppliesTheStoredQualityUnlessItSavesBattery) {
     Boot();
     EXPECT_FLOAT_EQ(Engine::Graphics::RenderScale(), 2.0f / 3);
     EXPECT_EQ(Engine::Application::TargetFrameRate(), 30);
+}
+
+TEST_F(BootTest, AReturningPlayerGetsADrawnTipAndAWorldThatGrowsInWithAQuarterTurn) {
+    Boot();
+    Quit();
+    Tips& tips = *Tips::Instance();
+    for (Tips::Tip& tip : tips.tips)
+        tip.enabled = &tip == &tips.tips.back();
+    Launch();
+    RunUntil([] { return WorldManager::Instance()->State() == WorldManager::WorldState::WorldDisplayed; });
+    const auto shownTip = Engine::Scene::FindFirst<SplashScreen>()->Owner().Find("tipsText")->Get<Engine::Label>();
+    EXPECT_EQ(shownTip->Text(), tips.tips.back().GetTextLocalized());
+
+    const auto group = WorldManager::Instance()->Owner().Find("worldGroup");
+    const auto turn = [&] { return glm::degrees(glm::angle(group->LocalRotation())); };
+    EXPECT_LT(group->LocalScale().x, 0.3f);
+    EXPECT_GT(turn(), 60);
+    RunSeconds(1);
+    EXPECT_EQ(group->LocalScale().x, 1);
+    EXPECT_NEAR(turn(), 0, 0.1f);
 }
 
 TEST_F(BootTest, TipsQuoteTheDesignAndSkipTheDisabled) {

@@ -3,6 +3,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/UI/Overlays.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/UI/Tutorial/UI_FTUEBoss.h"
@@ -19,6 +20,8 @@ Base::Ref<TouchManager_Orbix> TouchManager_Orbix::Instance() {
 void TouchManager_Orbix::OnEnable() {
     TouchManager::OnEnable();
     PlayerData::onPlayerDataDeleted.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
+    GameManager::onTimeTravelStarted.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
+    GameManager::onTimeTravel.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
     PagesPanel::onShowPages.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
     PagesPanel::onHidePages.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
     UI_FTUEBoss::onShowBossInfo.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
@@ -31,6 +34,8 @@ void TouchManager_Orbix::OnEnable() {
 void TouchManager_Orbix::OnDisable() {
     TouchManager::OnDisable();
     PlayerData::onPlayerDataDeleted.Remove(this, &TouchManager_Orbix::CheckSetTouchZones);
+    GameManager::onTimeTravelStarted.RemoveAll(this);
+    GameManager::onTimeTravel.RemoveAll(this);
     PagesPanel::onShowPages.RemoveAll(this);
     PagesPanel::onHidePages.RemoveAll(this);
     UI_FTUEBoss::onShowBossInfo.RemoveAll(this);
@@ -41,8 +46,7 @@ void TouchManager_Orbix::OnDisable() {
 }
 
 bool TouchManager_Orbix::TouchEnabled() const {
-    return !PagesPanel::PagesVisible() && !UI_FTUEBoss::IsVisible() && !UI_FTUEMetagoal::IsVisible() &&
-           !UIDialogBox::IsBlockingTouch();
+    return !Overlays::BlockTouches();
 }
 
 void TouchManager_Orbix::CheckSetTouchZones() {

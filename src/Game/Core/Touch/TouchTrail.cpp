@@ -7,7 +7,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/Touch/TouchManager_Orbix.h"
-#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Popup.h"
+#include "Game/UI/Overlays.h"
 #include "Game/UI/Pages/PagesPanel.h"
 
 namespace Game {
@@ -88,7 +89,7 @@ void TouchTrail::ShowThunderSwipe(bool visible) {
 }
 
 void TouchTrail::RestoreThunderSwipe() {
-    if (thunderSwipeEnabled && !PopupManager::Instance()->AnyPopupVisible() && !PagesPanel::PagesVisible())
+    if (thunderSwipeEnabled && !Overlays::AnyPopupOrPage())
         ShowThunderSwipe(true);
 }
 

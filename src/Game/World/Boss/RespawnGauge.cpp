@@ -12,10 +12,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/WorldData.h"
-#include "Game/Popups/PopupManager.h"
-#include "Game/UI/Pages/PagesPanel.h"
-#include "Game/UI/Tutorial/UIDialogBox.h"
-#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
+#include "Game/UI/Overlays.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
@@ -195,8 +192,7 @@ void RespawnGauge::RefreshHealVFX() {
 }
 
 bool RespawnGauge::AnyOverlayVisible() {
-    return PopupManager::Instance()->AnyPopupVisible() || PagesPanel::PagesVisible() || UI_FTUEMetagoal::IsVisible() ||
-           UIDialogBox::IsGuideSpeaking();
+    return Overlays::CoverHud();
 }
 
 }  // namespace Game

@@ -84,9 +84,9 @@ TEST_F(SaveWriterTest, AFailedOrDiscardedRequestCostsOnlyItself) {
 
     Testing::ExpectError("EXCEPTION while writing " + (folder / "bad").string() + " : ");
     writer.Drain();
+    EXPECT_THAT(writer.TakeChecksums(), ElementsAre(testing::Key("first")));
     writer.RemoveMarker();
     EXPECT_THAT(Base::Files::ListFiles(folder.Path()), ElementsAre(folder / "first", folder / "keyless"));
-    EXPECT_THAT(writer.TakeChecksums(), ElementsAre(testing::Key("first")));
 }
 
 }  // namespace

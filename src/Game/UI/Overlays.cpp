@@ -1,0 +1,39 @@
+#include "Game/UI/Overlays.h"
+
+#include "Game/Popups/PopupManager.h"
+#include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
+#include "Game/UI/Tutorial/UI_FTUEBoss.h"
+#include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
+
+namespace Game::Overlays {
+namespace {
+
+bool AnyPanel() {
+    return AnyPopupOrPage() || UI_FTUEMetagoal::IsVisible();
+}
+
+}  // namespace
+
+bool AnyVisible() {
+    return AnyPanel() || UIDialogBox::IsDisplayingSomething();
+}
+
+bool AnyPopupOrPage() {
+    return PopupManager::Instance()->AnyPopupVisible() || PagesPanel::PagesVisible();
+}
+
+bool CoverHud() {
+    return AnyPanel() || UIDialogBox::IsGuideSpeaking();
+}
+
+bool BlockSwipes() {
+    return AnyPanel() || UIDialogBox::IsBlockingTouch();
+}
+
+bool BlockTouches() {
+    return PagesPanel::PagesVisible() || UI_FTUEBoss::IsVisible() || UI_FTUEMetagoal::IsVisible() ||
+           UIDialogBox::IsBlockingTouch();
+}
+
+}  // namespace Game::Overlays
