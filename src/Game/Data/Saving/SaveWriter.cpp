@@ -56,7 +56,13 @@ SaveWriter::Checksums SaveWriter::TakeChecksums() {
 void SaveWriter::PlaceMarker(const std::filesystem::path& folder) {
     if (const std::scoped_lock lock(queueLock); !marker.empty())
         return;
-    Base::Files::WriteAtomically(folder / kMarkerName, "");
+    try {
+        Base::Files::WriteAtomically(folder / kMarkerName, "");
+    } catch (const Base::FileError& error) {
+        // The save matters more than the marker does.
+        Base::Log::Warning(error.what());
+        return;
+    }
     const std::scoped_lock lock(queueLock);
     marker = folder / kMarkerName;
 }

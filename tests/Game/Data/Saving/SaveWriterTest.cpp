@@ -89,5 +89,12 @@ TEST_F(SaveWriterTest, AFailedOrDiscardedRequestCostsOnlyItself) {
     EXPECT_THAT(Base::Files::ListFiles(folder.Path()), ElementsAre(folder / "first", folder / "keyless"));
 }
 
+TEST_F(SaveWriterTest, AMarkerThatCannotBePlacedDoesNotCostTheSave) {
+    Base::Files::MakeFolders(folder / SaveWriter::kMarkerName);
+    writer.Add({{{"number", 1}}, folder / "a", "a"});
+    writer.Drain();
+    EXPECT_EQ(NumberIn("a"), 1);
+}
+
 }  // namespace
 }  // namespace Game
