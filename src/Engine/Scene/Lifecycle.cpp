@@ -20,6 +20,7 @@ struct State {
     std::string currentScene;
     std::string nextScene;
     bool isInFrame = false;
+    int hooksUnderWay = 0;
 } state;
 
 uint64_t structureVersion = 0;
@@ -28,7 +29,8 @@ uint64_t lastSerial = 0;
 }  // namespace
 
 void Scene::Load(std::string_view name) {
-    if (state.isInFrame)
+    // Hooks also run between frames, and a load would free the objects under them.
+    if (state.isInFrame || state.hooksUnderWay > 0)
         state.nextScene = name;
     else
         Lifecycle::LoadScene(name);
@@ -56,12 +58,14 @@ void Lifecycle::NoteStructureChange() {
 }
 
 void Lifecycle::Run(Component& component, const char* hook, Base::FunctionRef<void()> call) {
+    ++state.hooksUnderWay;
     try {
         call();
     } catch (const std::exception& error) {
         Base::Log::Error("{}::{} on {}: {}", Base::ShortTypeName(typeid(component)), hook, component.Owner().Path(),
                          error.what());
     }
+    --state.hooksUnderWay;
 }
 
 // The whole tree is marked and indexed before any hook runs, so a hook can find its neighbours.

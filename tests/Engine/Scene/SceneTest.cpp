@@ -162,6 +162,17 @@ TEST_F(SceneTest, ASceneLoadWaitsForTheFrameAndSparesWhatIsKept) {
     EXPECT_EQ(Scene::Roots().size(), 2u);
 }
 
+TEST_F(SceneTest, ALoadFromAHookBetweenFramesWaitsToo) {
+    WriteAsset("scenes/Next.xml", R"(<Tracer name="next"/>)");
+    auto& root = BuildStarted(R"(<Tracer name="a"><Tracer name="b"/></Tracer>)");
+    root.Get<Tracer>()->actions["focus"] = [] { Scene::Load("Next"); };
+    runtime->SetFocus(false);
+    runtime->SetFocus(true);
+    EXPECT_EQ(TakeTrace(), "a.blur b.blur a.focus b.focus ");
+    RunFrames();
+    EXPECT_EQ(Scene::CurrentName(), "Next");
+}
+
 TEST_F(SceneTest, PosesAreLeftHandedAndFollowTheParent) {
     auto& parent = SceneObject::Create("parent");
     auto& child = SceneObject::Create("child", parent);

@@ -33,6 +33,8 @@ public:
 
     void AllowError(std::string text);
     void Quit();
+    // Takes the scene down. No frame may run after this.
+    void Close() { runtime.reset(); }
     bool HasQuit() const { return hasQuit; }
 
 private:

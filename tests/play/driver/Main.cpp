@@ -92,11 +92,14 @@ void RunStretch(Driver& driver, std::span<const Line> lines, Handover& handover)
     }
 
     const bool isCrash = next < lines.size() && lines[next].text == "crash";
+    const Base::DateTime now = Engine::Time::Now();
     if (!isCrash) {
         driver.Quit();
         driver.RequireCleanLog();
+        driver.Close();
+        driver.RequireCleanLog();
     }
-    handover = {next + 1, Engine::Time::Now(), next < lines.size()};
+    handover = {next + 1, now, next < lines.size()};
     if (isCrash)
         raise(SIGKILL);
 }

@@ -9,6 +9,10 @@ namespace Play {
 class Probe : public Engine::Behaviour {
     void OnQuit() override { Engine::Preferences::SetInt("quits", Quits() + 1); }
     void OnFocus(bool hasFocus) override { returns += hasFocus; }
+    void OnDestroy() override {
+        if (!lastWords.empty())
+            Base::Log::Error(lastWords);
+    }
 
     int Quits() const { return Engine::Preferences::GetInt("quits"); }
     Base::DateTime Now() const { return Engine::Time::Now(); }
@@ -16,8 +20,9 @@ class Probe : public Engine::Behaviour {
 
     int count = 3;
     int returns = 0;
+    std::string lastWords;
 
-    DESCRIBE(Probe, Engine::Behaviour, count, returns, Quits, Now, SetComplaint)
+    DESCRIBE(Probe, Engine::Behaviour, count, returns, lastWords, Quits, Now, SetComplaint)
 };
 
 REGISTER(Probe)
