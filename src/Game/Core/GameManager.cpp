@@ -194,6 +194,7 @@ void GameManager::OnFocus(bool hasFocus) {
     if (!gameInitialized)
         return;
     if (!hasFocus) {
+        TimeData::Instance()->RefreshFocusLostDateTime();
         SaveImmediate();
         return;
     }
@@ -213,7 +214,9 @@ void GameManager::SaveImmediate() {
     PlayerData::Instance()->SaveData();
     StatisticsData::Instance()->SetTotalPlayTime(TotalPlayTime());
     StatisticsData::Instance()->SaveData();
-    TimeData::Instance()->RefreshFocusLostDateTime();
+    // A window that is closed while hidden was left when it went, and the absence counts from then.
+    if (Engine::Application::HasFocus())
+        TimeData::Instance()->RefreshFocusLostDateTime();
     TimeData::Instance()->SaveData();
     WorldData::Instance()->SaveData();
     if (const auto saves = SaveManager::Instance())

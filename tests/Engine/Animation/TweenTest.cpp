@@ -94,6 +94,20 @@ TEST_F(Tweening, ASequenceRunsItsPartsInTurn) {
     EXPECT_EQ(calls, "!ab!abab!");
 }
 
+TEST_F(Tweening, TurnsGoTheWholeWayAndAPunchComesBack) {
+    Tweens::Rotate(object, {0, 0, 360}, 1).SetEase(Ease::Linear);
+    Tweens::PunchScale(object, Vec3(1), 1, 1);
+    RunSeconds(0.5);
+    EXPECT_NEAR(object.LocalEulerAngles().z, 180, 0.1);
+    EXPECT_NEAR(object.LocalScale().x, 1.5, 0.01);
+    RunSeconds(1);
+    EXPECT_EQ(object.LocalScale(), Vec3(1));
+
+    object.SetEulerAngles({0, 90, 0});
+    Tweens::RotateBy(object, {0, 0, 90}, 1).Complete();
+    EXPECT_NEAR(object.Forward().y, 1, 0.001);
+}
+
 TEST_F(Tweening, DiesWithItsTargetOrOnAnError) {
     Testing::ExpectError("broken");
     const Tween broken = Tweens::Float(object, 0, 1, 1, [](float) { throw Base::Error("broken"); });

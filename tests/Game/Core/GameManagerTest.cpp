@@ -99,6 +99,14 @@ TEST_F(GameManagerTest, PlayTimeAddsUpOverRunsUntilTheProfileIsDeleted) {
     EXPECT_EQ(Hub().TotalPlayTime(), 1);
 }
 
+TEST_F(GameManagerTest, QuittingWhileHiddenKeepsTheAbsence) {
+    RunSeconds(3);
+    runtime->SetFocus(false);
+    runtime->RunFrame(7200);
+    runtime->Quit();
+    EXPECT_EQ(TimeData::Instance()->GetSecondsSinceFocusLost(), 7200);
+}
+
 TEST_F(GameManagerTest, ANewPlayersMilestonesAreStillThereAtTheSecondStart) {
     Statistics().SetHighestTierReached(30);
     Quit();
