@@ -127,6 +127,11 @@ std::string UIParameters::EggsDistributionMultipleRandomText() const {
     return Localization::Localize(eggsTexts.back().multipleKey);
 }
 
+std::string UIParameters::PetFamilyText(PetCategory family, bool plural) const {
+    const FamilyText& texts = familyTexts.at(FamilyIndex(family));
+    return Localization::Localize(plural ? texts.pluralKey : texts.singularKey);
+}
+
 std::string UIParameters::EggsTitleTextInfoText() const {
     return Localization::Localize(eggsTitleTextInfoKey);
 }
@@ -147,6 +152,10 @@ void UIParameters::Check() const {
     for (const EggsText& texts : eggsTexts) {
         Localization::RequireKnownKey(texts.singleKey);
         Localization::RequireKnownKey(texts.multipleKey);
+    }
+    for (const FamilyText& texts : familyTexts) {
+        Localization::RequireKnownKey(texts.singularKey);
+        Localization::RequireKnownKey(texts.pluralKey);
     }
     for (const std::string& key : {eggsTitleTextInfoKey, unlockPetTitleTextInfoKey, unlockNewPetFromGeneratorKey})
         Localization::RequireKnownKey(key);

@@ -36,6 +36,13 @@ public:
         DESCRIBE_RECORD(EggsText, singleKey, multipleKey)
     };
 
+    struct FamilyText {
+        std::string singularKey;
+        std::string pluralKey;
+
+        DESCRIBE_RECORD(FamilyText, singularKey, pluralKey)
+    };
+
     static constexpr std::string_view kTextGap = "   ";
     static constexpr std::string_view kTextArrowUp = R"(<sprite name="Arrow_Up">)";
     static constexpr std::string_view kTextArrowDown = R"(<sprite name="Arrow_Down">)";
@@ -92,6 +99,8 @@ public:
     // Localized
     std::string ProbabilityText(PetRarity rarity) const;
     std::string EggsDistributionMultipleRandomText() const;
+    // Dragons, drakes, blobs and phoenixes; throws for a later family, which only PetsList names.
+    std::string PetFamilyText(PetCategory family, bool plural) const;
     std::string EggsTitleTextInfoText() const;
     std::string UnlockPetTitleTextInfoText() const;
     std::string UnlockNewPetFromGeneratorText() const;
@@ -150,6 +159,7 @@ private:
     Base::Ref<Hollowpine::BigIntegerDisplay> bigIntegerDisplay;
     std::array<RarityStyle, kPetRarities.size()> rarities;
     std::array<EggsText, kPetRarities.size() + 1> eggsTexts;  // the last is for random eggs
+    std::array<FamilyText, 4> familyTexts;
     std::string eggsTitleTextInfoKey;
     std::string unlockPetTitleTextInfoKey;
     std::string unlockNewPetFromGeneratorKey;
@@ -163,7 +173,7 @@ private:
              metaRewardEggLegendaryGlowColor, metaRewardKey01GlowColor, metaRewardKey02GlowColor,
              metaRewardKey03GlowColor, tleCurrencyGlowColor, textGradientLightBlue, textGradientLightGreen,
              textGradientLightPink, textGradientKey01, textGradientKey02, textGradientKey03, textGradientTLECurrency,
-             textGradientTLEPetFamily, bigIntegerDisplay, rarities, eggsTexts, eggsTitleTextInfoKey,
+             textGradientTLEPetFamily, bigIntegerDisplay, rarities, eggsTexts, familyTexts, eggsTitleTextInfoKey,
              unlockPetTitleTextInfoKey, unlockNewPetFromGeneratorKey)
 };
 

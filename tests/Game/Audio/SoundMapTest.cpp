@@ -8,9 +8,11 @@
 #include "Game/Audio/AudioManager_Orbix.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/PlayerStat.h"
+#include "Game/Data/WorldData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_Credit.h"
+#include "Game/UI/Pages/PagesPanel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 
@@ -152,6 +154,21 @@ TEST_F(SoundMapTest, WhatIsHeardDependsOnWhatHappened) {
     EXPECT_THAT(hit(DamageSeverity::Normal), IsEmpty());
 }
 
+TEST_F(SoundMapTest, ThePagesAndABossFightAreHeard) {
+    BootPastTutorial();
+    BottomBarSlot& slot = *PagesPanel::Instance()->GetBottomBarSlots()[PagesPanel::kUpgradesPage];
+    EXPECT_THAT(PlayedBy([&] { slot.Click(); }), ElementsAre("Open"));
+    EXPECT_THAT(PlayedBy([&] { slot.Click(); }), ElementsAre("Close"));
+
+    PetsList::Instance()->GetPetDataByID(0)->AddToDeck();
+    WorldData::Instance()->SetTierCount(2);
+    WorldData::Instance()->SetWorldCount(10);
+    RunSeconds(8);
+    WorldManager::Instance()->HitVoxel({{1'000'000}, Base::Vec3(0), AttackHit::Origin::Touch});
+    RunSeconds(6);
+    EXPECT_THAT(played, IsSupersetOf({"PetShot", "PetHit", "ShieldHit", "CoreExplosion"}));
+}
+
 TEST_F(SoundMapTest, ATimeTravelHasItsOwnMusic) {
     Boot();
     const auto music = [&] {
@@ -162,6 +179,13 @@ TEST_F(SoundMapTest, ATimeTravelHasItsOwnMusic) {
     GameManager::onTimeTravelStarted.Raise();
     EXPECT_EQ(music(), "The Long Way Round");
     EXPECT_THAT(PlayedBy([] { GameManager::onTimeTravel.Raise(); }), testing::Contains("TimeTravel"));
+    EXPECT_EQ(music(), "Small Worlds");
+
+    Player().SetTimeTravel(true);
+    Quit();
+    Boot();
+    EXPECT_EQ(music(), "The Long Way Round");
+    Player().DeleteData(true);
     EXPECT_EQ(music(), "Small Worlds");
 }
 

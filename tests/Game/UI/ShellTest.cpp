@@ -3,10 +3,16 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Data/PlayerStat.h"
+#include "Game/Data/WorldData.h"
+#include "Game/Effects/Bursts/TargetBurst.h"
+#include "Game/Pets/PetData.h"
+#include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/UI/TopBar.h"
 #include "Game/UI/UIMainCanvas.h"
 #include "Game/UI/Upgrades/Page_Upgrades.h"
+#include "Game/World/WorldManager.h"
 
 namespace Game {
 namespace {
@@ -69,6 +75,27 @@ TEST_F(ShellTest, DiamondsCountUpAfterAPauseAndFromTheNumberShown) {
 TEST_F(ShellTest, TheGoldOfTierOneThousandHasASuffix) {
     Player().SetGold(GameManager::GetOverallVoxelEarningsAtTier(1000) * 1'000'000'000);
     EXPECT_THAT(TextOf("goldCounter/label"), testing::MatchesRegex("[0-9.]{5}[a-z]+"));
+}
+
+TEST_F(ShellTest, NoNumberAtTheBossOfTierOneThousandLacksASuffix) {
+    PetsList::Instance()->GetPetDataByID(0)->SetUnlocked(true);
+    WorldData::Instance()->SetTierCount(1000);
+    WorldData::Instance()->SetWorldCount(10);
+    Player().SetGold(GameManager::GetOverallVoxelEarningsAtTier(1000) * 1000);
+    Player().SwipePower()->SetLevel(1000);
+    RunSeconds(3);
+    ASSERT_TRUE(WorldManager::Instance()->IsBoss());
+    for (const auto& label : Engine::Scene::FindAll<Engine::Label>())
+        EXPECT_THAT(label->PlainText(), testing::Not(testing::HasSubstr("??")));
+}
+
+TEST_F(ShellTest, AnArrivingCoinBumpsTheGoldIconAlone) {
+    const auto scaleOf = [](std::string_view icon) { return The<Engine::Image>(icon).Owner().LocalScale().x; };
+    TargetBurst::onParticleReachedTarget.Raise(Spawn<TargetBurst>());
+    EXPECT_GT(scaleOf("goldCounter/icon"), 1.1f);
+    EXPECT_EQ(scaleOf("diamondsCounter/icon"), 1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(scaleOf("goldCounter/icon"), 1);
 }
 
 TEST_F(ShellTest, TheHudComesBackBehindAScreenThatIsFullyWhite) {

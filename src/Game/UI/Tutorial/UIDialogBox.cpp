@@ -207,8 +207,11 @@ void UIDialogBox::CheckTier() {
 }
 
 void UIDialogBox::OnPlayerStatUpgraded(const PlayerStat& stat, int, bool, const std::string&) {
-    if (ftueState == PurchaseUpgrade && stat.Level() >= kUpgradeLevelToReach) {
-        GoToNextFTUEState();
+    if (ftueState == PurchaseUpgrade) {
+        if (stat.Level() >= kUpgradeLevelToReach)
+            GoToNextFTUEState();
+        else if (IsStepForced())
+            AffordForcedUpgrade();  // the step may take more than the one level that was paid for
     } else if (ftueState == UpgradeCompanion) {
         if (stat.ID > kLastSwipeStatID)
             GoToNextFTUEState();

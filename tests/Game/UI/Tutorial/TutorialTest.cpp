@@ -1,5 +1,8 @@
 
+#include "Engine/Input/Input.h"
+#include "Engine/Input/Screen.h"
 #include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameTest.h"
@@ -15,7 +18,9 @@
 #include "Game/UI/Tutorial/FTUEStep.h"
 #include "Game/UI/Tutorial/TutorialRules.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
+#include "Game/UI/Tutorial/UI_FTUEHand.h"
 #include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
+#include "Game/UI/Upgrades/UIUpgradePanel.h"
 #include "Game/World/WorldManager.h"
 #include "Support/Base/ExpectedLog.h"
 
@@ -133,6 +138,54 @@ TEST_F(TutorialTest, AnUpgradeThatIsAskedForCanAlwaysBePaid) {
     Player().CriticalStrength()->IncreaseLevel("test");
     EXPECT_EQ(Player().Gold(), 100);
     EXPECT_EQ(Step(), UpgradeCompanion);
+}
+
+TEST_F(TutorialTest, APlayerWithoutGoldIsNotStrandedBehindTheCover) {
+    GoTo(PurchaseUpgrade);
+    EnterWorld(10);
+    UIUpgradePanel& panel = *PagesPanel::Instance()->Owner().Find("swipePower")->Get<UIUpgradePanel>();
+    for (int level = 1; level < 3; ++level) {
+        ASSERT_TRUE(panel.IsUpgradable()) << level;
+        panel.IncreaseStatLevel();
+    }
+    EXPECT_EQ(Step(), Defeat1Boss);
+    EXPECT_EQ(Player().Gold(), 0);
+}
+
+TEST_F(TutorialTest, ThePromptOfTheWelcomeBlinksAfterTwoSeconds) {
+    const Engine::Label& prompt = *Part("tapToContinueText").Get<Engine::Label>();
+    RunSeconds(1.9);
+    EXPECT_FALSE(prompt.IsEnabled());
+    RunSeconds(0.2);
+    EXPECT_TRUE(prompt.IsEnabled());
+
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 70; ++frame) {
+        RunFrames();
+        alphas.push_back(prompt.Alpha());
+    }
+    EXPECT_LT(std::ranges::min(alphas), 0.1f);
+    EXPECT_GT(std::ranges::max(alphas), 0.9f);
+}
+
+TEST_F(TutorialTest, TheHandGivesWayToARealFinger) {
+    namespace Feed = Engine::Input::Feed;
+    const Engine::Image& hand =
+        *Engine::Scene::FindFirst<UI_FTUEHand>()->Owner().Find("handImage")->Get<Engine::Image>();
+    GoTo(DestroyBlocks);
+    RunSeconds(3);
+    EXPECT_TRUE(hand.IsEnabled());
+
+    Base::Vec2 finger = Engine::Screen::Size() / 2.0f;
+    Feed::MouseDown(Engine::MouseButton::Left, finger);
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames();
+        Feed::MouseMove(finger += Base::Vec2(25, 0));
+    }
+    EXPECT_FALSE(hand.IsEnabled());
+    Feed::MouseUp(Engine::MouseButton::Left, finger);
+    RunFrames(3);
+    EXPECT_TRUE(hand.IsEnabled());
 }
 
 TEST_F(TutorialTest, EveryStepShowsATextThatFitsAndTheRightOnesAreForced) {
