@@ -130,7 +130,8 @@ TEST_F(SoundMapTest, WithBothSwitchesOffEvenTheNextStartIsSilentButForTheGiftBox
 
 TEST_F(SoundMapTest, WhatIsHeardDependsOnWhatHappened) {
     Boot();
-    TerrainVoxel& block = *Engine::Scene::FindFirst<TerrainVoxel>();
+    RunSeconds(1);
+    TerrainVoxel& block = *WorldManager::Instance()->GetClosestAliveVoxelFromPosition(Base::Vec3(0));
     const auto hit = [&](DamageSeverity severity) {
         return PlayedBy([&] { WorldManager::onVoxelHit.Raise(block, {.m_AttackDamage = {1, severity}}); });
     };
