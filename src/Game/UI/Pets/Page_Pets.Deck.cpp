@@ -1,0 +1,164 @@
+#include "Game/UI/Pets/Page_Pets.h"
+
+#include "Game/UI/Pets/PetDeckButton_Identifier.h"
+#include "Game/UI/Pets/UICompanionsLoadout.h"
+#include "Game/UI/Pets/UICompanionDetail.h"
+#include "Engine/UI/Label.h"
+#include "Base/Format.h"
+#include "Base/Log.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Pets/PetData.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Game/Shop/DiamondPayment.h"
+#include "Game/UI/Pets/UICompanionSlot.h"
+#include "Game/UI/Pets/UIPetFrame_V2.h"
+#include "Game/UI/UIParameters.h"
+#include "Hollowpine/Extensions/CanvasGroupExtensions.h"
+#include "QZR/Localization/Localization.h"
+
+namespace Game {
+namespace {
+
+int SlotPrice(int slot) {
+    return DesignData().GetGameParametersData()->GetPetSlotPrice(slot);
+}
+
+UICompanionSlot::Status StatusOfSlot(int slot) {
+    using enum UICompanionSlot::Status;
+    const PlayerData& player = *PlayerData::Instance();
+    if (!player.PetSlotIsUnlocked(std::max(slot - 1, 0)))
+        return FullLock;
+    if (!player.PetSlotIsUnlocked(slot))
+        return Locked;
+    return player.PetSlotIsEmpty(slot) ? Unassigned : Assigned;
+}
+
+}  // namespace
+
+void Page_Pets::DisplayLayout(bool detail) {
+    DisableSwitchStatus();
+    titleText->SetText(QZR::Localization::Localize(detail ? titleStatisticsKeyID : titleCompanionsKeyID));
+    buttonCompanionsDeck->SetActive(detail);
+    buttonCompanionsDetails->SetActive(!detail);
+    Hollowpine::SetInteractable(*layoutPetsDeck, !detail, 0);
+    Hollowpine::SetInteractable(*layoutPetsDeckUnlocks, !detail, 0);
+    Hollowpine::SetInteractable(*layoutCompanionsDetail, detail, 0);
+    if (detail)
+        RefreshCompanionsDetails();
+}
+
+Base::Ref<PetData> Page_Pets::GetDeckSlotPetData(int deckSlotIndex) {
+    return PetsList::Instance()->GetPetDataByID(PlayerData::Instance()->GetPetIDAtDeckSlot(deckSlotIndex));
+}
+
+void Page_Pets::RefreshDeck() {
+    RefreshPetSlots();
+    RefreshCompanionsLoadoutDisplay();
+    RefreshTotalCompanionsDPSText();
+    RefreshPetDeckButtonDisplay();
+    RefreshPetsInventory();
+}
+
+void Page_Pets::RefreshPetSlots() {
+    for (int slot = 0; slot < std::ssize(companionSlots); ++slot)
+        RefreshPetSlot(slot);
+}
+
+void Page_Pets::RefreshPetSlot(int petSlotIndex) {
+    const Base::Ref<PetData> pet = GetDeckSlotPetData(petSlotIndex);
+    petFrames.at(petSlotIndex)->SetPetData(pet, UIPetFrame_V2::EggGaugeDisplay::Full);
+    companionSlots.at(petSlotIndex)->SetPrice(SlotPrice(petSlotIndex));
+    companionSlots.at(petSlotIndex)->SetStatus(StatusOfSlot(petSlotIndex));
+    companionDetails.at(petSlotIndex)->DisplayStats(pet);
+}
+
+void Page_Pets::RefreshCompanionsDetails() {
+    for (int slot = 0; slot < std::ssize(companionDetails); ++slot)
+        companionDetails[slot]->DisplayStats(GetDeckSlotPetData(slot));
+    RefreshTotalCompanionsDPSText();
+}
+
+void Page_Pets::RefreshTotalCompanionsDPSText() {
+    RestartRoutine(totalRefresh, WriteTotalCompanionsDPS());
+}
+
+// The bonuses that the total depends on may settle after the change that caused the refresh.
+Engine::Routine Page_Pets::WriteTotalCompanionsDPS() {
+    const auto write = [this] {
+        const Base::BigInteger total = GameManager::GetEquippedPetsTotalAverageDPS(true);
+        totalCompanionsDPSText->SetText(UIParameters::Instance()->GetBigIntegerDisplay().GetFullCleanDisplay(total));
+    };
+    write();
+    co_await NextFrame();
+    co_await NextFrame();
+    write();
+}
+
+void Page_Pets::PetSlotClicked(int index) {
+    DiamondPayment::Of(*this).Request(SlotPrice(index), [this, index](int) { UnlockPetSlot(index); });
+    DisableSwitchStatus();
+}
+
+void Page_Pets::UnlockPetSlot(int petSlotIndex) {
+    PlayerData& player = *PlayerData::Instance();
+    if (player.PetSlotIsUnlocked(petSlotIndex))
+        return;
+    const int amount = SlotPrice(petSlotIndex);
+    if (player.Diamonds() < amount)
+        return Base::Log::Error("Tried to unlock Pet Slot with insufficient diamonds.");
+    player.UnlockPetSlot(petSlotIndex);
+    player.SpendDiamonds(amount, Base::Format("unlock_pet_{0}", petSlotIndex));
+    player.SaveData();
+    onPetSlotPurchased.Raise(petSlotIndex, amount);
+}
+
+void Page_Pets::OnPetSlotUnlocked(int slot) {
+    RefreshPetSlot(slot);
+    if (slot + 1 < std::ssize(companionSlots))
+        RefreshPetSlot(slot + 1);
+}
+
+void Page_Pets::SetCompanionsLoadout(int newLoadoutIndex) {
+    DisableSwitchStatus();
+    PlayerData& player = *PlayerData::Instance();
+    // What follows must not be written back into either loadout.
+    displaySubscriptions.Clear();
+    try {
+        player.SetCurrentLoadoutIndex(newLoadoutIndex);
+        ReplaceDeck(player.CurrentCompanionsLoadout().m_Pets);
+    } catch (const std::exception& error) {
+        Base::Log::Error("The loadout could not be changed: {}", error.what());
+    }
+    ListenWhileDisplayed();
+    player.SaveData();
+    RefreshDeck();
+    RefreshFTUEFocusArrowsVisibility();
+}
+
+void Page_Pets::RefreshCompanionsLoadoutDisplay() {
+    companionsLoadout->RefreshDisplay(PlayerData::Instance()->CurrentCompanionsLoadout().m_Pets);
+}
+
+void Page_Pets::RefreshPetDeckButtonDisplay() {
+    const int current = PlayerData::Instance()->CurrentCompanionLoadoutIndex();
+    for (const auto& button : allDeckButton)
+        button->GetOffButton().SetActive(button->GetCompanionsLoadoutIndex() != current);
+}
+
+void Page_Pets::OnPetAddedToDeck(PetData& pet, int slot) {
+    DisableSwitchStatus();
+    OnDeckSlotChanged(pet, slot);
+}
+
+void Page_Pets::OnDeckSlotChanged(const PetData& /*pet*/, int slot) {
+    PlayerData& player = *PlayerData::Instance();
+    player.CurrentCompanionsLoadout().m_Pets.at(slot) = GetDeckSlotPetData(slot);
+    player.SaveData();
+    RefreshDeck();
+    RefreshFTUEFocusArrowsVisibility();
+}
+
+}  // namespace Game
