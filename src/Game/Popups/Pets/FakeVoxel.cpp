@@ -3,8 +3,6 @@
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Particles/ParticleSystem.h"
-#include "Engine/Scene/SceneObject.h"
 
 namespace Game {
 

@@ -1,7 +1,5 @@
 #include "Game/Popups/Pets/Popup_PetDetails.h"
 
-#include "Game/Pets/World/PetView.h"
-#include "Game/Pets/PetData.h"
 #include "Base/Maths.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Scene/SceneObject.h"
@@ -9,10 +7,9 @@
 #include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Pets/PetData.h"
 #include "Game/Pets/PetGameData.h"
-#include "Engine/UI/Controls/ScrollView.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/RectTransform.h"
+#include "Game/Pets/World/PetView.h"
 
 namespace Game {
 namespace {

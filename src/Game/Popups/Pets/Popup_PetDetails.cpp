@@ -18,12 +18,12 @@
 #include "Game/Pets/World/PetView.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Pets/APetStatViewController.h"
+#include "Game/UI/Pets/PetDisplay.h"
 #include "Game/UI/Text/TextLocalizer_QX.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Widgets/InfoPanel.h"
 #include "QZR/Localization/Localization.h"
-#include "Game/UI/Pets/PetDisplay.h"
 
 namespace Game {
 

@@ -4,7 +4,6 @@
 #include "Game/Pets/PetData.h"
 #include "Game/UI/Pets/PetStatView.h"
 #include "QZR/Localization/Localization.h"
-#include "Engine/Scene/SceneObject.h"
 
 namespace Game {
 

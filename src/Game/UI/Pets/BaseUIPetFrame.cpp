@@ -10,8 +10,8 @@
 #include "Game/Pets/Eggs/EggReward.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
-#include "Game/UI/UIParameters.h"
 #include "Game/UI/Pets/PetDisplay.h"
+#include "Game/UI/UIParameters.h"
 
 template const Base::Type& Base::TypeOf<Game::BaseUIPetFrame>();
 

@@ -1,20 +1,19 @@
 #include "Game/UI/Pets/Page_Pets.h"
 
-#include "Engine/UI/Label.h"
 #include "Base/Format.h"
 #include "Engine/Assets/Template.h"
+#include "Engine/UI/Label.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Events/TLEParametersData.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/UI/Pets/PetOrders.h"
 #include "Game/UI/Pets/UIPetFrame_V2.h"
 #include "Game/UI/Pets/UIPetSilhouette.h"
 #include "Game/UI/UIParameters.h"
 #include "QZR/Localization/Localization.h"
-#include "Engine/Assets/Template.h"
-#include "Game/UI/Pets/PetOrders.h"
 
 namespace Game {
 

@@ -1,12 +1,12 @@
 #include "Game/UI/Pets/Page_Pets.h"
 
-#include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Controls/ScrollView.h"
-#include "Game/UI/Pages/BottomBarSlot.h"
 #include "Engine/Animation/Tweens.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Time.h"
+#include "Engine/UI/Controls/ScrollView.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Pets/PetData.h"
+#include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pets/UIPetFrame_V2.h"
 
 namespace Game {

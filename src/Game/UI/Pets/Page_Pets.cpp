@@ -115,7 +115,8 @@ void Page_Pets::OnDestroy() {
 
 void Page_Pets::Check() const {
     Page::Check();
-    for (const std::string& key : {titleCompanionsKeyID, titleStatisticsKeyID, pageUnlockTextKeyID, numberOfPetFoundText})
+    for (const std::string& key :
+         {titleCompanionsKeyID, titleStatisticsKeyID, pageUnlockTextKeyID, numberOfPetFoundText})
         Localization::RequireKnownKey(key);
     for (const std::string& key : _filterLabels)
         Localization::RequireKnownKey(key);
@@ -258,7 +259,8 @@ void Page_Pets::RefreshFTUEFocusArrowsVisibility() {
     const bool levelsUp = TutorialState() == FTUEState::LevelUpPet;
     const bool pointsAtDeck = levelsUp && !PlayerData::Instance()->PetSlotIsEmpty(0);
     focusArrowFTUECompanionSlot->SetVisibility(pointsAtDeck);
-    focusArrowFTUEInventory->SetVisibility(TutorialState() == FTUEState::AssignCompanion || (levelsUp && !pointsAtDeck));
+    focusArrowFTUEInventory->SetVisibility(TutorialState() == FTUEState::AssignCompanion ||
+                                           (levelsUp && !pointsAtDeck));
 }
 
 }  // namespace Game

@@ -10,14 +10,10 @@ std::array<int, 4> SortKey(const PetData& pet, PetOrder order) {
     const int rarity = static_cast<int>(pet.GetRarity());
     const int family = static_cast<int>(pet.GetPetGameData().category);
     switch (order) {
-    case PetOrder::Level:
-        return {-pet.Level(), -rarity, family, pet.ID()};
-    case PetOrder::Family:
-        return {family, pet.ID()};
-    case PetOrder::Rarity:
-        return {rarity, pet.ID()};
-    case PetOrder::DescendingRarity:
-        return {-rarity, pet.ID()};
+    case PetOrder::Level: return {-pet.Level(), -rarity, family, pet.ID()};
+    case PetOrder::Family: return {family, pet.ID()};
+    case PetOrder::Rarity: return {rarity, pet.ID()};
+    case PetOrder::DescendingRarity: return {-rarity, pet.ID()};
     }
     return {pet.ID()};
 }

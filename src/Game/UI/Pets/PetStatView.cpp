@@ -1,7 +1,7 @@
 #include "Game/UI/Pets/PetStatView.h"
 
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 

@@ -81,7 +81,8 @@ void PetStatViewController::DrawAverageDPS(const PetData& pet, PetStatView& view
     Show(pet, view, texts, Localization::Localize(_averageDPSLock));
 }
 
-std::string PetStatViewController::StackingSentence(const PetEffectData& effect, std::string_view name, int level) const {
+std::string PetStatViewController::StackingSentence(const PetEffectData& effect, std::string_view name,
+                                                    int level) const {
     std::string text = Localization::Localize(_petEffectStackingMainSentenceLoc);
     text = Base::Replace(text, "%EffectName%", name);
     text = Base::Replace(text, "%EffectValue%", Base::ToString(effect.GetStackingEffectValueFloat(level, 1), "0.###"));

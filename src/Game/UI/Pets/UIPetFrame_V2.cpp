@@ -9,9 +9,9 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/UI/Pets/PetDisplay.h"
 #include "Game/UI/Pets/PetFrameAtlasSprites.h"
 #include "QZR/Localization/Localization.h"
-#include "Game/UI/Pets/PetDisplay.h"
 
 namespace Game {
 
@@ -107,7 +107,8 @@ void UIPetFrame_V2::RefreshPetLevel() {
     if (!petData)
         return;
     const std::string_view color = petData->IsBoosted() ? "green" : "white";
-    petLevel->SetText(LevelText(petLevelIDKey, Base::Format("<color={0}>{1}</color>", color, petData->EffectiveLevel())));
+    petLevel->SetText(
+        LevelText(petLevelIDKey, Base::Format("<color={0}>{1}</color>", color, petData->EffectiveLevel())));
 }
 
 void UIPetFrame_V2::RefreshEggGauge(int price) {

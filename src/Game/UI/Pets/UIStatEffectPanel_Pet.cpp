@@ -5,9 +5,8 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
-#include "Game/UI/UIParameters.h"
-#include "Base/Maths.h"
 #include "Game/UI/Pets/PetDisplay.h"
+#include "Game/UI/UIParameters.h"
 
 namespace Game {
 

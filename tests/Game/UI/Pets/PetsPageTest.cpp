@@ -1,6 +1,9 @@
+#include "Engine/Assets/Assets.h"
+#include "Engine/Assets/Template.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Pets/PetGameData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Pets/Popup_CompanionsLoadouts.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
@@ -13,10 +16,7 @@
 #include "Game/UI/Pets/UIStatEffectPanel_Pet.h"
 #include "Game/UI/Pets/UI_FamilyBonusPanel.h"
 #include "Game/UI/ShellTest.h"
-#include "Game/Pets/PetGameData.h"
 #include "Support/Base/ExpectedLog.h"
-#include "Engine/Assets/Assets.h"
-#include "Engine/Assets/Template.h"
 
 namespace Game {
 namespace {
