@@ -1,0 +1,110 @@
+#include "Server/Catalogue.h"
+
+#include "Base/Errors.h"
+#include "Base/Files.h"
+#include "Base/Hashes.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Server {
+
+using Base::DateTime;
+using nlohmann::json;
+
+namespace {
+
+// Gives the content the window that is open now, or else the next one.
+void ApplySchedule(json& properties, const json& schedule, DateTime now) {
+    const DateTime first = DateTime::ParseExact(schedule.at("from").get<std::string>(), "yyyy-MM-dd");
+    const int everyDays = schedule.at("everyDays");
+    const int lastsDays = schedule.at("lastsDays");
+    if (lastsDays < 1 || lastsDays > everyDays)
+        throw Base::FormatError("lastsDays must be from 1 to everyDays.");
+
+    const int day = std::max(0, (now - first).Days());
+    const int window = day / everyDays + (day % everyDays < lastsDays ? 0 : 1);
+    const DateTime start = first.AddDays(window * everyDays);
+    properties["m_StartTime"] = start.ToString("s") + "Z";
+    properties["m_DurationInSeconds"] = int64_t{lastsDays} * 86'400;
+    // The game remembers by id which promotions it has shown, so each window is an offer of its own.
+    properties["m_TLEId"] = properties.at("m_TLEId").get<std::string>() + start.ToString("'_'yyyyMMdd");
+}
+
+json ResolveContents(const json& authored, DateTime now) {
+    json contents = json::array();
+    for (const json& content : authored.get_ref<const json::array_t&>()) {
+        json properties = content.at("properties");
+        if (content.contains("schedule"))
+            ApplySchedule(properties, content.at("schedule"), now);
+        contents.push_back({{"contentId", content.at("contentId").get<std::string>()},
+                            {"tags", content.value("tags", json::array())},
+                            {"version", Base::Hashes::ToHex(Base::Hashes::Md5(properties.dump()))},
+                            {"properties", properties}});
+    }
+    return contents;
+}
+
+void ResolveDates(json& value, DateTime now) {
+    if (value.contains("daysFromToday")) {
+        const DateTime day = now.AddDays(value.at("daysFromToday").get<int>());
+        value = {{"date", {day.Year(), day.Month(), day.Day()}}};
+    } else if (value.is_structured()) {
+        for (json& child : value)
+            ResolveDates(child, now);
+    }
+}
+
+json ResolveRemoteValues(json values, DateTime now) {
+    for (auto& [key, value] : values.get_ref<json::object_t&>()) {
+        ResolveDates(value, now);
+        if (!value.is_string())
+            value = value.dump();
+    }
+    return values;
+}
+
+json ResolveDocuments(const json& documents, DateTime) {
+    return documents.get<std::map<std::string, json::object_t>>();
+}
+
+// Resolves the file once on trial, so that a fault stops the start and not a player's request.
+template <class Resolve>
+json Load(const std::filesystem::path& file, Resolve resolve) {
+    const std::string text = Base::Files::Read(file);
+    try {
+        json authored = json::parse(text);
+        resolve(authored, DateTime::UnixEpoch());
+        return authored;
+    } catch (const std::exception& error) {
+        throw Base::FormatError("{}: {}", file.string(), error.what());
+    }
+}
+
+}  // namespace
+
+struct Catalogue::Files {
+    json contents;
+    json remoteValues;
+    json documents;
+};
+
+Catalogue::Catalogue(const std::filesystem::path& folder)
+    : files(new Files{Load(folder / "content.json", ResolveContents),
+                      Load(folder / "remote-values.json", ResolveRemoteValues),
+                      Load(folder / "documents.json", ResolveDocuments)}) {}
+
+Catalogue::~Catalogue() = default;
+
+json Catalogue::Contents(DateTime now) const {
+    return ResolveContents(files->contents, now);
+}
+
+json Catalogue::RemoteValues(DateTime now) const {
+    return ResolveRemoteValues(files->remoteValues, now);
+}
+
+const json& Catalogue::Documents() const {
+    return files->documents;
+}
+
+}  // namespace Server

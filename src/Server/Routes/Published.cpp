@@ -1,0 +1,30 @@
+// What is the same for every player: content and remote values.
+#include "Server/Catalogue.h"
+#include "Server/Routes/Routes.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Server::Routes {
+
+using nlohmann::json;
+
+Response GetContentManifest(const Call& call) {
+    json entries = call.catalogue.Contents(call.now);
+    for (json& entry : entries)
+        entry.erase("properties");
+    return Reply({{"entries", entries}});
+}
+
+Response GetContent(const Call& call) {
+    for (const json& content : call.catalogue.Contents(call.now)) {
+        if (content.at("contentId").get<std::string>() == call.tail)
+            return Reply(content);
+    }
+    throw Refusal(Status::NotFound, "NoSuchContent");
+}
+
+Response GetRemoteValues(const Call& call) {
+    return Reply({{"values", call.catalogue.RemoteValues(call.now)}});
+}
+
+}  // namespace Server::Routes

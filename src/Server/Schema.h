@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Server/Database.h"
+
+namespace Server {
+
+// All that the service stores. Times are Unix seconds, and a secret is kept only as its digest.
+inline constexpr Sql kSchema = R"(
+    CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, realm INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS tokens (
+        digest BLOB PRIMARY KEY, realm INTEGER NOT NULL, use INTEGER NOT NULL, account INTEGER NOT NULL,
+        expires INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expires);
+    CREATE TABLE IF NOT EXISTS identities (
+        realm INTEGER, provider BLOB, digest BLOB, account INTEGER NOT NULL,
+        PRIMARY KEY (realm, provider, digest), UNIQUE (account, provider));
+    CREATE TABLE IF NOT EXISTS logins (
+        email_digest BLOB PRIMARY KEY, account INTEGER NOT NULL, salt BLOB NOT NULL, iterations INTEGER NOT NULL,
+        digest BLOB NOT NULL);
+
+    CREATE TABLE IF NOT EXISTS manifests (account INTEGER PRIMARY KEY, revision INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS files (
+        account INTEGER, name BLOB, tag BLOB NOT NULL, size INTEGER NOT NULL, modified INTEGER NOT NULL,
+        PRIMARY KEY (account, name));
+    CREATE TABLE IF NOT EXISTS objects (account INTEGER, tag BLOB, bytes BLOB NOT NULL, PRIMARY KEY (account, tag));
+    CREATE TABLE IF NOT EXISTS transfers (
+        digest BLOB PRIMARY KEY, method BLOB NOT NULL, account INTEGER NOT NULL, tag BLOB NOT NULL,
+        size INTEGER NOT NULL, expires INTEGER NOT NULL);
+
+    CREATE TABLE IF NOT EXISTS documents (
+        account INTEGER, collection BLOB, id BLOB, fields BLOB NOT NULL, PRIMARY KEY (account, collection, id));
+)";
+
+}  // namespace Server

@@ -1,0 +1,73 @@
+#include "Server/Service.h"
+
+#include "Base/Log.h"
+#include "Server/Catalogue.h"
+#include "Server/Database.h"
+#include "Server/Listener.h"
+#include "Server/Routes/Routes.h"
+#include "Server/Schema.h"
+
+#include <chrono>
+#include <mutex>
+
+namespace Server {
+
+namespace {
+
+Base::DateTime SystemTime() {
+    return Base::DateTime::FromUnixSeconds(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+}
+
+}  // namespace
+
+struct Service::Running {
+    explicit Running(const Options& options)
+        : clock(options.clock ? options.clock : SystemTime),
+          catalogue(options.contentFolder),
+          database(options.stateFolder / "server.db", kSchema),
+          listener(options.host, options.port, [this](const Request& request) { return Answer(request); }) {}
+
+    Response Answer(const Request& request) {
+        const std::scoped_lock lock(mutex);
+        const Base::DateTime now = clock();
+        Response response = Attempt(request, now);
+        response.date = now.ToString("r");
+        return response;
+    }
+
+    // A request that is refused, or that fails half way, changes nothing.
+    Response Attempt(const Request& request, Base::DateTime now) {
+        try {
+            Transaction transaction(database);
+            Response response = Routes::Dispatch({request, database, catalogue, now});
+            transaction.Commit();
+            return response;
+        } catch (const Refusal& refusal) {
+            return refusal.ToResponse();
+        } catch (const std::exception& error) {
+            // Without the path, which may hold a pre-signed address.
+            Base::Log::Error("[Server] A request failed: {}", error.what());
+            return Refusal(Status::InternalError, "InternalError").ToResponse();
+        }
+    }
+
+    std::function<Base::DateTime()> clock;
+    Catalogue catalogue;
+    Database database;
+    std::mutex mutex;
+    Listener listener;  // last, so that its threads end before what they use
+};
+
+Service::Service(const Options& options) : running(std::make_unique<Running>(options)) {}
+
+Service::~Service() = default;
+
+int Service::Port() const {
+    return running->listener.Port();
+}
+
+const std::string& Service::Url() const {
+    return running->listener.Url();
+}
+
+}  // namespace Server

@@ -1,0 +1,114 @@
+#include "Base/Files.h"
+#include "Server/Message.h"
+#include "Server/ServerTest.h"
+
+#include <future>
+
+namespace Testing {
+namespace {
+
+using Base::DateTime;
+using Service = ServerTest;
+using Published = ServerTest;
+
+TEST_F(Service, TheProbeTellsTheTimeOfItsClock) {
+    const Answer answer = Send("GET", "/probe");
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.date, "Mon, 04 Jan 2027 09:00:00 GMT");
+    EXPECT_EQ(Send("HEAD", "/probe").date, answer.date);
+}
+
+TEST_F(Service, StopsAtOnceAfterStartingAndNeverSharesItsPort) {
+    for (int run = 0; run < 20; ++run)
+        Restart();
+    Server::Options options = Options();
+    options.port = service->Port();
+    EXPECT_THROW(Server::Service{options}, Base::Error);
+}
+
+TEST_F(Service, KeepsPlayersApartWhoCallAtOnce) {
+    std::vector<std::future<void>> players;
+    for (int index = 0; index < 8; ++index) {
+        players.push_back(std::async(std::launch::async, [this, index] {
+            const Session player = NewPlayer();
+            const Files files{{"appData.dat", std::to_string(index)}};
+            Save(player, files);
+            EXPECT_EQ(Load(player), files);
+        }));
+    }
+    for (auto& player : players)
+        player.get();
+}
+
+TEST_F(Service, RefusesBadAndOversizedBodies) {
+    const std::string token = NewUser().token;
+    const auto put = [&](const std::string& body) {
+        return SendBytes("PUT", "/platform/documents/cloudSaves/a", token, body).Outcome();
+    };
+    const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& body : std::vector<std::string>{"", "{", "[]", "{\"a\":\"\xFF\"}", R"({"a":1e999})", deep})
+        EXPECT_EQ(put(body), "400 BadBody") << body.substr(0, 20);
+
+    const std::string oversized(Server::kMaxBodyBytes + 1, ' ');
+    EXPECT_EQ(put(oversized), "413 TooLarge");
+    EXPECT_EQ(PostCompressed("/basic/auth/guest", oversized).Outcome(), "413 TooLarge");
+    EXPECT_EQ(Send("DELETE", "/probe").Outcome(), "404 NoSuchRoute");
+    EXPECT_EQ(Send("GET", "/" + std::string(8000, 'a')).Outcome(), "404 NoSuchRoute");
+}
+
+TEST_F(Published, OffersFollowTheCalendar) {
+    // The time asked, and the starts of the VIP week and of the egg weekend that are served then.
+    const std::tuple<DateTime, std::string, std::string> cases[] = {
+        {DateTime(2027, 1, 4), "2027-01-04", "2027-01-08"},
+        {DateTime(2027, 1, 10, 23, 59, 59), "2027-01-04", "2027-01-08"},
+        {DateTime(2027, 1, 11), "2027-01-11", "2027-01-15"},
+        {DateTime(2100, 1, 2), "2099-12-28", "2100-01-01"},
+    };
+    std::set<json> promotionIds;
+    for (const auto& [time, vipStart, eggsStart] : cases) {
+        now = time.ToUnixSeconds();
+        const std::string token = NewPlayer().token;
+        const json entries = Send("GET", "/basic/content/manifest", token).Json().at("entries");
+        ASSERT_EQ(entries.size(), 2u);
+        const auto resolve = [&](const json& entry) -> json {
+            const std::string id = entry.at("contentId");
+            return Send("GET", "/basic/content/objects/" + id, token).Json().at("properties");
+        };
+        const json vip = resolve(entries[0]);
+        const json eggs = resolve(entries[1]);
+        EXPECT_EQ(vip.at("m_TLOName"), "VIPPack");
+        EXPECT_EQ(vip.at("m_StartTime"), vipStart + "T00:00:00Z");
+        EXPECT_EQ(eggs.at("m_StartTime"), eggsStart + "T00:00:00Z");
+        EXPECT_EQ(eggs.at("m_DurationInSeconds"), 3 * 86'400);
+        promotionIds.insert(eggs.at("m_TLEId"));
+    }
+    EXPECT_EQ(promotionIds.size(), 3u);
+}
+
+TEST_F(Published, RemoteValuesAreTextsAndTheWelcomeMailNeverRunsOut) {
+    now = DateTime(2090, 12, 15).ToUnixSeconds();
+    const json values = Send("GET", "/platform/remote-values", NewInstallation()).Json().at("values");
+    EXPECT_EQ(values.at("enable_piggy_bank"), "true");
+    EXPECT_EQ(values.at("can_display_interstitial"), "false");
+    const json mail = json::parse(values.at("mails_data").get<std::string>()).at("mails").at(0);
+    EXPECT_EQ(mail.at("fromDate"), json({{"date", {2090, 12, 13}}}));
+    EXPECT_EQ(mail.at("expirationDate"), json({{"date", {2091, 1, 14}}}));
+}
+
+TEST_F(Published, AnOperatorsFolderIsServedAndAFaultInItStopsTheStart) {
+    Server::Options options = Options();
+    std::filesystem::copy(options.contentFolder, folder / "content");
+    options.contentFolder = folder / "content";
+    Base::Files::WriteAtomically(folder / "content/documents.json", R"({"gamedata/a": {"n": 1}, "gamedata/b": {}})");
+    service.emplace(options);
+    EXPECT_EQ(Send("GET", "/platform/documents/gamedata/a", NewUser().token).Json().at("fields"), json({{"n", 1}}));
+    EXPECT_EQ(Send("GET", "/platform/documents/gamedata/c", NewUser().token).Outcome(), "404 NoSuchDocument");
+
+    Base::Files::WriteAtomically(folder / "content/content.json", R"([{"contentId": "a.b", "properties": {},
+        "schedule": {"from": "2024-01-01", "everyDays": 0, "lastsDays": 1}}])");
+    EXPECT_THAT([&] { service.emplace(options); },
+                testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("content.json: lastsDays")));
+}
+
+}  // namespace
+}  // namespace Testing
