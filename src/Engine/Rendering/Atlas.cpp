@@ -16,7 +16,7 @@ using Base::Vec2Int;
 
 constexpr int kPageSide = 2048;
 constexpr int kWhiteSide = 2;
-constexpr size_t kMostPagesKept = 3;
+constexpr size_t kUsualPageLimit = 3;
 
 // Filled shelf by shelf, each for pictures of about one height.
 class Page {
@@ -56,16 +56,25 @@ private:
 
 std::list<Page> pages;
 int generation = 1;
+size_t pageLimit = kUsualPageLimit;
+bool isRefilling = false;
 
 void Clear() {
     pages.clear();
     ++generation;
+    pageLimit = kUsualPageLimit;
+    isRefilling = false;
 }
 
-// What is still in use comes back by itself during the frame.
+// What is still in use comes back by itself during the frame. The limit then makes room for it: otherwise a few large
+// pictures in a large window would be drawn anew in every frame, and all else with them.
 void ClearWhenFull() {
-    if (pages.size() > kMostPagesKept)
+    if (std::exchange(isRefilling, false))
+        pageLimit = std::max(kUsualPageLimit, pages.size() + 1);
+    if (pages.size() > pageLimit) {
         Clear();
+        isRefilling = true;
+    }
 }
 
 // Repeats the outermost pixels all round, so that filtering never reaches a neighbour.

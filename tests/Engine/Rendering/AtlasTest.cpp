@@ -1,0 +1,53 @@
+#include "Engine/Rendering/Atlas.h"
+
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Text/GlyphCache.h"
+#include "Support/Engine/EngineTest.h"
+
+#include <array>
+
+namespace Engine {
+namespace {
+
+// No two pictures of this size share a page.
+constexpr Vec2 kLarge{1030};
+
+class AtlasTest : public Testing::EngineTest {
+protected:
+    Sprite CountingSprite() {
+        return {Vec2(1), [this](Base::Vec2Int pixels) {
+                    ++rasterCount;
+                    return std::vector<uint8_t>(static_cast<size_t>(pixels.x) * pixels.y * 4);
+                }};
+    }
+
+    int rasterCount = 0;
+};
+
+TEST_F(AtlasTest, WhatIsNoLongerShownIsDroppedAndTheRestComesBack) {
+    Sprite icon = CountingSprite();
+    const int firstGeneration = Atlas::Generation();
+    for (int frame = 0; frame < 9; ++frame) {
+        Graphics::onBeforeFrame.Raise();
+        EXPECT_TRUE(Atlas::IsPage(icon.Region(Vec2(64)).texture));
+        const Font::GlyphRequest letter{.glyph = 0, .pixelSize = 40, .outline = 0, .shift = 0};
+        EXPECT_TRUE(Atlas::IsPage(GlyphCache::Get(Font::Main(false), letter).region.texture));
+        CountingSprite().Region(kLarge);
+    }
+    EXPECT_EQ(Atlas::Generation(), firstGeneration + 2);
+    EXPECT_EQ(rasterCount, 9 + 3);
+}
+
+TEST_F(AtlasTest, AScreenThatNeedsManyPagesSettles) {
+    std::array shown{CountingSprite(), CountingSprite(), CountingSprite(), CountingSprite()};
+    for (int frame = 0; frame < 5; ++frame) {
+        Graphics::onBeforeFrame.Raise();
+        for (Sprite& sprite : shown)
+            sprite.Region(kLarge);
+    }
+    EXPECT_LE(rasterCount, 2 * std::ssize(shown));
+}
+
+}  // namespace
+}  // namespace Engine
