@@ -72,7 +72,7 @@ TEST_F(PaymentsTest, AWarpBossPaysForTheTenTiersThatItLeaps) {
     WorldData& position = *WorldData::Instance();
     position.SetTierCount(30);
     position.SetWorldCount(DesignData().GetWorldParametersData()->worldsPerTier);
-    WorldCore core;
+    WorldCore& core = *Engine::Scene::FindFirst<WorldManager>()->Owner().GetInChildren<WorldCore>(true);
     WorldCore::onWorldCoreExplosion.Raise(core, 30, Engine::Assets::Load<Biome>("WarpZoneBiome"));
 
     EXPECT_EQ(position.TierCount(), 40);

@@ -17,6 +17,7 @@ namespace {
 
 struct PetCombat : GameTest {
     PetCombat() {
+        SkipTutorial();
         PetEvents::onPetAttackHit.Add(&listener, [this](const PetAttackHit& hit) { hits.push_back(hit); });
         PetEvents::onPetProjectileFired.Add(&listener, [this] { ++fired; });
     }
