@@ -7,6 +7,7 @@
 #include "Game/Data/PlayerStat.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Pets/PetEvents.h"
+#include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Popups/Popup.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Game/Shop/PiggyBankParameters.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kMainMusic = 0;
 constexpr int kTimeTravelMusic = 1;
+constexpr std::array kRevealSounds{Sound::RevealCommon, Sound::RevealRare, Sound::RevealEpic, Sound::RevealLegendary};
 
 }  // namespace
 
@@ -81,6 +83,10 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(PiggyBankParameters::onPiggyBankEggsCollected, Sound::Diamonds);
     PlayOn(WorldData::onTierSkipped, Sound::Warp);
     PlayOn(GameManager::onWarp, Sound::Warp);
+
+    const auto playReveal = [this](PetRarity rarity) { Play(kRevealSounds.at(static_cast<size_t>(rarity))); };
+    On(Popup_PetUnlockFlow::onPetRevealed, playReveal);
+    PlayOn(Popup_PetUnlockFlow::onEggImpact, Sound::BlockBreak);
 }
 
 void AudioManager_Orbix::HearMusicCues() {

@@ -92,18 +92,6 @@ TEST_F(WorldEffectsTest, TheLowestQualityKeepsOnlyTheRareEffects) {
     }
 }
 
-TEST_F(WorldEffectsTest, ACancelledShowOffStopsTheLatestShotsBackRoundTheRing) {
-    for (const float shot : {1.0f, 2.0f, 3.0f, 4.0f})
-        Effects().PlayUIHitVFX(Blob(), Vec3(shot));
-    Effects().StopUIVFX(Blob(), true, 2);
-    ASSERT_EQ(Playing("UI_VFXPool_Blob").size(), 1u);
-    EXPECT_EQ(Playing("UI_VFXPool_Blob")[0]->Owner().Position(), Vec3(2));
-
-    Effects().PlayUIHitVFX(Blob(), Vec3(5));
-    Effects().PlayUIHitVFX(Blob(), Vec3(6));
-    EXPECT_EQ(Playing("UI_VFXPool_Blob").size(), 2u);
-}
-
 TEST(PetFamilyIndex, IsTheBitOfASingleFamilyOrElseZero) {
     for (const auto& [category, index] : {std::pair{1, 0}, {32, 5}, {256, 8}, {6, 0}, {0, 0}, {512, 0}})
         EXPECT_EQ(VFXManager_Orbix::GetProperFamilyIndex(static_cast<PetCategory>(category)), index) << category;

@@ -4,7 +4,8 @@
 #include "Game/Pets/Combat/PetAttackProjectileLogic.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetGameData.h"
-#include "Game/Pets/Projectiles/FamilyProjectiles.h"
+#include "Game/Pets/Projectiles/VisualProjectile.h"
+#include "Game/Pets/Reveal/ShowOffEffects.h"
 #include "Game/Pets/Projectiles/PetProjectileList.h"
 #include "Game/Pets/World/PetController.h"
 #include "Game/Pets/World/PetManager.h"
@@ -20,20 +21,7 @@ std::vector<Base::Vec3> MuzzlesOf(const PetAttackProjectileLogic& logic) {
     const auto controller = PetManager::Instance()->GetPetControllerWithPetData(pet);
     if (!controller)
         return {start};
-
-    const PetView& view = controller->GetPetView();
-    const auto points = view.GetAllAttackPointsTransform();
-    switch (pet.GetPetGameData().category) {
-    case PetCategory::Kirin: {
-        const int volley = pet.GetPetGameData().m_NbProjectiles;
-        const int count = static_cast<int>(points.size());
-        return {
-            points[KirinsProjectile::GetStartingPositionIndex(logic.GetProjectileIndex(), count, volley)]->Position()};
-    }
-    case PetCategory::Phoenix:
-    case PetCategory::Sylvan: return {start, view.SecondaryAttackPoint()};
-    default: return {start};
-    }
+    return controller->GetPetView().MuzzlePoints(start, logic.GetProjectileIndex());
 }
 
 }  // namespace
@@ -79,6 +67,16 @@ void VFXManager_Orbix::OnPetProjectileFired(PetAttackProjectileLogic& logic) {
 
 void VFXManager_Orbix::OnStopHitVFX(PetAttackProjectileLogic& logic) {
     StopHitVFX(*logic.GetPetData());
+}
+
+void VFXManager_Orbix::OnPetProjectileFiredFromPetView(PetView& view, Base::Vec3 target, int currentProj, float scale) {
+    if (const auto effects = ShowOffEffects::Of(view))
+        effects->Fire(view, target, currentProj, scale, vfxEnabled);
+}
+
+void VFXManager_Orbix::OnStopProjectileVFXFromPetView(PetView& view, bool isInstantlyHidden, int nbrOfProjectilShot) {
+    if (const auto effects = ShowOffEffects::Of(view))
+        effects->Cancel(view, isInstantlyHidden, nbrOfProjectilShot);
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Pets/PetEvents.h"
 #include "Game/Pets/Projectiles/PetProjectileList.h"
+#include "Game/Pets/World/PetView.h"
 #include "Game/World/Boss/WorldCore.h"
 #include "Game/World/Collectibles/CollectibleItem.h"
 #include "Game/World/Look/VoxelDisplay.h"
@@ -63,6 +64,8 @@ void VFXManager_Orbix::OnEnable() {
     subscriptions.Add(CollectibleItem::onCollectibleCollected, this, &Self::OnCollectibleCollected);
     subscriptions.Add(WorldManagerEvent::onPetAttackHitVoxel, this, &Self::OnPetAttackHitVoxel);
     subscriptions.Add(PetEvents::onPetProjectileFired, this, &Self::OnPetProjectileFired);
+    subscriptions.Add(PetView::onPetShowOffAttack, this, &Self::OnPetProjectileFiredFromPetView);
+    subscriptions.Add(PetView::onPetCancelShowOff, this, &Self::OnStopProjectileVFXFromPetView);
     subscriptions.Add(WorldCore::onWorldCoreExplosion, this, &Self::OnWorldCoreExplosion);
 }
 

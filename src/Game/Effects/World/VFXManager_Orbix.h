@@ -11,6 +11,7 @@ class CollectibleItem;
 class PetAttackProjectileLogic;
 class PetData;
 class PetProjectileList;
+class PetView;
 class TerrainVoxel;
 class VisualProjectile;
 struct AttackHit;
@@ -25,14 +26,9 @@ public:
 
     void OnMeteorImpact();
 
-    // A pet's attack in the world, or as it shows off in a menu. A scale of 0 is 1.
     void PlayMuzzleVFX(const PetData& pet, Base::Vec3 position, Base::Vec3 target);
-    void PlayUIMuzzleVFX(const PetData& pet, Base::Vec3 position, Base::Vec3 target, float scale);
-    void PlayUIHitVFX(const PetData& pet, Base::Vec3 position);
     // The family's latest hit in the world.
     void StopHitVFX(const PetData& pet);
-    // The family's latest `shotCount` flashes and hits in the menus.
-    void StopUIVFX(const PetData& pet, bool isInstantlyHidden, int shotCount);
 
 private:
     using PetProjectilePools = std::vector<Hollowpine::RingPool<VisualProjectile>>;
@@ -50,33 +46,29 @@ private:
 
     void OnPetProjectileFired(PetAttackProjectileLogic& logic);
     void OnStopHitVFX(PetAttackProjectileLogic& logic);
+    void OnPetProjectileFiredFromPetView(PetView& view, Base::Vec3 target, int currentProj, float scale);
+    void OnStopProjectileVFXFromPetView(PetView& view, bool isInstantlyHidden, int nbrOfProjectilShot);
 
     void InitPetProjectilePools();
     PetProjectilePools BuildProjectilePools(const Base::Ref<PetProjectileList>& list, std::string_view holderPrefix);
     // Empty, with an error in the log, when the family has no pool.
     static Base::Ref<VisualProjectile> NextProjectile(const PetData& pet, PetProjectilePools& pools);
-    VFXPools BuildPetPools(const Base::Ref<Hollowpine::VFXList>& list, bool isForUI);
+    VFXPools BuildPetPools(const Base::Ref<Hollowpine::VFXList>& list);
     void PlayPetVFX(const PetData& pet, const Hollowpine::VFXList& list, VFXPools& pools, Base::Vec3 position,
                     Base::Vec3 direction, float scale) const;
-    static void StopLatest(const PetData& pet, const Hollowpine::VFXList& list, VFXPools& pools, bool isInstantlyHidden,
-                           int count);
 
     // One set for each family.
     Engine::OptionalRef<PetProjectileList> petProjectileList;
     Engine::OptionalRef<Hollowpine::VFXList> petMuzzleList;
     Engine::OptionalRef<Hollowpine::VFXList> petHitList;
-    Engine::OptionalRef<Hollowpine::VFXList> petUIMuzzleList;
-    Engine::OptionalRef<Hollowpine::VFXList> petUIHitList;
     PetProjectilePools petProjectilePools;
     VFXPools petMuzzlePools;
     VFXPools petHitPools;
-    VFXPools petUIMuzzlePools;
-    VFXPools petUIHitPools;
 
     bool vfxEnabled = true;
     Base::Subscriptions subscriptions;
 
-    DESCRIBE(VFXManager_Orbix, VFXManager, petProjectileList, petMuzzleList, petHitList, petUIMuzzleList, petUIHitList)
+    DESCRIBE(VFXManager_Orbix, VFXManager, petProjectileList, petMuzzleList, petHitList)
 };
 
 }  // namespace Game

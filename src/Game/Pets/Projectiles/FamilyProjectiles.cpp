@@ -61,9 +61,9 @@ Engine::Routine KirinsProjectile::Move() {
         Base::Log::Warning("KirinProjectile has no startPosition.");
         co_return Death();
     }
-    const Vec3 up = _startPosition->Up();
+    const Vec3 up = _startPosition->Up() * Unit();
     const Vec3 first =
-        _startPosition->Position() + up * YoffsetStartingPos + _startPosition->Forward() * ZoffsetStartingPos;
+        _startPosition->Position() + up * YoffsetStartingPos + _startPosition->Forward() * (ZoffsetStartingPos * Unit());
     const Vec3 second = shot.end + up * YoffsetEndingPos;
     // The start goes along with the pet, for as long as the pet is there.
     const auto along = [&](float t) {
@@ -96,7 +96,7 @@ Engine::Routine KirinsProjectile::Move() {
 Engine::Routine SwervingProjectile::Move() {
     const bool isFromSecondPoint = Base::Random::Range(0, 2) == 1 && shot.shooter;
     const Vec3 start = isFromSecondPoint ? shot.shooter->SecondaryAttackPoint() : shot.start;
-    const Vec3 aside(Base::Normalized(Base::Random::InsideUnitCircle()) * startCircleSize, 0);
+    const Vec3 aside(Base::Normalized(Base::Random::InsideUnitCircle()) * (startCircleSize * Unit()), 0);
 
     for (float t = 0; t < shot.travelDuration;) {
         t += Engine::Time::Delta();

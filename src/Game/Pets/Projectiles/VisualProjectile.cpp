@@ -98,7 +98,11 @@ Engine::Routine VisualProjectile::FlyAlone() {
 }
 
 void VisualProjectile::MoveAlong(float ratio) {
-    Owner().SetPosition(Base::LerpUnclamped(shot.start, shot.end, ratio) + Base::kUp * Lift(ratio));
+    Owner().SetPosition(Base::LerpUnclamped(shot.start, shot.end, ratio) + Base::kUp * (Lift(ratio) * Unit()));
+}
+
+float VisualProjectile::Unit() const {
+    return shot.isShowOff && Owner().Parent() ? Owner().Parent()->WorldScale().x : 1;
 }
 
 void VisualProjectile::LateUpdate() {

@@ -48,6 +48,8 @@ protected:
     virtual float Lift(float /*ratio*/) const { return 0; }
     virtual void OnDeath() {}
     void Arrive();
+    // What one unit of the world measures where it flies: 1, except on a Stage.
+    float Unit() const;
 
     Shot shot;
     Base::Ref<PetAttackProjectileLogic> m_PetAttackProjectileLogic;

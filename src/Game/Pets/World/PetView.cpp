@@ -8,6 +8,7 @@
 #include "Game/Effects/World/VFX_LegendaryPet.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetGameData.h"
+#include "Game/Pets/Projectiles/FamilyProjectiles.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 
 namespace Game {
@@ -140,6 +141,25 @@ Base::Vec3 PetView::SecondaryAttackPoint() const {
     return projectileStartPoints.at(petCategoryID).startPoints.at(1)->Position();
 }
 
+std::vector<Base::Vec3> PetView::MuzzlePoints(Base::Vec3 start, int projectileIndex) const {
+    const PetGameData& design = petData->GetPetGameData();
+    switch (design.category) {
+    case PetCategory::Kirin: {
+        const auto points = GetAllAttackPointsTransform();
+        const int count = static_cast<int>(points.size());
+        return {points[KirinsProjectile::GetStartingPositionIndex(projectileIndex, count, design.m_NbProjectiles)]->Position()};
+    }
+    case PetCategory::Phoenix:
+    case PetCategory::Sylvan: return {start, SecondaryAttackPoint()};
+    default: return {start};
+    }
+}
+
+float PetView::ShowOffUnit() const {
+    constexpr float kShareOfPet = 0.25f;
+    return Owner().WorldScale().x * kShareOfPet;
+}
+
 void PetView::ShowingOff(const Engine::SceneObject& target) {
     StartShowOff(target.Position(), 0);
 }
@@ -147,7 +167,7 @@ void PetView::ShowingOff(const Engine::SceneObject& target) {
 void PetView::ShowingOff() {
     constexpr float kReach = 10;
     constexpr float kScale = 3;
-    StartShowOff(Owner().Position() + Owner().Forward() * kReach, kScale);
+    StartShowOff(Owner().Position() + Owner().Forward() * (kReach * ShowOffUnit()), kScale);
 }
 
 void PetView::StartShowOff(Base::Vec3 target, float scale) {

@@ -42,6 +42,11 @@ public:
     std::span<const Base::Ref<Engine::SceneObject>> GetAllAttackPointsTransform() const;
     Base::Vec3 MainAttackPoint() const;
     Base::Vec3 SecondaryAttackPoint() const;
+    // Where the shot of that rank flashes, which for most families is just at its start.
+    std::vector<Base::Vec3> MuzzlePoints(Base::Vec3 start, int projectileIndex) const;
+
+    // What one unit of the world measures in a show-off: a staged pet is drawn far larger than its shots.
+    float ShowOffUnit() const;
 
     // One attack for show, at a target or straight ahead.
     void ShowingOff(const Engine::SceneObject& target);

@@ -12,6 +12,8 @@
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetEvents.h"
 #include "Game/Pets/PetGameData.h"
+#include "Game/Pets/Reveal/PetsPopupSystem.h"
+#include "Game/Pets/Reveal/RevealSteps.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 
 namespace Game {
@@ -42,10 +44,7 @@ void Egg::SetPetData(Base::Ref<PetData> pet) {
     petData = std::move(pet);
     if (!petData)
         return;
-    const PetData::EggParameter& look = petData->GetEggParameter();
-    eggMeshRenderer->material = look.eggMaterial;
-    eggOutlineRenderer->SetColor("_Color", look.outlineColor);
-    eggOutlineRenderer->SetFloat("_Opacity", look.outlineOpacity);
+    Reveal::DressEgg(*petData, *eggMeshRenderer, *eggOutlineRenderer);
     ShowLegendaryVFX();
 }
 
@@ -93,6 +92,13 @@ Engine::Routine Egg::HandleCollectAnimation() {
     viewAnimator->speed = speedFactor;
     viewAnimator->SetTrigger("collect");
     co_await Seconds(kCollectClipSeconds / speedFactor);
+}
+
+// Those who hear of the collection may lay this egg anew, so what it held is read first.
+void Egg::EndCollect() {
+    const PetDatas hatching = m_UnlockPet ? PetDatas{petData} : PetDatas{};
+    CollectibleItem::EndCollect();
+    PetsPopupSystem::PlayUnlockPetFlow(hatching);
 }
 
 }  // namespace Game

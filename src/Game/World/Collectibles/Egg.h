@@ -26,6 +26,7 @@ public:
 private:
     void Collect() override;
     Engine::Routine HandleCollectAnimation() override;
+    void EndCollect() override;
     Engine::Routine CoShine();
     void ShowLegendaryVFX();
 

@@ -12,6 +12,7 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
+#include "Game/Pets/Reveal/PetsPopupSystem.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Tutorial/BarBlockers.h"
 #include "Game/UI/Tutorial/FTUE.h"
@@ -62,6 +63,8 @@ protected:
 
     void GoTo(FTUEState step) {
         Box().SetFTUEState(step, false);
+        // Jumping past the first egg gives its pet, which would hatch over the step under test.
+        Engine::Scene::FindFirst<PetsPopupSystem>()->CancelPlayUnlockPetFlow();
         RunSeconds(0.5);
     }
 
