@@ -62,8 +62,8 @@ Engine::Routine KirinsProjectile::Move() {
         co_return Death();
     }
     const Vec3 up = _startPosition->Up() * Unit();
-    const Vec3 first =
-        _startPosition->Position() + up * YoffsetStartingPos + _startPosition->Forward() * (ZoffsetStartingPos * Unit());
+    const Vec3 first = _startPosition->Position() + up * YoffsetStartingPos +
+                       _startPosition->Forward() * (ZoffsetStartingPos * Unit());
     const Vec3 second = shot.end + up * YoffsetEndingPos;
     // The start goes along with the pet, for as long as the pet is there.
     const auto along = [&](float t) {

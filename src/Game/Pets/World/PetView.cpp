@@ -147,7 +147,8 @@ std::vector<Base::Vec3> PetView::MuzzlePoints(Base::Vec3 start, int projectileIn
     case PetCategory::Kirin: {
         const auto points = GetAllAttackPointsTransform();
         const int count = static_cast<int>(points.size());
-        return {points[KirinsProjectile::GetStartingPositionIndex(projectileIndex, count, design.m_NbProjectiles)]->Position()};
+        return {points[KirinsProjectile::GetStartingPositionIndex(projectileIndex, count, design.m_NbProjectiles)]
+                    ->Position()};
     }
     case PetCategory::Phoenix:
     case PetCategory::Sylvan: return {start, SecondaryAttackPoint()};

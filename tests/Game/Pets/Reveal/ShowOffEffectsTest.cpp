@@ -1,7 +1,8 @@
+#include "Game/Pets/Reveal/ShowOffEffects.h"
+
 #include "Engine/Rendering/Ribbon.h"
 #include "Game/Core/ProgramTest.h"
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
-#include "Game/Pets/Reveal/ShowOffEffects.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetView.h"
 #include "Game/Popups/PopupManager.h"
