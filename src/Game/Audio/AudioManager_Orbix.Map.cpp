@@ -7,6 +7,9 @@
 #include "Game/Data/PlayerStat.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Pets/PetEvents.h"
+#include "Game/Pets/Reveal/Popup_EggChestOpening.h"
+#include "Game/Pets/Reveal/Popup_Pet.h"
+#include "Game/Pets/Reveal/UIPetFrameReward.h"
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Popups/Popup.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
@@ -86,7 +89,14 @@ void AudioManager_Orbix::HearProgress() {
 
     const auto playReveal = [this](PetRarity rarity) { Play(kRevealSounds.at(static_cast<size_t>(rarity))); };
     On(Popup_PetUnlockFlow::onPetRevealed, playReveal);
+    On(Popup_Pet::onRarityDisplay, playReveal);
+    On(Popup_EggChestOpening::onRarityDisplay, playReveal);
     PlayOn(Popup_PetUnlockFlow::onEggImpact, Sound::BlockBreak);
+    PlayOn(Popup_Pet::onEggGaugeFilled, Sound::GaugeFull);
+    PlayOn(Popup_EggChestOpening::onEggGaugeFilled, Sound::GaugeFull);
+    PlayOn(Popup_Pet::onPetLevelUpgraded, Sound::PetLevelUp);
+    PlayOn(UIPetFrameReward::onUIPetFrameRewardLevelUp, Sound::PetLevelUp);
+    PlayOn(UIPetFrameReward::onUIPetFrameRewardShow, Sound::EggReward);
 }
 
 void AudioManager_Orbix::HearMusicCues() {

@@ -7,6 +7,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/Pets/Reveal/Popup_EggChestOpening.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/Page.h"
@@ -36,6 +37,10 @@ void UIVFXGroup::OnEnable() {
     listen(WorldData::onTierCountChanged, &UIVFXGroup::RefreshTierCoinsCount);
     listen(MetaReward::onMetaRewardDimaondCollected, &UIVFXGroup::OnDiamondsBought);
     listen(PlayerData::onTimeLimitedStarterPackPurchasedSet, &UIVFXGroup::OnTimeLimitedStarterPackPurchasedSet);
+    listen(Popup_EggChestOpening::onChestEggBurst, [this](Base::Vec3 from, int amount, auto target, auto sprite) {
+        PlayEggBurst(from, amount, target, sprite, false);
+    });
+    listen(Popup_EggChestOpening::onCancelBurst, &UIVFXGroup::CancelEggBurst);
     listen(PiggyBankParameters::onPiggyBankEggsCollected, &UIVFXGroup::OnDiamondsBought);
 }
 

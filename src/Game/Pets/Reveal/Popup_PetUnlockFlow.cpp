@@ -13,6 +13,7 @@
 #include "Game/Pets/Reveal/RarityBackdrop.h"
 #include "Game/Pets/Reveal/RevealSteps.h"
 #include "Game/Pets/World/PetView.h"
+#include "Game/UI/Pets/APetStatViewController.h"
 
 namespace Game {
 namespace {
@@ -71,6 +72,8 @@ void Popup_PetUnlockFlow::UpdateBaseInfos(PetData& pet) {
     petType->SetText(design.PetName());
     petName->SetText(design.rarity == PetRarity::Legendary ? design.PetSubname() : "");
     petDescription->SetText(design.Description());
+    for (const auto& stat : _petStats)
+        stat->SetPetData(pet);
     Reveal::ShowRarityFrame(petRarityFrames, design.rarity);
 }
 

@@ -6,6 +6,7 @@
 namespace Game {
 
 class CrackableEgg;
+class APetStatViewController;
 class PetView;
 class RarityBackdrop;
 
@@ -59,6 +60,7 @@ private:
     Engine::Ref<Engine::Label> petType;  // its name
     Engine::Ref<Engine::Label> petName;  // a legendary pet's second name
     Engine::Ref<Engine::Label> petDescription;
+    std::vector<Engine::Ref<APetStatViewController>> _petStats;
     std::vector<Engine::Ref<Engine::SceneObject>> petRarityFrames;
     Engine::Ref<Engine::CanvasGroup> whiteFade_CanvasGroup;
     Engine::Ref<Engine::Image> whiteFade_Image;
@@ -78,7 +80,7 @@ private:
     Engine::RoutineHandle overlayFade;
 
     DESCRIBE(Popup_PetUnlockFlow, Popup, animator, petView, egg, backdrop, eggImpactVFX, ambientDots, petType, petName,
-             petDescription, petRarityFrames, whiteFade_CanvasGroup, whiteFade_Image, fadeIn, fadeOut, fadingColor,
+             petDescription, _petStats, petRarityFrames, whiteFade_CanvasGroup, whiteFade_Image, fadeIn, fadeOut, fadingColor,
              eggExplosionColor, buttonContinue, tapToContinue, Continue, TryClose, Status, TriggerPetAttack, TriggerVfx,
              TriggerEggImpactVFX)
 };

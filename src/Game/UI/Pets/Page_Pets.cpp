@@ -91,9 +91,6 @@ void Page_Pets::ListenToPets() {
     subscriptions.Add(FTUE::onFTUEStateChanged, this, &Page_Pets::OnFTUEStateChanged);
     subscriptions.Add(Popup_PetDetails::onPetSwitch, this, &Page_Pets::OnPopupPetSwitch);
     subscriptions.Add(Popup_PetDetails::onPetDetailActive, this, &Page_Pets::OnPetDetailActive);
-    subscriptions.Add(UIPetFrame_V2::onPetFrameClickedStatic, this, &Page_Pets::OnPetClicked);
-    subscriptions.Add(UIPetSilhouette::onPetSilhouetteClicked, this, &Page_Pets::OnPetClicked);
-    subscriptions.Add(UICompanionDetail::onCompanionDetailsClicked, this, &Page_Pets::OnPetClicked);
     for (const auto& frame : petFrames)
         frame->onPetFrameClicked.Add(this, &Page_Pets::OnDeckPetFrameClicked);
 }
@@ -230,11 +227,6 @@ void Page_Pets::OnPlayerDataDeleted() {
     bottomBarSlot->Lock();
     DisableSwitchStatus();
     RefreshDeck();
-}
-
-void Page_Pets::OnPetClicked(PetData& pet) {
-    if (!switchStatusDelayed)
-        OnPetNotFoundClicked(pet);
 }
 
 void Page_Pets::OnPetDetailActive(Popup_PetDetails& popup) {

@@ -81,7 +81,6 @@ private:
     void OnPetLocked();
     void OnPetLevelChanged();
     void OnPlayerDataDeleted();
-    void OnPetClicked(PetData& pet);
     void OnPetDetailActive(Popup_PetDetails& popup);
     void HidePetDetails();
     void RefreshWarning();

@@ -1,0 +1,30 @@
+#include "Game/Pets/Reveal/RewardSummary.h"
+
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Label.h"
+#include "Game/UI/Pets/UIPetFrame_V2.h"
+#include "Game/Pets/PetData.h"
+
+namespace Game {
+
+REGISTER(RewardSummary)
+
+void RewardSummary::Show(std::span<const Entry> entries) {
+    Owner().SetActive(true);
+    for (size_t index = 0; index < summaryPetFrames.size(); ++index) {
+        UIPetFrame_V2& frame = *summaryPetFrames[index];
+        frame.Owner().Parent()->SetActive(index < entries.size());
+        if (index >= entries.size())
+            continue;
+        const Entry& entry = entries[index];
+        frame.SetPetData(entry.pet, UIPetFrame_V2::EggGaugeDisplay::Full);
+        frame.SetArrowFrameVisibility(entry.isNew);
+        summaryEggCounts.at(index)->SetText(entry.eggCount > 0 ? fmt::format("x{}", entry.eggCount) : "");
+    }
+}
+
+void RewardSummary::Hide() {
+    Owner().SetActive(false);
+}
+
+}  // namespace Game

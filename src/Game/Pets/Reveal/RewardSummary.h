@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Scene/Behaviour.h"
+#include "Game/Pets/PetTypes.h"
+
+namespace Game {
+
+class UIPetFrame_V2;
+
+// The grid of all the pets that a reward went to. Those beyond its frames are not shown.
+class RewardSummary : public Engine::Behaviour {
+public:
+    struct Entry {
+        Base::Ref<PetData> pet;
+        int eggCount = 0;  // none is written for 0
+        bool isNew = false;
+    };
+
+    void Show(std::span<const Entry> entries);
+    void Hide();
+
+private:
+    std::vector<Engine::Ref<UIPetFrame_V2>> summaryPetFrames;
+    std::vector<Engine::Ref<Engine::Label>> summaryEggCounts;
+
+    DESCRIBE(RewardSummary, Engine::Behaviour, summaryPetFrames, summaryEggCounts)
+};
+
+}  // namespace Game

@@ -1,0 +1,129 @@
+#include "Engine/Assets/Assets.h"
+#include "Engine/Assets/Template.h"
+#include "Engine/UI/Label.h"
+#include "Game/Core/ProgramTest.h"
+#include "Game/Meta/Rewards/MetaRewardsContainer.h"
+#include "Game/Pets/Reveal/PetsPopupSystem.h"
+#include "Game/Pets/Reveal/Popup_EggChestOpening.h"
+#include "Game/Pets/Reveal/Popup_Pet.h"
+#include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
+#include "Game/Pets/Reveal/UIEggReward.h"
+#include "Game/Pets/Reveal/UIPetFrameReward.h"
+#include "Game/Pets/Reveal/UI_EggAmountDisplay.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/PopupManager.h"
+
+namespace Game {
+namespace {
+
+using testing::Contains;
+
+struct PetReveal : ProgramTest {
+    PetReveal() {
+        Boot();
+        SkipTutorial();
+        Pet(0).SetUnlocked(true);
+        Pet(0).SetLevel(1);
+    }
+
+    static PetData& Pet(int id) { return *PetsList::Instance()->GetPetDataByID(id); }
+    static PetsPopupSystem& System() { return *Engine::Scene::FindFirst<PetsPopupSystem>(); }
+    static PopupManager& Popups() { return *PopupManager::Instance(); }
+
+    template <class T>
+    static T& Widget(std::string_view name) {
+        return Engine::Assets::Load<Engine::Template>(name).Instantiate<T>(Popups().Owner());
+    }
+
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const auto& label : Popups().Owner().GetAllInChildren<Engine::Label>())
+            texts.push_back(label->PlainText());
+        return texts;
+    }
+};
+
+TEST_F(PetReveal, APacksNewPetsHatchOnceAndThenItsEggsAreShownFromTheOldGauges) {
+    const MetaRewardsContainer pack({{MetaRewardType::Eggs, Pet(0), 3}, {MetaRewardType::Eggs, Pet(5), 2}});
+    int flowsOver = 0;
+    Popup_PetUnlockFlow::onFlowIsOver.Add(&listener, [&] { ++flowsOver; });
+    System().BeginPetPackReveal(pack);
+    pack.EnsureNecessaryPetsAreUnlockedForEggsRewards();
+    pack.CollectRewards(true, "test");
+    EXPECT_FALSE(Popups().AnyPopupVisible());
+    System().EndPetPackReveal();
+    RunSeconds(1);
+    EXPECT_THAT(Texts(), Contains("Flint"));
+
+    Popups().GetVisiblePopup<Popup_PetUnlockFlow>()->TryClose();
+    RunSeconds(1);
+    EXPECT_EQ(flowsOver, 1);
+    ASSERT_TRUE(Popups().IsPopupVisible<Popup_Pet>());
+    EXPECT_THAT(Texts(), Contains(fmt::format("0/{}", Pet(0).GetEggPriceToLevelUp())));
+    Popups().ClosePopup<Popup_Pet>();
+    RunSeconds(1);
+    EXPECT_FALSE(Popups().AnyPopupVisible());
+}
+
+TEST_F(PetReveal, AnEventsOfferShowsEggsForAnOwnedPetAndOneHatchingForANewOne) {
+    System().OnAboutToPurchaseTLEPet(0, 2);
+    Pet(0).AddEggs(2, "test");
+    RunSeconds(5);
+    EXPECT_THAT(Texts(), Contains(fmt::format("2/{}", Pet(0).GetEggPriceToLevelUp())));
+    Popups().CloseAllPopups();
+
+    System().OnAboutToPurchaseTLEPet(5, 2);
+    Pet(5).Unlock();
+    RunSeconds(1);
+    EXPECT_TRUE(Popups().IsPopupVisible<Popup_PetUnlockFlow>());
+    EXPECT_FALSE(System().HasPetUnlocksInWaitingList());
+}
+
+TEST_F(PetReveal, TheEggSwitchSilencesOnlyWhatComesWithoutAChest) {
+    QZR::MessageBus::Send(PetEvents::SetVisualsShouldPlayEggsRewards(false));
+    System().PlayEggsRewards({EggReward(Pet(0), 1)}, {Pet(0).GetSnapshot()}, 0);
+    EXPECT_FALSE(Popups().AnyPopupVisible());
+    System().PlayEggsRewards({EggReward(Pet(0), 1)}, {Pet(0).GetSnapshot()}, 2);
+    EXPECT_TRUE(Popups().IsPopupVisible<Popup_EggChestOpening>());
+}
+
+TEST_F(PetReveal, ARefusedLevelUpIsNotCelebrated) {
+    int celebrations = 0;
+    Popup_Pet::onPetLevelUpgraded.Add(&listener, [&] { ++celebrations; });
+    Pet(0).SetLevel(Pet(0).MaxLevel());
+    Pet(0).SetEggCount(1'000'000);
+    System().PlayEggsRewards({EggReward(Pet(0), 1)}, {Pet(0).GetSnapshot()});
+    RunSeconds(5);
+    EXPECT_THAT(Texts(), testing::Not(Contains("Level up")));
+    Popups().GetVisiblePopup<Popup_Pet>()->LevelUp();
+    EXPECT_EQ(celebrations, 0);
+}
+
+TEST_F(PetReveal, ARewardFrameRollsOverIntoEachLevelThatTheEggsBuy) {
+    int levelUps = 0;
+    UIPetFrameReward::onUIPetFrameRewardLevelUp.Add(&listener, [&] { ++levelUps; });
+    const PetsList& pets = *PetsList::Instance();
+    const int eggs = pets.GetEggPriceToLevelUpFromLevel(Pet(0), 1) + pets.GetEggPriceToLevelUpFromLevel(Pet(0), 2);
+    auto& frame = Widget<UIPetFrameReward>("UIPetFrameReward");
+    frame.SetEggsReward(EggReward(Pet(0), eggs), false);
+    frame.snapshot = Pet(0).GetSnapshot();
+    frame.PlayEggGaugeAnim(eggs, 0.5f);
+    EXPECT_FALSE(frame.IsVisible());
+    RunSeconds(2);
+    EXPECT_TRUE(frame.IsVisible());
+    EXPECT_EQ(levelUps, 2);
+}
+
+TEST_F(PetReveal, EggWidgetsWriteTheirAmountsAndShineByRarity) {
+    Widget<UI_EggAmountDisplay>("UI_EggAmountDisplay").SetDisplay(1234567, Pet(0).EggIcon(), {});
+    auto& egg = Widget<UIEggReward>("UIEggReward");
+    for (const auto& [pet, hasRays] : {std::pair{3, false}, {4, true}}) {
+        egg.Init(EggReward(Pet(pet), 7));
+        egg.Show();
+        EXPECT_EQ(egg.Owner().Find("godraysGroup")->IsActive(), hasRays);
+    }
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"1 234 567", "x7"}));
+}
+
+}  // namespace
+}  // namespace Game
