@@ -1,16 +1,16 @@
 #include "Game/Pets/Reveal/PetsPopupSystem.h"
 
 #include "Game/Core/GameManager.h"
-#include "Game/Pets/PetData.h"
-#include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
-#include "Game/Popups/PopupManager.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
 #include "Game/Pets/Eggs/EggRewardProbabilities.h"
+#include "Game/Pets/PetData.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
 #include "Game/Pets/Reveal/Popup_Pet.h"
+#include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
+#include "Game/Popups/PopupManager.h"
 #include "Game/UI/Pets/Page_Pets.h"
 #include "Game/UI/Pets/UICompanionDetail.h"
 #include "Game/UI/Pets/UIPetFrame_V2.h"
@@ -27,8 +27,9 @@ void PetsPopupSystem::OnEnable() {
                           &UIPetFrameReward::onUIPetFrameRewardClicked, &UICompanionDetail::onCompanionDetailsClicked})
         subscriptions.Add(*clicked, this, &Self::OnPetFrameClicked);
     subscriptions.Add(EggRewardProbabilities::onRandomEggsRewardGenerated, this, &Self::PlayEggsRewards);
-    subscriptions.Add(MetaReward::onMetaRewardEggsCollected, this,
-                      [this](const Rewards& rewards, const Snapshots& snapshots) { PlayEggsRewards(rewards, snapshots); });
+    subscriptions.Add(
+        MetaReward::onMetaRewardEggsCollected, this,
+        [this](const Rewards& rewards, const Snapshots& snapshots) { PlayEggsRewards(rewards, snapshots); });
     subscriptions.Add(Popup_EggChestOpening::onTriggerPetUnlockFlow, this, &Self::PlayUnlockPetFlowFromWaitingList);
     subscriptions.Add(PetData::onPetUnlocked, this, &Self::OnPetUnlocked);
     QZR::MessageBus::Subscribe<PetEvents::SetVisualsShouldPlayPetUnlock>({this, &Self::SetShouldPlayPetUnlockVisuals});
@@ -62,7 +63,8 @@ void PetsPopupSystem::OnPetFrameClicked(PetData& pet) {
 void PetsPopupSystem::PlayEggsRewards(Rewards rewards, Snapshots snapshots, int eggChestIndex) {
     PopupManager& popups = *PopupManager::Instance();
     if (eggChestIndex != 0)
-        popups.OpenPopup<Popup_EggChestOpening>().PlayEggsRewards(std::move(rewards), std::move(snapshots), eggChestIndex);
+        popups.OpenPopup<Popup_EggChestOpening>().PlayEggsRewards(std::move(rewards), std::move(snapshots),
+                                                                  eggChestIndex);
     else if (m_ShouldPlayEggsRewards)
         popups.OpenPopup<Popup_Pet>().PlayEggsRewards(std::move(rewards), std::move(snapshots));
 }

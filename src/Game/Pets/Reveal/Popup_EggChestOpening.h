@@ -140,8 +140,8 @@ private:
              eggOutlineRenderer, rewardCounter, card, summary, buttonContinue, tapToContinue, godRaysCanvasGroup,
              godrayRarity, colorRarity, godraysFadeIn, godraysFadeOut, whiteFadeCanvasGroup, whiteFadeIn, whiteFadeOut,
              timingOffset, panelEdgeGlowCanvasGroup, edgeGlow, edgeGlowVFX, legendaryOverlayFadeInCurve,
-             legendaryOverlayFadeOutCurve, edgeGlowWaveAmplitude, edgeGlowWaveSpeed, legendaryStarsVFX, burstFVXEggBurst,
-             rewardStatus, Continue, TryClose, TriggerBurst, TriggerStars, ActivePet, DeactivePet)
+             legendaryOverlayFadeOutCurve, edgeGlowWaveAmplitude, edgeGlowWaveSpeed, legendaryStarsVFX,
+             burstFVXEggBurst, rewardStatus, Continue, TryClose, TriggerBurst, TriggerStars, ActivePet, DeactivePet)
 };
 
 }  // namespace Game

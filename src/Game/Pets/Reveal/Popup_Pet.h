@@ -69,9 +69,9 @@ private:
     bool rewardDisplay = false;
     Engine::RoutineHandle nextState;
 
-    DESCRIBE(Popup_Pet, Popup, animator, petView, backdrop, card, summary, petNumber, petDescription, _petStats, ribbonNew,
-             levelUpButton, buttonContinue, tapToContinue, ambientDots, burstFVXPetName, rewardStatus, Continue, LevelUp,
-             TryClose)
+    DESCRIBE(Popup_Pet, Popup, animator, petView, backdrop, card, summary, petNumber, petDescription, _petStats,
+             ribbonNew, levelUpButton, buttonContinue, tapToContinue, ambientDots, burstFVXPetName, rewardStatus,
+             Continue, LevelUp, TryClose)
 };
 
 }  // namespace Game

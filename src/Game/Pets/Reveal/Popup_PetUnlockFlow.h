@@ -80,9 +80,9 @@ private:
     Engine::RoutineHandle overlayFade;
 
     DESCRIBE(Popup_PetUnlockFlow, Popup, animator, petView, egg, backdrop, eggImpactVFX, ambientDots, petType, petName,
-             petDescription, _petStats, petRarityFrames, whiteFade_CanvasGroup, whiteFade_Image, fadeIn, fadeOut, fadingColor,
-             eggExplosionColor, buttonContinue, tapToContinue, Continue, TryClose, Status, TriggerPetAttack, TriggerVfx,
-             TriggerEggImpactVFX)
+             petDescription, _petStats, petRarityFrames, whiteFade_CanvasGroup, whiteFade_Image, fadeIn, fadeOut,
+             fadingColor, eggExplosionColor, buttonContinue, tapToContinue, Continue, TryClose, Status,
+             TriggerPetAttack, TriggerVfx, TriggerEggImpactVFX)
 };
 
 }  // namespace Game

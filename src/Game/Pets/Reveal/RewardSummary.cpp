@@ -2,8 +2,8 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Label.h"
-#include "Game/UI/Pets/UIPetFrame_V2.h"
 #include "Game/Pets/PetData.h"
+#include "Game/UI/Pets/UIPetFrame_V2.h"
 
 namespace Game {
 

@@ -32,7 +32,8 @@ Engine::Routine UIPetFrameReward::EggGaugeAnim(int rewardAmount, float delay) {
 
     Show();
     const auto fillAt = [this](int level, int eggs) {
-        return static_cast<float>(level - snapshot.level) + static_cast<float>(eggs) / static_cast<float>(PriceFrom(level));
+        return static_cast<float>(level - snapshot.level) +
+               static_cast<float>(eggs) / static_cast<float>(PriceFrom(level));
     };
     const float startFill = fillAt(snapshot.level, snapshot.eggCount);
     const float maxFill = fillAt(endLevel, endEggCount);
@@ -72,7 +73,8 @@ void UIPetFrameReward::EndEggGaugeAnim() {
 }
 
 void UIPetFrameReward::RefreshLevelUpText(int level) {
-    petLevel->SetText(fmt::format("Lv. {} <sprite name=\"Arrow_Right\"> <color=yellow>{}</color>", snapshot.level, level));
+    petLevel->SetText(
+        fmt::format("Lv. {} <sprite name=\"Arrow_Right\"> <color=yellow>{}</color>", snapshot.level, level));
 }
 
 void UIPetFrameReward::Show() {

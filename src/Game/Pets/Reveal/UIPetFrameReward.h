@@ -6,7 +6,8 @@
 
 namespace Game {
 
-// A pet's card that replays a reward: from the snapshot, its gauge fills and rolls over into the levels that the eggs buy.
+// A pet's card that replays a reward: from the snapshot, its gauge fills and rolls over into the levels that the eggs
+// buy.
 class UIPetFrameReward : public BaseUIPetFrame {
 public:
     static inline Base::Event<> onUIPetFrameRewardLevelUp;

@@ -11,7 +11,8 @@ namespace Game {
 // An egg and how many of it there are.
 class UI_EggAmountDisplay : public Engine::Behaviour {
 public:
-    void SetDisplay(int amount, const Engine::Ref<Engine::Sprite>& sprite, const Engine::Ref<Engine::TextGradient>& gradient);
+    void SetDisplay(int amount, const Engine::Ref<Engine::Sprite>& sprite,
+                    const Engine::Ref<Engine::TextGradient>& gradient);
 
 private:
     Engine::Ref<Engine::Image> eggImage;

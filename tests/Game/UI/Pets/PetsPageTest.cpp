@@ -4,6 +4,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Pets/PetGameData.h"
+#include "Game/Pets/Reveal/PetsPopupSystem.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Pets/Popup_CompanionsLoadouts.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
@@ -34,6 +35,7 @@ protected:
     static PetData& Pet(int id) { return *PetsList::Instance()->GetPetData(id); }
     static PetData& Own(int id) {
         Pet(id).Unlock();
+        Engine::Scene::FindFirst<PetsPopupSystem>()->CancelPlayUnlockPetFlow();
         Pet(id).SetLevel(1);
         return Pet(id);
     }
