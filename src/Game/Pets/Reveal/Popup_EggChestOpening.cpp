@@ -12,6 +12,7 @@
 #include "Game/Pets/Reveal/ChestOpeningRewardCounter.h"
 #include "Game/Pets/Reveal/PetRewardCard.h"
 #include "Game/Pets/Reveal/PetsPopupSystem.h"
+#include "Game/Pets/Reveal/Popup_Pet.h"
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Reveal/RevealSteps.h"
 #include "Game/Pets/Reveal/RewardSummary.h"
@@ -34,6 +35,7 @@ void Popup_EggChestOpening::ShowPopup(bool forceAnimation) {
     subscriptions.Clear();
     subscriptions.Add(Popup_PetUnlockFlow::onFlowIsOver, this, &Popup_EggChestOpening::TriggerSummary);
     subscriptions.Add(Popup_PetDetails::onPetSwitch, this, &Popup_EggChestOpening::OnPetSwitch);
+    subscriptions.Add(Popup_Pet::onPetSwitch, this, &Popup_EggChestOpening::OnPetSwitch);
     if (hasOpenedBefore)
         EndShowPopup();
 }

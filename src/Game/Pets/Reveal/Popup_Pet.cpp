@@ -4,6 +4,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Label.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Pets/PetGameData.h"
@@ -30,10 +31,14 @@ REGISTER(Popup_Pet)
 void Popup_Pet::ShowPopup(bool forceAnimation) {
     Popup::ShowPopup(forceAnimation);
     ambientDots->Play();
+    subscriptions.Clear();
+    subscriptions.Add(PetData::onPetLevelChanged, this, &Popup_Pet::OnPetChanged);
+    subscriptions.Add(PetData::onEggCountChanged, this, &Popup_Pet::OnPetChanged);
 }
 
 void Popup_Pet::HidePopup() {
     Popup::HidePopup();
+    subscriptions.Clear();
     nextState.Stop();
     ftueHideEmphasis = false;
     ambientDots->StopAndClear();
@@ -50,8 +55,7 @@ void Popup_Pet::PlayEggsRewards(std::vector<EggReward> rewards, std::vector<PetD
     petSnapshots = std::move(snapshots);
     currentSnapshotID = -1;
     summary->Hide();
-    tapToContinue->SetActive(true);
-    buttonContinue->SetActive(true);
+    SetInventoryControlsVisible(false);
     SetRewardStatus(Showing);
 }
 
@@ -120,12 +124,16 @@ void Popup_Pet::DisplayPetSnapshot(int index) {
     card->ShowReward(eggRewards[index], snapshot);
     ribbonNew->SetActive(snapshot.IsNew());
     petData->SetCheck(true);
-    petView->SetPetData(petData, false);
-    petNumber->SetText(fmt::format("#{:02}", petData->ID() + 1));
-    petDescription->SetText(petData->GetPetGameData().Description());
+    UpdateBaseInfos();
     RefreshStats();
     animator->Play("Show");
     SetRewardStatusAfter(kShowDuration, StatusAfterShowing());
+}
+
+void Popup_Pet::UpdateBaseInfos() {
+    petView->SetPetData(petData, false);
+    petNumber->SetText(fmt::format("#{:02}", petData->ID() + 1));
+    petDescription->SetText(petData->GetPetGameData().Description());
 }
 
 void Popup_Pet::EnterEggGaugeFill() {
@@ -176,6 +184,10 @@ void Popup_Pet::LevelUp() {
     PlayerData::Instance()->SaveData();
     burstFVXPetName->Play();
     onPetLevelUpgraded.Raise();
+    RefreshPet();
+}
+
+void Popup_Pet::RefreshPet() {
     card->ShowPet(*petData);
     RefreshStats();
     RefreshLevelUpButton();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Subscriptions.h"
 #include "Game/Pets/Eggs/EggReward.h"
 #include "Game/Popups/Popup.h"
 
@@ -11,7 +12,8 @@ class PetView;
 class RarityBackdrop;
 class RewardSummary;
 
-// Plays egg rewards that come without a chest, pet by pet and full screen, and then sums them up.
+// One pet, full screen. It plays egg rewards that come without a chest, pet by pet, and then sums them up; or it
+// browses the pets, with their deck buttons.
 class Popup_Pet : public Popup {
 public:
     enum class RewardStatus { Showing, EggGaugeFill, Waiting, Hiding, Summary, Ended };
@@ -19,12 +21,25 @@ public:
     static inline Base::Event<PetRarity> onRarityDisplay;
     static inline Base::Event<> onEggGaugeFilled;
     static inline Base::Event<> onPetLevelUpgraded;
+    static inline Base::Event<PetData&> onPetSwitch;  // the player has yet to choose whose place it takes
 
     // Each snapshot is the pet of the reward at the same place, as it was before.
     void PlayEggsRewards(std::vector<EggReward> rewards, std::vector<PetData::Snapshot> snapshots);
     void Continue();
     void LevelUp();
     void TryClose() { CloseButtonClicked(); }
+
+    // Popup_Pet.Inventory.cpp
+    void DisplayInventoryPet(Base::Ref<PetData> pet);
+    void GoToPreviousPet();
+    void GoToNextPet();
+    void GoToPreviousInventoryPet();
+    void GoToNextInventoryPet();
+    void OnObtainButtonClicked();
+    void OnAssignButtonClicked();
+    void OnUnassignButtonClicked();
+    void OnSwitchButtonClicked();
+    void ScrollRectPetRotationChanged();
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Pet; }
     void ShowPopup(bool forceAnimation) override;
@@ -45,6 +60,11 @@ private:
     void ShowSummary(float normalizedTime);
     void RefreshLevelUpButton();
     void RefreshStats();
+    void RefreshPet();
+    void UpdateBaseInfos();
+    void SetInventoryControlsVisible(bool visible);
+    void RefreshDeckButtonsVisibility();
+    void OnPetChanged(const PetData& pet);
 
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<PetView> petView;
@@ -60,18 +80,25 @@ private:
     Engine::Ref<Engine::SceneObject> tapToContinue;
     Engine::Ref<Engine::ParticleSystem> ambientDots;
     Engine::Ref<Engine::ParticleSystem> burstFVXPetName;
+    Engine::Ref<Engine::SceneObject> inventoryControls;
+    std::vector<Engine::Ref<Engine::SceneObject>> deckButtons;  // by Popup_PetDetails::DeckButtonsStatus
+    Engine::Ref<Engine::ScrollView> petRotationScrollRect;
+    float petRotationDragFactor = 1;
 
-    Base::Ref<PetData> petData;  // none while no reward is on display
+    Base::Ref<PetData> petData;  // none while no pet is on display
     std::vector<EggReward> eggRewards;
     std::vector<PetData::Snapshot> petSnapshots;
     int currentSnapshotID = -1;
     RewardStatus rewardStatus = RewardStatus::Showing;
     bool rewardDisplay = false;
     Engine::RoutineHandle nextState;
+    Base::Subscriptions subscriptions;
 
     DESCRIBE(Popup_Pet, Popup, animator, petView, backdrop, card, summary, petNumber, petDescription, _petStats,
              ribbonNew, levelUpButton, buttonContinue, tapToContinue, ambientDots, burstFVXPetName, rewardStatus,
-             Continue, LevelUp, TryClose)
+             Continue, LevelUp, TryClose, inventoryControls, deckButtons, petRotationScrollRect, petRotationDragFactor,
+             GoToPreviousPet, GoToNextPet, GoToPreviousInventoryPet, GoToNextInventoryPet, OnObtainButtonClicked,
+             OnAssignButtonClicked, OnUnassignButtonClicked, OnSwitchButtonClicked, ScrollRectPetRotationChanged)
 };
 
 }  // namespace Game

@@ -55,15 +55,6 @@ int RarityIndex(const PetData& pet) {
     return static_cast<int>(pet.GetRarity());
 }
 
-Popup_PetDetails::DeckButtonsStatus StatusOf(const PetData& pet) {
-    using enum Popup_PetDetails::DeckButtonsStatus;
-    if (!pet.IsUnlocked())
-        return Obtain;
-    if (pet.IsInDeck())
-        return Unassign;
-    return PlayerData::Instance()->PetDeckIsFull() ? Switch : Assign;
-}
-
 }  // namespace
 
 REGISTER(Popup_PetDetails)
@@ -163,7 +154,7 @@ void Popup_PetDetails::UpdateEggGaugeAndLevelUpButton() {
 }
 
 void Popup_PetDetails::RefreshDeckButtonsVisibility() {
-    const DeckButtonsStatus status = StatusOf(*petData);
+    const DeckButtonsStatus status = DeckButtonsStatusOf(*petData);
     ShowOnly(deckButtons, static_cast<int>(status));
     activeEffectCanvasGroup->alpha = status == DeckButtonsStatus::Unassign ? 1 : kInactiveEffectAlpha;
     RefreshStats();
@@ -195,6 +186,24 @@ void Popup_PetDetails::LevelUp() {
     onPetLevelUpgraded.Raise();
 }
 
+Popup_PetDetails::DeckButtonsStatus Popup_PetDetails::DeckButtonsStatusOf(const PetData& pet) {
+    using enum DeckButtonsStatus;
+    if (!pet.IsUnlocked())
+        return Obtain;
+    if (pet.IsInDeck())
+        return Unassign;
+    return PlayerData::Instance()->PetDeckIsFull() ? Switch : Assign;
+}
+
+bool Popup_PetDetails::SwitchIntoOnlySlot(PetData& pet) {
+    if (PlayerData::Instance()->GetNbPetSlotsUnlocked() != 1)
+        return false;
+    for (const auto& replaced : PetsList::Instance()->GetEquippedPets())
+        replaced->RemoveFromDeck();
+    pet.AddToDeck();
+    return true;
+}
+
 void Popup_PetDetails::OnObtainButtonClicked() {
     HidePopup();
     PagesPanel::Instance()->OpenShop();
@@ -218,14 +227,10 @@ void Popup_PetDetails::OnSwitchButtonClicked() {
     const Base::Ref<PetData> pet = petData;
     if (!pet)
         return;
-    if (PlayerData::Instance()->GetNbPetSlotsUnlocked() != 1) {
-        HidePopup();
-        return onPetSwitch.Raise(*pet);
-    }
-    for (const auto& replaced : PetsList::Instance()->GetEquippedPets())
-        replaced->RemoveFromDeck();
-    pet->AddToDeck();
-    OnPetChanged(*pet);
+    if (SwitchIntoOnlySlot(*pet))
+        return OnPetChanged(*pet);
+    HidePopup();
+    onPetSwitch.Raise(*pet);
 }
 
 void Popup_PetDetails::OnInfoButtonClicked(const InfoButton& button) {

@@ -28,6 +28,10 @@ public:
     static inline Base::Event<> onPetLevelUpgraded;
     static inline Base::Event<Popup_PetDetails&> onPetDetailActive;
 
+    static DeckButtonsStatus DeckButtonsStatusOf(const PetData& pet);
+    // False, and nothing done, when the deck has more slots: then the player has to choose.
+    static bool SwitchIntoOnlySlot(PetData& pet);
+
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_PetDetails; }
     void ShowPopup(bool forceAnimation) override;
     void HidePopup() override;

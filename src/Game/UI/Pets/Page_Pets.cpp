@@ -9,6 +9,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Pets/PetData.h"
+#include "Game/Pets/Reveal/Popup_Pet.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
@@ -90,6 +91,7 @@ void Page_Pets::ListenToPets() {
     subscriptions.Add(PlayerData::onPlayerDataDeleted, this, &Page_Pets::OnPlayerDataDeleted);
     subscriptions.Add(FTUE::onFTUEStateChanged, this, &Page_Pets::OnFTUEStateChanged);
     subscriptions.Add(Popup_PetDetails::onPetSwitch, this, &Page_Pets::OnPopupPetSwitch);
+    subscriptions.Add(Popup_Pet::onPetSwitch, this, &Page_Pets::OnPopupPetSwitch);
     subscriptions.Add(Popup_PetDetails::onPetDetailActive, this, &Page_Pets::OnPetDetailActive);
     for (const auto& frame : petFrames)
         frame->onPetFrameClicked.Add(this, &Page_Pets::OnDeckPetFrameClicked);

@@ -99,6 +99,28 @@ TEST_F(PetReveal, ARefusedLevelUpIsNotCelebrated) {
     EXPECT_EQ(celebrations, 0);
 }
 
+TEST_F(PetReveal, BrowsingFollowsThePetAndSwitchesItIntoAnOnlySlotInPlace) {
+    Pet(5).SetUnlocked(true);
+    Pet(5).SetLevel(1);
+    auto& popup = Popups().OpenPopup<Popup_Pet>();
+    const auto offers = [&](std::string_view button) { return popup.Owner().Find(button)->IsActive(); };
+    popup.DisplayInventoryPet(Pet(0));
+    EXPECT_TRUE(offers("assignButton"));
+    popup.OnAssignButtonClicked();
+    EXPECT_TRUE(offers("unassignButton"));
+    EXPECT_FALSE(offers("levelUpButton"));
+    Pet(0).AddEggs(Pet(0).GetEggPriceToLevelUp(), "test");
+    EXPECT_TRUE(offers("levelUpButton"));
+
+    popup.GoToNextPet();
+    EXPECT_THAT(Texts(), Contains("Flint"));
+    EXPECT_TRUE(offers("switchButton"));
+    popup.OnSwitchButtonClicked();
+    RunSeconds(1);
+    EXPECT_EQ(Player().GetPetIDAtDeckSlot(0), 5);
+    EXPECT_TRUE(Popups().IsPopupVisible<Popup_Pet>());
+}
+
 TEST_F(PetReveal, ARewardFrameRollsOverIntoEachLevelThatTheEggsBuy) {
     int levelUps = 0;
     UIPetFrameReward::onUIPetFrameRewardLevelUp.Add(&listener, [&] { ++levelUps; });
