@@ -12,6 +12,7 @@
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
 #include "Game/Popups/Popup.h"
+#include "Game/Popups/Runes/Popup_Rune.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/UI/Pages/PagesPanel.h"
@@ -82,6 +83,7 @@ void AudioManager_Orbix::HearProgress() {
     };
     On(PlayerStat::onPlayerStatUpgraded, unlessAutomatic(Sound::Upgrade));
     On(RuneStat::onRuneUpgraded, unlessAutomatic(Sound::RuneUpgrade));
+    PlayOn(Popup_Rune::onRunesBulkUpgrade, Sound::RuneUpgrade);
     PlayOn(RuneStat::onRuneUnlocked, Sound::RuneUnlock);
     PlayOn(PiggyBankParameters::onPiggyBankEggsCollected, Sound::Diamonds);
     PlayOn(WorldData::onTierSkipped, Sound::Warp);

@@ -4,8 +4,9 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Popups/PopupManager.h"
-#include "Game/PowerUps/Runes/RuneStat.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Runes/Page_Runes.h"
+#include "Game/UI/Runes/UIRuneFrame.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 #include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
 #include "QZR/Localization/Localization.h"
@@ -14,8 +15,12 @@ namespace Game {
 
 namespace {
 
+Page_Runes& RunesPage() {
+    return *PagesPanel::Instance()->GetPageAtIndex(PagesPanel::kRunesPage).As<Page_Runes>();
+}
+
 void PointAtRunesSlot(bool points) {
-    BottomBarSlot& slot = *PagesPanel::Instance()->GetPageAtIndex(PagesPanel::kRunesPage)->GetBottomBarSlot();
+    BottomBarSlot& slot = *RunesPage().GetBottomBarSlot();
     slot.SetArrowFrameVisibility(points);
     if (points)
         slot.GetUIFocusArrow()->EnableForcedVisibility(true);
@@ -67,12 +72,14 @@ void UIDialogBox::OnRuneTutorialPageChanged(int pageIndex) {
     currentDisplay = Display::None;
     PagesPanel::Instance()->LockAll();
     PointAtRunesSlot(false);
-    RuneStat::onRuneLevelChanged.RemoveAll(this);
-    RuneStat::onRuneLevelChanged.Add(this, &UIDialogBox::OnRuneLevelChanged);
+    RunesPage().FocusFirstUpgradableRune();
+    RunesPage().RefreshAutoUpgradeButton();
+    UIRuneFrame::onRuneLevelChanged.RemoveAll(this);
+    UIRuneFrame::onRuneLevelChanged.Add(this, &UIDialogBox::OnRuneLevelChanged);
 }
 
 void UIDialogBox::OnRuneLevelChanged() {
-    RuneStat::onRuneLevelChanged.RemoveAll(this);
+    UIRuneFrame::onRuneLevelChanged.RemoveAll(this);
     if (PopupManager::Instance()->AnyPopupVisible())
         Popup::onPopupClosed.Add(this, &UIDialogBox::EndRuneTutorial);
     else
@@ -86,12 +93,14 @@ void UIDialogBox::EndRuneTutorial() {
 
 void UIDialogBox::StopRuneTutorial() {
     PagesPanel::onPageIndexChanged.Remove(this, &UIDialogBox::OnRuneTutorialPageChanged);
-    RuneStat::onRuneLevelChanged.RemoveAll(this);
+    UIRuneFrame::onRuneLevelChanged.RemoveAll(this);
     Popup::onPopupClosed.RemoveAll(this);
     PointAtRunesSlot(false);
     PagesPanel::Instance()->Unlocked();
     PagesPanel::Instance()->HidePages(true);
     isInRuneFTUE = false;
+    RunesPage().SetFocusArrowVisibility(false);
+    RunesPage().RefreshAutoUpgradeButton();
 }
 
 void UIDialogBox::StartMetagoalFTUE() {
