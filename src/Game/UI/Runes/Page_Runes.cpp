@@ -87,7 +87,8 @@ void Page_Runes::OnDisable() {
 
 void Page_Runes::Check() const {
     Page::Check();
-    for (const auto& key : {autoUpgradeInfoKeyID, autoUpgradeSingleKeyID, autoUpgradeMultipleKeyID, pageUnlockTextKeyID})
+    for (const auto& key :
+         {autoUpgradeInfoKeyID, autoUpgradeSingleKeyID, autoUpgradeMultipleKeyID, pageUnlockTextKeyID})
         Localization::RequireKnownKey(key);
 }
 
