@@ -162,6 +162,10 @@ std::span<const Keystroke> Keystrokes() {
     return frame.keystrokes;
 }
 
+void DiscardKeystrokes() {
+    frame.keystrokes.clear();
+}
+
 std::string Clipboard() {
     return clipboard.read ? clipboard.read() : clipboard.local;
 }

@@ -55,6 +55,8 @@ Vec2 Wheel();
 // Key::Back is Escape.
 bool WasKeyPressed(Key key);
 std::span<const Keystroke> Keystrokes();
+// Whoever reads after this, in this frame, finds none.
+void DiscardKeystrokes();
 
 std::string Clipboard();
 void SetClipboard(const std::string& text);

@@ -21,6 +21,7 @@
 #include "Game/Meta/Achievements/AchievementTrackerSystem.h"
 #include "Game/Meta/Missions/DailyMissionTrackerSystem.h"
 #include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetManager.h"
 #include "Game/Popups/PopupManager.h"
@@ -57,6 +58,13 @@ void RecordGameDataVariant() {
     const std::string variant = RemoteConfig::GetString("gamedata_variant");
     Base::Log::Info("GameData Variant: '{}'", variant);
     PlayerData::Instance()->SetGameDataVariant(variant);
+}
+
+void OnRewardedAdClosed(AdsManager::AdType, bool rewarded) {
+    if (!rewarded)
+        return;
+    StatisticsData::Instance()->IncreaseAdsWatched();
+    StatisticsData::Instance()->SaveData();
 }
 
 }  // namespace
@@ -142,6 +150,7 @@ void GameManager::AddListeners() {
     WorldData::onTierCountChanged.Add(this, &GameManager::OnTierCountChanged);
     AddEarningsListeners();
     Page_Upgrades::onAutoPurchaseUpgradesPerformed.Add(this, [] { onCompanionsDetailsRefresh.Raise(); });
+    AdsManager::onRewardedAdClosed.Add(&OnRewardedAdClosed);
     MetaReward::onBiomeUnlocked.Add(this, &GameManager::OnBiomeUnlocked);
 }
 
@@ -153,6 +162,7 @@ void GameManager::RemoveListeners() {
     WorldData::onTierCountChanged.RemoveAll(this);
     RemoveEarningsListeners();
     Page_Upgrades::onAutoPurchaseUpgradesPerformed.RemoveAll(this);
+    AdsManager::onRewardedAdClosed.Remove(&OnRewardedAdClosed);
     MetaReward::onBiomeUnlocked.RemoveAll(this);
 }
 

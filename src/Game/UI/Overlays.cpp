@@ -1,5 +1,6 @@
 #include "Game/UI/Overlays.h"
 
+#include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
@@ -10,7 +11,7 @@ namespace Game::Overlays {
 namespace {
 
 bool AnyPanel() {
-    return AnyPopupOrPage() || UI_FTUEMetagoal::IsVisible();
+    return AnyPopupOrPage() || UI_FTUEMetagoal::IsVisible() || AdsManager::AnyAdIsDisplaying();
 }
 
 }  // namespace

@@ -12,9 +12,12 @@ using Values = std::map<std::string, std::string, std::less<>>;
 
 const Values kDefaults = {
     {"boost_time_seconds", "900"},
+    {"can_display_interstitial", "false"},
     {"enable_piggy_bank", "false"},
     {"enable_shop_banner", "false"},
     {"gamedata_variant", ""},
+    {"seconds_before_first_interstitial", "60"},
+    {"seconds_between_interstitials", "300"},
 };
 
 Values values = kDefaults;

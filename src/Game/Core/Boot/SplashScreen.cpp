@@ -16,6 +16,7 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Popups/System/Popup_EULA_PP.h"
 #include "Game/PowerUps/Runes/RunesList.h"
 #include "QZR/Localization/Localization.h"
@@ -104,6 +105,7 @@ Engine::Routine SplashScreen::Initialize() {
     co_await RefreshDebugStepText(14);
     co_await RefreshDebugStepText(15);
     SaveManager::Instance()->Initialize();
+    AdsManager::Instance()->Initialize();
 
     co_await RefreshDebugStepText(16);
     co_await RefreshDebugStepText(17);

@@ -3,6 +3,7 @@
 #include "Game/Data/PlayerStat.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Meta/Missions/DailyMission.h"
+#include "Game/Online/Adverts/AdsManager.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 
@@ -22,6 +23,10 @@ void DailyMissionsSystem::OnEnable() {
     WorldManager::onHit.Add(this, &DailyMissionsSystem::OnHit);
     PlayerStat::onPlayerStatUpgraded.Add(this, &DailyMissionsSystem::OnPlayerStatUpgraded);
     StatisticsData::onEggsCollectedAdded.Add(this, &DailyMissionsSystem::OnEggsCollectedAdded);
+    AdsManager::onRewardedAdClosed.Add(this, [](AdsManager::AdType, bool rewarded) {
+        if (rewarded)
+            StatisticsData::Instance()->IncreaseDailyAdsWatched();
+    });
 }
 
 void DailyMissionsSystem::OnDisable() {
@@ -30,6 +35,7 @@ void DailyMissionsSystem::OnDisable() {
     WorldManager::onHit.RemoveAll(this);
     PlayerStat::onPlayerStatUpgraded.RemoveAll(this);
     StatisticsData::onEggsCollectedAdded.RemoveAll(this);
+    AdsManager::onRewardedAdClosed.RemoveAll(this);
 }
 
 void DailyMissionsSystem::OnTerrainVoxelDeath(const TerrainVoxel&, AttackHit::Origin origin) {

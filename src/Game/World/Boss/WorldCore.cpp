@@ -8,6 +8,7 @@
 #include "Engine/Time.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Online/Adverts/AdsManager.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 
@@ -57,7 +58,7 @@ Engine::Routine WorldCore::CoExplode(Base::Ref<Biome> biome) {
 
     moonRaysVFX->Play();
     glowVFX->Play();
-    if (GameParametersData::SoundsEnabled())
+    if (!AdsManager::AnyAdIsDisplaying() && GameParametersData::SoundsEnabled())
         loopAudioSource->Play();
     for (float time = 0; time < explosionDuration;) {
         time += Engine::Time::Delta();

@@ -1,0 +1,94 @@
+#include "Services/Adverts/PlaceholderAds.h"
+
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Time.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
+
+#include <cmath>
+
+namespace Services {
+
+REGISTER(AdService)
+REGISTER(PlaceholderAds)
+
+void PlaceholderAds::Initialize(const std::string&) {
+    StartRoutine(AnnounceAvailability());
+}
+
+Engine::Routine PlaceholderAds::AnnounceAvailability() {
+    co_await NextFrame{};
+    onRewardedAvailabilityChanged.Raise(true);
+}
+
+void PlaceholderAds::ShowRewardedVideo() {
+    if (const int error = std::exchange(nextShowError, 0))
+        onRewardedShowFailed.Raise(error, "The advert could not be shown.");
+    else if (!card->IsActive())
+        StartRoutine(PlayRewardedVideo());
+}
+
+void PlaceholderAds::LoadInterstitial() {
+    StartRoutine(AnswerLoad());
+}
+
+Engine::Routine PlaceholderAds::AnswerLoad() {
+    co_await NextFrame{};
+    interstitialReady = !std::exchange(failNextLoad, false);
+    (interstitialReady ? onInterstitialReady : onInterstitialLoadFailed).Raise();
+}
+
+void PlaceholderAds::ShowInterstitial() {
+    const bool wasReady = std::exchange(interstitialReady, false);
+    if (std::exchange(nextShowError, 0) != 0 || !wasReady || card->IsActive())
+        onInterstitialShowFailed.Raise();
+    else
+        StartRoutine(PlayInterstitial());
+}
+
+Engine::Routine PlaceholderAds::PlayRewardedVideo() {
+    OpenCard(true);
+    onRewardedOpened.Raise();
+    co_await CountDown("rewarded_video");
+    if (!skipped)
+        onRewarded.Raise();
+    onRewardedClosed.Raise();
+    co_await AnnounceAvailability();
+}
+
+Engine::Routine PlaceholderAds::PlayInterstitial() {
+    OpenCard(false);
+    onInterstitialOpened.Raise();
+    co_await CountDown("interstitial");
+    onInterstitialClosed.Raise();
+}
+
+void PlaceholderAds::OpenCard(bool isRewarded) {
+    skipped = false;
+    rewardNote->SetActive(isRewarded);
+    card->SetActive(true);
+}
+
+Engine::Routine PlaceholderAds::CountDown(std::string adUnit) {
+    onImpression.Raise({.adNetwork = "placeholder", .adUnit = adUnit, .instanceName = "local"});
+    for (float time = 0; time < duration && !skipped;) {
+        secondsText->SetText(fmt::format("{}", std::ceil(duration - time)));
+        progressFill->SetAnchorMax({time / duration, 1});
+        co_await NextFrame{};
+        if (!isPaused)
+            time += Engine::Time::UnscaledDelta();
+    }
+    card->SetActive(false);
+}
+
+// The template has this run before every other update, so that what lies under the card hears no key.
+void PlaceholderAds::Update() {
+    if (!card->IsActive())
+        return;
+    if (Engine::Input::WasKeyPressed(Engine::Key::Back))
+        Skip();
+    Engine::Input::DiscardKeystrokes();
+}
+
+}  // namespace Services

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Services/Adverts/AdService.h"
+
+namespace Services {
+
+// The adverts of a desktop: a card that counts down over everything, and takes all touches and keys meanwhile.
+class PlaceholderAds : public AdService {
+public:
+    void Initialize(const std::string& appKey) override;
+    void ShowRewardedVideo() override;
+    void LoadInterstitial() override;
+    bool IsInterstitialReady() const override { return interstitialReady; }
+    void ShowInterstitial() override;
+    void SetPaused(bool paused) override { isPaused = paused; }
+
+    // Ends the advert early, and forfeits its reward.
+    void Skip() { skipped = true; }
+
+    // For tests. Each spoils one request.
+    bool failNextLoad = false;
+    int nextShowError = 0;
+
+private:
+    void Update() override;
+    Engine::Routine AnnounceAvailability();
+    Engine::Routine AnswerLoad();
+    Engine::Routine PlayRewardedVideo();
+    Engine::Routine PlayInterstitial();
+    void OpenCard(bool isRewarded);
+    Engine::Routine CountDown(std::string adUnit);
+
+    Engine::Ref<Engine::SceneObject> card;
+    Engine::Ref<Engine::SceneObject> rewardNote;
+    Engine::Ref<Engine::Label> secondsText;
+    Engine::Ref<Engine::RectTransform> progressFill;
+    float duration = 3;
+    bool interstitialReady = false;
+    bool skipped = false;
+    bool isPaused = false;
+
+    DESCRIBE(PlaceholderAds, AdService, card, rewardNote, secondsText, progressFill, duration, failNextLoad,
+             nextShowError, Skip)
+};
+
+}  // namespace Services
