@@ -35,3 +35,10 @@ Picture Capture() {
 }
 
 }  // namespace Engine::Offscreen
+
+#if __has_feature(address_sanitizer)
+// Mesa's software driver loses a few blocks of its own when its context goes.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:swrast_dri.so";
+}
+#endif
