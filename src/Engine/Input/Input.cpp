@@ -17,7 +17,7 @@ struct TouchReport {
 };
 
 struct Fed {
-    std::deque<TouchReport> touches;
+    std::vector<TouchReport> touches;
     std::deque<bool> rightButton;
     std::vector<Keystroke> keystrokes;
     Vec2 mouse{0};

@@ -42,6 +42,18 @@ PixelGrid GridOf(const VisibleGraphic& shown) {
     return grid;
 }
 
+// Whether the box round these vertices overlaps the area. What does not would still break a batch.
+template <class Vertex>
+bool ReachesInto(const Rect& area, std::span<Vertex> vertices) {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Vertex& vertex : vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    return !vertices.empty() && area.Overlaps(Rect::FromCorners(min, max));
+}
+
 void DrawCanvases() {
     static UiBatcher batcher;
     // A sprite that is drawn for the first time may bind a target of its own.
@@ -79,6 +91,8 @@ void UiBatcher::Add(const VisibleGraphic& shown) {
     shown.graphic->FillMesh(mesh);
     const auto first = static_cast<uint32_t>(vertices.size());
     AddVertices(shown);
+    if (!shown.graphic->DrawsDirectly() && !ReachesInto(shown.clip.area, std::span(vertices).subspan(first)))
+        return vertices.resize(first);
     const bool isLarge = area.size.x * area.size.y > Screen::Size().x * Screen::Size().y * kLargeShare;
     Batch* batch = nullptr;
     const Texture* texture = nullptr;
