@@ -139,14 +139,15 @@ TEST_F(OnlineTest, FaultsAreReadFromText) {
 }
 
 TEST_F(OnlineTest, TheBackendSessionIsRestoredAndRefreshedWhenItsTokenIsRefused) {
+    // A newcomer begins as an anonymous player.
     auto api = Connect();
-    EXPECT_FALSE(api->HasSession());
-    EXPECT_EQ(Call([&](auto done) { api->Request("GET", "/basic/accounts/me", "", done); }).error, "NoSession");
+    ASSERT_TRUE(api->CurrentUser());
+    EXPECT_TRUE(api->CurrentUser()->providers.empty());
+    const int64_t id = api->CurrentUser()->id;
     userChanges = 0;
     api->onUserChanged.Add(&CountUserChange);
-    ASSERT_TRUE(api->ApplyTokens(Call([&](auto done) { api->CreateUser(done); })));
-    const int64_t id = api->CurrentUser()->id;
-    EXPECT_EQ(userChanges, 1);
+    EXPECT_TRUE(Call([&](auto done) { api->Request("GET", "/basic/accounts/me", "", done); }).Ok());
+    EXPECT_EQ(userChanges, 0);
 
     // An access token that the server no longer takes.
     Restart();
@@ -165,6 +166,9 @@ TEST_F(OnlineTest, TheBackendSessionIsRestoredAndRefreshedWhenItsTokenIsRefused)
     EXPECT_FALSE(api->CurrentUser());
     EXPECT_FALSE(api->HasSession());
     EXPECT_FALSE(Credentials::Has("test.game.refresh_token"));
+    EXPECT_EQ(Call([&](auto done) { api->Request("GET", "/basic/accounts/me", "", done); }).error, "NoSession");
+    ASSERT_TRUE(api->ApplyTokens(Call([&](auto done) { api->CreateUser(done); })));
+    EXPECT_NE(api->CurrentUser()->id, id);
 }
 
 TEST_F(OnlineTest, TheBackendLinksAnIdentityToOnePlayer) {

@@ -78,13 +78,16 @@ void Api::Connect(std::string sessionName, std::function<void(std::shared_ptr<Ap
         else
             hand();
     };
-    if (current) {
+    if (current && current->CurrentUser()) {
         Engine::Background::Post(deliver);
         return;
     }
-    current = std::make_shared<Api>();
-    current->url = ServiceHost::Url();
-    current->sessionName = std::move(sessionName);
+    // One that began offline has its user still to learn.
+    if (!current) {
+        current = std::make_shared<Api>();
+        current->url = ServiceHost::Url();
+        current->sessionName = std::move(sessionName);
+    }
     current->Restore(deliver);
 }
 
@@ -93,7 +96,11 @@ void Api::Restore(std::function<void()> done) {
     refreshToken = Credentials::Get(sessionName + ".refresh_token");
     expires = std::atoll(Credentials::Get(sessionName + ".expires").c_str());
     if (refreshToken.empty()) {
-        Engine::Background::Post(std::move(done));
+        // As a phone's backend does, it starts every newcomer as an anonymous player.
+        CreateUser([self = shared_from_this(), done = std::move(done)](const Reply& reply) {
+            self->ApplyTokens(reply);
+            done();
+        });
         return;
     }
     FetchCurrentUser([self = shared_from_this(), done = std::move(done)](const Reply& reply) {
@@ -118,10 +125,8 @@ bool Api::ApplyTokens(const Reply& tokens) {
     refreshToken = body["refresh_token"].get<std::string>();
     expires = Now() + body["expires_in"].get<int64_t>();
     StoreSession();
-    const bool changed = !SameUser(user, newUser);
     user = newUser;
-    if (changed)
-        onUserChanged.Raise(*user);
+    onUserChanged.Raise(*user);
     return true;
 }
 

@@ -29,11 +29,12 @@ using Done = std::function<void(const Reply&)>;
 class Api : public std::enable_shared_from_this<Api> {
 public:
     // Delivers the one Api of the runtime, its session restored from the credentials `sessionName` + ".access_token",
-    // ".refresh_token" and ".expires", and its user fetched when the service answers. It fails only by
+    // ".refresh_token" and ".expires", and its user fetched when the service answers. Without a stored session it
+    // begins one as a new anonymous player. It fails only by
     // Services::Faults, which know it as "backend/connect"; the error is then not empty.
     static void Connect(std::string sessionName, std::function<void(std::shared_ptr<Api>, const std::string&)> done);
 
-    // After the user has changed: a new session, or the account's providers.
+    // After a session was applied, or the account's providers changed.
     Base::Event<User> onUserChanged;
     // Before a session's user is given up for another.
     Base::Event<User> onUserLoggingOut;
