@@ -259,6 +259,10 @@ void GameManager::SetBatterySavingEnabled(bool enabled) {
         SetQuality(0);
 }
 
+int GameManager::TargetFrameRate() const {
+    return Engine::Application::TargetFrameRate();
+}
+
 void GameManager::SetQuality(int quality) {
     Engine::Preferences::SetInt(GameParametersData::pp_quality, quality);
     if (quality >= 0 && quality <= kFullQuality)

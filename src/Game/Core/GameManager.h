@@ -67,6 +67,7 @@ public:
     // These two also store the preference.
     static void SetBatterySavingEnabled(bool enabled);
     static void SetQuality(int quality);
+    int TargetFrameRate() const;
     float CurrentRatio() const { return currentRatio; }
     void SetAspectRatio(float ratio) { currentRatio = ratio; }
 
@@ -274,7 +275,7 @@ private:
 
     DESCRIBE(GameManager, Singleton, m_CachedValuesRefreshDelay, swipeUltraCritMultiplier, petsUltraCritMultiplier,
              assignNewCompanionKeyID, UIGlowSpeed, GameInitialized, TotalPlayTime, SecondsBeforeNextDay,
-             OverallSwipePower, OverallTesseractsEarnings)
+             OverallSwipePower, OverallTesseractsEarnings, TargetFrameRate)
 };
 
 }  // namespace Game
