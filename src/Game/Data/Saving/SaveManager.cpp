@@ -1,5 +1,6 @@
 #include "Game/Data/Saving/SaveManager.h"
 
+#include "Base/Errors.h"
 #include "Base/Files.h"
 #include "Engine/Application.h"
 #include "Engine/Background.h"
@@ -97,7 +98,10 @@ void SaveManager::DeleteLocalData() {
     AppData::Instance()->ResetCloudSaveData();
     AppData::Instance()->SaveData();
     SaveImmediate();
-    QuitGame();
+    if (AuthenticatedOnline())
+        DeleteCloudDataAndQuit();
+    else
+        QuitGame();
 }
 
 void SaveManager::QuitGame() {
