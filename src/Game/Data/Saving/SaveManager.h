@@ -82,6 +82,8 @@ public:
     OnlineSavingState GetOnlineSavingState() const { return _onlineSavingState; }
     PlayerCloudSaveState GetPlayerCloudSaveState() const { return playerCloudSaveState; }
     bool IsOnlineInit() const { return _isOnlineInit; }
+    // Signed in to the backend, so that the cloud copy is kept.
+    bool AuthenticatedOnline() const;
     // Saves locally, then uploads when signed in, synced and idle.
     void SaveAndSendToCloud(SavedCallback callback = {});
     void LoadAllDataFromCloud(LoadedCallback callback);
@@ -124,6 +126,9 @@ private:
 
     void OnQuit() override { SaveImmediate(); }
     void OnDestroy() override { SaveImmediate(); }
+    void OnGameLoaded() { StartOrStopAutosave(true); }
+    void OnGameReset() { StartOrStopAutosave(false); }
+    void OnTimeTravel() { SaveAndSendToCloud(); }
 
     void ReplaceLiveFiles(const std::filesystem::path& slotFolder);
 
@@ -143,7 +148,6 @@ private:
     Engine::Routine AutoCheckLoadCloudSaveCoroutine();
     void OnCloudUpdateReceived(const CloudSaveTransfers::Manifest& manifest);
     void OnCloudError(std::string message);
-    bool AuthenticatedOnline() const;
     void DeleteCloudDataAndQuit();
     Engine::Ref<BackendCloudSavingService> CloudService();
 
