@@ -8,6 +8,7 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Runtime.h"
 #include "Engine/Storage/Preferences.h"
+#include "Game/Analytics/AnalyticsWrapper.h"
 #include "Game/Core/GameplaySystemsManager.h"
 #include "Game/Data/AppData.h"
 #include "Game/Data/Design/GameParametersData.h"
@@ -18,6 +19,7 @@
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Meta/Achievements/AchievementTrackerSystem.h"
 #include "Game/Meta/Missions/DailyMissionTrackerSystem.h"
 #include "Game/Meta/Rewards/MetaReward.h"
@@ -82,6 +84,7 @@ void GameManager::Init() {
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
+    TLEManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
     CompensateForMetagoalUpdate();
@@ -248,6 +251,7 @@ void GameManager::CheckSessionStart() {
 
 void GameManager::StartSession() {
     TimeData::Instance()->RefreshSessionStartTime();
+    AnalyticsWrapper::Instance()->RestartAnalytics();
 }
 
 void GameManager::SetBatterySavingEnabled(bool enabled) {
