@@ -4,16 +4,24 @@
 #include "Base/Log.h"
 #include "Game/Analytics/IAnalyticsConnector.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/Design/WorldParametersData.h"
 #include "Game/Data/Player/FTUEState.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/PlayerStat.h"
+#include "Game/Data/WorldData.h"
 #include "Game/Meta/Achievements/Achievement.h"
 #include "Game/Meta/Missions/DailyMission.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/PowerUps/PowerUp.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
+#include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/UI/Pets/Page_Pets.h"
+#include "Game/UI/TimeTravel/Page_TimeTravel.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/World/Biomes/Biome.h"
@@ -50,6 +58,13 @@ void AnalyticsWrapper::AddListeners() {
     RuneStat::onRuneUnlocked.Add(this, &AnalyticsWrapper::OnRuneUnlocked);
     RuneStat::onRuneUpgraded.Add(this, &AnalyticsWrapper::OnRuneUpgraded);
     UIDialogBox::onFTUEForcedStep.Add(this, &AnalyticsWrapper::OnFTUEForcedStep);
+    GameManager::onTimeTravel.Add(this, &AnalyticsWrapper::OnTimeTravel);
+    Page_TimeTravel::onTimeTravelStartedWithHC.Add(this, &AnalyticsWrapper::OnTimeTravelStartedWithHC);
+    PowerUpsManager::onPowerUpStart.Add(this, &AnalyticsWrapper::OnPowerUpStart);
+    PowerUpsManager::onPowerUpEndCooldown.Add(this, &AnalyticsWrapper::OnPowerupCooldownEnded);
+    PowerUpsManager::onPowerUpAdCooldownSkipWatched.Add(this, &AnalyticsWrapper::OnPowerUpAdCooldownSkipped);
+    PowerUpsManager::onPowerUpHCCooldownSkipped.Add(this, &AnalyticsWrapper::OnPowerUpHCCooldownSkipped);
+    TempBoostsManager::onTempBoostDurationExtended.Add(this, &AnalyticsWrapper::OnTempBoostDurationExtended);
 }
 
 void AnalyticsWrapper::RemoveListeners() {
@@ -70,6 +85,13 @@ void AnalyticsWrapper::RemoveListeners() {
     RuneStat::onRuneUnlocked.Remove(this, &AnalyticsWrapper::OnRuneUnlocked);
     RuneStat::onRuneUpgraded.Remove(this, &AnalyticsWrapper::OnRuneUpgraded);
     UIDialogBox::onFTUEForcedStep.Remove(this, &AnalyticsWrapper::OnFTUEForcedStep);
+    GameManager::onTimeTravel.Remove(this, &AnalyticsWrapper::OnTimeTravel);
+    Page_TimeTravel::onTimeTravelStartedWithHC.Remove(this, &AnalyticsWrapper::OnTimeTravelStartedWithHC);
+    PowerUpsManager::onPowerUpStart.Remove(this, &AnalyticsWrapper::OnPowerUpStart);
+    PowerUpsManager::onPowerUpEndCooldown.Remove(this, &AnalyticsWrapper::OnPowerupCooldownEnded);
+    PowerUpsManager::onPowerUpAdCooldownSkipWatched.Remove(this, &AnalyticsWrapper::OnPowerUpAdCooldownSkipped);
+    PowerUpsManager::onPowerUpHCCooldownSkipped.Remove(this, &AnalyticsWrapper::OnPowerUpHCCooldownSkipped);
+    TempBoostsManager::onTempBoostDurationExtended.Remove(this, &AnalyticsWrapper::OnTempBoostDurationExtended);
 }
 
 // ---- The tutorial ---------------------------------------------------------------------------------------------------
@@ -223,6 +245,61 @@ void AnalyticsWrapper::OnAdImpressionSuccess(const Services::AdImpression& impre
                                    {"currency", "USD"},
                                    {"value", fmt::format("{}", impression.revenue)}},
                                   AnalyticFlag::APP_PLATFORM);
+}
+
+// ---- Time travel, power-ups and boosts
+// -------------------------------------------------------------------------------
+
+void AnalyticsWrapper::OnTimeTravel() {
+    const auto hub = GameManager::Instance();
+    if (!gameLoaded || !hub)
+        return;
+    const WorldData& world = *WorldData::Instance();
+    const int option = PlayerData::Instance()->TimeTravelOption();
+    // Heard after the reset, so this is the first world of the new run.
+    const int worldReached =
+        world.WorldCount() + DesignData().GetWorldParametersData()->worldsPerTier * (world.TierCount() - 1);
+    SendCustomEventToThirdParties("prestige",
+                                  {{"world_reached", worldReached},
+                                   {"tesseract_earned", hub->OverallTesseractsEarnings().ToString()},
+                                   {"bonus", GameManager::GetTimeTravelTesseractBonusPercent(option)},
+                                   {"prestige_type", option == 1   ? "ad_button"
+                                                     : option == 2 ? "hard_currency"
+                                                                   : "normal"}},
+                                  AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnTimeTravelStartedWithHC() {
+    SendCustomEventToThirdParties(
+        "hard_transaction",
+        {{"transaction_type", "TesseractsBonus"},
+         {"item_purchased", "TesseractsBonusHC"},
+         {"item_amount", 1},
+         {"currency_spent", DesignData().GetGameParametersData()->timeTravelTesseractsBonus02Cost}},
+        AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnPowerUpStart(PowerUp& powerUp) {
+    SendCustomEventToThirdParties("powerup_used", {{"powerup_id", Base::EnumName(powerUp.ID())}}, AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::SetPowerupCooldownEnded(PowerUp& powerUp, const std::string& context) {
+    SendCustomEventToThirdParties(
+        "powerup_cooldown", {{"powerup_id", Base::EnumName(powerUp.ID())}, {"context", context}}, AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnPowerUpAdCooldownSkipped(PowerUp& powerUp) {
+    SetPowerupCooldownEnded(powerUp, PlayerData::Instance()->AdsRemoved() ? "cooldown_ad_remover_skipped"
+                                                                          : "cooldown_ad_skipped");
+}
+
+void AnalyticsWrapper::OnTempBoostDurationExtended(BoostType boostType) {
+    const std::string type = Base::EnumName(boostType);
+    SendCustomEventToThirdParties("ad_boost_ended", {{"boostType", type}}, AnalyticFlag::APP_PLATFORM);
+    const auto boosts = TempBoostsManager::Instance();
+    SendCustomEventToThirdParties("temp_boost_activation",
+                                  {{"context", type}, {"has_double_tesseract", boosts && boosts->AllBoostEnabled()}},
+                                  AnalyticFlag::NONE);
 }
 
 }  // namespace Game

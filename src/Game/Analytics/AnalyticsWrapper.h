@@ -16,6 +16,8 @@ class IAnalyticsConnector;
 class MetaReward;
 class PetData;
 class PlayerStat;
+class PowerUp;
+enum class BoostType;
 class RuneStat;
 enum class FTUEState;
 using MetaRewards = std::vector<MetaReward>;
@@ -47,6 +49,7 @@ public:
     void TrackUpgradePurchased(const std::string& id, int levelReached, int upgradeCount,
                                const std::string& upgradeType, int eggsSpent);
     void TrackUnlockedPetSlot(int slotNumber, int slotPrice);
+    void SetPowerupCooldownEnded(PowerUp& powerUp, const std::string& context);
     void TrackCurrencyEarned(const std::string& context, int amount, CurrencyId currency,
                              const std::string& transactionId);
     void TrackCurrencySpent(const std::string& context, int amount, CurrencyId currency,
@@ -80,6 +83,13 @@ private:
     void OnTLECurrencyChanged(const std::string& context, int delta, const std::string& offerName,
                               const std::string& transactionId);
     void OnAdImpressionSuccess(const Services::AdImpression& impression, AdsManager::AdType adType);
+    void OnTimeTravel();
+    void OnTimeTravelStartedWithHC();
+    void OnPowerUpStart(PowerUp& powerUp);
+    void OnPowerupCooldownEnded(PowerUp& powerUp) { SetPowerupCooldownEnded(powerUp, "cooldown_ended"); }
+    void OnPowerUpAdCooldownSkipped(PowerUp& powerUp);
+    void OnPowerUpHCCooldownSkipped(PowerUp& powerUp) { SetPowerupCooldownEnded(powerUp, "cooldown_hc_skipped"); }
+    void OnTempBoostDurationExtended(BoostType boostType);
 
     int sessionIdx = 0;
     std::vector<std::pair<AnalyticFlag, Base::Ref<IAnalyticsConnector>>> thirdPartiesAnalytics;
