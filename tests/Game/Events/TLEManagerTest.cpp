@@ -7,6 +7,8 @@
 #include "Game/Events/HandFedContent.h"
 #include "Game/Events/TLE_FTUEevents.h"
 #include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/System/Popup_Credit.h"
 #include "Services/Http/Http.h"
 
 namespace Game {
@@ -222,6 +224,31 @@ TEST_F(TLEManagerTest, ThePhaseOutlivesARestart) {
     EXPECT_TRUE(Manager().Initialized());
     EXPECT_THAT(Heard(), ElementsAre("InitShop", "InitLoot"));
     EXPECT_TRUE(Manager().TLEisLootOrShopActive());
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(TLEManagerTest, AnActionWaitsForTheScreenToBeFree) {
+    int done = 0;
+    PopupManager::Instance()->OpenPopup<Popup_Credit>();
+    Manager().DoActionWhenAvailableAfterSeconds([&] { ++done; }, 2, true);
+    RunSeconds(3);
+    EXPECT_EQ(done, 0);
+    PopupManager::Instance()->CloseAllPopups();
+    RunUntil([] { return !PopupManager::Instance()->AnyPopupVisible(); });
+    EXPECT_EQ(done, 0);  // two frames more, for the next popup in the queue
+    RunFrames(3);
+    EXPECT_EQ(done, 1);
+
+    Manager().DoActionInSeconds([&] { ++done; }, 1);
+    RunSeconds(0.9);
+    EXPECT_EQ(done, 1);
+    RunSeconds(0.2);
+    EXPECT_EQ(done, 2);
 }
 
 }  // namespace
