@@ -48,7 +48,7 @@ void TLEManager::OnDisable() {
     checkUpdate.Stop();
 }
 
-TLEParametersData& TLEManager::GetTLEParametersData() {
+TLEParametersData& TLEManager::GetTLEParametersData() const {
     if (!_tleParametersData)
         _tleParametersData = DesignData().GetTLEParametersData();
     return *_tleParametersData;
@@ -93,25 +93,24 @@ void TLEManager::SetCurrentTLEID(const std::string& id) {
 // ---- Queries --------------------------------------------------------------------------------------------------------
 
 bool TLEManager::TLEisAnnoucementActive() const {
-    const auto& dates = const_cast<TLEManager*>(this)->GetTLEParametersData();
+    const auto& dates = GetTLEParametersData();
     return CheckPhase(dates.TLEStartDate, dates.TLEAnnoucementEndDate, Phase() == TLEPhase::ANNOUNCEMENT);
 }
 
 bool TLEManager::TLEisLootActive() const {
-    const auto& dates = const_cast<TLEManager*>(this)->GetTLEParametersData();
+    const auto& dates = GetTLEParametersData();
     return CheckPhase(dates.TLEAnnoucementEndDate, dates.TLELootEndDate, Phase() == TLEPhase::LOOT);
 }
 
 bool TLEManager::TLEisShopActive() const {
-    const auto& dates = const_cast<TLEManager*>(this)->GetTLEParametersData();
+    const auto& dates = GetTLEParametersData();
     const TLEPhase phase = Phase();
     return CheckPhase(dates.TLEAnnoucementEndDate, dates.TLECompleteEndDate,
                       phase == TLEPhase::LOOT || phase == TLEPhase::SHOP_ONLY);
 }
 
 bool TLEManager::CheckMinVersion() const {
-    return GameVersionExtension::IsMinVersionValid(
-        const_cast<TLEManager*>(this)->GetTLEParametersData().TLERequiredVersion);
+    return GameVersionExtension::IsMinVersionValid(GetTLEParametersData().TLERequiredVersion);
 }
 
 bool TLEManager::CouldRetrieveOnlineDate() {

@@ -54,7 +54,8 @@ public:
     // The first backend event that runs by the machine's clock and is a time-limited event; empty when none.
     static std::string GetOnlineTLEID();
 
-    TLEParametersData& GetTLEParametersData();
+    // Fetched once. The phase machine writes the backend's dates into it.
+    TLEParametersData& GetTLEParametersData() const;
     bool Initialized() const { return init; }
     bool TLEParametersDataFetched() const { return m_TLEParametersDataFetched; }
 
@@ -96,7 +97,7 @@ private:
     void EndEventShop();
     void OnTLE_FTUEStateChanged(TLE_FTUEState state);
 
-    Engine::Ref<TLEParametersData> _tleParametersData;
+    mutable Engine::Ref<TLEParametersData> _tleParametersData;
     bool init = false;
     std::string onlineID;
     bool m_TLEParametersDataFetched = false;
