@@ -220,6 +220,9 @@ TEST(EventRecord, PhasesFollowEachOtherFromTheStart) {
 
     EXPECT_THROW(TLEData("", "Tides", TLECategory::TLE, start, {{"Loot", 1}}, "", {}), Base::ArgumentError);
     EXPECT_THROW(TLEData("tides", "Tides", TLECategory::TLE, start, {}, "", {}), Base::ArgumentError);
+    // A schedule that runs off the calendar is refused at once, not at its first query.
+    EXPECT_THROW(TLEData("tides", "Tides", TLECategory::TLE, start, {{"Loot", int64_t{1} << 50}}, "", {}),
+                 Base::RangeError);
 }
 
 }  // namespace

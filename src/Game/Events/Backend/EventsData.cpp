@@ -25,6 +25,9 @@ TLEData::TLEData(std::string id, std::string name, TLECategory category, Base::D
         throw Base::ArgumentError("Invalid id given to TLEData.");
     if (m_Phases.empty())
         throw Base::ArgumentError("Invalid Phase array given to TLEData.");
+    // A schedule from outside may run past the calendar: refuse it here, or every later query of it would throw.
+    for (int phase = 0; phase < static_cast<int>(m_Phases.size()); ++phase)
+        GetPhaseEndTime(phase);
 }
 
 bool TLEData::IsRunningNow() const {

@@ -25,7 +25,7 @@ public:
             int64_t m_DurationInSeconds = 0;
         };
 
-        // Throws ArgumentError for an empty id or no phases.
+        // Throws ArgumentError for an empty id or no phases, and RangeError for a phase that ends outside the calendar.
         TLEData(std::string id, std::string name, TLECategory category, Base::DateTime startTime,
                 std::vector<Phase> phases, std::string minVersionRequired, std::any dataObject);
 
