@@ -8,6 +8,7 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Runtime.h"
 #include "Engine/Storage/Preferences.h"
+#include "Game/Analytics/AnalyticsWrapper.h"
 #include "Game/Core/GameplaySystemsManager.h"
 #include "Game/Data/AppData.h"
 #include "Game/Data/Design/GameParametersData.h"
@@ -19,6 +20,7 @@
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Effects/PPP_Bloom.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Meta/Achievements/AchievementTrackerSystem.h"
 #include "Game/Meta/Missions/DailyMissionTrackerSystem.h"
 #include "Game/Meta/Rewards/MetaReward.h"
@@ -84,6 +86,7 @@ void GameManager::Init() {
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
+    TLEManager::Instance()->Initialize();
     PowerUpsManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
@@ -257,6 +260,7 @@ void GameManager::CheckSessionStart() {
 
 void GameManager::StartSession() {
     TimeData::Instance()->RefreshSessionStartTime();
+    AnalyticsWrapper::Instance()->RestartAnalytics();
 }
 
 void GameManager::SetBatterySavingEnabled(bool enabled) {

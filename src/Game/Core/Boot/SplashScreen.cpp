@@ -4,6 +4,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Label.h"
+#include "Game/Analytics/AnalyticsWrapper.h"
 #include "Game/Audio/AudioManager_Orbix.h"
 #include "Game/Core/Boot/Tips.h"
 #include "Game/Core/GameManager.h"
@@ -106,6 +107,7 @@ Engine::Routine SplashScreen::Initialize() {
     co_await RefreshDebugStepText(9);
     if (!IsEULAAndPPAccepted())
         co_await AskForAgreement(hasLocalData);
+    AnalyticsWrapper::Instance()->RestartAnalytics();
 
     co_await RefreshDebugStepText(12);
     Log("Waiting to check connection status...");
