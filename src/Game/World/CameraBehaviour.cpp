@@ -12,6 +12,7 @@
 #include "Game/Pets/World/PetController.h"
 #include "Game/Popups/Popup.h"
 #include "Game/UI/Pets/Page_Pets.h"
+#include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
@@ -53,6 +54,8 @@ void CameraBehaviour::OnCreate() {
 
 void CameraBehaviour::OnEnable() {
     GameManager::onGameLoaded.Add(this, &CameraBehaviour::OnGameLoaded);
+    Meteor::onMeteorImpact.Add(this, &CameraBehaviour::OnMeteorImpact);
+    Meteor::onMeteorAnimLerp.Add(this, &CameraBehaviour::OnMeteorAnimLerp);
     GameManager::onTimeTravelStarted.Add(this, &CameraBehaviour::OnTimeTravelStarted);
     GameManager::onTimeTravel.Add(this, [this] { inputsEnabled = true; });
     PlayerData::onPlayerDataDeleted.Add(this, &CameraBehaviour::OnPlayerDataDeleted);
@@ -66,6 +69,8 @@ void CameraBehaviour::OnEnable() {
 
 void CameraBehaviour::OnDisable() {
     GameManager::onGameLoaded.RemoveAll(this);
+    Meteor::onMeteorImpact.RemoveAll(this);
+    Meteor::onMeteorAnimLerp.RemoveAll(this);
     GameManager::onTimeTravelStarted.RemoveAll(this);
     GameManager::onTimeTravel.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
