@@ -23,6 +23,7 @@
 #include "Game/World/Boss/WorldCore.h"
 #include "Game/World/Collectibles/Egg.h"
 #include "Game/World/Scenery/BiomeNameDisplay.h"
+#include "Game/World/TimeTravel/Greatstone.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 
@@ -63,6 +64,8 @@ void AudioManager_Orbix::HearWorld() {
     PlayOn(BiomeNameDisplay::onBiomeNameDisplay, Sound::BiomeName);
 
     PlayOn(BossShield::onHit, Sound::ShieldHit);
+    PlayOn(Greatstone::onGreastoneHit, Sound::StoneTap);
+    PlayOn(Greatstone::onGreastoneExplosion, Sound::StoneExplosion);
     PlayOn(BossShield::onShatter, Sound::ShieldShatter);
     PlayOn(BossShield::onRespawn, Sound::ShieldReturn);
     PlayOn(WorldCore::onWorldCoreExplosion, Sound::CoreExplosion);

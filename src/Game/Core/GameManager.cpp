@@ -18,6 +18,7 @@
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Effects/PPP_Bloom.h"
 #include "Game/Meta/Achievements/AchievementTrackerSystem.h"
 #include "Game/Meta/Missions/DailyMissionTrackerSystem.h"
 #include "Game/Meta/Rewards/MetaReward.h"
@@ -130,6 +131,7 @@ void GameManager::InitializeSystems() {
     Engine::Scene::FindFirst<WorldDotsLayout>()->Init();
     Engine::Scene::FindFirst<BiomeEffectDisplay>()->Init();
     UIMainCanvas::Instance()->Init();
+    Engine::Scene::FindFirst<PPP_Bloom>()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
 }
@@ -154,6 +156,7 @@ void GameManager::AddListeners() {
     Page_Upgrades::onAutoPurchaseUpgradesPerformed.Add(this, [] { onCompanionsDetailsRefresh.Raise(); });
     AdsManager::onRewardedAdClosed.Add(&OnRewardedAdClosed);
     MetaReward::onBiomeUnlocked.Add(this, &GameManager::OnBiomeUnlocked);
+    AddTimeTravelListeners();
 }
 
 void GameManager::RemoveListeners() {
@@ -166,6 +169,7 @@ void GameManager::RemoveListeners() {
     Page_Upgrades::onAutoPurchaseUpgradesPerformed.RemoveAll(this);
     AdsManager::onRewardedAdClosed.Remove(&OnRewardedAdClosed);
     MetaReward::onBiomeUnlocked.RemoveAll(this);
+    RemoveTimeTravelListeners();
 }
 
 void GameManager::OnDisable() {
@@ -173,6 +177,9 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::OnPlayerDataDeleted() {
+    timeTravelRoutine.Stop();
+    timeTravelRoutine = {};
+    timeTravelClaimedMetagoalRewards.clear();
     RefreshCachedValues();
     startPlayTime = 0;
     resetTime = Engine::Time::Elapsed();
@@ -257,6 +264,10 @@ void GameManager::SetBatterySavingEnabled(bool enabled) {
     Engine::Application::SetTargetFrameRate(enabled ? 30 : 60);
     if (enabled)
         SetQuality(0);
+}
+
+int GameManager::TargetFrameRate() const {
+    return Engine::Application::TargetFrameRate();
 }
 
 void GameManager::SetQuality(int quality) {
