@@ -18,6 +18,7 @@
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Effects/PPP_Bloom.h"
 #include "Game/Meta/Achievements/AchievementTrackerSystem.h"
 #include "Game/Meta/Missions/DailyMissionTrackerSystem.h"
 #include "Game/Meta/Rewards/MetaReward.h"
@@ -27,6 +28,7 @@
 #include "Game/Pets/World/PetManager.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
 #include "Game/UI/UIMainCanvas.h"
@@ -83,6 +85,7 @@ void GameManager::Init() {
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
+    PowerUpsManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
     CompensateForMetagoalUpdate();
@@ -130,6 +133,7 @@ void GameManager::InitializeSystems() {
     Engine::Scene::FindFirst<WorldDotsLayout>()->Init();
     Engine::Scene::FindFirst<BiomeEffectDisplay>()->Init();
     UIMainCanvas::Instance()->Init();
+    Engine::Scene::FindFirst<PPP_Bloom>()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
 }
@@ -154,6 +158,7 @@ void GameManager::AddListeners() {
     Page_Upgrades::onAutoPurchaseUpgradesPerformed.Add(this, [] { onCompanionsDetailsRefresh.Raise(); });
     AdsManager::onRewardedAdClosed.Add(&OnRewardedAdClosed);
     MetaReward::onBiomeUnlocked.Add(this, &GameManager::OnBiomeUnlocked);
+    AddTimeTravelListeners();
 }
 
 void GameManager::RemoveListeners() {
@@ -166,6 +171,7 @@ void GameManager::RemoveListeners() {
     Page_Upgrades::onAutoPurchaseUpgradesPerformed.RemoveAll(this);
     AdsManager::onRewardedAdClosed.Remove(&OnRewardedAdClosed);
     MetaReward::onBiomeUnlocked.RemoveAll(this);
+    RemoveTimeTravelListeners();
 }
 
 void GameManager::OnDisable() {
@@ -173,6 +179,9 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::OnPlayerDataDeleted() {
+    timeTravelRoutine.Stop();
+    timeTravelRoutine = {};
+    timeTravelClaimedMetagoalRewards.clear();
     RefreshCachedValues();
     startPlayTime = 0;
     resetTime = Engine::Time::Elapsed();
