@@ -13,7 +13,9 @@
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
 #include "Game/Popups/Popup.h"
 #include "Game/Popups/Runes/Popup_Rune.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
+#include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/World/Biomes/Biome.h"
@@ -67,6 +69,9 @@ void AudioManager_Orbix::HearWorld() {
     PlayOn(BossShield::onShatter, Sound::ShieldShatter);
     PlayOn(BossShield::onRespawn, Sound::ShieldReturn);
     PlayOn(WorldCore::onWorldCoreExplosion, Sound::CoreExplosion);
+    PlayOn(PowerUpsManager::onPowerUpStart, Sound::PowerUp);
+    PlayOn(Meteor::onMeteorImpact, Sound::MeteorImpact);
+    PlayOn(DragonKing::onDragonKingFireStarted, Sound::DragonRoar);
 
     PlayOn(PetEvents::onPetProjectileFired, Sound::PetShot);
     PlayOn(PetEvents::onPetAttackHit, Sound::PetHit);

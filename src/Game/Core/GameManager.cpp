@@ -27,6 +27,7 @@
 #include "Game/Pets/World/PetManager.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
 #include "Game/UI/UIMainCanvas.h"
@@ -83,6 +84,7 @@ void GameManager::Init() {
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
+    PowerUpsManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
     CompensateForMetagoalUpdate();
@@ -262,6 +264,10 @@ void GameManager::SetBatterySavingEnabled(bool enabled) {
     Engine::Application::SetTargetFrameRate(enabled ? 30 : 60);
     if (enabled)
         SetQuality(0);
+}
+
+int GameManager::TargetFrameRate() const {
+    return Engine::Application::TargetFrameRate();
 }
 
 void GameManager::SetQuality(int quality) {

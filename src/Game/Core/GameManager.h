@@ -69,6 +69,7 @@ public:
     // These two also store the preference.
     static void SetBatterySavingEnabled(bool enabled);
     static void SetQuality(int quality);
+    int TargetFrameRate() const;
     float CurrentRatio() const { return currentRatio; }
     void SetAspectRatio(float ratio) { currentRatio = ratio; }
 
@@ -304,7 +305,7 @@ private:
 
     DESCRIBE(GameManager, Singleton, m_CachedValuesRefreshDelay, swipeUltraCritMultiplier, petsUltraCritMultiplier,
              assignNewCompanionKeyID, tesseractsEarnedKeyID, UIGlowSpeed, GameInitialized, TotalPlayTime,
-             SecondsBeforeNextDay, OverallSwipePower, OverallTesseractsEarnings, TimeTravelPending)
+             SecondsBeforeNextDay, OverallSwipePower, OverallTesseractsEarnings, TargetFrameRate, TimeTravelPending)
 };
 
 }  // namespace Game
