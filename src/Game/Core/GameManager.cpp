@@ -9,6 +9,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Core/GameplaySystemsManager.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/AppData.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
@@ -24,6 +25,7 @@
 #include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetManager.h"
+#include "Game/Popups/Offline/Popup_OfflineProgression.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
 #include "Game/UI/Hud/UIEggCollected.h"
@@ -95,6 +97,11 @@ void GameManager::Init() {
     StartRoutine(RefreshNewConnectionDayTimer());
     if (player.PageShopUnlocked() && !player.DailyDealsSanityCheck())
         player.GenerateNewDailyDeals(true);
+    CheckOfflineProgressionUnlessTierSkipPending();
+    // A tier-skip offer that was open when the game went down is not offered again, so it holds back no later absence.
+    if (GameParametersData::TierSkipAdsNumber() >= 0)
+        Engine::Preferences::SetInt(GameParametersData::pp_tierSkipAdsNumber, -1);
+    StartRoutine(CatchFocusLostDateTime());
     InitializeSystems();
 
     if (NeedsMetagoal2022())
@@ -130,6 +137,7 @@ void GameManager::InitializeSystems() {
     UIMainCanvas::Instance()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
+    TimeSkipManager::Instance()->Init();
 }
 
 void GameManager::RecordVersions() {
@@ -152,6 +160,8 @@ void GameManager::AddListeners() {
     Page_Upgrades::onAutoPurchaseUpgradesPerformed.Add(this, [] { onCompanionsDetailsRefresh.Raise(); });
     AdsManager::onRewardedAdClosed.Add(&OnRewardedAdClosed);
     MetaReward::onBiomeUnlocked.Add(this, &GameManager::OnBiomeUnlocked);
+    Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Add(
+        this, &GameManager::OnOfflineProgressionEarningsMultiplied);
 }
 
 void GameManager::RemoveListeners() {
@@ -164,6 +174,7 @@ void GameManager::RemoveListeners() {
     Page_Upgrades::onAutoPurchaseUpgradesPerformed.RemoveAll(this);
     AdsManager::onRewardedAdClosed.Remove(&OnRewardedAdClosed);
     MetaReward::onBiomeUnlocked.RemoveAll(this);
+    Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.RemoveAll(this);
 }
 
 void GameManager::OnDisable() {
@@ -209,6 +220,7 @@ void GameManager::OnFocus(bool hasFocus) {
         return;
     }
     CheckSessionStart();
+    CheckOfflineProgressionUnlessTierSkipPending();
     CheckNewConnectionDay();
 }
 

@@ -20,6 +20,7 @@
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/TutorialRules.h"
 #include "Game/World/Collectibles/CollectibleItem.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/WorldManager.h"
 #include "QZR/Logging/Logger.h"
 
@@ -61,6 +62,7 @@ void UIDialogBox::OnEnable() {
     PetData::onPetLevelUpgraded.Add(this, &UIDialogBox::OnPetLevelUpgraded);
     PagesPanel::onShowPages.Add(this, &UIDialogBox::OnPageShown);
     PagesPanel::onPageIndexChanged.Add(this, &UIDialogBox::OnPageShown);
+    GiftBox::onFTUERewardCollected.Add(this, [this](GiftBox&) { OnGiftBoxRewardCollected(); });
 }
 
 void UIDialogBox::OnDisable() {
@@ -77,6 +79,7 @@ void UIDialogBox::OnDisable() {
     PetData::onPetLevelUpgraded.RemoveAll(this);
     PagesPanel::onShowPages.RemoveAll(this);
     PagesPanel::onPageIndexChanged.RemoveAll(this);
+    GiftBox::onFTUERewardCollected.RemoveAll(this);
 }
 
 void UIDialogBox::OnDestroy() {
