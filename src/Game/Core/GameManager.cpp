@@ -8,6 +8,7 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Runtime.h"
 #include "Engine/Storage/Preferences.h"
+#include "Game/Analytics/AnalyticsWrapper.h"
 #include "Game/Core/GameplaySystemsManager.h"
 #include "Game/Data/AppData.h"
 #include "Game/Data/Design/GameParametersData.h"
@@ -19,10 +20,12 @@
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Effects/PPP_Bloom.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Meta/Achievements/AchievementTrackerSystem.h"
 #include "Game/Meta/Missions/DailyMissionTrackerSystem.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Online/Adverts/AdsManager.h"
+#include "Game/Online/Notifications/BaseNotificationsManager.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetManager.h"
 #include "Game/Popups/PopupManager.h"
@@ -84,6 +87,7 @@ void GameManager::Init() {
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
+    TLEManager::Instance()->Initialize();
     PowerUpsManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
@@ -128,6 +132,7 @@ void GameManager::InitializeSystems() {
     GameplaySystemsManager::Instance()->Initialize();
     Engine::Scene::FindFirst<AchievementTrackerSystem>()->Init();
     DailyMissionTrackerSystem::Instance()->Initialize();
+    BaseNotificationsManager::Instance()->Init();
     Engine::Scene::FindFirst<WorldDotsLayout>()->Init();
     Engine::Scene::FindFirst<BiomeEffectDisplay>()->Init();
     UIMainCanvas::Instance()->Init();
@@ -257,6 +262,7 @@ void GameManager::CheckSessionStart() {
 
 void GameManager::StartSession() {
     TimeData::Instance()->RefreshSessionStartTime();
+    AnalyticsWrapper::Instance()->RestartAnalytics();
 }
 
 void GameManager::SetBatterySavingEnabled(bool enabled) {
