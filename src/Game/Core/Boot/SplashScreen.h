@@ -18,8 +18,16 @@ public:
     void PlayLogoSFX();
     void PlayLetterSFX();
 
+    // The signed-in player's number, shown in a corner.
+    void SetIDText();
+    void RefreshIdText();
+
 private:
     void Start() override { StartRoutine(Boot()); }
+    void OnEnable() override;
+    void OnDisable() override;
+    Engine::Routine StartAppPlatform();
+    Engine::Routine HandleBackendAuthAndSync();
 
     // The three stages, each run by the one before it.
     Engine::Routine Boot();
@@ -35,11 +43,12 @@ private:
     int fadeDuration = 1;
     Engine::Ref<Engine::Label> tipsText;
     Engine::Ref<Engine::Label> applicationVersionText;
+    Engine::Ref<Engine::Label> idText;
     Engine::Ref<Popup_EULA_PP> popup_EULA_PP;
     int step = -1;
 
-    DESCRIBE(SplashScreen, Engine::Behaviour, animator, fadeDuration, tipsText, applicationVersionText, popup_EULA_PP,
-             step, PlayLogoSFX, PlayLetterSFX)
+    DESCRIBE(SplashScreen, Engine::Behaviour, animator, fadeDuration, tipsText, applicationVersionText, idText,
+             popup_EULA_PP, step, PlayLogoSFX, PlayLetterSFX)
 };
 
 }  // namespace Game
