@@ -22,6 +22,8 @@
 #include "Game/Online/AuthentificationManager.h"
 #include "Game/Online/Backend/BackendManager.h"
 #include "Game/Popups/System/Popup_EULA_PP.h"
+#include "Game/Popups/System/Popup_LoadFromCloud.h"
+#include "Game/Popups/System/Popup_Waiting.h"
 #include "Game/PowerUps/Runes/RunesList.h"
 #include "QZR/Localization/Localization.h"
 #include "QZR/Logging/Logger.h"
@@ -47,6 +49,8 @@ REGISTER(SplashScreen)
 Engine::Routine SplashScreen::Boot() {
     co_await RefreshDebugStepText(0);
     popup_EULA_PP->Owner().SetActive(false);
+    popup_Waiting->Owner().SetActive(false);
+    popup_LoadFromCloud->Owner().SetActive(false);
     co_await StartAppPlatform();
 
     co_await RefreshDebugStepText(1);
@@ -134,9 +138,21 @@ Engine::Routine SplashScreen::Initialize() {
 
     co_await RefreshDebugStepText(19);
     co_await HandleBackendAuthAndSync();
+    if (SaveManager::Instance()->AuthenticatedOnline()) {
+        Log("Fetching the save from the server");
+        co_await HandleCloudSave();
+    }
 
     co_await RefreshDebugStepText(20);
-    SaveManager::Instance()->SaveLocalData();
+    SaveManager::Instance()->SaveAndSendToCloud();
+}
+
+Engine::Routine SplashScreen::HandleCloudSave() {
+    auto waiting = std::make_shared<bool>(true);
+    Log("Init LoadAllDataFromCloud");
+    SaveManager::Instance()->StartCheckCloudSaveCoroutine([waiting](auto) { *waiting = false; }, popup_Waiting,
+                                                          popup_LoadFromCloud);
+    co_await Until([waiting] { return !*waiting; });
 }
 
 Engine::Routine SplashScreen::StartAppPlatform() {
