@@ -1,4 +1,6 @@
 #include "Engine/Time.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/Pointer.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/TimeData.h"
@@ -8,6 +10,7 @@
 #include "Game/PowerUps/PowerUpRules.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/TempBoostsManager.h"
+#include "Game/UI/PowerUps/UI_Button_PowerUpSlot.h"
 #include "Game/World/WorldManager.h"
 
 namespace Game {
@@ -163,6 +166,45 @@ TEST_F(PowerUpsTest, ATimeTravelCancelsARunAndItsBoost) {
     EXPECT_FALSE(Manager().AnyPowerUpRunning());
     StepUntil(gold, State::InCooldown);
     EXPECT_THAT(heard, ElementsAre("gold_boost_start", "canceled"));
+}
+
+TEST_F(PowerUpsTest, AHeldSlotDescribesItsPowerUpAndOnlyALiftOverItUsesIt) {
+    const auto slot = [](PowerUpID id) -> Engine::PressHandler& {
+        for (const auto& button : Engine::Scene::FindAll<UI_Button_PowerUpSlot>()) {
+            if (static_cast<int>(button->SlotIndexType()) == static_cast<int>(id))
+                return *button;
+        }
+        throw std::runtime_error("No such slot.");
+    };
+    const auto description = [] {
+        for (const auto& label : Engine::Scene::FindAll<Engine::Label>()) {
+            if (label->Owner().Name() == "descriptionText" && label->Owner().IsActiveInHierarchy())
+                return std::string(label->PlainText());
+        }
+        return std::string();
+    };
+    PowerUp& comet = Get(PowerUpID::Meteor);
+    Manager().UnlockPowerUp(comet);
+    const Engine::PointerEvent press;
+
+    slot(PowerUpID::Meteor).OnPointerDown(press);
+    RunSeconds(0.5);
+    EXPECT_EQ(description(), "");
+    RunSeconds(0.6);
+    EXPECT_EQ(description(), comet.Description());
+    slot(PowerUpID::Meteor).OnPointerUp(press);
+    EXPECT_EQ(description(), "");
+    EXPECT_TRUE(Manager().IsRunning(comet));
+
+    // Slid off before the lift: nothing but the description goes.
+    PowerUp& swipe = Get(PowerUpID::ThunderSwipe);
+    Manager().UnlockPowerUp(swipe);
+    slot(PowerUpID::ThunderSwipe).OnPointerDown(press);
+    RunSeconds(1.1);
+    slot(PowerUpID::ThunderSwipe).OnPointerExit(press);
+    slot(PowerUpID::ThunderSwipe).OnPointerUp(press);
+    EXPECT_EQ(description(), "");
+    EXPECT_FALSE(Manager().IsRunning(swipe));
 }
 
 TEST_F(PowerUpsTest, BoostsStartExtendUpToTheMostAndRunOnAcrossARestart) {
