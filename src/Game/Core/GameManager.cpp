@@ -84,7 +84,6 @@ void GameManager::Init() {
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
-    PowerUpsManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
     CompensateForMetagoalUpdate();
@@ -99,6 +98,7 @@ void GameManager::Init() {
     if (player.PageShopUnlocked() && !player.DailyDealsSanityCheck())
         player.GenerateNewDailyDeals(true);
     InitializeSystems();
+    PowerUpsManager::Instance()->Initialize();
 
     if (NeedsMetagoal2022())
         UpdateToMetagoal2022();

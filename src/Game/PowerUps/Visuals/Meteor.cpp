@@ -1,8 +1,8 @@
 #include "Game/PowerUps/Visuals/Meteor.h"
 
 #include "Base/Maths.h"
-#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time.h"
