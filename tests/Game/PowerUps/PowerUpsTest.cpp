@@ -5,6 +5,7 @@
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Pets/PetData.h"
+#include "Game/Pets/PetEffectsManager.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/PowerUps/PowerUpKinds.h"
 #include "Game/PowerUps/PowerUpRules.h"
@@ -150,6 +151,26 @@ TEST_F(PowerUpsTest, SkipsEndTheCooldownAndAdvertsStopAtTwoADay) {
     StepUntil(swipe, State::Available);
     EXPECT_TRUE(Manager().CanSkipWithAd());
     EXPECT_THAT(heard, ElementsAre("ended", "ended", "ended", "available"));
+}
+
+TEST_F(PowerUpsTest, ThePetsSetOffAUsablePowerUpWithoutItsCooldown) {
+    std::vector<std::string> heard;
+    PowerUpsManager::onPowerUpBecomeAvailable.Add(&listener, [&] { heard.push_back("available"); });
+    PowerUpsManager::onPowerUpEndCooldown.Add(&listener, [&] { heard.push_back("ended"); });
+    // Nothing is usable: nothing starts.
+    PetEffectsManager::onPowerUpSelfTriggered.Raise();
+    EXPECT_FALSE(Manager().AnyPowerUpRunning());
+
+    PowerUp& swipe = Get(PowerUpID::ThunderSwipe);
+    Manager().UnlockPowerUp(swipe);
+    PetEffectsManager::onPowerUpSelfTriggered.Raise();
+    EXPECT_TRUE(Manager().IsRunning(swipe));
+    EXPECT_TRUE(swipe.CooldownNeedsToBeSkipped());
+    StepUntil(swipe, State::InCooldown);
+    RunFrames(2);
+    EXPECT_EQ(swipe.State(), State::Available);
+    EXPECT_THAT(heard, ElementsAre("ended"));
+    EXPECT_EQ(Statistics().PowerUpsCooldownSkipped(), 1);
 }
 
 TEST_F(PowerUpsTest, ATimeTravelCancelsARunAndItsBoost) {
