@@ -157,7 +157,7 @@ void Page_TimeTravel::UpdateMetagoalRewards() {
     } else if (const MetagoalRewardData* next = player.GetFirstNextClaimableMetagoalReward()) {
         addRow(*next, false);
     }
-    _metagoalRewardScrollRect->SetHorizontalNormalizedPosition(0);
+    _metagoalRewardScrollRect->SetVerticalNormalizedPosition(1);
 }
 
 int Page_TimeTravel::MetagoalRowCount() const {
