@@ -184,7 +184,7 @@ void Popup_Settings::EndDragQualitySlider() {
 }
 
 void Popup_Settings::RefreshFillDotVisibility() {
-    sliderFillDot02->SetActive(qualitySlider->Value() >= 1 && !GameParametersData::BatterySavingEnabled());
+    sliderFillDot02->SetActive(qualitySlider->Value() >= 1);
 }
 
 void Popup_Settings::OnLocalizationChanged() {
