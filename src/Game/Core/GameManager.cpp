@@ -8,7 +8,9 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Runtime.h"
 #include "Engine/Storage/Preferences.h"
+#include "Game/Analytics/AnalyticsWrapper.h"
 #include "Game/Core/GameplaySystemsManager.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/AppData.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
@@ -19,12 +21,15 @@
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Effects/PPP_Bloom.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Meta/Achievements/AchievementTrackerSystem.h"
 #include "Game/Meta/Missions/DailyMissionTrackerSystem.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Online/Adverts/AdsManager.h"
+#include "Game/Online/Notifications/BaseNotificationsManager.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetManager.h"
+#include "Game/Popups/Offline/Popup_OfflineProgression.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
 #include "Game/PowerUps/PowerUpsManager.h"
@@ -84,6 +89,7 @@ void GameManager::Init() {
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
+    TLEManager::Instance()->Initialize();
     PowerUpsManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
@@ -98,6 +104,11 @@ void GameManager::Init() {
     StartRoutine(RefreshNewConnectionDayTimer());
     if (player.PageShopUnlocked() && !player.DailyDealsSanityCheck())
         player.GenerateNewDailyDeals(true);
+    CheckOfflineProgressionUnlessTierSkipPending();
+    // A tier-skip offer that was open when the game went down is not offered again, so it holds back no later absence.
+    if (GameParametersData::TierSkipAdsNumber() >= 0)
+        Engine::Preferences::SetInt(GameParametersData::pp_tierSkipAdsNumber, -1);
+    StartRoutine(CatchFocusLostDateTime());
     InitializeSystems();
 
     if (NeedsMetagoal2022())
@@ -128,12 +139,14 @@ void GameManager::InitializeSystems() {
     GameplaySystemsManager::Instance()->Initialize();
     Engine::Scene::FindFirst<AchievementTrackerSystem>()->Init();
     DailyMissionTrackerSystem::Instance()->Initialize();
+    BaseNotificationsManager::Instance()->Init();
     Engine::Scene::FindFirst<WorldDotsLayout>()->Init();
     Engine::Scene::FindFirst<BiomeEffectDisplay>()->Init();
     UIMainCanvas::Instance()->Init();
     Engine::Scene::FindFirst<PPP_Bloom>()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
+    TimeSkipManager::Instance()->Init();
 }
 
 void GameManager::RecordVersions() {
@@ -157,6 +170,8 @@ void GameManager::AddListeners() {
     AdsManager::onRewardedAdClosed.Add(&OnRewardedAdClosed);
     MetaReward::onBiomeUnlocked.Add(this, &GameManager::OnBiomeUnlocked);
     AddTimeTravelListeners();
+    Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Add(
+        this, &GameManager::OnOfflineProgressionEarningsMultiplied);
 }
 
 void GameManager::RemoveListeners() {
@@ -170,6 +185,7 @@ void GameManager::RemoveListeners() {
     AdsManager::onRewardedAdClosed.Remove(&OnRewardedAdClosed);
     MetaReward::onBiomeUnlocked.RemoveAll(this);
     RemoveTimeTravelListeners();
+    Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.RemoveAll(this);
 }
 
 void GameManager::OnDisable() {
@@ -218,6 +234,7 @@ void GameManager::OnFocus(bool hasFocus) {
         return;
     }
     CheckSessionStart();
+    CheckOfflineProgressionUnlessTierSkipPending();
     CheckNewConnectionDay();
 }
 
@@ -257,6 +274,7 @@ void GameManager::CheckSessionStart() {
 
 void GameManager::StartSession() {
     TimeData::Instance()->RefreshSessionStartTime();
+    AnalyticsWrapper::Instance()->RestartAnalytics();
 }
 
 void GameManager::SetBatterySavingEnabled(bool enabled) {

@@ -21,6 +21,7 @@ class RuneStat;
 class TerrainVoxel;
 class WorldCore;
 struct DestroyedWorldBlocks;
+struct TimeSkipInfo;
 struct Earnings;
 namespace Damage {
 struct SwipeRules;
@@ -284,6 +285,31 @@ private:
     bool damageBoostEnabled = false;
     float m_CachedValuesRefreshDelay = 0.1f;
 
+    // ---- Offline: what the pets earn while the player is away, and what a time skip would earn
+    // -----------------------
+public:
+    static inline Base::Event<> onOfflineEarningsGet;  // paid and saved; the popup is queued
+
+    // At start and when focus returns; pays an absence of at least OPMinTime.
+    void CheckOfflineProgression();
+    void GetOfflineEarnings(int64_t elapsedSeconds);
+    // Walks the worlds from where the player stands; changes nothing.
+    TimeSkipInfo CalculateTimeSkipRewards(int64_t elapsedSeconds, int swipeHitsPerSecond, int goldsMultiplier,
+                                          float eggsMultiplier, float tleCurrencyMultiplier) const;
+    // The advert doubles what the last absence paid (2), the diamonds triple it (3).
+    void OnOfflineProgressionEarningsMultiplied(int rewardMultiplier);
+    // An absence pays at most maxOfflineTime.
+    static int64_t CapOfflineTime(int64_t offlineTime);
+    const TimeSkipInfo& OfflineRewards() const;
+
+private:
+    Engine::Routine CatchFocusLostDateTime();
+    void CheckOfflineProgressionUnlessTierSkipPending();
+
+    std::shared_ptr<TimeSkipInfo> offlineRewards;
+    std::string offlineEarningsKeyID = "offline_earnings_doubled";
+    std::string offlineEarningsTripledKeyID = "offline_earnings_tripled";
+
     // ---- Damage: the arithmetic is in Damage.h --------------------------------------------------------------------
 public:
     // Rolls for a critical hit.
@@ -305,7 +331,8 @@ private:
 
     DESCRIBE(GameManager, Singleton, m_CachedValuesRefreshDelay, swipeUltraCritMultiplier, petsUltraCritMultiplier,
              assignNewCompanionKeyID, tesseractsEarnedKeyID, UIGlowSpeed, GameInitialized, TotalPlayTime,
-             SecondsBeforeNextDay, OverallSwipePower, OverallTesseractsEarnings, TargetFrameRate, TimeTravelPending)
+             SecondsBeforeNextDay, OverallSwipePower, OverallTesseractsEarnings, TargetFrameRate, TimeTravelPending,
+             offlineEarningsKeyID, offlineEarningsTripledKeyID)
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "Game/UI/Overlays.h"
 
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/UI/Pages/PagesPanel.h"
@@ -11,7 +12,9 @@ namespace Game::Overlays {
 namespace {
 
 bool AnyPanel() {
-    return AnyPopupOrPage() || UI_FTUEMetagoal::IsVisible() || AdsManager::AnyAdIsDisplaying();
+    const auto timeSkip = TimeSkipManager::Instance();
+    return AnyPopupOrPage() || UI_FTUEMetagoal::IsVisible() || AdsManager::AnyAdIsDisplaying() ||
+           (timeSkip && timeSkip->IsTimeSkipping());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/TutorialRules.h"
 #include "Game/World/Collectibles/CollectibleItem.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/WorldManager.h"
 #include "QZR/Logging/Logger.h"
 
@@ -66,6 +67,7 @@ void UIDialogBox::OnEnable() {
         if (TempBoostsManager::Instance()->AllBoostEnabled())
             OnAllTempBoostsEnabled();
     });
+    GiftBox::onFTUERewardCollected.Add(this, [this](GiftBox&) { OnGiftBoxRewardCollected(); });
 }
 
 void UIDialogBox::OnDisable() {
@@ -83,6 +85,7 @@ void UIDialogBox::OnDisable() {
     PagesPanel::onShowPages.RemoveAll(this);
     PagesPanel::onPageIndexChanged.RemoveAll(this);
     TempBoostsManager::onTempBoostEnabled.RemoveAll(this);
+    GiftBox::onFTUERewardCollected.RemoveAll(this);
 }
 
 void UIDialogBox::OnDestroy() {

@@ -10,6 +10,7 @@
 #include "Game/Data/Design/GameProgressionData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Game/World/Boss/WorldCore.h"
@@ -28,6 +29,7 @@ void ShardsGathered::OnEnable() {
     WorldManager::onWorldDestroyed.Add(this, &ShardsGathered::OnWorldDestroyed);
     WorldData::onTierSkipped.Add(this, &ShardsGathered::OnTierSkipped);
     WorldCore::onWorldCoreExplosion.Add(this, &ShardsGathered::OnWorldCoreExplosion);
+    Popup_TierSkip::onTierSkipPopupClosed.Add(this, &ShardsGathered::OnTierSkipPopupClosed);
 }
 
 void ShardsGathered::OnDisable() {
@@ -35,6 +37,7 @@ void ShardsGathered::OnDisable() {
     WorldManager::onWorldDestroyed.RemoveAll(this);
     WorldData::onTierSkipped.RemoveAll(this);
     WorldCore::onWorldCoreExplosion.RemoveAll(this);
+    Popup_TierSkip::onTierSkipPopupClosed.RemoveAll(this);
 }
 
 BigInteger ShardsGathered::GetShardsAtTier(int tier) {
@@ -70,6 +73,13 @@ void ShardsGathered::Hide() {
     Owner().SetLocalScale(Base::Vec3(1));
     canvasGroup->alpha = 0;
     shardsGathered = 0;
+}
+
+void ShardsGathered::OnTierSkipPopupClosed(int adsNumber, const Base::BigInteger& shards) {
+    if (adsNumber <= 0 || shards <= 0)
+        return;
+    shardsGathered = shards;
+    Display();
 }
 
 void ShardsGathered::Display() {

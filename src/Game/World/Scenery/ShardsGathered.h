@@ -29,6 +29,7 @@ private:
     void OnWorldDestroyed(int world, int tier, bool isBoss, int seconds);
     void OnTierSkipped(int tier) { shardsGathered += GetShardsAtTier(tier); }
     void OnWorldCoreExplosion(WorldCore& core, int tier, Biome& biome);
+    void OnTierSkipPopupClosed(int adsNumber, const Base::BigInteger& shards);
     void Display();
     Engine::Routine DisplayAnim();
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Base/BigInteger.h"
+#include "Game/Popups/Popup.h"
+
+#include <memory>
+
+namespace Game {
+
+class UI_HCButton;
+struct TimeSkipInfo;
+
+// What a fixed span of play would earn from here, for diamonds; in the tutorial once, for free. Accepting starts the
+// time skip, which pays the result.
+class Popup_TimeSkip : public Popup {
+public:
+    PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_TimeSkip; }
+    void Init(bool ftue);
+
+    void OnHCButtonClicked();
+    void OnFTUEButtonClicked();
+
+private:
+    bool CanClosePopupFromCloseButton() const override { return !_ftue && Popup::CanClosePopupFromCloseButton(); }
+    // The tutorial's skip cannot be refused: its panel waits for the summary.
+    void OnBackKey() override {
+        if (!_ftue)
+            Popup::OnBackKey();
+    }
+    void Compute();
+    void CalculateAndSetEndTier();
+    void SetInFTUEMode();
+    void SetInNormalMode();
+    void StartTimeSkip(bool ftue);
+    std::string DurationText() const;
+
+    Engine::Ref<Engine::Label> startTierText;
+    Engine::Ref<Engine::Label> endTierText;
+    Engine::Ref<Engine::Label> goldAmountText;
+    Engine::Ref<Engine::Label> shardsAmountText;
+    Engine::Ref<Engine::Label> eggsAmountText;
+    Engine::Ref<UI_HCButton> hcButton;
+    Engine::Ref<Engine::SceneObject> ftueButton;
+    Engine::Ref<Engine::Label> ftueTimeButtonText;
+    Engine::Ref<Engine::SceneObject> ftueArrow;
+
+    std::shared_ptr<TimeSkipInfo> _timeSkipInfo;
+    int _timeSkipDuration = 0;
+    int _timeSkipCost = 0;
+    int _startTier = 1;
+    bool _ftue = false;
+    bool started = false;
+
+    DESCRIBE(Popup_TimeSkip, Popup, startTierText, endTierText, goldAmountText, shardsAmountText, eggsAmountText,
+             hcButton, ftueButton, ftueTimeButtonText, ftueArrow, OnHCButtonClicked, OnFTUEButtonClicked)
+};
+
+}  // namespace Game

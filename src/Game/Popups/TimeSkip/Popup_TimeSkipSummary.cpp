@@ -1,0 +1,181 @@
+#include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
+
+#include "Engine/Assets/Template.h"
+#include "Engine/Time.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Core/TimeSkip/TimeSkipInfo.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
+#include "Game/Pets/PetData.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Game/UI/Pets/PetFrameAtlasSprites.h"
+#include "Game/UI/UIParameters.h"
+#include "Game/UI/Widgets/AnimCurves.h"
+#include "Hollowpine/Extensions/StringExtensions.h"
+
+#include <fmt/format.h>
+
+namespace Game {
+
+REGISTER(UI_TimeSkipSummaryCurrency)
+REGISTER(UI_TimeSkipSummaryPet)
+REGISTER(Popup_TimeSkipSummary)
+
+namespace {
+
+constexpr float kBumpSeconds = AnimCurves::quickBumpDuration;
+
+}  // namespace
+
+void UI_TimeSkipSummaryCurrency::SetAmount(const Base::BigInteger& amount) {
+    amountText->SetText(UIParameters::Instance()->GetBigIntegerDisplay().GetFullCleanDisplay(amount));
+}
+
+void UI_TimeSkipSummaryCurrency::SetAmount(int amount) {
+    amountText->SetText(Hollowpine::SpaceSeparate(std::to_string(amount)));
+}
+
+void UI_TimeSkipSummaryCurrency::SetAlpha(float alpha) {
+    canvasGroup->alpha = alpha;
+}
+
+void UI_TimeSkipSummaryCurrency::PlayDisplayAnim() {
+    if (!Owner().IsActiveInHierarchy())
+        return;
+    onCurrencyDisplay.Raise();
+    RestartRoutine(bump, Bump());
+}
+
+Engine::Routine UI_TimeSkipSummaryCurrency::Bump() {
+    for (float time = 0; time < kBumpSeconds; time += Engine::Time::Delta()) {
+        const float along = AnimCurves::QuickBump().Evaluate(time);
+        content->Owner().SetLocalScale(Base::Vec3(along));
+        canvasGroup->alpha = along;
+        co_await NextFrame{};
+    }
+    EndDisplayAnim();
+}
+
+void UI_TimeSkipSummaryCurrency::EndDisplayAnim() {
+    bump.Stop();
+    content->Owner().SetLocalScale(Base::Vec3(1));
+    canvasGroup->alpha = 1;
+}
+
+void UI_TimeSkipSummaryPet::Init(Base::Ref<PetData> pet, Base::Ref<Engine::Sprite> art, Base::Ref<Engine::Sprite> egg,
+                                 int amount) {
+    petData = pet;
+    petArt->SetSprite(art);
+    eggIcon->SetSprite(egg);
+    eggAmount->SetText(fmt::format("x{}", amount));
+    warningAnchor->SetActive(pet->CanLevelUp());
+}
+
+void UI_TimeSkipSummaryPet::SetVisibility(bool visible) {
+    isVisible = visible;
+    canvasGroup->alpha = visible ? 1 : 0;
+    // A hidden row takes no room.
+    Owner().SetActive(visible);
+}
+
+void UI_TimeSkipSummaryPet::PlayDisplayAnim() {
+    onPetDisplay.Raise();
+    SetVisibility(true);
+    RestartRoutine(bump, Bump());
+}
+
+Engine::Routine UI_TimeSkipSummaryPet::Bump() {
+    for (float time = 0; time < kBumpSeconds; time += Engine::Time::Delta()) {
+        const float along = AnimCurves::QuickBump().Evaluate(time);
+        content->Owner().SetLocalScale(Base::Vec3(along));
+        canvasGroup->alpha = along;
+        co_await NextFrame{};
+    }
+    EndDisplayAnim();
+}
+
+void UI_TimeSkipSummaryPet::EndDisplayAnim() {
+    bump.Stop();
+    content->Owner().SetLocalScale(Base::Vec3(1));
+    SetVisibility(true);
+}
+
+void Popup_TimeSkipSummary::Initialize(const TimeSkipInfo& info) {
+    InitRewards(info.goldEarned, info.shardsEarned, info.eggRewards);
+    initialized = true;
+    ShowPopup(true);
+}
+
+void Popup_TimeSkipSummary::InitRewards(const Base::BigInteger& gold, const Base::BigInteger& shards,
+                                        const std::vector<EggReward>& eggs) {
+    goldPanel->Owner().SetActive(gold > 0);
+    goldPanel->SetAmount(gold);
+    goldPanel->SetAlpha(0);
+    shardsPanel->Owner().SetActive(shards > 0);
+    shardsPanel->SetAmount(shards);
+    shardsPanel->SetAlpha(0);
+
+    if (petDisplays.empty())
+        for (size_t index = 0; index < PetsList::Instance()->GetAllPetDatas().size(); ++index)
+            petDisplays.push_back(&petRowTemplate->Instantiate<UI_TimeSkipSummaryPet>(petDisplaysLayout->Owner()));
+    // A skip holds one reward a pet, so every reward has a row.
+    rewardsCount = static_cast<int>(std::min(eggs.size(), petDisplays.size()));
+    for (size_t index = 0; index < petDisplays.size(); ++index) {
+        UI_TimeSkipSummaryPet& row = *petDisplays[index];
+        row.SetVisibility(false);
+        if (static_cast<int>(index) >= rewardsCount)
+            continue;
+        const EggReward& reward = eggs[index];
+        const int id = reward.petData->ID();
+        row.Init(reward.petData, atlas->GetPetArt(id), atlas->GetEggIcon(id), reward.eggCount);
+    }
+    RestartRoutine(reveal, PlayDisplayAnim());
+}
+
+Engine::Routine Popup_TimeSkipSummary::PlayDisplayAnim() {
+    co_await Seconds(startDelay);
+    goldPanel->PlayDisplayAnim();
+    co_await Seconds(currenciesDelay);
+    shardsPanel->PlayDisplayAnim();
+    co_await Seconds(currenciesDelay);
+    for (int index = 0; index < rewardsCount; ++index) {
+        petDisplays[index]->PlayDisplayAnim();
+        co_await Seconds(petsDelay);
+    }
+    co_await Seconds(endDelay);
+    EndDisplayAnim();
+}
+
+void Popup_TimeSkipSummary::EndDisplayAnim() {
+    reveal.Stop();
+    goldPanel->EndDisplayAnim();
+    shardsPanel->EndDisplayAnim();
+    for (int index = 0; index < static_cast<int>(petDisplays.size()); ++index) {
+        if (index < rewardsCount)
+            petDisplays[index]->EndDisplayAnim();
+        else
+            petDisplays[index]->SetVisibility(false);
+    }
+}
+
+void Popup_TimeSkipSummary::TryClosePopup() {
+    if (Revealing()) {
+        EndDisplayAnim();
+        return;
+    }
+    HidePopup();
+}
+
+void Popup_TimeSkipSummary::EndHidePopup() {
+    // One that is only pushed out comes back; only the real close ends the skip, and only once.
+    const bool closes = IsClosing();
+    Popup::EndHidePopup();
+    if (closes && initialized) {
+        initialized = false;
+        TimeSkipManager::Instance()->SummaryClosed();
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,449 @@
+#include "Game/World/GiftBox/GiftBox.h"
+
+#include "Base/Log.h"
+#include "Base/Maths.h"
+#include "Base/Random.h"
+#include "Base/Text.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Time.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Data/WorldData.h"
+#include "Game/Effects/OverlayText.h"
+#include "Game/Online/Adverts/UIAdButton.h"
+#include "Game/Popups/GiftBox/Popup_GiftBox.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Tutorial/FTUE.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
+#include "Game/UI/UIParameters.h"
+#include "Game/World/WorldManager.h"
+#include "QZR/Localization/Localization.h"
+
+namespace Game {
+
+using Base::BigInteger;
+using Base::Vec3;
+
+REGISTER(GiftBox)
+
+namespace {
+
+constexpr float kHideAfterCollect = 2;
+constexpr float kBigRewardDelay = 1.16f;
+constexpr float kGlideToCollect = 0.5f;
+constexpr float kHideAfterBigReward = 4;
+constexpr char kOrigin[] = "popup_gift_box";
+
+std::string WithAmount(const std::string& key, const std::string& amount) {
+    return Base::Replace(QZR::Localization::Localize(key), "%amount%", amount);
+}
+
+std::string Clean(const BigInteger& amount) {
+    return UIParameters::Instance()->GetBigIntegerDisplay().GetFullCleanDisplay(amount);
+}
+
+void CountOpening() {
+    StatisticsData::Instance()->IncreaseGiftBoxesOpened();
+    StatisticsData::Instance()->SaveData();
+}
+
+}  // namespace
+
+Engine::Ref<GiftBoxParametersData> GiftBox::Parameters() {
+    return DesignData().GetGiftBoxParametersData();
+}
+
+void GiftBox::CacheNewBigRewardType() {
+    cachedBigRewardType = Parameters()->GetRandomBigRewardType();
+}
+
+bool GiftBox::Ftue() const {
+    return PlayerData::Instance()->CurrentFTUEState() == FTUEState::CollectGiftBox;
+}
+
+bool GiftBox::CantShow() const {
+    return PagesPanel::PagesVisible() || PopupManager::Instance()->AnyPopupVisible() ||
+           TimeSkipManager::Instance()->IsTimeSkipping();
+}
+
+bool GiftBox::Flying() const {
+    return status == Status::World && view->IsActive();
+}
+
+void GiftBox::OnEnable() {
+    GameManager::onGameLoaded.Add(this, &GiftBox::OnGameLoaded);
+    PlayerData::onPlayerDataDeleted.Add(this, &GiftBox::OnPlayerDataDeleted);
+    PlayerData::onGoldenGiftBoxSet.Add(this, &GiftBox::OnGoldenGiftBoxSet);
+    Popup_GiftBox::onDeclineButtonClicked.Add(this, &GiftBox::OnDeclineButtonClicked);
+    Popup_GiftBox::onGiftBoxPopupRewardGet.Add(this, &GiftBox::OnGiftBoxPopupRewardGet);
+    UIAdButton::onUIAdButtonClicked.Add(this, &GiftBox::OnUIAdButtonClicked);
+    PagesPanel::onShowPages.Add(this, &GiftBox::OnShowPages);
+    PagesPanel::onHidePages.Add(this, &GiftBox::OnHidePages);
+    Popup::onPopupOpening.Add(this, &GiftBox::OnPopupOpening);
+    Popup::onPopupClosing.Add(this, &GiftBox::OnPopupClosing);
+    Popup::onPopupClosed.Add(this, &GiftBox::OnPopupClosed);
+    GameManager::onTimeTravelStarted.Add(this, &GiftBox::OnTimeTravelStarted);
+    GameManager::onTimeTravel.Add(this, &GiftBox::OnTimeTravel);
+    FTUE::onFTUEStateChanged.Add(this, &GiftBox::OnFTUEStateChanged);
+    UIDialogBox::onFTUEGiftBoxButtonPressed.Add(this, &GiftBox::BoxTouched);
+    TimeSkipManager::onTimeSkipStart.Add(this, [this](const TimeSkipInfo&) { OnTimeSkipStart(); });
+    TimeSkipManager::onTimeSkipDone.Add(this, [this](const TimeSkipInfo&) { OnTimeSkipDone(); });
+}
+
+void GiftBox::OnDisable() {
+    GameManager::onGameLoaded.RemoveAll(this);
+    PlayerData::onPlayerDataDeleted.RemoveAll(this);
+    PlayerData::onGoldenGiftBoxSet.RemoveAll(this);
+    Popup_GiftBox::onDeclineButtonClicked.RemoveAll(this);
+    Popup_GiftBox::onGiftBoxPopupRewardGet.RemoveAll(this);
+    UIAdButton::onUIAdButtonClicked.RemoveAll(this);
+    PagesPanel::onShowPages.RemoveAll(this);
+    PagesPanel::onHidePages.RemoveAll(this);
+    Popup::onPopupOpening.RemoveAll(this);
+    Popup::onPopupClosing.RemoveAll(this);
+    Popup::onPopupClosed.RemoveAll(this);
+    GameManager::onTimeTravelStarted.RemoveAll(this);
+    GameManager::onTimeTravel.RemoveAll(this);
+    FTUE::onFTUEStateChanged.RemoveAll(this);
+    UIDialogBox::onFTUEGiftBoxButtonPressed.RemoveAll(this);
+    TimeSkipManager::onTimeSkipStart.RemoveAll(this);
+    TimeSkipManager::onTimeSkipDone.RemoveAll(this);
+}
+
+void GiftBox::SetStatus(Status value) {
+    status = value;
+    onStatusChanged.Raise(value);
+    if (value == Status::Popup)
+        PopupManager::Instance()->OpenPopup<Popup_GiftBox>().Init();
+}
+
+void GiftBox::StartSpawnTimer() {
+    SetStatus(Status::WaitForSpawn);
+    Hide();
+    // No event runs, so only the tutorial holds the box back.
+    if (PlayerData::Instance()->IsFTUECompleted())
+        RestartRoutine(spawnRoutine, SpawnAfterDelay());
+}
+
+Engine::Routine GiftBox::SpawnAfterDelay() {
+    co_await Seconds(Parameters()->GetRandomSpawnDelay());
+    Spawn();
+}
+
+void GiftBox::Spawn() {
+    const GiftBoxParametersData& parameters = *Parameters();
+    spawnRoutine.Stop();
+    view->SetLocalScale(Vec3(1));
+    Owner().SetLocalPosition(parameters.GetSpawnPosition());
+    Owner().SetLocalEulerAngles(parameters.GetWorldRotation());
+    SetStatus(Status::World);
+    if (!CantShow())
+        Show();
+}
+
+void GiftBox::Show() {
+    hideRoutine.Stop();
+    view->SetActive(true);
+    SetWavesVFXVisibility(status == Status::World);
+    sphereCollider->SetEnabled(true);
+    body->SetActive(true);
+    localDotsVFX->Play();
+}
+
+void GiftBox::Hide() {
+    hideRoutine.Stop();
+    view->SetActive(false);
+    SetWavesVFXVisibility(false);
+    sphereCollider->SetEnabled(false);
+    collectVFX->StopAndClear();
+}
+
+void GiftBox::Freeze() {
+    view->SetActive(false);
+    localDotsVFX->StopAndClear();
+}
+
+void GiftBox::HideDelayed(float seconds) {
+    RestartRoutine(hideRoutine, HideAfter(seconds));
+}
+
+Engine::Routine GiftBox::HideAfter(float seconds) {
+    co_await Seconds(seconds);
+    StartSpawnTimer();
+}
+
+void GiftBox::SetWavesVFXVisibility(bool visible) {
+    if (visible)
+        wavesVFX->Play();
+    else
+        wavesVFX->Stop();
+}
+
+void GiftBox::Update() {
+    if (status != Status::World || !view->IsActiveInHierarchy())
+        return;
+    if (Engine::Input::TouchCount() == 1 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began) {
+        const Engine::Camera& camera = *UICamera;
+        const Base::Ray ray = camera.ScreenPointToRay(Engine::Input::GetTouch(0).position);
+        if (const auto hit = Engine::Physics::Raycast(ray, camera.farClip, layerMask);
+            hit && hit->collider == sphereCollider) {
+            BoxTouched();
+            return;
+        }
+    }
+    const GiftBoxParametersData& parameters = *Parameters();
+    Vec3 position = Owner().LocalPosition();
+    position.x -= parameters.worldSpeed * Engine::Time::Delta();
+    // The tutorial's box waits in the middle for its tap.
+    if (Ftue() && position.x < 0)
+        position.x = 0;
+    Owner().SetLocalPosition(position);
+    if (position.x < -parameters.spawnPositionX) {
+        onGiftboxActionAnalytics.Raise("no_content", "no_click", PlayerData::Instance()->GoldenGiftBox());
+        StartSpawnTimer();
+    }
+}
+
+void GiftBox::StartCollect(float hideDelay) {
+    RestartRoutine(popRoutine, Pop(1, 1.35f, 0.25f));
+    SetStatus(Status::Collect);
+    SetWavesVFXVisibility(false);
+    sphereCollider->SetEnabled(false);
+    HideDelayed(hideDelay);
+}
+
+Engine::Routine GiftBox::Pop(float from, float to, float seconds) {
+    // Swells, then shrinks away: the lid has come off.
+    for (float time = 0; time < seconds; time += Engine::Time::Delta()) {
+        view->SetLocalScale(Vec3(Base::Lerp(from, to, time / seconds)));
+        co_await NextFrame{};
+    }
+    for (float time = 0; time < seconds; time += Engine::Time::Delta()) {
+        view->SetLocalScale(Vec3(Base::Lerp(to, 0.0f, time / seconds)));
+        co_await NextFrame{};
+    }
+    body->SetActive(false);
+    view->SetLocalScale(Vec3(1));
+}
+
+void GiftBox::BoxTouched() {
+    if (status != Status::World)
+        return;
+    const GiftBoxParametersData& parameters = *Parameters();
+    if (Ftue()) {
+        StartCollect(kHideAfterCollect);
+        const int diamonds = parameters.bigRewardDiamondsAmount;
+        OverlayText::DisplayText(UIParameters::Instance()->diamondIcon,
+                                 WithAmount(diamondsEarnedKeyID, std::to_string(diamonds)));
+        PlayerData::Instance()->AddDiamonds(diamonds, kOrigin);
+        PlayerData::Instance()->SaveData();
+        collectVFX->Play();
+        onFTUERewardCollected.Raise(*this);
+        return;
+    }
+    if (Base::Random::Range(0, 100) >= parameters.bigRewardProbability) {
+        StartCollect(kHideAfterCollect);
+        CollectBaseReward();
+        return;
+    }
+    CacheNewBigRewardType();
+    SetWavesVFXVisibility(false);
+    sphereCollider->SetEnabled(false);
+    LerpToPosition(parameters.GetPopupPosition(), Base::Quat(1, 0, 0, 0), parameters.toPopupPositionLerpCurve);
+    SetStatus(Status::Popup);
+}
+
+void GiftBox::CollectBaseReward() {
+    CollectGoldAmount(Parameters()->GetBaseRewardAmount(WorldManager::Instance()->WorldGoldValue()));
+    collectVFX->Play();
+    CountOpening();
+    onBaseRewardCollected.Raise(*this);
+    onGiftboxActionAnalytics.Raise("base_reward_gold", "taken", PlayerData::Instance()->GoldenGiftBox());
+}
+
+void GiftBox::CollectGoldAmount(const BigInteger& amount) {
+    OverlayText::DisplayText(UIParameters::Instance()->goldIcon, WithAmount(goldEarnedKeyID, Clean(amount)));
+    // Gift gold counts as gold earned, like every other payment.
+    GameManager::AddGold(amount);
+    PlayerData::Instance()->SaveData();
+}
+
+void GiftBox::LerpToPosition(Vec3 position, Base::Quat rotation, const Base::Curve& curve) {
+    targetPosition = position;
+    targetRotation = rotation;
+    RestartRoutine(lerpRoutine, Glide(curve));
+}
+
+void GiftBox::EndLerpToPosition() {
+    lerpRoutine.Stop();
+    Owner().SetLocalPosition(targetPosition);
+    Owner().SetLocalRotation(targetRotation);
+}
+
+Engine::Routine GiftBox::Glide(Base::Curve curve) {
+    const float duration = curve.Duration();
+    const Vec3 startPosition = Owner().LocalPosition();
+    const Base::Quat startRotation = Owner().LocalRotation();
+    for (float time = 0; time < duration;) {
+        time += Engine::Time::Delta();
+        const float along = curve.Evaluate(time / duration);
+        Owner().SetLocalPosition(startPosition + (targetPosition - startPosition) * Base::Clamp01(along));
+        Owner().SetLocalRotation(glm::slerp(startRotation, targetRotation, along));
+        co_await NextFrame{};
+    }
+    EndLerpToPosition();
+}
+
+std::string GiftBox::RewardTypeName() const {
+    switch (cachedBigRewardType) {
+    case BigRewardType::Gold: return "gold";
+    case BigRewardType::Diamonds: return "diamonds";
+    case BigRewardType::Eggs: return "eggs";
+    }
+    return "gold";
+}
+
+void GiftBox::OnDeclineButtonClicked() {
+    if (status != Status::Popup)
+        return;
+    RestartRoutine(popRoutine, Pop(1, 0.8f, 0.2f));
+    HideDelayed(kHideAfterCollect);
+    onGiftboxActionAnalytics.Raise(RewardTypeName(), "declined", PlayerData::Instance()->GoldenGiftBox());
+}
+
+void GiftBox::OnUIAdButtonClicked(AdsManager::AdType type) {
+    if (type == AdsManager::AdType::GiftBox)
+        onGiftboxActionAnalytics.Raise(RewardTypeName(), "taken", PlayerData::Instance()->GoldenGiftBox());
+}
+
+void GiftBox::OnGiftBoxPopupRewardGet() {
+    StartRoutine(CollectBigReward(kBigRewardDelay));
+}
+
+Engine::Routine GiftBox::CollectBigReward(float delay) {
+    co_await NextFrame{};
+    const GiftBoxParametersData& parameters = *Parameters();
+    Show();
+    SetWavesVFXVisibility(false);
+    LerpToPosition(parameters.GetPopupCollectPosition(), Base::FromEuler(parameters.GetWorldRotation()),
+                   parameters.toBigRewardPositionLerpCurve);
+    co_await Seconds(kGlideToCollect);
+    StartCollect(kHideAfterBigReward);
+    co_await Seconds(delay);
+
+    const int multiplier = Popup_GiftBox::doubleReward ? 2 : 1;
+    switch (cachedBigRewardType) {
+    case BigRewardType::Eggs: parameters.CollectEggsReward(multiplier); break;
+    case BigRewardType::Diamonds: {
+        // Diamonds are never doubled.
+        const int diamonds = parameters.bigRewardDiamondsAmount;
+        OverlayText::DisplayText(UIParameters::Instance()->diamondIcon,
+                                 WithAmount(diamondsEarnedKeyID, std::to_string(diamonds)));
+        PlayerData::Instance()->AddDiamonds(diamonds, kOrigin);
+        PlayerData::Instance()->IncreaseDailyDiamondsGiftBoxesOpened();
+        PlayerData::Instance()->SaveData();
+        break;
+    }
+    case BigRewardType::Gold:
+        CollectGoldAmount(parameters.GetBigGoldRewardAmount(WorldManager::Instance()->WorldGoldValue()) * multiplier);
+        break;
+    }
+    collectVFX->Play();
+    CountOpening();
+    onBigRewardCollected.Raise(*this);
+}
+
+void GiftBox::RefreshMaterial() {
+    mesh->material = PlayerData::Instance()->GoldenGiftBox() ? goldenMaterial : defaultMaterial;
+}
+
+void GiftBox::OnGameLoaded() {
+    RefreshMaterial();
+    const PlayerData& player = *PlayerData::Instance();
+    if (!player.IsTimeTravel()) {
+        if (player.CurrentFTUEState() > FTUEState::CollectGiftBox)
+            return StartSpawnTimer();
+        if (player.CurrentFTUEState() == FTUEState::CollectGiftBox) {
+            Spawn();
+            if (WorldData::Instance()->IsWorldBoss()) {
+                Vec3 position = Owner().LocalPosition();
+                position.x = 0;
+                Owner().SetLocalPosition(position);
+            }
+            return;
+        }
+    }
+    SetStatus(Status::WaitForSpawn);
+    Hide();
+}
+
+void GiftBox::OnFTUEStateChanged(FTUEState state) {
+    if (state == FTUEState::Complete && status != Status::World)
+        StartSpawnTimer();
+    else if (state == FTUEState::CollectGiftBox)
+        Spawn();
+}
+
+void GiftBox::OnTimeTravelStarted() {
+    spawnRoutine.Stop();
+    SetStatus(Status::WaitForSpawn);
+    Hide();
+}
+
+void GiftBox::OnShowPages(int) {
+    if (status == Status::World)
+        Hide();
+}
+
+void GiftBox::OnHidePages(int) {
+    if (status == Status::World && !PopupManager::Instance()->AnyPopupVisible())
+        Show();
+}
+
+void GiftBox::OnPopupOpening(Popup& popup) {
+    if (status == Status::Collect || dynamic_cast<Popup_GiftBox*>(&popup))
+        return;
+    // A flying box halts where it is until the popup has gone.
+    Freeze();
+    if (status == Status::WaitForSpawn)
+        Hide();
+}
+
+void GiftBox::OnPopupClosing(Popup& popup) {
+    if (status != Status::Popup || dynamic_cast<Popup_GiftBox*>(&popup))
+        return;
+    view->SetActive(true);
+    body->SetActive(true);
+    localDotsVFX->Play();
+}
+
+void GiftBox::OnPopupClosed(Popup&) {
+    if (status == Status::World && !CantShow())
+        Show();
+}
+
+void GiftBox::OnTimeSkipStart() {
+    Freeze();
+}
+
+void GiftBox::OnTimeSkipDone() {
+    if (status == Status::World && !CantShow())
+        Show();
+}
+
+void GiftBox::OnPlayerDataDeleted() {
+    SetStatus(Status::WaitForSpawn);
+    Hide();
+    spawnRoutine.Stop();
+}
+
+}  // namespace Game

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Base/BigInteger.h"
+#include "Base/Curve.h"
+#include "Base/Event.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Game/Data/Design/GiftBoxParametersData.h"
+#include "Game/Data/Player/FTUEState.h"
+#include "Game/Online/Adverts/AdsManager.h"
+
+namespace Engine {
+class Camera;
+class Material;
+class MeshRenderer;
+class ParticleSystem;
+class SphereCollider;
+}  // namespace Engine
+
+namespace Game {
+
+class Popup;
+struct TimeSkipInfo;
+
+// The gift box that drifts across the world now and then. A tap pays a little gold, or opens the big offer of
+// Popup_GiftBox; in the tutorial one box waits in the middle and gives diamonds. There is one box in a game, and its
+// status is shared.
+class GiftBox : public Engine::Behaviour {
+public:
+    enum class Status { WaitForSpawn, World, Popup, Collect };
+    using BigRewardType = GiftBoxParameters::BigRewardType;
+
+    static inline Base::Event<Status> onStatusChanged;
+    static inline Base::Event<GiftBox&> onFTUERewardCollected;
+    static inline Base::Event<GiftBox&> onBaseRewardCollected;
+    static inline Base::Event<GiftBox&> onBigRewardCollected;
+    // content, action, whether the player owns golden gift boxes
+    static inline Base::Event<std::string, std::string, bool> onGiftboxActionAnalytics;
+
+    static Status CurrentStatus() { return status; }
+    static BigRewardType CachedBigRewardType() { return cachedBigRewardType; }
+    static void CacheNewBigRewardType();
+    static void SetCachedBigRewardType(BigRewardType type) { cachedBigRewardType = type; }
+    static Engine::Ref<GiftBoxParametersData> Parameters();
+
+    void SetStatus(Status value);
+    void StartSpawnTimer();
+    void Spawn();
+    void Show();
+    void Hide();
+    void HideDelayed(float seconds);
+    // The tap; also the tutorial's stand-in button.
+    void BoxTouched();
+    void LerpToPosition(Base::Vec3 position, Base::Quat rotation, const Base::Curve& curve);
+    void EndLerpToPosition();
+
+    void CollectBaseReward();
+    void CollectGoldAmount(const Base::BigInteger& amount);
+
+private:
+    static inline Status status = Status::WaitForSpawn;
+    static inline BigRewardType cachedBigRewardType = BigRewardType::Gold;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // The box halts in the tutorial, and is not shown over pages, popups and time skips.
+    bool Ftue() const;
+    bool CantShow() const;
+    void SetWavesVFXVisibility(bool visible);
+    void Freeze();
+    void StartCollect(float hideDelay);
+    void RefreshMaterial();
+
+    void OnGameLoaded();
+    void OnPlayerDataDeleted();
+    void OnGoldenGiftBoxSet(bool /*golden*/) { RefreshMaterial(); }
+    void OnDeclineButtonClicked();
+    void OnUIAdButtonClicked(AdsManager::AdType type);
+    void OnShowPages(int page);
+    void OnHidePages(int page);
+    void OnPopupOpening(Popup& popup);
+    void OnPopupClosing(Popup& popup);
+    void OnPopupClosed(Popup& popup);
+    void OnGiftBoxPopupRewardGet();
+    void OnTimeTravelStarted();
+    void OnTimeTravel() { StartSpawnTimer(); }
+    void OnFTUEStateChanged(FTUEState state);
+    void OnTimeSkipStart();
+    void OnTimeSkipDone();
+
+    Engine::Routine SpawnAfterDelay();
+    Engine::Routine HideAfter(float seconds);
+    Engine::Routine Glide(Base::Curve curve);
+    Engine::Routine CollectBigReward(float delay);
+    Engine::Routine Pop(float from, float to, float seconds);
+    std::string RewardTypeName() const;
+
+    Engine::Ref<Engine::Camera> UICamera;
+    Engine::Ref<Engine::SphereCollider> sphereCollider;
+    Engine::Ref<Engine::SceneObject> view;
+    Engine::Ref<Engine::SceneObject> body;
+    Engine::Ref<Engine::MeshRenderer> mesh;
+    Engine::Ref<Engine::Material> defaultMaterial;
+    Engine::Ref<Engine::Material> goldenMaterial;
+    Engine::Ref<Engine::ParticleSystem> wavesVFX;
+    Engine::Ref<Engine::ParticleSystem> localDotsVFX;
+    Engine::Ref<Engine::ParticleSystem> collectVFX;
+    int layerMask = -1;
+    std::string goldEarnedKeyID = "giftbox_gold_earned";
+    std::string diamondsEarnedKeyID = "giftbox_diamonds_earned";
+
+    Engine::RoutineHandle spawnRoutine;
+    Engine::RoutineHandle lerpRoutine;
+    Engine::RoutineHandle hideRoutine;
+    Engine::RoutineHandle popRoutine;
+    Base::Vec3 targetPosition{0};
+    Base::Quat targetRotation{1, 0, 0, 0};
+
+    // For scripts, which cannot read a static.
+    Status CurrentStatusValue() const { return status; }
+    bool Flying() const;
+
+    DESCRIBE(GiftBox, Engine::Behaviour, UICamera, sphereCollider, view, body, mesh, defaultMaterial, goldenMaterial,
+             wavesVFX, localDotsVFX, collectVFX, layerMask, goldEarnedKeyID, diamondsEarnedKeyID, BoxTouched,
+             CurrentStatusValue, Flying)
+};
+
+}  // namespace Game

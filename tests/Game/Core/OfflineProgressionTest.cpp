@@ -1,0 +1,105 @@
+#include "Engine/Storage/Preferences.h"
+#include "Engine/Time.h"
+#include "Game/Core/GameTest.h"
+#include "Game/Core/TimeSkip/TimeSkipInfo.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/TimeData.h"
+#include "Game/Data/WorldData.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Offline/Popup_OfflineProgression.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/PopupPriority.h"
+
+namespace Game {
+namespace {
+
+using Base::BigInteger;
+
+class OfflineProgressionTest : public GameTest {
+protected:
+    OfflineProgressionTest() {
+        SkipTutorial();
+        PetData& pet = *PetsList::Instance()->GetPetDataByID(0);
+        pet.SetUnlocked(true);
+        pet.SetLevel(30);
+        pet.AddToDeck();
+        RunFrames();
+    }
+
+    // Focus lost for that long, and back.
+    void Away(int64_t seconds) {
+        runtime->SetFocus(false);
+        Engine::Time::SetNow(Engine::Time::Now().AddSeconds(static_cast<double>(seconds)));
+        runtime->SetFocus(true);
+    }
+
+    static bool OfflinePopupQueued() {
+        return PopupManager::Instance()->HasAlreadyScheduledSlot(PopupPriority::Popup_OfflineProgression) ||
+               PopupManager::Instance()->IsPopupVisible<Popup_OfflineProgression>();
+    }
+};
+
+TEST_F(OfflineProgressionTest, AnAbsencePaysFromFiveMinutesOn) {
+    Player().SetGold(0);
+    Away(299);
+    EXPECT_EQ(Player().Gold(), 0);
+    EXPECT_FALSE(OfflinePopupQueued());
+
+    Away(300);
+    const TimeSkipInfo& paid = Hub().OfflineRewards();
+    EXPECT_GT(paid.goldEarned, 0);
+    EXPECT_EQ(Player().Gold(), paid.goldEarned);
+    EXPECT_TRUE(OfflinePopupQueued());
+}
+
+TEST_F(OfflineProgressionTest, AClockSetBackOrAPendingTierSkipPaysNothing) {
+    Player().SetGold(0);
+    Away(-7200);
+    EXPECT_EQ(Player().Gold(), 0);
+
+    Engine::Preferences::SetInt(GameParametersData::pp_tierSkipAdsNumber, 1);
+    Away(3600);
+    EXPECT_EQ(Player().Gold(), 0) << "An open tier-skip offer holds offline earnings back.";
+}
+
+TEST_F(OfflineProgressionTest, TheAdvertDoublesAndDiamondsTripleOnceAnOpening) {
+    for (const int multiplier : {2, 3}) {
+        SCOPED_TRACE(multiplier);
+        Player().SetGold(0);
+        Player().SetShards(0);
+        WorldData::Instance()->SetTierCount(1);
+        WorldData::Instance()->SetWorldCount(1);
+        Away(3 * 3600);
+        const TimeSkipInfo paid = Hub().OfflineRewards();
+        ASSERT_GT(paid.goldEarned, 0);
+        RunUntil([] { return PopupManager::Instance()->IsPopupVisible<Popup_OfflineProgression>(); });
+        Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Raise(multiplier);
+        EXPECT_EQ(Player().Gold(), paid.goldEarned * multiplier);
+        EXPECT_EQ(Player().Shards(), paid.shardsEarned * multiplier);
+        PopupManager::Instance()->CloseAllPopups();
+        RunSeconds(1);
+    }
+}
+
+TEST_F(OfflineProgressionTest, TheLongestAbsenceThatPaysIsTheLongestPromised) {
+    const int longest = DesignData().GetGameParametersData()->maxOfflineTime;
+    EXPECT_EQ(GameManager::CapOfflineTime(longest + 1), longest);
+    EXPECT_EQ(GameManager::CapOfflineTime(int64_t{1} << 40), longest) << "A lost time stamp pays no millennia.";
+    EXPECT_EQ(GameManager::CapOfflineTime(600), 600);
+}
+
+TEST_F(OfflineProgressionTest, ATimeSkipAlwaysLeavesTheBossBehindWhenTheTierChanges) {
+    WorldData& position = *WorldData::Instance();
+    position.SetTierCount(4);
+    position.SetWorldCount(10);
+    TimeSkipInfo forced{.startTier = 4, .reachedTier = 5, .newWorldIndex = 1, .shardsEarned = 12};
+    const BigInteger shards = Player().Shards();
+    forced.ApplySkip("time_skip");
+    EXPECT_EQ(position.TierCount(), 5);
+    EXPECT_EQ(position.WorldCount(), 1);
+    EXPECT_EQ(Player().Shards(), shards + 12);
+}
+
+}  // namespace
+}  // namespace Game
