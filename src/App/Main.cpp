@@ -2,9 +2,11 @@
 
 #include "App/Options.h"
 #include "Base/Version.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Host/FolderLock.h"
 #include "Engine/Host/Window.h"
 #include "Engine/Runtime.h"
+#include "Services/Notifications/DesktopNotifications.h"
 
 #include <fmt/format.h>
 
@@ -17,6 +19,8 @@ void Play(const App::Options& options) {
     const Engine::Display display;
     const Engine::FolderLock lock(options.DataFolder());
     Engine::Window window(display, "Orbix", options.size.value_or(display.Fit(kDefaultSize)));
+    Services::LocalNotifications::UsePresenter(
+        Services::DesktopNotifications(Engine::Assets::ShippedFolder() / "art" / "notifications"));
     Engine::Runtime runtime({.dataFolder = options.DataFolder(), .extraAssetFolders = options.assetFolders});
     window.Play(runtime, options.scene);
 }

@@ -13,7 +13,9 @@
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
 #include "Game/Popups/Popup.h"
 #include "Game/Popups/Runes/Popup_Rune.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
+#include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/World/Biomes/Biome.h"
@@ -21,6 +23,7 @@
 #include "Game/World/Boss/WorldCore.h"
 #include "Game/World/Collectibles/Egg.h"
 #include "Game/World/Scenery/BiomeNameDisplay.h"
+#include "Game/World/TimeTravel/Greatstone.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 
@@ -61,9 +64,14 @@ void AudioManager_Orbix::HearWorld() {
     PlayOn(BiomeNameDisplay::onBiomeNameDisplay, Sound::BiomeName);
 
     PlayOn(BossShield::onHit, Sound::ShieldHit);
+    PlayOn(Greatstone::onGreastoneHit, Sound::StoneTap);
+    PlayOn(Greatstone::onGreastoneExplosion, Sound::StoneExplosion);
     PlayOn(BossShield::onShatter, Sound::ShieldShatter);
     PlayOn(BossShield::onRespawn, Sound::ShieldReturn);
     PlayOn(WorldCore::onWorldCoreExplosion, Sound::CoreExplosion);
+    PlayOn(PowerUpsManager::onPowerUpStart, Sound::PowerUp);
+    PlayOn(Meteor::onMeteorImpact, Sound::MeteorImpact);
+    PlayOn(DragonKing::onDragonKingFireStarted, Sound::DragonRoar);
 
     PlayOn(PetEvents::onPetProjectileFired, Sound::PetShot);
     PlayOn(PetEvents::onPetAttackHit, Sound::PetHit);

@@ -46,16 +46,24 @@ void AudioManager_Orbix::SetGiftBoxSoundEnabled(bool isOn) {
     giftBoxSoundEnabled = isOn;
 }
 
+bool AudioManager_Orbix::MusicAudible() const {
+    return Engine::AudioMixer::GetFloat(GameParametersData::amp_musicVolume) > Engine::AudioMixer::kSilentDecibels;
+}
+
 void AudioManager_Orbix::PlaySound(int soundID) {
-    if (soundsEnabled)
-        AudioManager::PlaySound(soundID);
+    if (!soundsEnabled)
+        return;
+    ++soundsHeard;
+    AudioManager::PlaySound(soundID);
 }
 
 void AudioManager_Orbix::Play(Sound sound) {
     if (sound != Sound::GiftBoxArrive && sound != Sound::GiftBoxBounce)
         PlaySound(static_cast<int>(sound));
-    else if (giftBoxSoundEnabled)
+    else if (giftBoxSoundEnabled) {
+        ++soundsHeard;
         AudioManager::PlaySound(static_cast<int>(sound));
+    }
 }
 
 }  // namespace Game

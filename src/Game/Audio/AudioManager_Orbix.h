@@ -26,6 +26,8 @@ public:
     void PlaySound(int soundID) override;
     // Asks the switch that the sound belongs to.
     void Play(Sound sound);
+    // Whether the music's group is above silence.
+    bool MusicAudible() const;
 
 private:
     void Start() override;
@@ -51,9 +53,10 @@ private:
 
     bool soundsEnabled = true;
     bool giftBoxSoundEnabled = true;
+    int soundsHeard = 0;                       // sounds that got past their switch, for scripts to count
     std::vector<Base::AnyEvent*> heardEvents;  // all of them static
 
-    DESCRIBE(AudioManager_Orbix, Hollowpine::AudioManager, SoundsEnabled)
+    DESCRIBE(AudioManager_Orbix, Hollowpine::AudioManager, SoundsEnabled, MusicAudible, soundsHeard)
 };
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Runtime.h"
 #include "Engine/Storage/Preferences.h"
+#include "Game/Analytics/AnalyticsWrapper.h"
 #include "Game/Core/GameplaySystemsManager.h"
 #include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/AppData.h"
@@ -19,15 +20,19 @@
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Effects/PPP_Bloom.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Meta/Achievements/AchievementTrackerSystem.h"
 #include "Game/Meta/Missions/DailyMissionTrackerSystem.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Online/Adverts/AdsManager.h"
+#include "Game/Online/Notifications/BaseNotificationsManager.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetManager.h"
 #include "Game/Popups/Offline/Popup_OfflineProgression.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
 #include "Game/UI/UIMainCanvas.h"
@@ -84,6 +89,8 @@ void GameManager::Init() {
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
+    TLEManager::Instance()->Initialize();
+    PowerUpsManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
     CompensateForMetagoalUpdate();
@@ -132,9 +139,11 @@ void GameManager::InitializeSystems() {
     GameplaySystemsManager::Instance()->Initialize();
     Engine::Scene::FindFirst<AchievementTrackerSystem>()->Init();
     DailyMissionTrackerSystem::Instance()->Initialize();
+    BaseNotificationsManager::Instance()->Init();
     Engine::Scene::FindFirst<WorldDotsLayout>()->Init();
     Engine::Scene::FindFirst<BiomeEffectDisplay>()->Init();
     UIMainCanvas::Instance()->Init();
+    Engine::Scene::FindFirst<PPP_Bloom>()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
     TimeSkipManager::Instance()->Init();
@@ -160,6 +169,7 @@ void GameManager::AddListeners() {
     Page_Upgrades::onAutoPurchaseUpgradesPerformed.Add(this, [] { onCompanionsDetailsRefresh.Raise(); });
     AdsManager::onRewardedAdClosed.Add(&OnRewardedAdClosed);
     MetaReward::onBiomeUnlocked.Add(this, &GameManager::OnBiomeUnlocked);
+    AddTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Add(
         this, &GameManager::OnOfflineProgressionEarningsMultiplied);
 }
@@ -174,6 +184,7 @@ void GameManager::RemoveListeners() {
     Page_Upgrades::onAutoPurchaseUpgradesPerformed.RemoveAll(this);
     AdsManager::onRewardedAdClosed.Remove(&OnRewardedAdClosed);
     MetaReward::onBiomeUnlocked.RemoveAll(this);
+    RemoveTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.RemoveAll(this);
 }
 
@@ -182,6 +193,9 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::OnPlayerDataDeleted() {
+    timeTravelRoutine.Stop();
+    timeTravelRoutine = {};
+    timeTravelClaimedMetagoalRewards.clear();
     RefreshCachedValues();
     startPlayTime = 0;
     resetTime = Engine::Time::Elapsed();
@@ -260,6 +274,7 @@ void GameManager::CheckSessionStart() {
 
 void GameManager::StartSession() {
     TimeData::Instance()->RefreshSessionStartTime();
+    AnalyticsWrapper::Instance()->RestartAnalytics();
 }
 
 void GameManager::SetBatterySavingEnabled(bool enabled) {
@@ -267,6 +282,10 @@ void GameManager::SetBatterySavingEnabled(bool enabled) {
     Engine::Application::SetTargetFrameRate(enabled ? 30 : 60);
     if (enabled)
         SetQuality(0);
+}
+
+int GameManager::TargetFrameRate() const {
+    return Engine::Application::TargetFrameRate();
 }
 
 void GameManager::SetQuality(int quality) {

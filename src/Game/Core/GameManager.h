@@ -15,6 +15,8 @@ class EggReward;
 class ExtraVoxel;
 class PetData;
 class PlayerStat;
+class Popup;
+struct MetagoalRewardData;
 class RuneStat;
 class TerrainVoxel;
 class WorldCore;
@@ -68,6 +70,7 @@ public:
     // These two also store the preference.
     static void SetBatterySavingEnabled(bool enabled);
     static void SetQuality(int quality);
+    int TargetFrameRate() const;
     float CurrentRatio() const { return currentRatio; }
     void SetAspectRatio(float ratio) { currentRatio = ratio; }
 
@@ -116,6 +119,34 @@ private:
 
     Engine::RoutineHandle connectionDayWait;
     int secondsBeforeNextDay = 0;
+
+    // ---- TimeTravel: the reset of a run for tesseracts
+    // -----------------------------------------------------------------
+public:
+    // From the page or the popup, with the bonus already chosen. The milestones reached are claimed now, silently;
+    // the stone's explosion leads to the reset.
+    void StartTimeTravel();
+    void CollectTimeTravelReward();
+    // The reset itself, in the white of the screen.
+    void TimeTravel();
+    // The milestones claimed at the start of this time travel, which the reward flow shows after the reset. A restart
+    // in between forgets them.
+    const std::vector<MetagoalRewardData*>& TimeTravelClaimedMetagoalRewards() const {
+        return timeTravelClaimedMetagoalRewards;
+    }
+    bool TimeTravelPending() const { return timeTravelRoutine.IsRunning(); }
+
+private:
+    void AddTimeTravelListeners();
+    void RemoveTimeTravelListeners();
+    void OnGreastoneExplosion();
+    void OnTimeTravelWhiteOverlayCompleted();
+    void OnMetagoalRewardFlowClosed(Popup& popup);
+    Engine::Routine TimeTravelRoutine();
+
+    std::vector<MetagoalRewardData*> timeTravelClaimedMetagoalRewards;
+    Engine::RoutineHandle timeTravelRoutine;
+    std::string tesseractsEarnedKeyID;
 
     // ---- Migrations of older saves ----------------------------------------------------------------------------------
 public:
@@ -299,8 +330,9 @@ private:
     int petsUltraCritMultiplier = 10;
 
     DESCRIBE(GameManager, Singleton, m_CachedValuesRefreshDelay, swipeUltraCritMultiplier, petsUltraCritMultiplier,
-             assignNewCompanionKeyID, UIGlowSpeed, GameInitialized, TotalPlayTime, SecondsBeforeNextDay,
-             OverallSwipePower, OverallTesseractsEarnings, offlineEarningsKeyID, offlineEarningsTripledKeyID)
+             assignNewCompanionKeyID, tesseractsEarnedKeyID, UIGlowSpeed, GameInitialized, TotalPlayTime,
+             SecondsBeforeNextDay, OverallSwipePower, OverallTesseractsEarnings, TargetFrameRate, TimeTravelPending,
+             offlineEarningsKeyID, offlineEarningsTripledKeyID)
 };
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 #include "Engine/Storage/Settings.h"
 #include "Engine/Time.h"
+#include "Services/Backend/ServiceHost.h"
 #include "Services/Http/Http.h"
 
 namespace Game {
@@ -35,7 +36,10 @@ void InternetCheckerManager::Update() {
 
 Engine::Routine InternetCheckerManager::RefreshConnectionStatus() {
     const auto answer = std::make_shared<std::optional<Http::Response>>();
-    Http::Send({.url = Engine::Settings::Get("connectivityProbeUrl"), .timeoutSeconds = kProbeTimeoutSeconds},
+    std::string url = Engine::Settings::Get("connectivityProbeUrl");
+    if (url.empty())
+        url = Services::ServiceHost::Url() + "/probe";
+    Http::Send({.url = std::move(url), .timeoutSeconds = kProbeTimeoutSeconds},
                [answer](const Http::Response& response) { *answer = response; });
     co_await Until([answer] { return answer->has_value(); });
     OnProbeEnded(**answer);

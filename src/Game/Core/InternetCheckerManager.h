@@ -10,7 +10,8 @@ struct Response;
 namespace Game {
 
 // Whether the game's server can be reached, and what time it is there, whatever the machine's clock says.
-// It asks the address in the setting "connectivityProbeUrl", 20 seconds after each answer.
+// It asks the address in the setting "connectivityProbeUrl", by default the game's own service, 20 seconds after each
+// answer.
 class InternetCheckerManager : public Hollowpine::Singleton<InternetCheckerManager> {
 public:
     // After every probe, and before the flags change. True when the probe FAILED.

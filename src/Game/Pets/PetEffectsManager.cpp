@@ -8,6 +8,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Game/World/Boss/RespawnGauge.h"
 #include "Game/World/WorldManager.h"
@@ -43,6 +44,7 @@ void PetEffectsManager::AddListeners() {
     });
     StatisticsData::onEggsCollectedAdded.Add(this, [this] { StartTrigger(EggCollected); });
     StatisticsData::onGiftBoxesOpenedIncreased.Add(this, [this] { StartTrigger(GiftBoxOpened); });
+    PowerUpsManager::onPowerUpInUse.Add(this, [this] { StartTrigger(PowerUpUsed); });
 }
 
 void PetEffectsManager::RemoveListeners() {
@@ -52,6 +54,7 @@ void PetEffectsManager::RemoveListeners() {
     RespawnGauge::onStunStarted.RemoveAll(this);
     StatisticsData::onEggsCollectedAdded.RemoveAll(this);
     StatisticsData::onGiftBoxesOpenedIncreased.RemoveAll(this);
+    PowerUpsManager::onPowerUpInUse.RemoveAll(this);
 }
 
 void PetEffectsManager::OnWorldCreated(const WorldManager& world) {

@@ -7,6 +7,7 @@
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/World/TimeTravel/Greatstone.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 #include "Hollowpine/UI/SafeArea.h"
 
@@ -28,12 +29,14 @@ void UIMainCanvas::OnEnable() {
     GameManager::onGameLoaded.Add(this, &UIMainCanvas::OnGameLoaded);
     GameManager::onTimeTravelStarted.Add(this, &UIMainCanvas::OnTimeTravelStarted);
     PlayerData::onPlayerDataDeleted.Add(this, &UIMainCanvas::OnPlayerDataDeleted);
+    Greatstone::onGreastoneExplosion.Add(this, &UIMainCanvas::OnGreatstoneExplosion);
 }
 
 void UIMainCanvas::OnDisable() {
     GameManager::onGameLoaded.RemoveAll(this);
     GameManager::onTimeTravelStarted.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
+    Greatstone::onGreastoneExplosion.RemoveAll(this);
 }
 
 void UIMainCanvas::EnableCanvasGroups() {
@@ -63,10 +66,12 @@ void UIMainCanvas::EnableGraphicRaycaster(bool enable) {
 }
 
 void UIMainCanvas::OnGameLoaded() {
-    if (PlayerData::Instance()->IsTimeTravel())
+    if (PlayerData::Instance()->IsTimeTravel()) {
         DisableCanvasGroups();
-    else
+        HideBottomBarCanvasGroup();
+    } else {
         EnableCanvasGroups();
+    }
     if (safeArea)
         safeArea->ApplySafeArea();
     whiteOverlay->SetEnabled(false);
@@ -91,7 +96,10 @@ void UIMainCanvas::OnGreatstoneExplosion() {
 Engine::Routine UIMainCanvas::FadeHud() {
     for (float time = 0; time < kHudFadeSeconds;) {
         time += Engine::Time::Delta();
-        SetHudAlpha(Base::Lerp(1, 0, time / kHudFadeSeconds));
+        const float alpha = Base::Lerp(1, 0, time / kHudFadeSeconds);
+        SetHudAlpha(alpha);
+        // The bar goes too: nothing may be bought while the stone waits.
+        Hollowpine::Deactivate(*bottomBarCanvasGroup, alpha);
         co_await NextFrame();
     }
 }
@@ -103,6 +111,7 @@ Engine::Routine UIMainCanvas::WhiteOverlay() {
     co_await FadeWhite(0, 1, transition);
     co_await Seconds(_gameParametersData->whiteOverlayDuration);
     EnableCanvasGroups();
+    ShowBottomBarCanvasGroup();
     OnTimeTravelWhiteOverlayCompleted.Raise();
     co_await FadeWhite(1, 0, transition / 2);
     whiteOverlay->SetEnabled(false);

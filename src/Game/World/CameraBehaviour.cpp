@@ -9,7 +9,10 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Core/Touch/TouchManager_Orbix.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Pets/World/PetController.h"
 #include "Game/Popups/Popup.h"
+#include "Game/PowerUps/Visuals/Meteor.h"
+#include "Game/UI/Pets/Page_Pets.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
@@ -51,6 +54,8 @@ void CameraBehaviour::OnCreate() {
 
 void CameraBehaviour::OnEnable() {
     GameManager::onGameLoaded.Add(this, &CameraBehaviour::OnGameLoaded);
+    Meteor::onMeteorImpact.Add(this, &CameraBehaviour::OnMeteorImpact);
+    Meteor::onMeteorAnimLerp.Add(this, &CameraBehaviour::OnMeteorAnimLerp);
     GameManager::onTimeTravelStarted.Add(this, &CameraBehaviour::OnTimeTravelStarted);
     GameManager::onTimeTravel.Add(this, [this] { inputsEnabled = true; });
     PlayerData::onPlayerDataDeleted.Add(this, &CameraBehaviour::OnPlayerDataDeleted);
@@ -59,10 +64,13 @@ void CameraBehaviour::OnEnable() {
     TerrainVoxel::onTerrainVoxelDeath.Add(this, &CameraBehaviour::OnTerrainVoxelDeath);
     Popup::onPopupOpened.Add(this, &CameraBehaviour::OnPopupOpened);
     Popup::onPopupClosing.Add(this, &CameraBehaviour::OnPopupClosing);
+    Page_Pets::onSwitchStatusChanged.Add(this, &CameraBehaviour::OnPetSwitchStatusChanged);
 }
 
 void CameraBehaviour::OnDisable() {
     GameManager::onGameLoaded.RemoveAll(this);
+    Meteor::onMeteorImpact.RemoveAll(this);
+    Meteor::onMeteorAnimLerp.RemoveAll(this);
     GameManager::onTimeTravelStarted.RemoveAll(this);
     GameManager::onTimeTravel.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
@@ -71,6 +79,7 @@ void CameraBehaviour::OnDisable() {
     TerrainVoxel::onTerrainVoxelDeath.RemoveAll(this);
     Popup::onPopupOpened.RemoveAll(this);
     Popup::onPopupClosing.RemoveAll(this);
+    Page_Pets::onSwitchStatusChanged.RemoveAll(this);
 }
 
 void CameraBehaviour::Update() {
@@ -80,6 +89,8 @@ void CameraBehaviour::Update() {
     }
     previousMousePosition = Engine::Input::MousePosition();
 
+    if (framedRadius > 0)
+        FitFramedRadius();
     const float delta = Engine::Time::Delta();
     Engine::SceneObject& eye = gameCamera->Owner();
     eye.SetLocalPosition({0, 0, Base::Lerp(eye.LocalPosition().z, -cameraDistance, delta * kDistanceRate)});
@@ -139,7 +150,23 @@ void CameraBehaviour::RotationOffset(float dx, float dy) {
 // ---- Framing
 
 void CameraBehaviour::UpdateMinMaxDistance(float worldRadius) {
-    const float height = (worldRadiusFrustumOffset + worldRadius) * 2 / std::min(gameCamera->Aspect(), kWidestAspect);
+    framedRadius = worldRadius;
+    FitFramedRadius();
+}
+
+// The pets of the deck come and go between worlds, so this is done every frame.
+void CameraBehaviour::FitFramedRadius() {
+    float radius = framedRadius;
+    const PlayerData& player = *PlayerData::Instance();
+    if (!player.IsTimeTravel()) {
+        for (int slot = player.GetPetDeckNbSlots() - 1; slot >= 0; --slot) {
+            if (player.PetSlotIsEmpty(slot))
+                continue;
+            radius = std::max(radius, PetController::OrbitRadius(WorldManager::Instance()->WorldRadius2(), slot));
+            break;
+        }
+    }
+    const float height = (worldRadiusFrustumOffset + radius) * 2 / std::min(gameCamera->Aspect(), kWidestAspect);
     cameraDistance = Hollowpine::EnhancedMath::GetDistanceFromFrustumHeight(gameCamera->fieldOfView, height);
 }
 
@@ -253,6 +280,13 @@ void CameraBehaviour::OnPopupOpened(const Popup& popup) {
 
 void CameraBehaviour::OnPopupClosing(const Popup& popup) {
     if (CoversTheWorld(popup))
+        gameCamera->SetEnabled(true);
+}
+
+// A chest steps aside, without closing, while one of its pets is switched into the deck; the pages then stand over
+// the world. When it comes back it announces its opening again.
+void CameraBehaviour::OnPetSwitchStatusChanged(bool switching) {
+    if (switching)
         gameCamera->SetEnabled(true);
 }
 

@@ -13,7 +13,8 @@ class WorldManager;
 struct AttackHit;
 
 // The rig that orbits the world. It turns about its own position, and the camera stands back along its depth axis, far
-// enough to fit the world's width. Two fingers turn it, and so does the right mouse button.
+// enough to fit the width of the world and of the outermost pet's orbit. Two fingers turn it, and so does the right
+// mouse button.
 class CameraBehaviour : public Hollowpine::EnhancedBehaviour {
 public:
     const Engine::Ref<Engine::Camera>& GameCamera() const { return gameCamera; }
@@ -59,6 +60,8 @@ private:
     void OnPlayerDataDeleted();
     void OnPopupOpened(const Popup& popup);
     void OnPopupClosing(const Popup& popup);
+    void OnPetSwitchStatusChanged(bool switching);
+    void FitFramedRadius();
 
     Engine::Ref<Engine::Camera> gameCamera;
     // Degrees for each centimetre of a drag.
@@ -84,6 +87,7 @@ private:
     float xRotation = 0;
     float yRotation = 0;
     float cameraDistance = 32;
+    float framedRadius = 0;  // of the world, or of the time travel's view
     Base::Vec3 shakeTargetRotation{0};
     bool isShaking = false;
     int shakeCamPriority = -1;

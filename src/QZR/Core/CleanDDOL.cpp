@@ -22,6 +22,7 @@ constexpr std::string_view kSurvivors[] = {
     "InternetCheckerManager",
     "AppPlatformManager",
     "BackendManager",
+    "BackendEventsService",
     "LogViewerManager",
 };
 

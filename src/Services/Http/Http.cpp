@@ -4,6 +4,7 @@
 #include "Base/Text.h"
 #include "Engine/Background.h"
 #include "Engine/Runtime.h"
+#include "Services/Faults/Faults.h"
 #include "Services/Http/Exchange.h"
 
 namespace Services::Http {
@@ -25,14 +26,16 @@ void Reset() {
 AT_STARTUP(Engine::Runtime::onQuitHandled.Add(&CancelRequests));
 AT_STARTUP(Engine::Runtime::onShutdown.Add(&Reset));
 
-}  // namespace
-
-std::string Response::Header(std::string_view name) const {
-    const auto found = headers.find(Base::ToLower(name));
-    return found == headers.end() ? "" : found->second;
+// "/a/b" of "http://host:80/a/b?c".
+std::string_view PathOf(std::string_view url) {
+    const size_t scheme = url.find("://");
+    const size_t start = url.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
+    if (start == std::string_view::npos)
+        return "/";
+    return url.substr(start, url.find_first_of("?#", start) - start);
 }
 
-void Send(Request request, Completion done) {
+void Deliver(Request request, Completion done) {
     if (substitute) {
         substitute(std::move(request), std::move(done));
         return;
@@ -41,6 +44,33 @@ void Send(Request request, Completion done) {
     Engine::Background::Run([response, request = std::move(request),
                              stop = cancellation.get_token()] { *response = Exchange(request, stop); },
                             [response, done = std::move(done)] { done(*response); });
+}
+
+}  // namespace
+
+std::string Response::Header(std::string_view name) const {
+    const auto found = headers.find(Base::ToLower(name));
+    return found == headers.end() ? "" : found->second;
+}
+
+void Send(Request request, Completion done) {
+    using Faults::Kind;
+    const Faults::Fault fault = Faults::Find(PathOf(request.url));
+    if (fault.kind == Kind::Fail) {
+        Engine::Background::Post([done = std::move(done)] { done({.error = "Could not connect to the server"}); });
+        return;
+    }
+    if (fault.kind == Kind::Stall) {
+        const double seconds = fault.seconds > 0 ? fault.seconds : request.timeoutSeconds;
+        Faults::After(seconds, [done = std::move(done)] { done({.error = "Timeout was reached"}); });
+        return;
+    }
+    if (fault.kind == Kind::Delay) {
+        done = [seconds = fault.seconds, done = std::move(done)](const Response& response) {
+            Faults::After(seconds, [done, response] { done(response); });
+        };
+    }
+    Deliver(std::move(request), std::move(done));
 }
 
 void SetTransport(Transport transport) {

@@ -11,6 +11,8 @@
 #include "Game/Pets/World/PetManager.h"
 #include "Game/Pets/World/PetView.h"
 #include "Game/World/AttackHit.h"
+#include "Game/World/CameraBehaviour.h"
+#include "Game/World/WorldManager.h"
 
 namespace Game {
 namespace {
@@ -94,6 +96,25 @@ TEST_F(PetCombat, APetThatLeavesTheDeckTakesOnlyItsOwnShotsAlong) {
     RunUntil([this] { return !hits.empty(); });
     EXPECT_EQ(hits.front().m_PetID, 1);
     EXPECT_FALSE(PetManager::Instance()->GetPetByDeckIndex(0));
+}
+
+TEST_F(PetCombat, EachSlotOrbitsOneUnitFurtherOutAndTheCameraKeepsTheOutermostInView) {
+    const float nearDistance = Engine::Scene::FindFirst<CameraBehaviour>()->CameraDistance();
+    Equip(0);
+    Player().UnlockPetSlot(1);
+    Player().UnlockPetSlot(2);
+    Pet(2).SetUnlocked(true);
+    Pet(2).SetLevel(1);
+    Pet(2).AddToDeck(2);
+    RunSeconds(2);
+    const float worldRadius = WorldManager::Instance()->WorldRadius2();
+    const auto orbit = [](int slot) {
+        return glm::length(PetManager::Instance()->GetPetByDeckIndex(slot)->GetPetView().Owner().LocalPosition());
+    };
+    EXPECT_NEAR(orbit(0), worldRadius + 1, 0.01f);
+    EXPECT_FALSE(PetManager::Instance()->GetPetByDeckIndex(1));
+    EXPECT_NEAR(orbit(2), worldRadius + 3, 0.01f);
+    EXPECT_GT(Engine::Scene::FindFirst<CameraBehaviour>()->CameraDistance(), nearDistance);
 }
 
 TEST_F(PetCombat, EveryPetCanBeShownAndHasThePointsThatItsShotsNeed) {

@@ -101,6 +101,11 @@ bool HasQuit(Driver& driver, Arguments&) {
     return driver.HasQuit();
 }
 
+// `not COND`: the condition that follows does not hold.
+bool DoesNotHold(Driver& driver, Arguments& arguments) {
+    return !driver.Holds(Arguments(arguments.Rest()));
+}
+
 AT_STARTUP(AddCommand("wait", Wait));
 AT_STARTUP(AddCommand("expect", Expect));
 AT_STARTUP(AddCommand("until", Until));
@@ -112,6 +117,7 @@ AT_STARTUP(AddCommand("away", Away));
 AT_STARTUP(AddCommand("scene", LoadScene));
 AT_STARTUP(AddCommand("allow-error", AllowError));
 AT_STARTUP(AddCondition("quit", HasQuit));
+AT_STARTUP(AddCondition("not", DoesNotHold));
 
 }  // namespace
 }  // namespace Play

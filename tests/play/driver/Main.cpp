@@ -69,13 +69,14 @@ bool IsCommand(const Line& line, std::string_view name) {
     return Arguments(line.text).Word() == name;
 }
 
-// Announcements hold from the first frame when they stand ahead of it, and across restarts.
+// Announcements and faults hold from the first frame when they stand ahead of it, and across restarts.
 // A `scene` that comes before any other command takes the place of the game's own.
 void Boot(Driver& driver, std::span<const Line> lines, size_t& next) {
-    while (next < lines.size() && IsCommand(lines[next], "allow-error"))
+    const auto holdsOn = [](const Line& line) { return IsCommand(line, "allow-error") || IsCommand(line, "fault"); };
+    while (next < lines.size() && holdsOn(lines[next]))
         ++next;
     for (const Line& line : lines.first(next)) {
-        if (IsCommand(line, "allow-error"))
+        if (holdsOn(line))
             driver.Execute(line.text);
     }
     const bool hasOwnScene = next < lines.size() && IsCommand(lines[next], "scene");

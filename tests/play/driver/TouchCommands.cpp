@@ -71,6 +71,11 @@ bool IsHidden(Driver& driver, Arguments& arguments) {
     return !IsVisible(driver, arguments);
 }
 
+// Whether a tap would reach it: shown, and neither covered nor in a group that lets touches through.
+bool IsReachable(Driver&, Arguments& arguments) {
+    return Sight().TouchPoint(arguments.Rest()).has_value();
+}
+
 bool ShowsText(Driver&, Arguments& arguments) {
     const std::string text = arguments.Rest();
     return std::ranges::any_of(Sight().Labels(),
@@ -88,6 +93,7 @@ AT_STARTUP(AddCommand("screen", ListScreen));
 AT_STARTUP(AddCondition("visible", IsVisible));
 AT_STARTUP(AddCondition("hidden", IsHidden));
 AT_STARTUP(AddCondition("text", ShowsText));
+AT_STARTUP(AddCondition("reachable", IsReachable));
 
 }  // namespace
 }  // namespace Play

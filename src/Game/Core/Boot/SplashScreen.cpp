@@ -4,6 +4,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Label.h"
+#include "Game/Analytics/AnalyticsWrapper.h"
 #include "Game/Audio/AudioManager_Orbix.h"
 #include "Game/Core/Boot/Tips.h"
 #include "Game/Core/GameManager.h"
@@ -17,7 +18,12 @@
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Online/Adverts/AdsManager.h"
+#include "Game/Online/AppPlatformManager.h"
+#include "Game/Online/AuthentificationManager.h"
+#include "Game/Online/Backend/BackendManager.h"
 #include "Game/Popups/System/Popup_EULA_PP.h"
+#include "Game/Popups/System/Popup_LoadFromCloud.h"
+#include "Game/Popups/System/Popup_Waiting.h"
 #include "Game/PowerUps/Runes/RunesList.h"
 #include "QZR/Localization/Localization.h"
 #include "QZR/Logging/Logger.h"
@@ -43,6 +49,9 @@ REGISTER(SplashScreen)
 Engine::Routine SplashScreen::Boot() {
     co_await RefreshDebugStepText(0);
     popup_EULA_PP->Owner().SetActive(false);
+    popup_Waiting->Owner().SetActive(false);
+    popup_LoadFromCloud->Owner().SetActive(false);
+    co_await StartAppPlatform();
 
     co_await RefreshDebugStepText(1);
     co_await OnlineServiceInterface::Instance()->InitializeGameDataService();
@@ -71,6 +80,7 @@ Engine::Routine SplashScreen::SplashScreenCoroutine() {
     co_await Initialize();
 
     co_await RefreshDebugStepText(22);
+    SetIDText();
     Log("Waiting or online service interface...");
     co_await Until([] { return DesignData().HasLoadedOnlineGameData(); });
 
@@ -90,19 +100,32 @@ Engine::Routine SplashScreen::Initialize() {
     if (!hasLocalData) {
         Log("Resetting data to make sure we get a clean save.");
         Engine::Preferences::DeleteAll();
+        BackendManager::DeleteStoredSessions();
         ResetData(false);
     }
 
     co_await RefreshDebugStepText(9);
     if (!IsEULAAndPPAccepted())
         co_await AskForAgreement(hasLocalData);
+    AnalyticsWrapper::Instance()->RestartAnalytics();
 
     co_await RefreshDebugStepText(12);
     Log("Waiting to check connection status...");
     co_await Until([] { return InternetCheckerManager::Instance()->OnlineConnectionChecked(); });
 
     co_await RefreshDebugStepText(13);
+    if (const auto backend = BackendManager::Instance()) {
+        Log("Setting up the backend");
+        backend->SetupBackend();
+        Log("Waiting for it to be initialized...");
+        co_await Until([backend] { return !backend || backend->IsInitializedOrOffline(); });
+        Log("The backend is set up");
+    }
+
     co_await RefreshDebugStepText(14);
+    if (const auto authentication = AuthentificationManager::Instance())
+        authentication->Initialize();
+
     co_await RefreshDebugStepText(15);
     SaveManager::Instance()->Initialize();
     AdsManager::Instance()->Initialize();
@@ -114,8 +137,61 @@ Engine::Routine SplashScreen::Initialize() {
     SaveManager::Instance()->CheckCheaters();
 
     co_await RefreshDebugStepText(19);
+    co_await HandleBackendAuthAndSync();
+    if (SaveManager::Instance()->AuthenticatedOnline()) {
+        Log("Fetching the save from the server");
+        co_await HandleCloudSave();
+    }
+
     co_await RefreshDebugStepText(20);
-    SaveManager::Instance()->SaveLocalData();
+    SaveManager::Instance()->SaveAndSendToCloud();
+}
+
+Engine::Routine SplashScreen::HandleCloudSave() {
+    auto waiting = std::make_shared<bool>(true);
+    Log("Init LoadAllDataFromCloud");
+    SaveManager::Instance()->StartCheckCloudSaveCoroutine([waiting](auto) { *waiting = false; }, popup_Waiting,
+                                                          popup_LoadFromCloud);
+    co_await Until([waiting] { return !*waiting; });
+}
+
+Engine::Routine SplashScreen::StartAppPlatform() {
+    const auto platform = AppPlatformManager::Instance();
+    if (!platform || platform->Initialized())
+        co_return;
+    Log("Initializing the AppPlatform");
+    const auto started = std::make_shared<bool>(false);
+    co_await platform->Initialize([started](bool success) { *started = success; });
+    if (*started && platform)
+        platform->GetInstallationToken();
+}
+
+Engine::Routine SplashScreen::HandleBackendAuthAndSync() {
+    const auto authentication = AuthentificationManager::Instance();
+    if (!authentication)
+        co_return;
+    Log("Signing in to the backend");
+    co_await authentication->HandleDefaultBackendAuthentication();
+    Log("Signed in to the backend");
+}
+
+void SplashScreen::OnEnable() {
+    AuthentificationManager::updateOnlineConnected.Add(this, &SplashScreen::RefreshIdText);
+}
+
+void SplashScreen::OnDisable() {
+    AuthentificationManager::updateOnlineConnected.Remove(this, &SplashScreen::RefreshIdText);
+}
+
+void SplashScreen::SetIDText() {
+    const auto authentication = AuthentificationManager::Instance();
+    const bool isLinked = authentication && authentication->AuthenticatedOnlineGoogleOrApple();
+    idText->SetText(isLinked ? authentication->UserId() : "");
+}
+
+void SplashScreen::RefreshIdText() {
+    const auto authentication = AuthentificationManager::Instance();
+    idText->SetText(authentication ? authentication->UserId() : "");
 }
 
 Engine::Routine SplashScreen::RefreshDebugStepText(int newStep) {

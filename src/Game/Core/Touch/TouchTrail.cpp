@@ -8,6 +8,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/Touch/TouchManager_Orbix.h"
 #include "Game/Popups/Popup.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/UI/Overlays.h"
 #include "Game/UI/Pages/PagesPanel.h"
 
@@ -26,6 +27,8 @@ void TouchTrail::OnEnable() {
     Popup::onPopupClosed.Add(this, &TouchTrail::RestoreThunderSwipe);
     PagesPanel::onShowPages.Add(this, &TouchTrail::HideThunderSwipe);
     PagesPanel::onHidePages.Add(this, &TouchTrail::RestoreThunderSwipe);
+    PowerUpsManager::onPowerUpInUse.Add(this, [this](PowerUp& powerUp) { OnPowerUpInUse(powerUp.ID()); });
+    PowerUpsManager::onPowerUpEndUse.Add(this, [this](PowerUp& powerUp) { OnPowerUpEndUse(powerUp.ID()); });
 }
 
 void TouchTrail::OnDisable() {
@@ -33,6 +36,8 @@ void TouchTrail::OnDisable() {
     Popup::onPopupClosed.RemoveAll(this);
     PagesPanel::onShowPages.RemoveAll(this);
     PagesPanel::onHidePages.RemoveAll(this);
+    PowerUpsManager::onPowerUpInUse.RemoveAll(this);
+    PowerUpsManager::onPowerUpEndUse.RemoveAll(this);
 }
 
 void TouchTrail::LateUpdate() {

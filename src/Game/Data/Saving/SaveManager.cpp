@@ -1,10 +1,12 @@
 #include "Game/Data/Saving/SaveManager.h"
 
+#include "Base/Errors.h"
 #include "Base/Files.h"
 #include "Engine/Application.h"
 #include "Engine/Background.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time.h"
+#include "Game/Core/GameManager.h"
 #include "Game/Data/AppData.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/SaveWriter.h"
@@ -37,6 +39,14 @@ std::vector<IBaseData*> SaveManager::DataSingletons() {
 
 void SaveManager::Initialize() {
     lastSaveTime = Engine::Time::Now();
+    // Removed first, so that a second call leaves one subscription of each.
+    GameManager::onGameLoaded.Remove(this, &SaveManager::OnGameLoaded);
+    GameManager::onGameReset.Remove(this, &SaveManager::OnGameReset);
+    GameManager::onTimeTravel.Remove(this, &SaveManager::OnTimeTravel);
+    GameManager::onGameLoaded.Add(this, &SaveManager::OnGameLoaded);
+    GameManager::onGameReset.Add(this, &SaveManager::OnGameReset);
+    GameManager::onTimeTravel.Add(this, &SaveManager::OnTimeTravel);
+    _onlineSavingState = OnlineSavingState::IDLING;
 }
 
 void SaveManager::WriteToFileAsync(SaveDictionary content, std::filesystem::path path, std::string playerPrefHashKey) {
@@ -97,7 +107,10 @@ void SaveManager::DeleteLocalData() {
     AppData::Instance()->ResetCloudSaveData();
     AppData::Instance()->SaveData();
     SaveImmediate();
-    QuitGame();
+    if (AuthenticatedOnline())
+        DeleteCloudDataAndQuit();
+    else
+        QuitGame();
 }
 
 void SaveManager::QuitGame() {

@@ -1,20 +1,60 @@
 #pragma once
 
-#include "Game/Data/Saving/IBaseData.h"
+#include "Base/Event.h"
+#include "Game/Data/Saving/DataInstance.h"
 #include "Hollowpine/Core/Singleton.h"
 
 namespace Game {
 
+class BackendCloudSavingService;
+class CloudBackend;
+class Popup_LoadFromCloud;
+class Popup_Waiting;
 class SaveWriter;
+namespace CloudSaveTransfers {
+struct Manifest;
+}
 
 // The way from the data singletons to their files: it queues their saves for a background thread, stores the
 // checksums of what was written, loads them all at the start, and keeps named copies of the files.
+//
+// While the player is signed in to the backend it also keeps a copy of the save in the cloud (SaveManager.Cloud.cpp):
+// two JSON files in a folder that the cloud-saving service keeps in step. Nothing is uploaded until a check since the
+// start has compared the cloud copy with the local save, so a new install never overwrites a cloud save unasked.
 class SaveManager : public Hollowpine::Singleton<SaveManager> {
 public:
     static constexpr std::string_view kLocalSaveFolder = "SAVES";
     static constexpr std::string_view kDefaultSaveName = "default_save";
+    static constexpr std::string_view APPDATA_FILENAME = "appData.dat";
+    static constexpr std::string_view ALLPLAYER_DATA_FILENAME = "allPlayerData.dat";
+
+    enum class OnlineSavingState { IDLING, LOADING, SAVING };
+    enum class PlayerCloudSaveState { OFFLINE, EXISTS, FETCHED, SYNCED };
+    enum class CloudSaveRequestResponse {
+        ERROR_LOADING,
+        NO_SAVE_SUCCESS,
+        NO_SAVE_ERROR,
+        LOCAL_SAVE_MORE_RECENT,
+        USER_CHOICE_GET_CLOUD,
+        USER_CHOICE_KEEP_LOCAL_SUCCESS,
+        USER_CHOICE_KEEP_LOCAL_ERROR,
+        USER_CHOICE_CANCEL,
+    };
+    using SavedCallback = std::function<void(bool success)>;
+    using LoadedCallback = std::function<void(std::optional<DataInstance> data, bool success)>;
+    using ResponseCallback = std::function<void(CloudSaveRequestResponse response)>;
+
+    // After each successful upload.
+    static inline Base::Event<> onSavedGame;
 
     Base::DateTime lastSaveTime;
+    float autoSaveIntervalSeconds = 300;
+    float loadSaveTimeoutSeconds = 30;
+    std::string loadingDataPopupWaitingKeyID = "GUI_Overlay_texts_3";
+    std::string couldNotLoadDataFromServerKeyID = "GUI_Overlay_texts_22";
+    std::string localDataSavedSuccessKeyID = "GUI_Overlay_Texts_42";
+    std::string errorSavingLocalDataKeyID = "GUI_Overlay_Texts_43";
+    std::string cloudSavingCancelDisconnectKeyID = "GUI_Overlay_Texts_49";
 
     SaveManager();
 
@@ -33,9 +73,29 @@ public:
     // Until then the singletons hold nothing worth saving.
     bool HasLoadedLocalData() const { return hasLoadedLocalData; }
     void CheckCheaters();
-    // Wipes the player's progress, and quits.
+    // Wipes the player's progress, empties their cloud save when signed in, signs out and quits.
     void DeleteLocalData();
     void QuitGame();
+
+    // The cloud copy. Each operation calls back once, on the main thread; a refusal leaves the state of one under way
+    // alone.
+    OnlineSavingState GetOnlineSavingState() const { return _onlineSavingState; }
+    PlayerCloudSaveState GetPlayerCloudSaveState() const { return playerCloudSaveState; }
+    bool IsOnlineInit() const { return _isOnlineInit; }
+    // Signed in to the backend, so that the cloud copy is kept.
+    bool AuthenticatedOnline() const;
+    // Saves locally, then uploads when signed in, synced and idle.
+    void SaveAndSendToCloud(SavedCallback callback = {});
+    void LoadAllDataFromCloud(LoadedCallback callback);
+    // True to keep the local save without asking.
+    bool CompareWithLocalSave(const DataInstance* cloudDataInstance) const;
+    // Starts the comparison of the cloud copy with the local save, which may ask the player. Returns at once.
+    void StartCheckCloudSaveCoroutine(ResponseCallback responseCallback, Engine::Ref<Popup_Waiting> popupWaiting,
+                                      Engine::Ref<Popup_LoadFromCloud> popupLoadFromCloud);
+    void StartOrStopAutosave(bool startIt);
+    void SetupBackend();
+    // The file's place in the cloud-saving service's folder; the folder itself for an empty name.
+    std::filesystem::path GetBackendPath(std::string_view fileName) const;
 
     // Save slots: folders of copies of the live files. Their names are trimmed and in lower case.
     std::filesystem::path BackupSavePath() const;
@@ -66,15 +126,53 @@ private:
 
     void OnQuit() override { SaveImmediate(); }
     void OnDestroy() override { SaveImmediate(); }
+    void OnGameLoaded() { StartOrStopAutosave(true); }
+    void OnGameReset() { StartOrStopAutosave(false); }
+    void OnTimeTravel() { SaveAndSendToCloud(); }
 
     void ReplaceLiveFiles(const std::filesystem::path& slotFolder);
+
+    void SaveToCloud(SavedCallback callback);
+    void SaveAllDataToBackend(SavedCallback callback);
+    void HandleSavedToCloud(bool success, SavedCallback callback);
+    void LoadFromCloud(LoadedCallback callback);
+    void HandleLoadedFromCloud(std::optional<DataInstance> data, LoadedCallback callback);
+    void HandleCloudProcessError(std::string_view message, const SavedCallback& callback);
+    void HandleCloudProcessError(std::string_view message, const LoadedCallback& callback);
+    void LoadAllDataFromBackend(LoadedCallback callback, std::function<void(std::string_view message)> failure);
+    Engine::Routine WaitLoadBackendSave(LoadedCallback callback, std::function<void(std::string_view)> failure,
+                                        int loadNumber);
+    Engine::Routine CheckAndCompareCloudSave(ResponseCallback responseCallback, Engine::Ref<Popup_Waiting> waiting,
+                                             Engine::Ref<Popup_LoadFromCloud> loadFromCloud);
+    Engine::Routine AutoSaveCoroutine();
+    Engine::Routine AutoCheckLoadCloudSaveCoroutine();
+    void OnCloudUpdateReceived(const CloudSaveTransfers::Manifest& manifest);
+    void OnCloudError(std::string message);
+    void DeleteCloudDataAndQuit();
+    Engine::Ref<BackendCloudSavingService> CloudService();
 
     // Shared with the background work, which may outlast this component.
     std::shared_ptr<SaveWriter> writer;
     bool hasLoadedLocalData = false;
     bool hasLoadedSlot = false;
 
-    DESCRIBE(SaveManager, Hollowpine::SingletonBase, lastSaveTime)
+    OnlineSavingState _onlineSavingState = OnlineSavingState::IDLING;
+    PlayerCloudSaveState playerCloudSaveState = PlayerCloudSaveState::OFFLINE;
+    bool _isOnlineInit = false;
+    bool isSettingUpBackend = false;
+    bool listensToCloudService = false;
+    // The manifest of the fetch under way lists both files.
+    bool cloudListsBothFiles = false;
+    // Each fetch of the cloud copy has a number, so that a late answer of an earlier one changes nothing.
+    int loadNumber = 0;
+    bool loadFailed = false;
+    Engine::RoutineHandle autoSaveCoroutine;
+    Engine::RoutineHandle cloudSaveCheckCoroutine;
+
+    DESCRIBE(SaveManager, Hollowpine::SingletonBase, lastSaveTime, autoSaveIntervalSeconds, loadSaveTimeoutSeconds,
+             loadingDataPopupWaitingKeyID, couldNotLoadDataFromServerKeyID, localDataSavedSuccessKeyID,
+             errorSavingLocalDataKeyID, cloudSavingCancelDisconnectKeyID, _onlineSavingState, playerCloudSaveState,
+             _isOnlineInit)
 };
 
 }  // namespace Game

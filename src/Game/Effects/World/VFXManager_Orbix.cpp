@@ -4,6 +4,7 @@
 #include "Game/Pets/PetEvents.h"
 #include "Game/Pets/Projectiles/PetProjectileList.h"
 #include "Game/Pets/World/PetView.h"
+#include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/World/Boss/WorldCore.h"
 #include "Game/World/Collectibles/CollectibleItem.h"
 #include "Game/World/Look/VoxelDisplay.h"
@@ -67,6 +68,7 @@ void VFXManager_Orbix::OnEnable() {
     subscriptions.Add(PetView::onPetShowOffAttack, this, &Self::OnPetProjectileFiredFromPetView);
     subscriptions.Add(PetView::onPetCancelShowOff, this, &Self::OnStopProjectileVFXFromPetView);
     subscriptions.Add(WorldCore::onWorldCoreExplosion, this, &Self::OnWorldCoreExplosion);
+    subscriptions.Add(Meteor::onMeteorImpact, this, &Self::OnMeteorImpact);
 }
 
 void VFXManager_Orbix::OnVoxelHit(const BaseVoxel& voxel, const AttackHit& hit) {

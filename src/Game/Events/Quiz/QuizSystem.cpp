@@ -3,6 +3,7 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Events/Quiz/QuizData.h"
+#include "Game/Events/TLEManager.h"
 
 namespace Game {
 
@@ -10,10 +11,12 @@ REGISTER(QuizSystem)
 
 void QuizSystem::OnEnable() {
     GameManager::onNewConnectionDay.Add(this, &QuizSystem::RefreshActiveQuestions);
+    TLEManager::onTLEStart.Add(this, &QuizSystem::OnTLEStart);
 }
 
 void QuizSystem::OnDisable() {
     GameManager::onNewConnectionDay.RemoveAll(this);
+    TLEManager::onTLEStart.RemoveAll(this);
 }
 
 void QuizSystem::RefreshActiveQuestions() {

@@ -28,6 +28,9 @@ public:
     void EnableFireBubbleVFX();
     void DisableFireBubbleVFX();
 
+    // Each slot flies one unit further out than the one before it.
+    static float OrbitRadius(float worldRadius2, int slot) { return worldRadius2 + static_cast<float>(slot + 1); }
+
     int DeckIndex() const { return deckIndex; }
     PetView& GetPetView() const;
     const Base::Ref<PetData>& GetPetData() const { return m_PetData; }
@@ -59,7 +62,7 @@ private:
     void OnPetLevelChanged(PetData& pet);
     Engine::Routine StartAfter(float delay);
 
-    float EllipsisRadius() const { return m_CachedWorldRadius2 + static_cast<float>(deckIndex + 1); }
+    float EllipsisRadius() const { return OrbitRadius(m_CachedWorldRadius2, deckIndex); }
     float AtAttackSpeed(float duration, bool scales) const;
     float RandomTilt() const;
 

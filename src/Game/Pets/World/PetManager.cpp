@@ -7,6 +7,7 @@
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetController.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/UI/Tutorial/FTUE.h"
 
 namespace Game {
@@ -22,6 +23,25 @@ void PetManager::Initialize() {
     subscriptions.Add(PetData::onPetRemovedFromDeck, this, &PetManager::OnPetRemovedFromDeck);
     subscriptions.Add(PlayerData::onPlayerDataDeleted, this, &PetManager::ClearPets);
     subscriptions.Add(FTUE::onFTUEComplete, this, &PetManager::OnFTUEComplete);
+    subscriptions.Add(PowerUpsManager::onPowerUpInUse, this, [this](PowerUp& powerUp) {
+        if (powerUp.ID() == PowerUpID::FireAtWill)
+            ShowFireBubbles(true);
+    });
+    subscriptions.Add(PowerUpsManager::onPowerUpEndUse, this, [this](PowerUp& powerUp) {
+        if (powerUp.ID() == PowerUpID::FireAtWill)
+            ShowFireBubbles(false);
+    });
+}
+
+void PetManager::ShowFireBubbles(bool shown) const {
+    for (const auto& pet : _pets) {
+        if (!pet)
+            continue;
+        if (shown)
+            pet->EnableFireBubbleVFX();
+        else
+            pet->DisableFireBubbleVFX();
+    }
 }
 
 void PetManager::OnGameLoaded() {
@@ -64,6 +84,8 @@ void PetManager::OnPetAddedToDeck(PetData& pet, int slot) {
         controller->SetPetData(pet);
     else if (_gameLoaded)
         AddPet(slot);
+    if (GameManager::Instance()->PetsFireAtWillEnabled())
+        ShowFireBubbles(true);
 }
 
 void PetManager::OnPetRemovedFromDeck(PetData& /*pet*/, int slot) {

@@ -29,6 +29,8 @@ private:
     void ClearPets();
     void RestorePets();
     void SetGameplayLocks(int locks);
+    // While fire at will is in use.
+    void ShowFireBubbles(bool shown) const;
 
     Base::Ref<Engine::Template> controllerTemplate;
     std::vector<Base::Ref<PetController>> _pets;

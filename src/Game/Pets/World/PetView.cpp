@@ -157,7 +157,7 @@ std::vector<Base::Vec3> PetView::MuzzlePoints(Base::Vec3 start, int projectileIn
 }
 
 float PetView::ShowOffUnit() const {
-    constexpr float kShareOfPet = 0.25f;
+    constexpr float kShareOfPet = 0.6f;
     return Owner().WorldScale().x * kShareOfPet;
 }
 

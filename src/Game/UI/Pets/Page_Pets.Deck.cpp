@@ -9,6 +9,8 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Pets/Popup_CompanionsLoadouts.h"
+#include "Game/Popups/PopupManager.h"
 #include "Game/Shop/DiamondPayment.h"
 #include "Game/UI/Pets/PetDeckButton_Identifier.h"
 #include "Game/UI/Pets/UICompanionDetail.h"
@@ -136,6 +138,11 @@ void Page_Pets::SetCompanionsLoadout(int newLoadoutIndex) {
     player.SaveData();
     RefreshDeck();
     RefreshFTUEFocusArrowsVisibility();
+}
+
+void Page_Pets::OpenCompanionsLoadouts() {
+    DisableSwitchStatus();
+    PopupManager::Instance()->OpenPopup<Popup_CompanionsLoadouts>();
 }
 
 void Page_Pets::RefreshCompanionsLoadoutDisplay() {

@@ -49,6 +49,8 @@ public:
     // Buys it. One that is unlocked already costs nothing.
     void UnlockPetSlot(int petSlotIndex);
     void SetCompanionsLoadout(int newLoadoutIndex);
+    // All the loadouts at once, in a popup.
+    void OpenCompanionsLoadouts();
     void RefreshCompanionsLoadoutDisplay();
     void RefreshPetDeckButtonDisplay();
 
@@ -161,7 +163,7 @@ private:
              switchStatusWobbleStrength, switchStatusRotationSpeed, switchStatusScaleStrength, switchStatusScaleSpeed,
              focusArrowFTUEInventory, focusArrowFTUECompanionSlot, titleCompanionsKeyID, titleStatisticsKeyID,
              pageUnlockTextKeyID, numberOfPetFoundText, _filterLabel, _numberOfPetsFound, _filterLabels, DisplayLayout,
-             PetSlotClicked, SetCompanionsLoadout, OnFilterBtnClicked, DisableSwitchStatus)
+             PetSlotClicked, SetCompanionsLoadout, OpenCompanionsLoadouts, OnFilterBtnClicked, DisableSwitchStatus)
 };
 
 }  // namespace Game

@@ -16,6 +16,7 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Pets/PetData.h"
+#include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/TutorialRules.h"
@@ -62,6 +63,10 @@ void UIDialogBox::OnEnable() {
     PetData::onPetLevelUpgraded.Add(this, &UIDialogBox::OnPetLevelUpgraded);
     PagesPanel::onShowPages.Add(this, &UIDialogBox::OnPageShown);
     PagesPanel::onPageIndexChanged.Add(this, &UIDialogBox::OnPageShown);
+    TempBoostsManager::onTempBoostEnabled.Add(this, [this] {
+        if (TempBoostsManager::Instance()->AllBoostEnabled())
+            OnAllTempBoostsEnabled();
+    });
     GiftBox::onFTUERewardCollected.Add(this, [this](GiftBox&) { OnGiftBoxRewardCollected(); });
 }
 
@@ -79,6 +84,7 @@ void UIDialogBox::OnDisable() {
     PetData::onPetLevelUpgraded.RemoveAll(this);
     PagesPanel::onShowPages.RemoveAll(this);
     PagesPanel::onPageIndexChanged.RemoveAll(this);
+    TempBoostsManager::onTempBoostEnabled.RemoveAll(this);
     GiftBox::onFTUERewardCollected.RemoveAll(this);
 }
 

@@ -7,6 +7,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/PlayerStat.h"
 #include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Widgets/InfoPanel.h"
 #include "QZR/Localization/Localization.h"
@@ -25,12 +26,14 @@ void UIPowerUpUpgradePanel::OnCreate() {
 void UIPowerUpUpgradePanel::OnEnable() {
     UIUpgradePanel::OnEnable();
     InfoButton::onInfoButtonClicked.Add(this, &UIPowerUpUpgradePanel::OnInfoButtonClicked);
+    PowerUpsManager::onPowerUpUnlock.Add(this, [this](PowerUp& unlocked) { OnPowerUpUnlocked(unlocked.ID()); });
     ShowUnlocked(IsUnlocked());
 }
 
 void UIPowerUpUpgradePanel::OnDisable() {
     UIUpgradePanel::OnDisable();
     InfoButton::onInfoButtonClicked.RemoveAll(this);
+    PowerUpsManager::onPowerUpUnlock.RemoveAll(this);
 }
 
 void UIPowerUpUpgradePanel::Check() const {

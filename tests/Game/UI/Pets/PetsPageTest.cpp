@@ -3,6 +3,8 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Pets/PetGameData.h"
 #include "Game/Pets/Reveal/PetsPopupSystem.h"
 #include "Game/Pets/Roster/PetsList.h"
@@ -65,16 +67,26 @@ TEST_F(PetsPageTest, EachOrderBreaksItsTies) {
 }
 
 TEST_F(PetsPageTest, ASlotIsPaidForOnceAndItsPriceFollowsTheDiamonds) {
+    const auto price = [](int slot) { return DesignData().GetGameParametersData()->GetPetSlotPrice(slot); };
+    ASSERT_GT(price(1), 0);
+    Player().SetDiamonds(price(1));
     ThePage().UnlockPetSlot(1);
+    EXPECT_EQ(Player().Diamonds(), 0);
     EXPECT_EQ(The<UICompanionSlot>("slot2").GetStatus(), UICompanionSlot::Status::Locked);
     EXPECT_EQ(The<UICompanionSlot>("slot3").GetStatus(), UICompanionSlot::Status::FullLock);
-    Player().SetDiamonds(49);
+    Player().SetDiamonds(price(2) - 1);
     EXPECT_NE(The<Engine::Label>("slot2/unlockPrice").color, Base::kWhite);
-    Player().SetDiamonds(120);
+    Player().SetDiamonds(price(2) + 70);
     EXPECT_EQ(The<Engine::Label>("slot2/unlockPrice").color, Base::kWhite);
 
     ThePage().UnlockPetSlot(2);
     ThePage().UnlockPetSlot(2);
+    EXPECT_EQ(Player().Diamonds(), 70);
+
+    // Short of diamonds at the moment of paying, nothing changes.
+    Testing::ExpectError("Tried to unlock Pet Slot with insufficient diamonds.");
+    ThePage().UnlockPetSlot(3);
+    EXPECT_FALSE(Player().PetSlotIsUnlocked(3));
     EXPECT_EQ(Player().Diamonds(), 70);
 }
 

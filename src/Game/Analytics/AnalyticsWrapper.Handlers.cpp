@@ -1,0 +1,305 @@
+// What the hub hears, and the event it makes of each.
+#include "Game/Analytics/AnalyticsWrapper.h"
+
+#include "Base/Log.h"
+#include "Game/Analytics/IAnalyticsConnector.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/Design/WorldParametersData.h"
+#include "Game/Data/Player/FTUEState.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/PlayerStat.h"
+#include "Game/Data/WorldData.h"
+#include "Game/Meta/Achievements/Achievement.h"
+#include "Game/Meta/Missions/DailyMission.h"
+#include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/Pets/PetData.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Game/PowerUps/PowerUp.h"
+#include "Game/PowerUps/PowerUpsManager.h"
+#include "Game/PowerUps/Runes/RuneStat.h"
+#include "Game/PowerUps/TempBoostsManager.h"
+#include "Game/UI/Pets/Page_Pets.h"
+#include "Game/UI/TimeTravel/Page_TimeTravel.h"
+#include "Game/UI/Tutorial/FTUE.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
+#include "Game/World/Biomes/Biome.h"
+
+namespace Game {
+
+namespace {
+
+int SumOf(const MetaRewards& rewards, MetaRewardType type) {
+    int sum = 0;
+    for (const MetaReward& reward : rewards) {
+        if (reward.RewardType() == type)
+            sum += reward.RewardAmount();
+    }
+    return sum;
+}
+
+}  // namespace
+
+void AnalyticsWrapper::AddListeners() {
+    AdsManager::onImpressionSuccess.Add(this, &AnalyticsWrapper::OnAdImpressionSuccess);
+    BaseAchievement::onAchievementLevelUpgraded.Add(this, &AnalyticsWrapper::OnAchievementLevelUpgraded);
+    DailyMission::onDailyMissionRewardsCollectedAnalytics.Add(this, &AnalyticsWrapper::OnDailyMissionRewardCollected);
+    FTUE::onFTUEStateChanged.Add(this, &AnalyticsWrapper::OnFTUEStep);
+    FTUE::onFTUEComplete.Add(this, &AnalyticsWrapper::OnFTUEComplete);
+    GameManager::onGameLoaded.Add(this, &AnalyticsWrapper::CacheGameManagerObject);
+    PetData::onPetLevelUpgraded.Add(this, &AnalyticsWrapper::OnPetLevelUpgraded);
+    PetData::onPetUnlocked.Add(this, &AnalyticsWrapper::OnPetUnlocked);
+    PetData::onEggCountChangedAnalytics.Add(this, &AnalyticsWrapper::OnEggCountChangedAnalytics);
+    Page_Pets::onPetSlotPurchased.Add(this, &AnalyticsWrapper::OnPetSlotPurchased);
+    PlayerData::onDiamondsChangedAnalytics.Add(this, &AnalyticsWrapper::OnDiamondsChangedAnalytics);
+    PlayerData::onTLECurrencyChangedAnalytics.Add(this, &AnalyticsWrapper::OnTLECurrencyChanged);
+    PlayerStat::onPlayerStatUpgraded.Add(this, &AnalyticsWrapper::OnPlayerStatUpgraded);
+    RuneStat::onRuneUnlocked.Add(this, &AnalyticsWrapper::OnRuneUnlocked);
+    RuneStat::onRuneUpgraded.Add(this, &AnalyticsWrapper::OnRuneUpgraded);
+    UIDialogBox::onFTUEForcedStep.Add(this, &AnalyticsWrapper::OnFTUEForcedStep);
+    GameManager::onTimeTravel.Add(this, &AnalyticsWrapper::OnTimeTravel);
+    Page_TimeTravel::onTimeTravelStartedWithHC.Add(this, &AnalyticsWrapper::OnTimeTravelStartedWithHC);
+    PowerUpsManager::onPowerUpStart.Add(this, &AnalyticsWrapper::OnPowerUpStart);
+    PowerUpsManager::onPowerUpEndCooldown.Add(this, &AnalyticsWrapper::OnPowerupCooldownEnded);
+    PowerUpsManager::onPowerUpAdCooldownSkipWatched.Add(this, &AnalyticsWrapper::OnPowerUpAdCooldownSkipped);
+    PowerUpsManager::onPowerUpHCCooldownSkipped.Add(this, &AnalyticsWrapper::OnPowerUpHCCooldownSkipped);
+    TempBoostsManager::onTempBoostDurationExtended.Add(this, &AnalyticsWrapper::OnTempBoostDurationExtended);
+}
+
+void AnalyticsWrapper::RemoveListeners() {
+    AdsManager::onImpressionSuccess.Remove(this, &AnalyticsWrapper::OnAdImpressionSuccess);
+    BaseAchievement::onAchievementLevelUpgraded.Remove(this, &AnalyticsWrapper::OnAchievementLevelUpgraded);
+    DailyMission::onDailyMissionRewardsCollectedAnalytics.Remove(this,
+                                                                 &AnalyticsWrapper::OnDailyMissionRewardCollected);
+    FTUE::onFTUEStateChanged.Remove(this, &AnalyticsWrapper::OnFTUEStep);
+    FTUE::onFTUEComplete.Remove(this, &AnalyticsWrapper::OnFTUEComplete);
+    GameManager::onGameLoaded.Remove(this, &AnalyticsWrapper::CacheGameManagerObject);
+    PetData::onPetLevelUpgraded.Remove(this, &AnalyticsWrapper::OnPetLevelUpgraded);
+    PetData::onPetUnlocked.Remove(this, &AnalyticsWrapper::OnPetUnlocked);
+    PetData::onEggCountChangedAnalytics.Remove(this, &AnalyticsWrapper::OnEggCountChangedAnalytics);
+    Page_Pets::onPetSlotPurchased.Remove(this, &AnalyticsWrapper::OnPetSlotPurchased);
+    PlayerData::onDiamondsChangedAnalytics.Remove(this, &AnalyticsWrapper::OnDiamondsChangedAnalytics);
+    PlayerData::onTLECurrencyChangedAnalytics.Remove(this, &AnalyticsWrapper::OnTLECurrencyChanged);
+    PlayerStat::onPlayerStatUpgraded.Remove(this, &AnalyticsWrapper::OnPlayerStatUpgraded);
+    RuneStat::onRuneUnlocked.Remove(this, &AnalyticsWrapper::OnRuneUnlocked);
+    RuneStat::onRuneUpgraded.Remove(this, &AnalyticsWrapper::OnRuneUpgraded);
+    UIDialogBox::onFTUEForcedStep.Remove(this, &AnalyticsWrapper::OnFTUEForcedStep);
+    GameManager::onTimeTravel.Remove(this, &AnalyticsWrapper::OnTimeTravel);
+    Page_TimeTravel::onTimeTravelStartedWithHC.Remove(this, &AnalyticsWrapper::OnTimeTravelStartedWithHC);
+    PowerUpsManager::onPowerUpStart.Remove(this, &AnalyticsWrapper::OnPowerUpStart);
+    PowerUpsManager::onPowerUpEndCooldown.Remove(this, &AnalyticsWrapper::OnPowerupCooldownEnded);
+    PowerUpsManager::onPowerUpAdCooldownSkipWatched.Remove(this, &AnalyticsWrapper::OnPowerUpAdCooldownSkipped);
+    PowerUpsManager::onPowerUpHCCooldownSkipped.Remove(this, &AnalyticsWrapper::OnPowerUpHCCooldownSkipped);
+    TempBoostsManager::onTempBoostDurationExtended.Remove(this, &AnalyticsWrapper::OnTempBoostDurationExtended);
+}
+
+// ---- The tutorial ---------------------------------------------------------------------------------------------------
+
+void AnalyticsWrapper::SendFTUEStepEvent(FTUEState state, bool isForced) {
+    const auto send = [&](const std::string& step, int hookState) {
+        SendCustomEventToThirdParties("ftue_step", {{"step", step}, {"is_forced", isForced}}, AnalyticFlag::NONE);
+        ForEnabledProviders([&](IAnalyticsConnector& connector) { connector.SendTutorialAdvancement(hookState); });
+    };
+    // Each state reports the step that has just been finished.
+    if (state == FTUEState::Welcome) {
+        send("GameStart", -1);
+        return;
+    }
+    const auto finished = static_cast<FTUEState>(static_cast<int>(state) - 1);
+    send(Base::EnumName(finished), static_cast<int>(finished));
+    if (state == FTUEState::Complete)
+        send("Complete", static_cast<int>(FTUEState::Complete));
+}
+
+void AnalyticsWrapper::OnFTUEComplete() {
+    SendCustomEventToThirdParties("ftue_complete", AnalyticFlag::APP_PLATFORM);
+}
+
+// ---- Progress -------------------------------------------------------------------------------------------------------
+
+void AnalyticsWrapper::OnAchievementLevelUpgraded(BaseAchievement& achievement) {
+    std::string id = achievement.AssetName();
+    if (const auto* biomeFound = dynamic_cast<const Achievement_BiomeFound*>(&achievement))
+        id = "Achievement_BiomeFound_" + biomeFound->GetBiome()->AssetName();
+    const int level = achievement.Level();
+    SendCustomEventToThirdParties(
+        "achievement_unlocked",
+        {{"id", id},
+         {"level", level},
+         {"hc_earned", SumOf(achievement.GetRewardsAtLevel(level - 1), MetaRewardType::HardCurrency)}},
+        AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnDailyMissionRewardCollected(const std::string& name, int difficulty,
+                                                     const MetaRewards& rewards) {
+    SendCustomEventToThirdParties("daily_mission",
+                                  {{"id", name},
+                                   {"difficulty", difficulty},
+                                   {"hc_earned", SumOf(rewards, MetaRewardType::HardCurrency)},
+                                   {"tle_currency_earned", SumOf(rewards, MetaRewardType::TLECurrency)}},
+                                  AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::TrackUpgradePurchased(const std::string& id, int levelReached, int upgradeCount,
+                                             const std::string& upgradeType, int eggsSpent) {
+    SendCustomEventToThirdParties("upgrade_purchased_v2",
+                                  {{"id", id},
+                                   {"level_reached", levelReached},
+                                   {"upgrade_count", upgradeCount},
+                                   {"upgrade_type", upgradeType},
+                                   {"eggs_spent", eggsSpent}},
+                                  AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnPetUnlocked(PetData& pet) {
+    TrackUpgradePurchased(pet.AssetName(), 1, 1, "pet", -1);
+}
+
+void AnalyticsWrapper::OnPetLevelUpgraded(PetData& pet, int level) {
+    TrackUpgradePurchased(pet.AssetName(), level, 1, "pet",
+                          PetsList::Instance()->GetEggPriceToLevelUpFromLevel(pet, level - 1));
+}
+
+void AnalyticsWrapper::OnPlayerStatUpgraded(PlayerStat& stat, int levels, bool isAuto, const std::string&) {
+    if (!isAuto)
+        TrackUpgradePurchased(stat.AssetName(), stat.Level(), levels, "player_stat", -1);
+}
+
+void AnalyticsWrapper::OnRuneUnlocked(RuneStat& rune) {
+    TrackUpgradePurchased(rune.AssetName(), 1, 1, "rune", -1);
+}
+
+void AnalyticsWrapper::OnRuneUpgraded(RuneStat& rune, int levels, bool isAuto, const std::string&) {
+    if (!isAuto)
+        TrackUpgradePurchased(rune.AssetName(), rune.Level(), levels, "rune", -1);
+}
+
+void AnalyticsWrapper::TrackUnlockedPetSlot(int slotNumber, int slotPrice) {
+    SendCustomEventToThirdParties("pet_slot_unlocked", {{"slot_number", slotNumber}, {"slot_price", slotPrice}},
+                                  AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnPetSlotPurchased(int slotIndex, int price) {
+    TrackUnlockedPetSlot(slotIndex, price);
+}
+
+void AnalyticsWrapper::OnEggCountChangedAnalytics(PetData& pet, int amount, const std::string& context) {
+    SendCustomEventToThirdParties(
+        "egg_collect", {{"context", context}, {"amount", amount}, {"egg_rarity", Base::EnumName(pet.GetRarity())}},
+        AnalyticFlag::NONE);
+}
+
+// ---- The economy ----------------------------------------------------------------------------------------------------
+
+void AnalyticsWrapper::OnDiamondsChangedAnalytics(const std::string& context, int delta, const std::string& offerName,
+                                                  const std::string& transactionId) {
+    if (delta < 0) {
+        TrackCurrencySpent(context, delta, CurrencyId::DIAMONDS, offerName);
+        return;
+    }
+    TrackCurrencyEarned(context, delta, CurrencyId::DIAMONDS, transactionId);
+    ForEnabledProviders([&](IAnalyticsConnector& connector) {
+        connector.SendHCCurrencyEarnedEvent("DIAMONDS", delta, context, !transactionId.empty());
+    });
+}
+
+void AnalyticsWrapper::OnTLECurrencyChanged(const std::string& context, int delta, const std::string& offerName,
+                                            const std::string& transactionId) {
+    if (delta < 0)
+        TrackCurrencySpent(context, delta, CurrencyId::TLE_CURRENCY, offerName);
+    else
+        TrackCurrencyEarned(context, delta, CurrencyId::TLE_CURRENCY, transactionId);
+}
+
+void AnalyticsWrapper::TrackCurrencyEarned(const std::string& context, int amount, CurrencyId currency,
+                                           const std::string&) {
+    SendCustomEventToThirdParties("currency_earned",
+                                  {{"id", Base::EnumName(currency)}, {"amount", amount}, {"context", context}},
+                                  AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::TrackCurrencySpent(const std::string& context, int amount, CurrencyId currency,
+                                          const std::string& itemPurchased) {
+    Base::Log::Info("Tracking currency spent : " + Base::EnumName(currency));
+    SendCustomEventToThirdParties(
+        "currency_spent",
+        {{"id", Base::EnumName(currency)}, {"context", context}, {"amount", amount}, {"item_purchased", itemPurchased}},
+        AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnAdImpressionSuccess(const Services::AdImpression& impression, AdsManager::AdType adType) {
+    const std::string type = Base::EnumName(adType);
+    SendCustomEventToThirdParties("ad_impression",
+                                  {{"context", type},
+                                   {"revenue", impression.revenue},
+                                   {"money_iso", "USD"},
+                                   {"is_interstitial", AdsManager::IsInterstitialAd(adType) ? 1 : 0}},
+                                  AnalyticFlag::NONE);
+    SendCustomEventToThirdParties("ad_impression",
+                                  {{"ad_platform", "adMediation"},
+                                   {"ad_source", impression.adNetwork},
+                                   {"ad_unit_name", impression.adUnit},
+                                   {"ad_format", impression.instanceName},
+                                   {"ad_type", type},
+                                   {"currency", "USD"},
+                                   {"value", fmt::format("{}", impression.revenue)}},
+                                  AnalyticFlag::APP_PLATFORM);
+}
+
+// ---- Time travel, power-ups and boosts
+// -------------------------------------------------------------------------------
+
+void AnalyticsWrapper::OnTimeTravel() {
+    const auto hub = GameManager::Instance();
+    if (!gameLoaded || !hub)
+        return;
+    const WorldData& world = *WorldData::Instance();
+    const int option = PlayerData::Instance()->TimeTravelOption();
+    // Heard after the reset, so this is the first world of the new run.
+    const int worldReached =
+        world.WorldCount() + DesignData().GetWorldParametersData()->worldsPerTier * (world.TierCount() - 1);
+    SendCustomEventToThirdParties("prestige",
+                                  {{"world_reached", worldReached},
+                                   {"tesseract_earned", hub->OverallTesseractsEarnings().ToString()},
+                                   {"bonus", GameManager::GetTimeTravelTesseractBonusPercent(option)},
+                                   {"prestige_type", option == 1   ? "ad_button"
+                                                     : option == 2 ? "hard_currency"
+                                                                   : "normal"}},
+                                  AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnTimeTravelStartedWithHC() {
+    SendCustomEventToThirdParties(
+        "hard_transaction",
+        {{"transaction_type", "TesseractsBonus"},
+         {"item_purchased", "TesseractsBonusHC"},
+         {"item_amount", 1},
+         {"currency_spent", DesignData().GetGameParametersData()->timeTravelTesseractsBonus02Cost}},
+        AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnPowerUpStart(PowerUp& powerUp) {
+    SendCustomEventToThirdParties("powerup_used", {{"powerup_id", Base::EnumName(powerUp.ID())}}, AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::SetPowerupCooldownEnded(PowerUp& powerUp, const std::string& context) {
+    SendCustomEventToThirdParties(
+        "powerup_cooldown", {{"powerup_id", Base::EnumName(powerUp.ID())}, {"context", context}}, AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnPowerUpAdCooldownSkipped(PowerUp& powerUp) {
+    SetPowerupCooldownEnded(powerUp, PlayerData::Instance()->AdsRemoved() ? "cooldown_ad_remover_skipped"
+                                                                          : "cooldown_ad_skipped");
+}
+
+void AnalyticsWrapper::OnTempBoostDurationExtended(BoostType boostType) {
+    const std::string type = Base::EnumName(boostType);
+    SendCustomEventToThirdParties("ad_boost_ended", {{"boostType", type}}, AnalyticFlag::APP_PLATFORM);
+    const auto boosts = TempBoostsManager::Instance();
+    SendCustomEventToThirdParties("temp_boost_activation",
+                                  {{"context", type}, {"has_double_tesseract", boosts && boosts->AllBoostEnabled()}},
+                                  AnalyticFlag::NONE);
+}
+
+}  // namespace Game

@@ -1,0 +1,135 @@
+#include "Game/Data/Saving/Cloud/BackendCloudSavingService.h"
+
+#include "Base/Errors.h"
+#include "Base/Files.h"
+#include "Base/Log.h"
+#include "Engine/Application.h"
+
+namespace Game {
+
+REGISTER(BackendCloudSavingService)
+
+std::filesystem::path BackendCloudSavingService::FolderOf(int64_t playerId) {
+    return Engine::Application::DataFolder() / "cloud" / std::to_string(playerId);
+}
+
+void BackendCloudSavingService::Initialize(std::shared_ptr<CloudBackend> session, float pollingIntervalSeconds,
+                                           std::function<void(bool success)> done) {
+    backend = std::move(session);
+    isInitializing = true;
+    const Engine::Ref<BackendCloudSavingService> self = this;
+    CloudSaveTransfers::GetManifest(backend, true,
+                                    [self, pollingIntervalSeconds, done = std::move(done)](
+                                        std::optional<CloudSaveTransfers::Manifest> manifest, int status) {
+                                        if (!self)
+                                            return done(false);
+                                        self->isInitializing = false;
+                                        if (!manifest) {
+                                            Base::Log::Warning("[CloudSaving] No manifest could be had ({})", status);
+                                            return done(false);
+                                        }
+                                        self->known = std::move(*manifest);
+                                        self->isInitialized = true;
+                                        self->RestartRoutine(self->polling, self->Poll(pollingIntervalSeconds));
+                                        done(true);
+                                    });
+}
+
+void BackendCloudSavingService::ReinitializeUserData(std::shared_ptr<CloudBackend> session,
+                                                     float pollingIntervalSeconds,
+                                                     std::function<void(bool success)> done) {
+    backend = std::move(session);
+    hasPendingUpload = false;
+    const Engine::Ref<BackendCloudSavingService> self = this;
+    CloudSaveTransfers::CommitManifest(backend, {},
+                                       [self, pollingIntervalSeconds, done = std::move(done)](
+                                           std::optional<CloudSaveTransfers::Manifest> manifest, int) {
+                                           if (!self || !manifest)
+                                               return done(false);
+                                           self->known = std::move(*manifest);
+                                           try {
+                                               for (const std::filesystem::path& file : self->LocalFiles())
+                                                   Base::Files::Delete(file);
+                                           } catch (const Base::FileError& error) {
+                                               Base::Log::Warning("[CloudSaving] {}", error.what());
+                                               return done(false);
+                                           }
+                                           self->RestartRoutine(self->polling, self->Poll(pollingIntervalSeconds));
+                                           done(true);
+                                       });
+}
+
+Engine::Routine BackendCloudSavingService::Poll(float intervalSeconds) {
+    while (true) {
+        co_await Seconds(intervalSeconds);
+        if (!backend || !backend->SignedIn() || isUploading || isChecking)
+            continue;
+        if (hasPendingUpload)
+            Upload();
+        else
+            LookForUpdate();
+    }
+}
+
+void BackendCloudSavingService::FilesWritten() {
+    hasPendingUpload = true;
+    if (isInitialized && !isUploading && backend && backend->SignedIn())
+        Upload();
+}
+
+std::vector<std::filesystem::path> BackendCloudSavingService::LocalFiles() const {
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::path& file : Base::Files::ListFiles(LocalFolder())) {
+        const std::string name = file.filename().string();
+        // Beside a file that is being replaced stands its temporary twin.
+        if (!name.starts_with('.') && !name.ends_with(".tmp") && !Base::Files::IsFolder(file))
+            files.push_back(file);
+    }
+    return files;
+}
+
+void BackendCloudSavingService::Upload() {
+    hasPendingUpload = false;
+    isUploading = true;
+    const Engine::Ref<BackendCloudSavingService> self = this;
+    CloudSaveTransfers::UploadFiles(backend, LocalFiles(), known,
+                                    [self](std::optional<CloudSaveTransfers::Manifest> manifest, int status) {
+                                        if (!self)
+                                            return;
+                                        self->isUploading = false;
+                                        if (!manifest) {
+                                            // Tried again at the next poll.
+                                            self->hasPendingUpload = true;
+                                            onError.Raise(fmt::format("The upload failed ({})", status));
+                                            return;
+                                        }
+                                        self->known = std::move(*manifest);
+                                        if (self->hasPendingUpload)
+                                            self->Upload();
+                                    });
+}
+
+void BackendCloudSavingService::LookForUpdate() {
+    isChecking = true;
+    const Engine::Ref<BackendCloudSavingService> self = this;
+    CloudSaveTransfers::GetManifest(backend, false, [self](std::optional<CloudSaveTransfers::Manifest> manifest, int) {
+        if (!self)
+            return;
+        if (!manifest || manifest->id == self->known.id || self->hasPendingUpload || self->isUploading) {
+            self->isChecking = false;
+            return;
+        }
+        CloudSaveTransfers::DownloadFiles(self->backend, *manifest, self->LocalFolder(),
+                                          [self, manifest = *manifest](bool success) {
+                                              if (!self)
+                                                  return;
+                                              self->isChecking = false;
+                                              if (!success)
+                                                  return onError.Raise("The download of a newer copy failed");
+                                              self->known = manifest;
+                                              onUpdateReceived.Raise(self->known);
+                                          });
+    });
+}
+
+}  // namespace Game

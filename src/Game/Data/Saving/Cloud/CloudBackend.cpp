@@ -1,0 +1,38 @@
+#include "Game/Data/Saving/Cloud/CloudBackend.h"
+
+#include "Base/Reflection/Describe.h"
+#include "Engine/Runtime.h"
+#include "Services/Http/Http.h"
+
+namespace Game {
+namespace {
+
+std::shared_ptr<CloudBackend> current;
+
+void Forget() {
+    current.reset();
+}
+
+AT_STARTUP(Engine::Runtime::onShutdown.Add(&Forget));
+
+}  // namespace
+
+void CloudBackend::Transfer(std::string method, std::string url, std::string body, Completion done) {
+    Services::Http::Request request{.url = std::move(url), .method = std::move(method), .body = std::move(body)};
+    if (request.method == "PUT")
+        request.headers["Content-Type"] = "application/octet-stream";
+    request.timeoutSeconds = 20;
+    Services::Http::Send(std::move(request), [done = std::move(done)](const Services::Http::Response& response) {
+        done({response.status, response.body});
+    });
+}
+
+std::shared_ptr<CloudBackend> CloudBackend::Current() {
+    return current;
+}
+
+void CloudBackend::SetCurrent(std::shared_ptr<CloudBackend> backend) {
+    current = std::move(backend);
+}
+
+}  // namespace Game

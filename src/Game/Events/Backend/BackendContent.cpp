@@ -1,0 +1,138 @@
+#include "Game/Events/Backend/BackendContent.h"
+
+#include "Base/Log.h"
+#include "Base/Reflection/Json.h"
+#include "Services/Http/Http.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+
+namespace Game::Backend {
+
+using nlohmann::json;
+
+bool ContentEntry::HasTag(std::string_view tag) const {
+    return std::ranges::find(tags, tag) != tags.end();
+}
+
+namespace ContentTypes {
+namespace {
+
+std::map<std::string, Factory, std::less<>>& Factories() {
+    static std::map<std::string, Factory, std::less<>> factories;
+    return factories;
+}
+
+}  // namespace
+
+void Register(std::string typeName, Factory factory) {
+    Factories()[std::move(typeName)] = std::move(factory);
+}
+
+bool IsRegistered(std::string_view typeName) {
+    return Factories().contains(typeName);
+}
+
+std::string_view TypeName(std::string_view contentId) {
+    return contentId.substr(0, contentId.find('.'));
+}
+
+std::unique_ptr<ContentObject> Create(const ContentEntry& entry, const json& properties) {
+    const auto found = Factories().find(TypeName(entry.contentId));
+    if (found == Factories().end())
+        return nullptr;
+    std::unique_ptr<ContentObject> object = found->second(properties);
+    object->contentId = entry.contentId;
+    object->version = entry.version;
+    object->tags = entry.tags;
+    return object;
+}
+
+}  // namespace ContentTypes
+
+namespace {
+
+ContentEntry ReadEntry(const json& value) {
+    return {.contentId = value.at("contentId").get<std::string>(),
+            .tags = value.value("tags", std::vector<std::string>{}),
+            .version = value.value("version", std::string())};
+}
+
+// Content ids are plain names, but a path step must still be escaped.
+std::string EncodePathStep(std::string_view step) {
+    std::string encoded;
+    for (const unsigned char c : step) {
+        if (std::isalnum(c) || c == '.' || c == '_' || c == '-' || c == '~')
+            encoded += static_cast<char>(c);
+        else
+            encoded += fmt::format("%{:02X}", c);
+    }
+    return encoded;
+}
+
+}  // namespace
+
+HttpContentService::HttpContentService(std::string baseUrl, Sender send)
+    : baseUrl(std::move(baseUrl)), send(std::move(send)) {}
+
+void HttpContentService::SubscribeToManifest(ManifestListener listener) {
+    listeners.push_back(std::move(listener));
+    Refresh();
+}
+
+void HttpContentService::Refresh() {
+    std::weak_ptr<HttpContentService> self = weak_from_this();
+    send({.url = baseUrl + "/basic/content/manifest"}, [self](const Services::Http::Response& response) {
+        const auto service = self.lock();
+        if (!service)
+            return;
+        if (response.Failed()) {
+            Base::Log::Warning("[BackendContent] The manifest did not come: {} {}", response.status, response.error);
+            return;
+        }
+        try {
+            ContentManifest manifest;
+            const json answer = json::parse(response.body);
+            for (const json& entry : answer.at("entries"))
+                manifest.entries.push_back(ReadEntry(entry));
+            service->Deliver(manifest);
+        } catch (const json::exception& error) {
+            Base::Log::Warning("[BackendContent] The manifest is unreadable: {}", error.what());
+        }
+    });
+}
+
+void HttpContentService::Deliver(const ContentManifest& manifest) const {
+    // A listener may subscribe another.
+    const std::vector<ManifestListener> current = listeners;
+    for (const auto& listener : current)
+        listener(manifest);
+}
+
+void HttpContentService::Resolve(const ContentEntry& entry, Resolved done) {
+    const std::string url = baseUrl + "/basic/content/objects/" + EncodePathStep(entry.contentId);
+    send({.url = url}, [entry, done = std::move(done)](const Services::Http::Response& response) {
+        if (response.Failed()) {
+            done(nullptr,
+                 fmt::format("{} {}", response.status, response.error.empty() ? response.body : response.error));
+            return;
+        }
+        try {
+            const json object = json::parse(response.body);
+            ContentEntry resolved = entry;
+            resolved.version = object.value("version", entry.version);
+            std::shared_ptr<ContentObject> content = ContentTypes::Create(resolved, object.at("properties"));
+            if (!content) {
+                done(nullptr, fmt::format("no class stands for {}", ContentTypes::TypeName(entry.contentId)));
+                return;
+            }
+            done(std::move(content), {});
+        } catch (const std::exception& error) {
+            done(nullptr, error.what());
+        }
+    });
+}
+
+}  // namespace Game::Backend

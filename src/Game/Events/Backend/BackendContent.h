@@ -1,0 +1,91 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Services::Http {
+struct Request;
+struct Response;
+}  // namespace Services::Http
+
+// The backend's content service: published objects, listed in a manifest. A content id is its type's name, a dot
+// and its own name ("CustomTLEContent.tides").
+namespace Game::Backend {
+
+struct ContentEntry {
+    std::string contentId;
+    std::vector<std::string> tags;
+    std::string version;
+
+    bool HasTag(std::string_view tag) const;
+};
+
+struct ContentManifest {
+    std::vector<ContentEntry> entries;
+};
+
+// A published object, made by the class that its type name is registered with.
+class ContentObject {
+public:
+    virtual ~ContentObject() = default;
+
+    std::string contentId;
+    std::string version;
+    std::vector<std::string> tags;
+};
+
+namespace ContentTypes {
+
+// Reads the object's properties; throws when they do not fit.
+using Factory = std::function<std::unique_ptr<ContentObject>(const nlohmann::json& properties)>;
+
+// A later registration of a type name replaces the earlier.
+void Register(std::string typeName, Factory factory);
+bool IsRegistered(std::string_view typeName);
+// The part of an id before its first dot.
+std::string_view TypeName(std::string_view contentId);
+// Null when no class is registered for the id's type.
+std::unique_ptr<ContentObject> Create(const ContentEntry& entry, const nlohmann::json& properties);
+
+}  // namespace ContentTypes
+
+// What the events service asks of the backend. Every answer comes on the main thread, in a later frame.
+class IContentService {
+public:
+    using ManifestListener = std::function<void(const ContentManifest&)>;
+    // Either an object, or why there is none.
+    using Resolved = std::function<void(std::shared_ptr<ContentObject> object, const std::string& error)>;
+
+    virtual ~IContentService() = default;
+    // The listener hears every delivery of the manifest from now on, the first one included.
+    virtual void SubscribeToManifest(ManifestListener listener) = 0;
+    virtual void Resolve(const ContentEntry& entry, Resolved done) = 0;
+};
+
+// The content routes of the game's server. Requests go through `send`, which signs them as the player.
+class HttpContentService : public IContentService, public std::enable_shared_from_this<HttpContentService> {
+public:
+    using Completion = std::function<void(const Services::Http::Response&)>;
+    using Sender = std::function<void(Services::Http::Request request, Completion done)>;
+
+    HttpContentService(std::string baseUrl, Sender send);
+
+    void SubscribeToManifest(ManifestListener listener) override;
+    void Resolve(const ContentEntry& entry, Resolved done) override;
+    // Fetches the manifest again and delivers it to the listeners. A failed fetch delivers nothing.
+    void Refresh();
+
+private:
+    void Deliver(const ContentManifest& manifest) const;
+
+    std::string baseUrl;
+    Sender send;
+    std::vector<ManifestListener> listeners;
+};
+
+}  // namespace Game::Backend

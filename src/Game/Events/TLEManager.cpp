@@ -1,0 +1,262 @@
+#include "Game/Events/TLEManager.h"
+
+#include "Base/Log.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/Time.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Core/InternetCheckerManager.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/GameVersionExtension.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Events/Backend/BackendEventsService.h"
+#include "Game/Events/TLEParametersData.h"
+#include "Game/Events/TLE_FTUEevents.h"
+#include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/UI/Pages/PagesPanel.h"
+#include "Hollowpine/Extensions/BehaviourExtensions.h"
+
+namespace Game {
+
+REGISTER(TLEManager)
+
+using Backend::BackendEventsService;
+
+namespace {
+
+bool IsEventLootActive() {
+    const auto manager = TLEManager::Instance();
+    return manager && manager->TLEisLootActive();
+}
+
+}  // namespace
+
+void TLEManager::OnAwake() {
+    MetaReward::isEventLootActive = &IsEventLootActive;
+}
+
+void TLEManager::OnEnable() {
+    BackendEventsService::onEventsUpdated.Add(this, &TLEManager::UpdateTLEParametersDataWithRemoteInfos);
+    TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &TLEManager::OnTLE_FTUEStateChanged);
+    if (init)
+        Hollowpine::StopAndStartCoroutine(this, checkUpdate, CheckUpdateRoutine());
+}
+
+void TLEManager::OnDisable() {
+    BackendEventsService::onEventsUpdated.Remove(this, &TLEManager::UpdateTLEParametersDataWithRemoteInfos);
+    TLE_FTUEevents::onTLE_FTUEStateChanged.Remove(this, &TLEManager::OnTLE_FTUEStateChanged);
+    checkUpdate.Stop();
+}
+
+TLEParametersData& TLEManager::GetTLEParametersData() const {
+    if (!_tleParametersData)
+        _tleParametersData = DesignData().GetTLEParametersData();
+    return *_tleParametersData;
+}
+
+void TLEManager::Initialize() {
+    StartRoutine(Initialization());
+}
+
+Engine::Routine TLEManager::Initialization() {
+    UpdateTLEParametersDataWithRemoteInfos();
+    co_await Until([] { return PlayerData::Instance()->IsFTUECompleted(); });
+    Init();
+}
+
+// ---- The player's event state ---------------------------------------------------------------------------------------
+
+TLEPhase TLEManager::Phase() const {
+    return static_cast<TLEPhase>(PlayerData::Instance()->TLEPhase());
+}
+
+void TLEManager::SetPhase(TLEPhase phase) {
+    PlayerData::Instance()->SetTLEPhase(static_cast<int>(phase));
+}
+
+TLEPhase TLEManager::StartPhase() const {
+    return static_cast<TLEPhase>(PlayerData::Instance()->TLEStartPhase());
+}
+
+void TLEManager::SetStartPhase(TLEPhase phase) {
+    PlayerData::Instance()->SetTLEStartPhase(static_cast<int>(phase));
+}
+
+std::string TLEManager::CurrentTLEID() const {
+    return std::string(PlayerData::Instance()->CurrentTLEID());
+}
+
+void TLEManager::SetCurrentTLEID(const std::string& id) {
+    PlayerData::Instance()->SetCurrentTLEID(id);
+}
+
+// ---- Queries --------------------------------------------------------------------------------------------------------
+
+bool TLEManager::TLEisAnnoucementActive() const {
+    const auto& dates = GetTLEParametersData();
+    return CheckPhase(dates.TLEStartDate, dates.TLEAnnoucementEndDate, Phase() == TLEPhase::ANNOUNCEMENT);
+}
+
+bool TLEManager::TLEisLootActive() const {
+    const auto& dates = GetTLEParametersData();
+    return CheckPhase(dates.TLEAnnoucementEndDate, dates.TLELootEndDate, Phase() == TLEPhase::LOOT);
+}
+
+bool TLEManager::TLEisShopActive() const {
+    const auto& dates = GetTLEParametersData();
+    const TLEPhase phase = Phase();
+    return CheckPhase(dates.TLEAnnoucementEndDate, dates.TLECompleteEndDate,
+                      phase == TLEPhase::LOOT || phase == TLEPhase::SHOP_ONLY);
+}
+
+bool TLEManager::CheckMinVersion() const {
+    return GameVersionExtension::IsMinVersionValid(GetTLEParametersData().TLERequiredVersion);
+}
+
+bool TLEManager::CouldRetrieveOnlineDate() {
+    const auto checker = InternetCheckerManager::Instance();
+    return checker && checker->CouldRetrieveOnlineDate();
+}
+
+std::string TLEManager::GetOnlineTLEID() {
+    const auto service = BackendEventsService::Instance();
+    if (!service || !service->IsInitialized() || !service->HasAnyEvent())
+        return {};
+    for (const auto& record : service->Data().GetAllEvents()) {
+        if (record.IsRunningNow() && record.GetTLECategory() == TLECategory::TLE)
+            return record.GetId();
+    }
+    return {};
+}
+
+bool TLEManager::CheckPhase(Base::DateTime dateToCheckStart, Base::DateTime dateToCheckEnd,
+                            bool cachedPhaseRequirement) const {
+    if (!PlayerData::Instance()->IsFTUECompleted() || !CheckMinVersion())
+        return false;
+    if (!m_TLEParametersDataFetched)
+        return cachedPhaseRequirement;
+    if (CouldRetrieveOnlineDate()) {
+        const Base::DateTime online = InternetCheckerManager::Instance()->DateTimeOnline();
+        return online > dateToCheckStart && online < dateToCheckEnd;
+    }
+    // Without the server's clock a phase can go on and end, but never begin.
+    return cachedPhaseRequirement && Engine::Time::UtcNow() < dateToCheckEnd;
+}
+
+// ---- Dates ----------------------------------------------------------------------------------------------------------
+
+void TLEManager::UpdateTLEParametersDataWithRemoteInfos() {
+    TLEParametersData& parameters = GetTLEParametersData();
+    std::string version = parameters.TLERequiredVersion;
+    Base::DateTime start = parameters.TLEStartDate;
+    Base::DateTime announcementEnd = parameters.TLEAnnoucementEndDate;
+    Base::DateTime lootEnd = parameters.TLELootEndDate;
+    Base::DateTime completeEnd = parameters.TLECompleteEndDate;
+
+    bool fetched = false;
+    const auto service = BackendEventsService::Instance();
+    if (GameManager::ShouldUseBackend() && service && service->IsInitialized() && service->HasAnyEvent()) {
+        try {
+            for (const std::string& id : service->GetAllEventsIds()) {
+                if (service->GetEventCategory(id) != TLECategory::TLE)
+                    continue;
+                version = service->GetEventMinRequiredVersion(id);
+                start = service->GetEventStartTime(id);
+                announcementEnd = service->GetEventPhaseEndTime(id, "Announcement");
+                lootEnd = service->GetEventPhaseEndTime(id, "Loot");
+                completeEnd = service->GetEventEndTime(id);
+                break;
+            }
+            fetched = true;
+        } catch (const std::exception& error) {
+            Base::Log::Error("[TLEManager] The event's dates cannot be read: {}", error.what());
+            fetched = false;
+        }
+    }
+
+    parameters.TLERequiredVersion = version;
+    parameters.TLEStartDate = start;
+    parameters.TLEAnnoucementEndDate = announcementEnd;
+    parameters.TLELootEndDate = lootEnd;
+    parameters.TLECompleteEndDate = completeEnd;
+    Engine::Preferences::SetString(kCachedStartDateKey, start.ToString());
+    Engine::Preferences::SetString(kCachedEndDateKey, completeEnd.ToString());
+
+    m_TLEParametersDataFetched = fetched;
+    if (fetched && init)
+        CheckWhenOnlineDateRetrieved();
+}
+
+void TLEManager::SetTLEParametersDataFetched(bool fetched) {
+    m_TLEParametersDataFetched = fetched;
+    if (init && fetched)
+        CheckWhenOnlineDateRetrieved();
+}
+
+void TLEManager::CheckWhenOnlineDateRetrieved() {
+    if (!CouldRetrieveOnlineDate())
+        Hollowpine::StopAndStartCoroutine(this, checkWhenOnlineDateRetrieved, CheckWhenOnlineDateRetrievedCo());
+    CheckUpdate();
+    onTLEDatesRefreshed.Raise();
+}
+
+// ---- Routines -------------------------------------------------------------------------------------------------------
+
+Engine::Routine TLEManager::CheckUpdateRoutine() {
+    while (true) {
+        CheckUpdate();
+        co_await Seconds(dateCheckInterval);
+    }
+}
+
+Engine::Routine TLEManager::CheckWhenOnlineDateRetrievedCo() {
+    co_await Until([] { return CouldRetrieveOnlineDate(); });
+    CheckUpdate();
+    onTLEDatesRefreshed.Raise();
+}
+
+Engine::Routine TLEManager::CheckTLEParametersDataDatesFetchedCo() {
+    co_await Until([self = Base::Ref<TLEManager>(this)] { return !self || self->m_TLEParametersDataFetched; });
+    CheckWhenOnlineDateRetrieved();
+}
+
+bool TLEManager::ScreenIsBusy(bool mainScreenOnly) {
+    const auto popups = PopupManager::Instance();
+    return (popups && popups->AnyPopupVisible()) || (mainScreenOnly && PagesPanel::PagesVisible());
+}
+
+void TLEManager::DoActionWhenAvailableAfterSeconds(std::function<void()> action, float seconds, bool mainScreenOnly) {
+    StartRoutine(ActWhenAvailableAfterSeconds(std::move(action), seconds, mainScreenOnly));
+}
+
+void TLEManager::DoActionWhenAvailable(std::function<void()> action, bool mainScreenOnly) {
+    StartRoutine(ActWhenAvailable(std::move(action), mainScreenOnly));
+}
+
+void TLEManager::DoActionInSeconds(std::function<void()> action, float seconds) {
+    StartRoutine(ActInSeconds(std::move(action), seconds));
+}
+
+Engine::Routine TLEManager::ActWhenAvailableAfterSeconds(std::function<void()> action, float seconds,
+                                                         bool mainScreenOnly) {
+    co_await Seconds(seconds);
+    while (ScreenIsBusy(mainScreenOnly)) {
+        co_await Until([mainScreenOnly] { return !ScreenIsBusy(mainScreenOnly); });
+        // Whatever closed may be followed at once by the next popup in the queue.
+        co_await NextFrame();
+        co_await NextFrame();
+    }
+    action();
+}
+
+Engine::Routine TLEManager::ActWhenAvailable(std::function<void()> action, bool mainScreenOnly) {
+    co_await Until([mainScreenOnly] { return !ScreenIsBusy(mainScreenOnly); });
+    action();
+}
+
+Engine::Routine TLEManager::ActInSeconds(std::function<void()> action, float seconds) {
+    co_await Seconds(seconds);
+    action();
+}
+
+}  // namespace Game

@@ -1,0 +1,361 @@
+#include "Game/Meta/Metagoals/MetagoalRewardFlowPopup.h"
+
+#include "Base/Maths.h"
+#include "Engine/Assets/Template.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Time.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Meta/Metagoals/MetagoalRewardData.h"
+#include "Game/Meta/Metagoals/MetagoalRewardFlowSequence.h"
+#include "Game/Meta/Metagoals/MetagoalRewardFlowTierIntroItem.h"
+#include "Game/Meta/Metagoals/MetagoalRewardSprites.h"
+#include "Game/Meta/Metagoals/UIMetagoalRewardPanelReward.h"
+#include "Game/UI/TimeTravel/Page_TimeTravel_MetagoalReward.h"
+#include "Game/UI/Widgets/InfoButton.h"
+
+namespace Game {
+
+namespace {
+
+// 25 frames at 60 a second.
+constexpr float kHideSeconds = 25.0f / 60;
+constexpr float kPopSeconds = 0.35f;
+constexpr float kSlideDistance = 900;
+constexpr float kCentredSize = 384;
+constexpr float kPowerUpWidth = 300;
+
+float EaseOutSine(float t) {
+    return std::sin(Base::Clamp01(t) * std::numbers::pi_v<float> / 2);
+}
+
+bool TappedThisFrame() {
+    if (Engine::Input::WasMousePressed())
+        return true;
+    return Engine::Input::TouchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began;
+}
+
+void Centre(Engine::RectTransform& rect, float width, float height) {
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSize({width, height});
+}
+
+}  // namespace
+
+REGISTER(MetagoalRewardFlowPopup)
+
+void MetagoalRewardFlowPopup::FirstInit() {
+    canvasGroup->alpha = 0;
+    _summaryGO->SetActive(false);
+    RewardCounter->SetText("");
+    _rewards = GameManager::Instance()->TimeTravelClaimedMetagoalRewards();
+    HandleBottomVFX(true);
+    Popup::onPopupClosed.Add(this, &MetagoalRewardFlowPopup::OnAnyPopupClosed);
+    Popup::FirstInit();
+}
+
+void MetagoalRewardFlowPopup::OnDisable() {
+    Popup::onPopupClosed.RemoveAll(this);
+    Popup::OnDisable();
+}
+
+void MetagoalRewardFlowPopup::EndShowPopup() {
+    // A pet popup that has closed over it shows it again: the flow goes on where it was.
+    const bool first = !HasOpenedAtLeastOnce();
+    Popup::EndShowPopup();
+    if (!first)
+        return;
+    canvasGroup->alpha = 0;
+    RestartRoutine(sequence, Sequence());
+}
+
+void MetagoalRewardFlowPopup::EndHidePopup() {
+    const bool closes = IsClosing();
+    Popup::EndHidePopup();
+    if (closes)
+        OnComplete.Raise();
+}
+
+bool MetagoalRewardFlowPopup::SummaryShown() const {
+    return _summaryGO->IsActive();
+}
+
+void MetagoalRewardFlowPopup::OnAnyPopupClosed(Popup& popup) {
+    if (auto* step = dynamic_cast<MetagoalRewardFlowMetaRewardSequence*>(_currentSequence.get()))
+        step->OnPopupCloseHandler(popup);
+}
+
+void MetagoalRewardFlowPopup::Update() {
+    if (closing || !TappedThisFrame())
+        return;
+    if (_currentSequence)
+        _currentSequence->Skip();
+    if (!summaryItems.empty())
+        FinishSummaryAtOnce();
+}
+
+Engine::Routine MetagoalRewardFlowPopup::Sequence() {
+    co_await Fade(0, 1, false);
+    for (const MetagoalRewardData* metagoal : _rewards)
+        co_await MetagoalRewardStep(metagoal);
+    if (currentReward) {
+        co_await HideCurrentReward();
+        co_await Seconds(kHideSeconds);
+    }
+
+    HideElementForSummary();
+    _summaryCloseButton_Object->SetActive(true);
+    _summaryGO->SetActive(true);
+    summaryContentCanvasGroup->alpha = 0;
+    for (const MetagoalRewardData* metagoal : _rewards) {
+        auto& item = summaryItemTemplate->Instantiate<Page_TimeTravel_MetagoalReward>(_summaryContainer);
+        item.SetReward(*metagoal, true);
+        summaryItems.emplace_back(item);
+    }
+    co_await NextFrame();
+    RestartRoutine(summarySlide, SlideSummaryIn());
+    co_await summarySlide;
+    sequence = {};
+}
+
+Engine::Routine MetagoalRewardFlowPopup::MetagoalRewardStep(const MetagoalRewardData* metagoal) {
+    _currentSequence = std::make_unique<MetagoalRewardFlowMetaGoalRewardIntroSequence>(*this, *metagoal);
+    _currentSequence->Start();
+    co_await *_currentSequence;
+
+    const MetaRewards rewards = metagoal->GetAllRewards();
+    int index = 0;
+    for (const MetaReward& reward : rewards) {
+        if (currentReward) {
+            co_await HideCurrentReward();
+            co_await Seconds(kHideSeconds);
+        }
+        ++index;
+        _currentSequence = std::make_unique<MetagoalRewardFlowMetaRewardSequence>(*this, reward, index,
+                                                                                  static_cast<int>(rewards.size()));
+        _currentSequence->Start();
+        co_await *_currentSequence;
+    }
+    _currentSequence.reset();
+    if (currentReward)
+        co_await HideCurrentReward();
+    co_await Seconds(kHideSeconds);
+}
+
+void MetagoalRewardFlowPopup::SetRewardCounter(int shown, int total) {
+    RewardCounter->SetText(fmt::format("{}/{}", shown, total));
+}
+
+void MetagoalRewardFlowPopup::StartTierIntro(const MetagoalRewardData& metagoal, MetagoalRewardFlowSequence& step) {
+    skipTierIntro = false;
+    StartRoutine(TierIntro(&metagoal, &step));
+}
+
+// The badge swells in the middle of the stage, shines, settles, and flies to its place at the end of the strip.
+Engine::Routine MetagoalRewardFlowPopup::TierIntro(const MetagoalRewardData* metagoal,
+                                                   MetagoalRewardFlowSequence* step) {
+    for (Engine::SceneObject* child : _tierContainer->Children())
+        if (const auto badge = child->Get<MetagoalRewardFlowTierIntroItem>())
+            badge->SetState(false);
+    auto& slot = tierBadgeTemplate->Instantiate<MetagoalRewardFlowTierIntroItem>(_tierContainer);
+    slot.SetTier(metagoal->tier);
+    slot.SetState(true);
+    slot.GetCanvasGroup().alpha = 0;
+    auto& flying = tierBadgeTemplate->Instantiate<MetagoalRewardFlowTierIntroItem>(_rewardContainer);
+    flying.SetTier(metagoal->tier);
+    flying.SetState(true);
+    flying.Owner().SetLocalScale(Base::Vec3(0));
+    Engine::RectTransform& flyingRect = flying.GetRectTransform();
+    Centre(flyingRect, flyingRect.Width(), flyingRect.Height());
+    currentVisualInstance = flying;
+    const Engine::Ref<MetagoalRewardFlowTierIntroItem> slotRef = slot;
+
+    const auto scaleOver = [this](MetagoalRewardFlowTierIntroItem& badge, float from, float to, float seconds) {
+        return [this, &badge, from, to, seconds](float& time) {
+            time += Engine::Time::Delta();
+            badge.Owner().SetLocalScale(Base::Vec3(Base::Lerp(from, to, EaseOutSine(time / seconds))));
+            return time >= seconds || skipTierIntro;
+        };
+    };
+    float time = 0;
+    for (auto grow = scaleOver(flying, 0, _tierIntroScale, 2 * _tierAnimationDuration); !grow(time);)
+        co_await NextFrame();
+    flying.TriggerShineVFX();
+    time = 0;
+    for (auto settle = scaleOver(flying, _tierIntroScale, 1, _tierAnimationDuration); !settle(time);)
+        co_await NextFrame();
+    for (time = 0; time < _tierAnimationDelay && !skipTierIntro; time += Engine::Time::Delta())
+        co_await NextFrame();
+
+    // Where the slot stands, seen from the middle of the stage.
+    const Base::Vec2 target = flyingRect.ParentRect()->ToLocal(slotRef->GetRectTransform().WorldRect().Center());
+    const Base::Vec2 start = flyingRect.ParentRect()->GetRect().Center();
+    for (time = 0; time < _tierAnimationDelayBeforeReplacing && !skipTierIntro;) {
+        time += Engine::Time::Delta();
+        const float done = EaseOutSine(time / _tierAnimationDelayBeforeReplacing);
+        flyingRect.SetNudge((target - start) * done);
+        flying.Owner().SetLocalScale(Base::Vec3(Base::Lerp(1, 0.6f, done)));
+        co_await NextFrame();
+    }
+    flying.GetCanvasGroup().alpha = 0;
+    flying.ShutDownShineVFX();
+    slotRef->GetCanvasGroup().alpha = 1;
+    static_cast<MetagoalRewardFlowMetaGoalRewardIntroSequence*>(step)->TierAnimationComplete();
+}
+
+void MetagoalRewardFlowPopup::StartRewardShowTime(MetagoalRewardFlowSequence& step) {
+    skipRewardShowTime = false;
+    StartRoutine(RewardShowTime(&step));
+}
+
+// Real time, so that a slowed game does not hold the flow.
+Engine::Routine MetagoalRewardFlowPopup::RewardShowTime(MetagoalRewardFlowSequence* step) {
+    const double end = Engine::Time::RealElapsed() + _rewardShowDuration;
+    co_await Until([this, end] { return skipRewardShowTime || Engine::Time::RealElapsed() >= end; });
+    static_cast<MetagoalRewardFlowMetaRewardSequence*>(step)->ShowTimeElapsed();
+}
+
+void MetagoalRewardFlowPopup::ClearReward() {
+    elementAnimation.Stop();
+    if (currentReward)
+        currentReward->DestroyImmediately();
+    currentReward = {};
+}
+
+void MetagoalRewardFlowPopup::AddReward(const MetaReward& reward) {
+    ClearReward();
+    const auto placed = sprites->Place(reward, *_rewardContainer);
+    if (!placed)
+        return;
+    Engine::SceneObject& element = *placed.Object();
+    auto& rect = *element.Get<Engine::RectTransform>();
+    rect.SetIgnoreLayout(true);
+    Centre(rect, rect.Width(), rect.Height());
+    float scale = 1;
+    bool big = false;
+    switch (reward.RewardType()) {
+    case MetaRewardType::HardCurrency: scale = diamondScale; break;
+    case MetaRewardType::Keys01:
+    case MetaRewardType::Keys02:
+    case MetaRewardType::Keys03: scale = keyScale; break;
+    case MetaRewardType::UnlockRune: scale = runeScale; break;
+    case MetaRewardType::DailyShopDealSlot:
+    case MetaRewardType::UnlockBiome: Centre(rect, kCentredSize, kCentredSize), big = true; break;
+    case MetaRewardType::UnlockPowerUp: Centre(rect, kPowerUpWidth, kCentredSize), big = true; break;
+    default: break;
+    }
+    if (placed.cell) {
+        if (const auto info = placed.cell->PanelInfoButton())
+            info->Owner().SetActive(false);
+        if (big)
+            placed.cell->TriggerCircleExplosion();
+    }
+    element.SetLocalScale(Base::Vec3(0));
+    currentReward = element;
+    RestartRoutine(elementAnimation, PopIn(element));
+    rewardScale = scale;
+}
+
+Engine::Routine MetagoalRewardFlowPopup::PopIn(Engine::Ref<Engine::SceneObject> element) {
+    for (float time = 0; time < kPopSeconds;) {
+        time += Engine::Time::Delta();
+        const float t = time / kPopSeconds;
+        // A little past its size, then back.
+        const float overshoot = 1 + 0.18f * std::sin(Base::Clamp01(t) * std::numbers::pi_v<float>);
+        element->SetLocalScale(Base::Vec3(rewardScale * EaseOutSine(t) * overshoot));
+        co_await NextFrame();
+    }
+    element->SetLocalScale(Base::Vec3(rewardScale));
+    elementAnimation = {};
+}
+
+Engine::Routine MetagoalRewardFlowPopup::HideCurrentReward() {
+    elementAnimation.Stop();
+    const Engine::Ref<Engine::SceneObject> element = *currentReward;
+    const Base::Vec3 start = element->LocalScale();
+    for (float time = 0; time < kHideSeconds && element;) {
+        time += Engine::Time::Delta();
+        element->SetLocalScale(start * (1 - Base::Clamp01(time / kHideSeconds)));
+        co_await NextFrame();
+    }
+}
+
+void MetagoalRewardFlowPopup::HandleBottomVFX(bool activate) {
+    for (const auto& effect : _bottomVFXs) {
+        effect->Clear();
+        if (activate)
+            effect->Play();
+        else
+            effect->Stop();
+    }
+}
+
+void MetagoalRewardFlowPopup::ShutDownShineVFX() {
+    if (currentVisualInstance)
+        currentVisualInstance->ShutDownShineVFX();
+}
+
+void MetagoalRewardFlowPopup::HideElementForSummary() {
+    RewardCounter->SetText("");
+    RewardCounter->Owner().SetActive(false);
+    _rewardContainer->SetActive(false);
+    _tierStrip->SetActive(false);
+    HandleBottomVFX(false);
+}
+
+// The title comes in from the right, then the items one after another.
+Engine::Routine MetagoalRewardFlowPopup::SlideSummaryIn() {
+    summaryContentCanvasGroup->alpha = 1;
+    for (const auto& item : summaryItems)
+        item->Owner().Get<Engine::RectTransform>()->SetNudge({kSlideDistance, 0});
+    const float slide = 2 * timeBetweenSummaryPanel;
+    const auto count = static_cast<float>(summaryItems.size());
+    const float total = timeBetweenSummaryPanel * (count + 1);
+    for (float time = 0; time < total + slide - timeBetweenSummaryPanel;) {
+        time += Engine::Time::Delta();
+        summaryTitle->SetNudge({kSlideDistance * (1 - EaseOutSine(time / timeBetweenSummaryPanel)), 0});
+        for (size_t i = 0; i < summaryItems.size(); ++i) {
+            const float own = (time - timeBetweenSummaryPanel * static_cast<float>(i)) / slide;
+            summaryItems[i]->Owner().Get<Engine::RectTransform>()->SetNudge(
+                {kSlideDistance * (1 - EaseOutSine(own)), 0});
+        }
+        co_await NextFrame();
+    }
+    summarySlide = {};
+}
+
+void MetagoalRewardFlowPopup::FinishSummaryAtOnce() {
+    summarySlide.Stop();
+    summarySlide = {};
+    summaryContentCanvasGroup->alpha = 1;
+    for (const auto& item : summaryItems)
+        item->Owner().Get<Engine::RectTransform>()->SetNudge({0, 0});
+}
+
+void MetagoalRewardFlowPopup::OnCloseButtonClicked() {
+    if (closing)
+        return;
+    closing = true;
+    _summaryCloseButton_Object->SetActive(false);
+    sequence.Stop();
+    StartRoutine(Fade(1, 0, true));
+}
+
+Engine::Routine MetagoalRewardFlowPopup::Fade(float from, float to, bool thenHide) {
+    for (float time = 0; time < _fadeDuration;) {
+        time += Engine::Time::Delta();
+        const float t = Base::Clamp01(time / _fadeDuration);
+        const float eased = to > from ? EaseOutSine(t) : 1 - std::cos(t * std::numbers::pi_v<float> / 2);
+        canvasGroup->alpha = Base::Lerp(from, to, eased);
+        co_await NextFrame();
+    }
+    canvasGroup->alpha = to;
+    if (thenHide)
+        HidePopup();
+}
+
+}  // namespace Game

@@ -1,0 +1,222 @@
+#include "Game/Online/AppPlatformManager.h"
+
+#include "Base/Files.h"
+#include "Base/Log.h"
+#include "Engine/Background.h"
+#include "Engine/Time.h"
+#include "Game/Data/Saving/SaveManager.h"
+#include "Game/Online/AuthentificationManager.h"
+#include "Services/AppPlatform/RemoteConfig.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Game {
+
+namespace AppPlatform = Services::AppPlatform;
+using Services::Reply;
+
+namespace {
+
+Base::Variant ToVariant(const nlohmann::json& value) {
+    if (value.is_null())
+        return nullptr;
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number_integer())
+        return value.get<int64_t>();
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_string())
+        return value.get<std::string>();
+    return value.dump();
+}
+
+SaveDictionary ToDictionary(const std::string& fields) {
+    SaveDictionary dictionary;
+    const auto json = nlohmann::json::parse(fields, nullptr, false);
+    if (json.is_object()) {
+        for (const auto& [key, value] : json.items())
+            dictionary.Add(key, ToVariant(value));
+    }
+    return dictionary;
+}
+
+void Refuse(std::function<void()> answer) {
+    Engine::Background::Post(std::move(answer));
+}
+
+}  // namespace
+
+REGISTER(AppPlatformManager)
+
+Engine::Routine AppPlatformManager::Initialize(std::function<void(bool)> callback) {
+    if (initialized) {
+        Base::Log::Info("AppPlatform already initialized");
+        if (callback)
+            callback(true);
+        co_return;
+    }
+    struct Start {
+        bool done = false;
+        bool success = false;
+    };
+    const auto start = std::make_shared<Start>();
+    const double deadline = Engine::Time::RealElapsed() + kStartSeconds;
+    InternalInitialize([start](bool success) {
+        start->success = success;
+        start->done = true;
+    });
+    co_await Until([start, deadline] { return start->done || Engine::Time::RealElapsed() >= deadline; });
+    if (!start->done)
+        Base::Log::Info("AppPlatform Init Timed Out");
+    if (callback)
+        callback(start->done && start->success);
+}
+
+void AppPlatformManager::InternalInitialize(std::function<void(bool)> callback) {
+    AppPlatform::CheckAndFixDependencies(
+        [self = Engine::Ref<AppPlatformManager>(this), callback = std::move(callback)](const std::string& status) {
+            if (status != "Available" || !self) {
+                // Only a warning: starting offline is no fault of the game.
+                Base::Log::Warning("Could not resolve all AppPlatform dependencies: {}", status);
+                callback(false);
+                return;
+            }
+            self->hasApp = true;
+            // The defaults are registered from the start (Services::RemoteConfig).
+            AppPlatform::FetchAndActivate([](bool fetched) {
+                if (!fetched)
+                    return;
+                Base::Log::Info("AppPlatform fetched and activated");
+                Base::Log::Info("can_display_interstitial : {}",
+                                Services::RemoteConfig::GetBool("can_display_interstitial"));
+                Base::Log::Info("gamedata_variant : {}", Services::RemoteConfig::GetString("gamedata_variant"));
+            });
+            if (const auto manager = AuthentificationManager::Instance())
+                manager->FetchAppPlatformAuth();
+            self->hasDatabase = true;
+            self->initialized = true;
+            Base::Log::Info("AppPlatform is Initialized correctly!!!!");
+            callback(true);
+        });
+}
+
+void AppPlatformManager::GetInstallationToken(std::function<void(const std::string&)> tokenCallback) {
+    Base::Log::Info("[AppPlatformManager] GetInstallationToken()");
+    AppPlatform::GetInstallationToken(
+        true, [tokenCallback = std::move(tokenCallback)](const Reply& reply, const std::string& token) {
+            if (token.empty())
+                Base::Log::Info("Couldn't retrieve Token: {}", reply.error);
+            else
+                Base::Log::Info("Received an installation token");
+            if (tokenCallback)
+                tokenCallback(token);
+        });
+}
+
+bool AppPlatformManager::RequireDatabase(const std::function<void()>& refuse) const {
+    if (!hasDatabase)
+        Refuse(refuse);
+    return hasDatabase;
+}
+
+std::string AppPlatformManager::PlayerPath(const std::string& documentName) const {
+    const auto manager = AuthentificationManager::Instance();
+    const std::string userId = manager ? manager->AppPlatformUserId() : "";
+    return userId.empty() ? "" : "users/" + userId + "/saves/" + documentName;
+}
+
+void AppPlatformManager::GetDocument(const std::string& path, Snapshot done) {
+    if (RequireDatabase([done] { done(Reply::Failure("NoPlatform"), std::nullopt); }))
+        AppPlatform::GetDocument(path, std::move(done));
+}
+
+void AppPlatformManager::GetCollection(const std::string& path, Listing done) {
+    if (RequireDatabase([done] { done(Reply::Failure("NoPlatform"), {}); }))
+        AppPlatform::GetCollection(path, std::move(done));
+}
+
+void AppPlatformManager::GetSaveDataForPlayer(const std::string& documentName, Snapshot done) {
+    const std::string path = PlayerPath(documentName);
+    if (path.empty())
+        Refuse([done] { done(Reply::Failure("NoUser"), std::nullopt); });
+    else
+        GetDocument(path, std::move(done));
+}
+
+void AppPlatformManager::SaveDataForPlayer(const std::string& documentName, const std::string& data, Written done) {
+    const std::string path = PlayerPath(documentName);
+    if (path.empty())
+        Refuse([done] { done(Reply::Failure("NoUser")); });
+    else if (RequireDatabase([done] { done(Reply::Failure("NoPlatform")); }))
+        AppPlatform::SetDocument(path, data, std::move(done));
+}
+
+void AppPlatformManager::GetAllSaveNamesOnServer(Listing done) {
+    GetCollection("cloudSaves", std::move(done));
+}
+
+void AppPlatformManager::GetSaveFiles(const std::string& saveName, Listing done) {
+    GetCollection("cloudSaves/" + saveName + "/saveData", std::move(done));
+}
+
+void AppPlatformManager::UploadLocalSaveToCloud(const std::string& saveName, const std::string& documentName,
+                                                const std::string& data, Written done) {
+    Base::Log::Info("Saving to cloud : savename : {}, documentName : {}", saveName, documentName);
+    if (!RequireDatabase([done] { done(Reply::Failure("NoPlatform")); }))
+        return;
+    AppPlatform::SetDocument("cloudSaves/" + saveName, "{}", [](const Reply&) {});
+    AppPlatform::SetDocument("cloudSaves/" + saveName + "/saveData/" + documentName, data, std::move(done));
+}
+
+void AppPlatformManager::FetchAllCloudSavesLocally(const std::filesystem::path& rootPath) {
+    Base::Log::Info("FetchAllCloudSavesLocally called");
+    GetAllSaveNamesOnServer([self = Engine::Ref<AppPlatformManager>(this),
+                             rootPath](const Reply& reply, const std::vector<AppPlatform::Document>& saves) {
+        if (!reply.Ok() || !self) {
+            Base::Log::Warning("task was cancelled or faulted, Reason : {}", reply.error);
+            return;
+        }
+        for (const AppPlatform::Document& save : saves) {
+            // A name from the server becomes a folder here, so it must stay one step inside the root.
+            if (!Base::Files::IsPlainName(save.id)) {
+                Base::Log::Warning("[AppPlatformManager] Skipping the cloud save of an unusable name");
+                continue;
+            }
+            self->GetSaveFiles(save.id, [rootPath, saveName = save.id](
+                                            const Reply& listed, const std::vector<AppPlatform::Document>& files) {
+                if (!listed.Ok()) {
+                    Base::Log::Warning("task was cancelled or faulted, Reason : {}", listed.error);
+                    return;
+                }
+                const auto folder = rootPath / saveName;
+                const auto saveManager = SaveManager::Instance();
+                for (const AppPlatform::Document& file : files) {
+                    if (!Base::Files::IsPlainName(file.id + ".dat")) {
+                        Base::Log::Warning("[AppPlatformManager] Skipping a cloud save file of an unusable name");
+                        continue;
+                    }
+                    if (saveManager)
+                        saveManager->AddFileToWrite(ToDictionary(file.fields), folder / (file.id + ".dat"));
+                }
+                Base::Log::Info("Successfully fetched cloud save '{}'", saveName);
+            });
+        }
+    });
+}
+
+Base::DateTime AppPlatformManager::GetAppPlatformRemoteConfigDate(std::string_view key, Base::DateTime fallback) {
+    const auto json = nlohmann::json::parse(Services::RemoteConfig::GetString(key), nullptr, false);
+    if (!json.is_object() || !json.contains("date") || !json["date"].is_array() || json["date"].size() != 3)
+        return fallback;
+    const auto& date = json["date"];
+    if (!date[0].is_number_integer() || !date[1].is_number_integer() || !date[2].is_number_integer())
+        return fallback;
+    try {
+        return Base::DateTime(date[0].get<int>(), date[1].get<int>(), date[2].get<int>());
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+}  // namespace Game

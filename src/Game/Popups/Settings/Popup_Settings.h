@@ -1,0 +1,133 @@
+#pragma once
+
+#include "Game/Popups/Popup.h"
+#include "QZR/Localization/Language.h"
+
+namespace Engine {
+class CanvasGroup;
+class ScrollView;
+class Slider;
+}  // namespace Engine
+
+namespace Hollowpine {
+class EnhancedToggle;
+}
+
+namespace Game {
+
+class UISocialButton;
+
+// The key of a language's name, as the language button shows it.
+struct LanguageNameKey {
+    QZR::Language language = QZR::Language::English;
+    std::string key;
+
+    DESCRIBE_RECORD(LanguageNameKey, language, key)
+};
+
+// The player's settings: music, sounds, the gift box's sound, notifications, battery saving and quality, the language,
+// the credits, the social pages that pay a first visit in diamonds, and deleting all data. Every opening reads them
+// back from the preferences, and every switch writes its choice there at once.
+class Popup_Settings : public Popup {
+public:
+    enum class SocialMedia { Facebook, Twitter, Instagram, Discord, Youtube };
+
+    PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Settings; }
+    void ShowPopup(bool forceAnimation) override;
+    void HidePopup() override;
+
+    // Only the label, when `forceSet`.
+    void SetQuality(int quality, bool forceSet);
+    void EndDragQualitySlider();
+    void RefreshFillDotVisibility();
+    void LanguageButtonClicked();
+    void OpenURL(const std::string& url);
+    void OnCreditButtonPressed();
+
+    // The page of each network comes from a setting, so that an installation can point it elsewhere.
+    static std::string GetSocialMediaURL(SocialMedia socialMedia);
+    static bool SocialMediaRewardClaimed(SocialMedia socialMedia);
+    void OpenSocialMediaURL(SocialMedia socialMedia);
+    void ClaimSocialMediaReward(SocialMedia socialMedia);
+    void ClaimFacebookLoginReward();
+
+    int NumberOfClick() const { return numberOfClick; }
+
+protected:
+    void OnLocalizationChanged() override;
+
+private:
+    void Initialize();
+    void RefreshLocalizationTexts();
+    void StopListening();
+
+    void OnToggleChanged(Hollowpine::EnhancedToggle& toggle);
+    void SetMusic(bool isOn);
+    void SetSounds(bool isOn);
+    void SetGiftBoxSound(bool isOn);
+    void SetNotifications(bool isOn);
+    void SetBatterySaving(bool batterySaving);
+    void DisableQualitySlider();
+    void EnableQualitySlider();
+    static void PaintIcon(Engine::Image& icon, bool isOn);
+
+    Engine::Routine ResetClicksAfterASecond();
+    Engine::Routine ExecuteInSeconds(float seconds, std::function<void()> callback);
+
+    UISocialButton& SocialButton(SocialMedia socialMedia) const;
+    void ToggleSocialMediaButtonInteractable(SocialMedia socialMedia, bool interactable);
+    void RefreshSocialButton(SocialMedia socialMedia);
+    void RefreshSocialButtons();
+    void ShowClaimSocialRewardFeedback(int amount);
+
+    Engine::Ref<Engine::ScrollView> scrollrect;
+    Engine::Ref<Engine::Label> gameVersionValueText;
+    Engine::Ref<Engine::Label> buttonLanguageText;
+    Engine::Ref<Engine::Image> musicIcon;
+    Engine::Ref<Hollowpine::EnhancedToggle> musicToggle;
+    Engine::Ref<Engine::Image> soundsIcon;
+    Engine::Ref<Hollowpine::EnhancedToggle> soundsToggle;
+    Engine::Ref<Engine::CanvasGroup> giftBoxSoundCanvasGroup;
+    Engine::Ref<Engine::Image> giftBoxSoundIcon;
+    Engine::Ref<Hollowpine::EnhancedToggle> giftBoxSoundToggle;
+    Engine::Ref<Engine::Image> notificationsIcon;
+    Engine::Ref<Hollowpine::EnhancedToggle> notificationsToggle;
+    Engine::Ref<Engine::Image> qualityIcon;
+    Engine::Ref<Hollowpine::EnhancedToggle> batteryToggle;
+    Engine::Ref<Engine::Label> qualityText;
+    Engine::Ref<Engine::SceneObject> qualityDisabledText;
+    Engine::Ref<Engine::Slider> qualitySlider;
+    Engine::Ref<Engine::CanvasGroup> qualitySliderCanvasGroup;
+    Engine::Ref<Engine::SceneObject> sliderFillDot02;
+    Engine::Ref<UISocialButton> socialButtonFacebook;
+    Engine::Ref<UISocialButton> socialButtonTwitter;
+    Engine::Ref<UISocialButton> socialButtonInstagram;
+    Engine::Ref<UISocialButton> socialButtonDiscord;
+    Engine::Ref<UISocialButton> socialButtonYoutube;
+    Engine::Ref<Engine::Button> spamCreditButton;
+    Engine::Ref<Engine::SceneObject> cheatsLayout;
+    float claimSocialRewardDelay = 2;
+    float socialRewardButtonLockedDelay = 2;
+
+    std::string diamondsEarnedKeyID;
+    std::string qualityLowKeyID;
+    std::string qualityMediumKeyID;
+    std::string qualityHighKeyID;
+    std::vector<LanguageNameKey> languageNameKeys;
+    std::string diamondsEarnedLocaText;
+    Engine::Ref<Engine::Sprite> diamondIcon;
+
+    int numberOfClick = 0;
+    Engine::RoutineHandle clickWindow;
+
+    DESCRIBE(Popup_Settings, Popup, scrollrect, gameVersionValueText, buttonLanguageText, musicIcon, musicToggle,
+             soundsIcon, soundsToggle, giftBoxSoundCanvasGroup, giftBoxSoundIcon, giftBoxSoundToggle, notificationsIcon,
+             notificationsToggle, qualityIcon, batteryToggle, qualityText, qualityDisabledText, qualitySlider,
+             qualitySliderCanvasGroup, sliderFillDot02, socialButtonFacebook, socialButtonTwitter,
+             socialButtonInstagram, socialButtonDiscord, socialButtonYoutube, spamCreditButton, cheatsLayout,
+             claimSocialRewardDelay, socialRewardButtonLockedDelay, diamondsEarnedKeyID, qualityLowKeyID,
+             qualityMediumKeyID, qualityHighKeyID, languageNameKeys, diamondIcon, NumberOfClick, EndDragQualitySlider,
+             RefreshFillDotVisibility, LanguageButtonClicked, OnCreditButtonPressed)
+};
+
+}  // namespace Game

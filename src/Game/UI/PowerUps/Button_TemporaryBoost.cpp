@@ -1,0 +1,124 @@
+#include "Game/UI/PowerUps/Button_TemporaryBoost.h"
+
+#include "Engine/Time.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Effects/UISquareGlowDrawer.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/PowerUps/Popup_TemporaryAllBoost.h"
+#include "Game/PowerUps/TempBoostsManager.h"
+#include "Game/UI/Tutorial/FTUE.h"
+#include "Hollowpine/Extensions/CanvasGroupExtensions.h"
+#include "Hollowpine/UI/EnhancedUI.h"
+
+#include <cmath>
+
+namespace Game {
+
+REGISTER(Button_TemporaryBoost)
+
+namespace {
+
+FTUEState TutorialState() {
+    return PlayerData::Instance()->CurrentFTUEState();
+}
+
+}  // namespace
+
+void Button_TemporaryBoost::OnEnable() {
+    GameManager::onGameLoaded.Add(this, &Button_TemporaryBoost::Refresh);
+    PlayerData::onPlayerDataDeleted.Add(this, &Button_TemporaryBoost::Reset);
+    TempBoostsManager::onTempBoostEnabled.Add(this, &Button_TemporaryBoost::Refresh);
+    TempBoostsManager::onTempBoostTimerRefreshed.Add(this, &Button_TemporaryBoost::RefreshTimer);
+    TempBoostsManager::onTempBoostDisabled.Add(this, &Button_TemporaryBoost::Refresh);
+    PlayerData::OnUpdateFTUEState.Add(this, &Button_TemporaryBoost::Refresh);
+    FTUE::onTempBoostUnlock.Add(this, &Button_TemporaryBoost::Unlock);
+    if (GameManager::Instance()->GameInitialized())
+        Refresh();
+}
+
+void Button_TemporaryBoost::OnDisable() {
+    GameManager::onGameLoaded.RemoveAll(this);
+    PlayerData::onPlayerDataDeleted.RemoveAll(this);
+    TempBoostsManager::onTempBoostEnabled.RemoveAll(this);
+    TempBoostsManager::onTempBoostTimerRefreshed.RemoveAll(this);
+    TempBoostsManager::onTempBoostDisabled.RemoveAll(this);
+    PlayerData::OnUpdateFTUEState.RemoveAll(this);
+    FTUE::onTempBoostUnlock.RemoveAll(this);
+}
+
+void Button_TemporaryBoost::Refresh() {
+    RefreshLook();
+    const FTUEState state = TutorialState();
+    SetVisible(state > FTUEState::ReachTier6);
+    arrowFrameNew->SetActive(state > FTUEState::ReachTier6 && state < FTUEState::ReachTier8);
+}
+
+void Button_TemporaryBoost::RefreshLook() {
+    const TempBoostsManager& boosts = *TempBoostsManager::Instance();
+    for (const auto& image : goldImages)
+        image->SetColor(boosts.GoldBoostEnabled() ? enabledColor : disabledColor);
+    for (const auto& image : damagesImages)
+        image->SetColor(boosts.DamageBoostEnabled() ? enabledColor : disabledColor);
+    buttonImage->SetColor(boosts.AllBoostEnabled()   ? backgroundAllEnabledColor
+                          : boosts.AnyBoostEnabled() ? backgroundEnabledColor
+                                                     : backgroundDisabledColor);
+    shardGroup->SetActive(boosts.AllBoostEnabled());
+    innerGroup->SetActive(!boosts.AllBoostEnabled());
+    if (squaresVFX) {
+        squaresVFX->Owner().SetActive(boosts.AnyBoostEnabled());
+        if (boosts.AnyBoostEnabled())
+            squaresVFX->Play();
+        else
+            squaresVFX->Stop();
+    }
+    const bool timerShown = TutorialState() >= FTUEState::ActivateTempBoost && boosts.AnyBoostEnabled();
+    if (timerShown)
+        RefreshTimer();
+    timerCanvasGroup->SetAlpha(timerShown ? 1 : 0);
+}
+
+void Button_TemporaryBoost::RefreshTimer() {
+    const TempBoostsManager& boosts = *TempBoostsManager::Instance();
+    const int seconds = boosts.AllBoostEnabled()    ? boosts.AllBoostSeconds()
+                        : boosts.GoldBoostEnabled() ? boosts.GoldBoostSeconds()
+                                                    : boosts.DamageBoostSeconds();
+    timer->SetText(Hollowpine::EnhancedUI::SecondsToColonTimer(seconds));
+}
+
+void Button_TemporaryBoost::Update() {
+    // The multiplier floats while a boost runs.
+    if (TempBoostsManager::Instance()->AnyBoostEnabled()) {
+        const auto rise = static_cast<float>(0.5 - 0.5 * std::cos(Engine::Time::Elapsed() * 3.14159));
+        effectMultiplicator->SetNudge({0, effectMultiplicatorMovementAmplitude * rise});
+    }
+}
+
+void Button_TemporaryBoost::SetVisible(bool visible) {
+    Hollowpine::SetInteractable(*canvasGroup, visible, 0);
+}
+
+void Button_TemporaryBoost::ButtonClicked() {
+    PopupManager::Instance()->OpenPopup<Popup_TemporaryAllBoost>().Init();
+}
+
+void Button_TemporaryBoost::Unlock() {
+    if (std::exchange(unlocked, true))
+        return;
+    SetVisible(true);
+    arrowFrameNew->SetActive(true);
+    timerCanvasGroup->SetAlpha(0);
+}
+
+void Button_TemporaryBoost::Reset() {
+    SetVisible(false);
+    arrowFrameNew->SetActive(false);
+    unlocked = false;
+}
+
+}  // namespace Game

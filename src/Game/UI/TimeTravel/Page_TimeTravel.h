@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Base/BigInteger.h"
+#include "Game/Online/Adverts/AdsManager.h"
+#include "Game/UI/Pages/Page.h"
+
+namespace Game {
+
+class Popup;
+class UIAutoScrollRect;
+class UISquareGlowDrawer;
+class UI_HCButton;
+class WorldManager;
+
+// The page of time travel: the shards of this run and the tesseracts that they would become, the milestones that
+// wait to be claimed, and the ways to go. The free button asks first in Popup_TimeTravel; the advert and the
+// diamonds add their bonus and go at once. It opens with the tutorial step that reaches the time-travel tier.
+class Page_TimeTravel : public Page {
+public:
+    enum class ButtonsDisplay { FTUE = 0, Default = 1, AdsRemoved = 2 };
+
+    static inline Base::Event<> onTimeTravelStartedWithHC;
+
+    void InitPage(int pageNumber) override;
+    void RefreshVFXVisibility(bool visibility, bool force) override;
+
+    void UpdateContent();
+    void UpdateMetagoalRewards();
+    void SetButtonsDisplay(ButtonsDisplay display);
+    void ClickTimeTravelButton();
+    void StartTimeTravel();
+    void StartTimeTravelWithDiamonds();
+
+    int MetagoalRowCount() const;
+
+    void Check() const override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void RefreshButtonsDisplay();
+    void SetButtonsCanvasGroupEnabled(bool enabled);
+    void RefreshButtonsCanvasGroup() { SetButtonsCanvasGroupEnabled(shards > 0); }
+    void UpdateShardsText();
+    void UpdateTesseractsText(const Base::BigInteger& tesseracts);
+    void ArmDiamondBonus();
+
+    void OnAutoScrollResetBegin();
+    void OnPlayerDataDeleted();
+    void OnShardsChanged(const Base::BigInteger& amount);
+    void OnTimeTravel();
+    void OnSlotClicked(const BottomBarSlot& slot);
+    void OnTimeTravelMenuUnlock();
+    void OnFTUEComplete();
+    void OnPopupOpening(const Popup& popup);
+    void OnPopupClosed(const Popup& popup);
+    void OnWorldDisplayed(WorldManager&) { RefreshButtonsCanvasGroup(); }
+    void OnRewardedAdClosed(AdsManager::AdType type, bool rewarded);
+    void OnHighestTierReachedChanged() { _updateContent = true; }
+    void OnShowPages(int index);
+    void OnHidePages(int index);
+    void OnPageIndexChanged(int index);
+
+    Engine::Ref<Engine::Label> shardsCount;
+    Engine::Ref<Engine::Label> tesseractsCount;
+    Engine::Ref<Engine::RectTransform> greatstoneRect;
+    Engine::Ref<Engine::SceneObject> _metagoalRewardContainer;
+    Engine::Ref<Engine::Template> metagoalRewardTemplate;
+    Engine::Ref<Engine::ScrollView> _metagoalRewardScrollRect;
+    Engine::Ref<UIAutoScrollRect> autoScrollRect;
+    Engine::Ref<Engine::CanvasGroup> buttonsCanvasGroup;
+    Engine::Ref<Engine::SceneObject> defaultButton;
+    Engine::Ref<Engine::SceneObject> adButton;
+    Engine::Ref<UI_HCButton> hcButton;
+    Engine::OptionalRef<UISquareGlowDrawer> squaresVFX;
+    std::string pageUnlockTextKeyID;
+
+    Base::BigInteger shards;
+    bool _updateContent = false;
+
+    DESCRIBE(Page_TimeTravel, Page, shardsCount, tesseractsCount, greatstoneRect, _metagoalRewardContainer,
+             metagoalRewardTemplate, _metagoalRewardScrollRect, autoScrollRect, buttonsCanvasGroup, defaultButton,
+             adButton, hcButton, squaresVFX, pageUnlockTextKeyID, ClickTimeTravelButton, ArmDiamondBonus,
+             MetagoalRowCount)
+};
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#include "Services/AppPlatform/Analytics.h"
+
+#include "Base/Files.h"
+#include "Engine/Application.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Services::Analytics {
+
+std::filesystem::path EventsFile() {
+    return Engine::Application::DataFolder() / "analytics.jsonl";
+}
+
+void LogEvent(const std::string& name, const Parameters& parameters) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : parameters)
+        values[key] = value;
+    const nlohmann::ordered_json line = {{"event", name}, {"parameters", values}};
+    // Text from outside (a promo code) may hold broken UTF-8; it is replaced, not refused.
+    Base::Files::Append(EventsFile(), line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+}
+
+}  // namespace Services::Analytics

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The app platform's analytics. This one keeps each event as a line of JSON, {"event": NAME, "parameters": {...}},
+// in "analytics.jsonl" in the data folder, for the operator to collect.
+namespace Services::Analytics {
+
+// The name and the value, as text.
+using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+// Throws FileError when the line cannot be written.
+void LogEvent(const std::string& name, const Parameters& parameters);
+std::filesystem::path EventsFile();
+
+}  // namespace Services::Analytics

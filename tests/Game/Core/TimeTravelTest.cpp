@@ -1,0 +1,179 @@
+#include "Engine/Input/Input.h"
+#include "Engine/Rendering/Bloom.h"
+#include "Game/Core/GameTest.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/WorldData.h"
+#include "Game/Meta/Metagoals/MetagoalRewardFlowPopup.h"
+#include "Game/Online/Adverts/AdsManager.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/TimeTravel/Popup_TimeTravel.h"
+#include "Game/UI/TimeTravel/Page_TimeTravel.h"
+#include "Game/World/TimeTravel/Greatstone.h"
+#include "Game/World/TimeTravel/TimeTravelBackground.h"
+
+namespace Game {
+namespace {
+
+namespace Feed = Engine::Input::Feed;
+
+class TimeTravelTest : public GameTest {
+protected:
+    TimeTravelTest() {
+        SkipTutorial();
+        GameManager::onTimeTravel.Add(&listener, [this] { ++resets; });
+        GameManager::onNewConnectionDay.Add(&listener, [this] { ++daysBegun; });
+        Greatstone::onGreastoneExplosion.Add(&listener, [this] { ++explosions; });
+    }
+
+    static Greatstone& Stone() { return *Engine::Scene::FindFirst<Greatstone>(); }
+    static Page_TimeTravel& Page() { return *Engine::Scene::FindFirst<Page_TimeTravel>(); }
+
+    static void ReachTier(int tier) {
+        WorldData::Instance()->SetTierCount(tier);
+        Statistics().SetHighestTierReached(tier);
+    }
+
+    // Fingers up anywhere on the screen, in one frame.
+    void Tap(int fingers = 1) {
+        for (int finger = 1; finger <= fingers; ++finger)
+            Feed::TouchDown(finger, {270, 300 + 20 * finger});
+        RunFrames(1);
+        for (int finger = 1; finger <= fingers; ++finger)
+            Feed::TouchUp(finger, {270, 300 + 20 * finger});
+        RunFrames(2);
+    }
+
+    void StartAndWaitForTheStone() {
+        Hub().StartTimeTravel();
+        RunUntil([] { return Stone().TouchEnabled(); });
+    }
+
+    int resets = 0;
+    int daysBegun = 0;
+    int explosions = 0;
+};
+
+TEST_F(TimeTravelTest, TwelveTapsOnTheStoneResetTheRunForItsTesseracts) {
+    Feed::SetSupportsTouch(true);
+    ReachTier(10);
+    Player().SetGold(12345);
+    Player().SetShards(500);
+    Player().SetTesseracts(7, false);
+    RunFrames(10);
+    const Base::BigInteger earned = Hub().OverallTesseractsEarnings();
+    ASSERT_GT(earned, 0);
+
+    StartAndWaitForTheStone();
+    EXPECT_TRUE(Player().IsTimeTravel());
+    // The milestones of tiers 3, 5, 7 and 9, claimed and saved at once.
+    EXPECT_EQ(Hub().TimeTravelClaimedMetagoalRewards().size(), 4u);
+    EXPECT_EQ(Player().HighestMetagoalRewardTierClaimed(), 9);
+    // A second start, from anywhere, claims nothing more and changes nothing.
+    Hub().StartTimeTravel();
+    EXPECT_EQ(Hub().TimeTravelClaimedMetagoalRewards().size(), 4u);
+
+    for (int tap = 1; tap < 12; ++tap)
+        Tap();
+    EXPECT_EQ(Stone().CurrentHitCount(), 11);
+    Tap(2);  // two fingers in one frame are one tap
+    EXPECT_EQ(Stone().CurrentHitCount(), 12);
+    Tap();
+    EXPECT_EQ(Stone().CurrentHitCount(), 12);
+    RunUntil([this] { return explosions == 1; });
+    EXPECT_EQ(resets, 0);
+
+    const auto& parameters = *DesignData().GetGameParametersData();
+    RunSeconds(parameters.postGreatstoneExplosionDelay + parameters.whiteOverlayTransitionDuration - 0.1);
+    EXPECT_EQ(resets, 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(Player().IsTimeTravel());
+    EXPECT_EQ(WorldData::Instance()->TierCount(), 1);
+    EXPECT_EQ(Player().Gold(), 0);
+    EXPECT_EQ(Player().Shards(), 0);
+    EXPECT_EQ(Player().Tesseracts(), earned + 7);
+    EXPECT_EQ(Statistics().TimeTravelsPerformed(), 1);
+    EXPECT_EQ(Statistics().HighestTierReached(), 10);
+    EXPECT_EQ(daysBegun, 1);
+    EXPECT_FALSE(Stone().IsShown());
+    RunUntil([] { return PopupManager::Instance()->IsPopupVisible<MetagoalRewardFlowPopup>(); });
+
+    // Only the first time travel ever begins the daily features.
+    PopupManager::Instance()->CloseAllPopups();
+    ReachTier(12);
+    StartAndWaitForTheStone();
+    for (int tap = 0; tap < 12; ++tap)
+        Tap();
+    RunUntil([this] { return resets == 2; });
+    EXPECT_EQ(daysBegun, 1);
+}
+
+TEST_F(TimeTravelTest, QuittingAtTheStoneShowsItAgainAndKeepsThePaidBonus) {
+    ReachTier(10);
+    Player().SetShards(1000);
+    RunFrames(10);
+    Player().SetTimeTravelOption(2);
+    const Base::BigInteger doubled = Hub().OverallTesseractsEarnings();
+    StartAndWaitForTheStone();
+    Quit();
+    Boot();
+
+    EXPECT_TRUE(Player().IsTimeTravel());
+    EXPECT_TRUE(Stone().IsShown());
+    EXPECT_TRUE(Stone().TouchEnabled());
+    EXPECT_EQ(Stone().CurrentHitCount(), 0);
+    EXPECT_EQ(Engine::Scene::FindFirst<TimeTravelBackground>()->Alpha(), 1);
+    // Refreshing the page, as its pages show or its scroll resets, must not drop the bonus.
+    Page().UpdateContent();
+    EXPECT_EQ(Player().TimeTravelOption(), 2);
+    RunFrames(10);
+    EXPECT_EQ(Hub().OverallTesseractsEarnings(), doubled);
+
+    Feed::SetSupportsTouch(true);
+    for (int tap = 0; tap < 12; ++tap)
+        Tap();
+    RunUntil([this] { return resets == 1; });
+    EXPECT_EQ(Player().Tesseracts(), doubled);
+    EXPECT_EQ(Player().TimeTravelOption(), 0);
+}
+
+TEST_F(TimeTravelTest, OneAdvertStartsOneTimeTravelWithItsBonusAndThePageAndPopupBothHearIt) {
+    Statistics().SetTimeTravelsPerformed(1);
+    ReachTier(20);
+    Player().SetShards(1000);
+    RunFrames(10);
+    PopupManager::Instance()->OpenPopup<Popup_TimeTravel>();
+    RunFrames(20);
+    int starts = 0;
+    GameManager::onTimeTravelStarted.Add(&listener, [&starts] { ++starts; });
+
+    AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::TesseractsBonus, true);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(Player().TimeTravelOption(), 1);
+    EXPECT_FALSE(Hub().TimeTravelClaimedMetagoalRewards().empty());
+    AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::TesseractsBonus, true);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(Hub().TimeTravelClaimedMetagoalRewards().empty());
+}
+
+TEST_F(TimeTravelTest, TheWhiteOutBurnsTheBloomUpAndTheResetPutsItBack) {
+    auto& bloom = *Engine::Scene::FindFirst<Engine::Bloom>();
+    GameManager::SetQuality(0);
+    EXPECT_FALSE(bloom.IsEnabled());
+    ReachTier(10);
+    StartAndWaitForTheStone();
+    EXPECT_TRUE(bloom.IsEnabled());
+
+    Greatstone::onGreastoneExplosion.Raise();
+    RunSeconds(3);
+    EXPECT_GT(bloom.intensity, 4);
+    EXPECT_LT(bloom.threshold, 1.25f);
+    RunUntil([this] { return resets == 1; });
+    EXPECT_EQ(bloom.intensity, 4);
+    EXPECT_EQ(bloom.threshold, 1.25f);
+    EXPECT_FALSE(bloom.IsEnabled());
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,328 @@
+#include "Game/Data/Saving/CloudSaveTest.h"
+
+#include "Base/Hashes.h"
+#include "Engine/Application.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/Saving/Cloud/CloudSaveFiles.h"
+#include "Game/Data/Saving/Cloud/CloudSaveTransfers.h"
+#include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/System/Popup_LoadFromCloud.h"
+
+namespace Game {
+namespace {
+
+namespace Files = Base::Files;
+using Response = SaveManager::CloudSaveRequestResponse;
+using State = SaveManager::PlayerCloudSaveState;
+
+Engine::Ref<Popup_LoadFromCloud> ConflictPopup() {
+    return PopupManager::Instance()->GetVisiblePopup<Popup_LoadFromCloud>();
+}
+
+TEST(CloudSaveFilesTest, WritesCompactJsonWithEveryCharacterOutsidePrintableAsciiEscaped) {
+    const SaveDictionary data{{"text", "a\"b\\c\b\f\n\r\t\x01~\x7f"},
+                              {"accent", "é€😀"},
+                              {"flag", true},
+                              {"int", int32_t{-7}},
+                              {"long", int64_t{1} << 40},
+                              {"half", 0.5},
+                              {"none", nullptr},
+                              {"big", Base::BigInteger::Parse("123456789012345678901234567890")},
+                              {"date", Base::DateTime(2027, 1, 4, 9, 30, 5)}};
+    EXPECT_EQ(CloudSaveFiles::ToJson(data),
+              R"({"text":"a\"b\\c\b\f\n\r\t\u0001~\u007f","accent":"\u00e9\u20ac\ud83d\ude00","flag":true,"int":-7,)"
+              R"("long":1099511627776,"half":0.5,"none":null,"big":"123456789012345678901234567890",)"
+              R"("date":"01/04/2027 09:30:05"})");
+
+    const auto back = CloudSaveFiles::FromJson(CloudSaveFiles::ToJson(data));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->At("text"), data.At("text"));
+    EXPECT_EQ(back->At("accent"), data.At("accent"));
+    EXPECT_EQ(back->At("int"), int64_t{-7});
+    EXPECT_EQ(back->At("half"), 0.5);
+    EXPECT_TRUE(back->At("none").IsNull());
+    for (const char* broken : {"", "{", "[1]", "\"text\"", "{\"a\":1"})
+        EXPECT_FALSE(CloudSaveFiles::FromJson(broken)) << broken;
+}
+
+TEST(CloudSaveFilesTest, TheConflictRuleAsksUnlessTheLocalSaveIsAsFarOnAndFromTheSameFirstSave) {
+    const Base::DateTime first(2027, 1, 2, 8, 0, 0);
+    const Base::DateTime now(2027, 1, 4, 9, 0, 0);
+    const auto cloud = [](SaveDictionary app) { return DataInstance{std::move(app), SaveDictionary{}}; };
+    struct Case {
+        DataInstance cloud;
+        int localVersion;
+        Base::DateTime localFirst;
+        bool keepsLocal;
+    };
+    const Case cases[] = {
+        {cloud({{"saveVersion", "7"}, {"firstSaveTime", first.ToString()}}), 7, first, true},
+        // The local time has ticks below the second, which the text of the cloud's lacks.
+        {cloud({{"saveVersion", int64_t{7}}, {"firstSaveTime", first.ToString()}}), 7, first.AddMilliseconds(420),
+         true},
+        {cloud({{"saveVersion", "7"}, {"firstSaveTime", first.ToString()}}), 6, first, false},
+        {cloud({{"saveVersion", "7"}, {"firstSaveTime", first.ToString()}}), 9, first.AddSeconds(1), false},
+        {cloud({{"saveVersion", "1"}, {"firstSaveTime", first.ToString()}, {"needsToLoadFromServer", "True"}}), 9,
+         first, false},
+        {cloud({{"firstSaveTime", first.ToString()}}), 0, first, true},
+        {cloud({{"saveVersion", "7"}}), 9, first, false},
+        {cloud({{"saveVersion", "7"}, {"firstSaveTime", "soon"}}), 9, first, false},
+        {DataInstance{SaveDictionary{{"saveVersion", "99"}}, std::nullopt}, 1, first, true},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const Case& c = cases[index];
+        EXPECT_EQ(CloudSaveFiles::KeepsLocalSave(c.cloud, c.localVersion, c.localFirst, now), c.keepsLocal)
+            << "case " << index;
+    }
+}
+
+TEST(DataInstanceTest, IndexesOutsideTheTwoDictionariesAreIgnoredAndTheLogFormListsBoth) {
+    DataInstance data;
+    data.SetData(0, SaveDictionary{{"saveVersion", 3}});
+    data.SetData(2, SaveDictionary{{"lost", 1}});
+    EXPECT_EQ(data.GetData(2), nullptr);
+    EXPECT_FALSE(data.allPlayerData);
+    EXPECT_EQ(data.ToString(), "\n appdata :\n saveVersion - 3\n allPlayerData : null");
+}
+
+class CloudSaveFlowTest : public CloudSaveTest {};
+
+TEST_F(CloudSaveFlowTest, AFirstRunUploadsItsSaveAndItsOwnUploadNeverRaisesTheConflict) {
+    EXPECT_EQ(Check(), Response::NO_SAVE_SUCCESS);
+    RunCloudSeconds(0.5);
+    const auto manifest = Manifest();
+    ASSERT_EQ(manifest.size(), 2u);
+    for (const auto& entry : manifest) {
+        const std::string bytes = Files::Read(Saves().GetBackendPath(entry.at("key").get<std::string>()));
+        EXPECT_EQ(entry.at("eTag"), CloudSaveTransfers::Checksum(bytes));
+    }
+
+    PlayerData::Instance()->SetDiamonds(321);
+    const Base::DateTime before = Saves().lastSaveTime;
+    bool saved = false;
+    RunCloudSeconds(1);
+    Saves().SaveAndSendToCloud([&](bool success) { saved = success; });
+    EXPECT_TRUE(saved);
+    EXPECT_GT(Saves().lastSaveTime, before);
+    RunCloudSeconds(0.5);
+
+    EXPECT_EQ(Check(), Response::LOCAL_SAVE_MORE_RECENT);
+    EXPECT_FALSE(ConflictPopup());
+    EXPECT_EQ(Saves().GetPlayerCloudSaveState(), State::SYNCED);
+    const auto cloud = CloudSaveFiles::Read(Saves().GetBackendPath(SaveManager::ALLPLAYER_DATA_FILENAME));
+    EXPECT_EQ(cloud->At("diamonds"), int64_t{321});
+}
+
+class CloudConflictTest : public CloudSaveTest {
+protected:
+    // Progress in the cloud, then another computer: an empty data folder, the same player.
+    void MoveToAnotherComputer() {
+        PlayerData::Instance()->SetDiamonds(777);
+        World().SetTierCount(12);
+        ASSERT_EQ(Check(), Response::NO_SAVE_SUCCESS);
+        RunCloudSeconds(0.5);
+        ASSERT_EQ(Manifest().size(), 2u);
+        Saves().SaveImmediate();
+        for (const Files::Path& entry : Files::ListFiles(dataFolder.Path()))
+            std::filesystem::remove_all(entry);
+        Relaunch();
+        backend->sent.clear();
+        ASSERT_NE(PlayerData::Instance()->Diamonds(), 777);
+    }
+};
+
+TEST_F(CloudConflictTest, TakingTheCloudSaveRestoresProgressAndUploadsNothing) {
+    MoveToAnotherComputer();
+    std::optional<Response> answer;
+    Saves().StartCheckCloudSaveCoroutine([&](Response response) { answer = response; }, {}, {});
+    RunCloudSeconds(1);
+    ASSERT_FALSE(answer);
+    const auto popup = ConflictPopup();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(Popup_LoadFromCloud::CloudColumn(
+                  DataInstance{SaveDictionary{},
+                               CloudSaveFiles::Read(Saves().GetBackendPath(SaveManager::ALLPLAYER_DATA_FILENAME))})
+                  .diamonds,
+              "777");
+
+    popup->LoadData();
+    RunCloudSeconds(1);
+    EXPECT_EQ(answer, Response::USER_CHOICE_GET_CLOUD);
+    EXPECT_EQ(PlayerData::Instance()->Diamonds(), 777);
+    EXPECT_EQ(World().TierCount(), 12);
+    EXPECT_EQ(backend->Count("uploadURL") + backend->Count("commitManifest"), 0);
+}
+
+TEST_F(CloudConflictTest, CancellingSignsOutAndUploadsNothing) {
+    MoveToAnotherComputer();
+    const std::string cloudBefore = Manifest().dump();
+    std::optional<Response> answer;
+    Saves().StartCheckCloudSaveCoroutine([&](Response response) { answer = response; }, {}, {});
+    RunCloudSeconds(1);
+    ASSERT_TRUE(ConflictPopup());
+    ConflictPopup()->Cancel();
+    RunCloudSeconds(1);
+
+    EXPECT_EQ(answer, Response::USER_CHOICE_CANCEL);
+    EXPECT_FALSE(backend->SignedIn());
+    bool saved = true;
+    Saves().SaveAndSendToCloud([&](bool success) { saved = success; });
+    RunCloudSeconds(12);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Manifest().dump(), cloudBefore);
+    EXPECT_NE(PlayerData::Instance()->Diamonds(), 777);
+}
+
+TEST_F(CloudSaveFlowTest, ACloudThatStallsGivesUpAfterTheTimeOutAndLeavesBothSavesAlone) {
+    ASSERT_EQ(Check(), Response::NO_SAVE_SUCCESS);
+    RunCloudSeconds(0.5);
+    const std::string cloudBefore = Manifest().dump();
+    PlayerData::Instance()->SetDiamonds(55);
+    SaveAll();
+    Relaunch();
+    ASSERT_EQ(PlayerData::Instance()->Diamonds(), 55);
+    backend->intercept = [](const std::string&, const std::string& target) -> std::optional<CloudBackend::Reply> {
+        if (target.find("/basic/cloudsaving") != std::string::npos)
+            return CloudBackend::Reply{LoopbackBackend::kStall, ""};
+        return std::nullopt;
+    };
+
+    EXPECT_EQ(Check(29), std::nullopt);
+    EXPECT_EQ(Check(2), Response::ERROR_LOADING);
+    EXPECT_EQ(Saves().GetPlayerCloudSaveState(), State::OFFLINE);
+    EXPECT_EQ(PlayerData::Instance()->Diamonds(), 55);
+    EXPECT_EQ(Manifest().dump(), cloudBefore);
+}
+
+TEST_F(CloudSaveFlowTest, AFailedDownloadFailsTheLoadAfterItsRetriesAndKeepsTheLocalCopies) {
+    ASSERT_EQ(Check(), Response::NO_SAVE_SUCCESS);
+    RunCloudSeconds(0.5);
+    const Files::Path copy = Saves().GetBackendPath(SaveManager::APPDATA_FILENAME);
+    Files::WriteAtomically(copy, "{\"left\":\"over\"}");
+
+    for (const int status : {500, 0}) {
+        backend->sent.clear();
+        backend->intercept = [status](const std::string& method,
+                                      const std::string& target) -> std::optional<CloudBackend::Reply> {
+            if (method == "GET" && target.find("/basic/") == std::string::npos)
+                return CloudBackend::Reply{status, "{}"};
+            return std::nullopt;
+        };
+        EXPECT_EQ(Check(), Response::ERROR_LOADING) << status;
+        // An answer of the server is tried four times in all, a connection that failed once.
+        EXPECT_EQ(backend->Count("raw GET"), status ? 4 : 1) << testing::PrintToString(backend->sent);
+        EXPECT_EQ(Files::Read(copy), "{\"left\":\"over\"}");
+        EXPECT_EQ(Saves().GetPlayerCloudSaveState(), State::OFFLINE);
+    }
+}
+
+TEST_F(CloudSaveFlowTest, ACloudCopyThatIsNoJsonFailsTheLoadAndAllowsNoUpload) {
+    UploadToCloud({{"appData.dat", R"({"saveVersion":"3"})"}, {"allPlayerData.dat", "{\"diamonds\":"}});
+    const std::string cloudBefore = Manifest().dump();
+    EXPECT_EQ(Check(), Response::ERROR_LOADING);
+    EXPECT_EQ(Saves().GetPlayerCloudSaveState(), State::OFFLINE);
+    EXPECT_FALSE(ConflictPopup());
+    bool saved = true;
+    Saves().SaveAndSendToCloud([&](bool success) { saved = success; });
+    RunCloudSeconds(12);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Manifest().dump(), cloudBefore);
+}
+
+TEST_F(CloudSaveFlowTest, AManifestThatLacksAFileOrNamesNoPlainFileIsNoCloudSave) {
+    // Left-over copies, of this player or an earlier one, are no cloud save.
+    Files::MakeFolders(Saves().GetBackendPath(""));
+    for (const auto name : {SaveManager::APPDATA_FILENAME, SaveManager::ALLPLAYER_DATA_FILENAME})
+        Files::WriteAtomically(Saves().GetBackendPath(name), R"({"saveVersion":"99","diamonds":5})");
+    const auto manifest = [](std::string firstKey) {
+        return nlohmann::json{{"id", "m"},
+                              {"manifest",
+                               {{{"key", firstKey}, {"eTag", "A"}, {"size", 1}},
+                                {{"key", "allPlayerData.dat"}, {"eTag", "B"}, {"size", 1}}}}}
+            .dump();
+    };
+    for (const std::string firstKey : {"other.dat", "../appData.dat", "sub/appData.dat"}) {
+        backend->intercept = [&](const std::string& method,
+                                 const std::string& target) -> std::optional<CloudBackend::Reply> {
+            if (method == "GET" && target.find("/basic/cloudsaving?") != std::string::npos)
+                return CloudBackend::Reply{200, manifest(firstKey)};
+            return std::nullopt;
+        };
+        const auto loaded = std::make_shared<std::optional<DataInstance>>();
+        Saves().LoadAllDataFromCloud([loaded](std::optional<DataInstance> data, bool) { *loaded = std::move(data); });
+        RunCloudSeconds(1);
+        ASSERT_TRUE(*loaded) << firstKey;
+        EXPECT_FALSE((*loaded)->appData || (*loaded)->allPlayerData) << firstKey;
+        EXPECT_EQ(backend->Count("downloadURL"), 0);
+    }
+    EXPECT_FALSE(Files::Exists(dataFolder / "cloud" / "appData.dat"));
+    EXPECT_FALSE(Files::Exists(dataFolder / "appData.dat.json"));
+}
+
+TEST_F(CloudSaveFlowTest, ARefusalBecauseAnotherOperationRunsLeavesThatOneAlone) {
+    bool saved = true;
+    Saves().SaveAndSendToCloud([&](bool success) { saved = success; });
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(Testing::Logged(Base::Log::Level::Warning),
+                testing::Contains(testing::HasSubstr("Couldn't check the save on the server beforehand.")));
+
+    std::optional<Response> answer;
+    Saves().StartCheckCloudSaveCoroutine([&](Response response) { answer = response; }, {}, {});
+    for (int frame = 0; frame < 60 && Saves().GetOnlineSavingState() != SaveManager::OnlineSavingState::LOADING;
+         ++frame)
+        RunCloudSeconds(kFrame);
+    ASSERT_EQ(Saves().GetOnlineSavingState(), SaveManager::OnlineSavingState::LOADING);
+    bool loaded = true;
+    Saves().LoadAllDataFromCloud([&](std::optional<DataInstance>, bool success) { loaded = success; });
+    Saves().SaveAndSendToCloud([&](bool success) { saved = success; });
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Saves().GetOnlineSavingState(), SaveManager::OnlineSavingState::LOADING);
+    RunCloudSeconds(1);
+    EXPECT_EQ(answer, Response::NO_SAVE_SUCCESS);
+}
+
+TEST_F(CloudSaveFlowTest, ACloudFileThatCannotBeWrittenFailsTheSave) {
+    ASSERT_EQ(Check(), Response::NO_SAVE_SUCCESS);
+    const Files::Path folder = Saves().GetBackendPath("").parent_path();
+    std::filesystem::remove_all(folder);
+    Files::WriteAtomically(folder, "in the way");
+    bool saved = true;
+    Saves().SaveAndSendToCloud([&](bool success) { saved = success; });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Saves().GetOnlineSavingState(), SaveManager::OnlineSavingState::IDLING);
+    EXPECT_THAT(Testing::Logged(Base::Log::Level::Warning),
+                testing::Contains(testing::HasSubstr("Error saving game.")));
+}
+
+TEST_F(CloudSaveFlowTest, DeletingTheDataEmptiesTheCloudSignsOutAndQuits) {
+    ASSERT_EQ(Check(), Response::NO_SAVE_SUCCESS);
+    RunCloudSeconds(0.5);
+    ASSERT_EQ(Manifest().size(), 2u);
+    Saves().DeleteLocalData();
+    RunCloudSeconds(0.5);
+    EXPECT_EQ(Manifest().size(), 0u);
+    EXPECT_FALSE(backend->SignedIn());
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(CloudSaveFlowTest, ACloudThatCannotBeEmptiedIsAnErrorAndTheGameStillSignsOutAndQuits) {
+    ASSERT_EQ(Check(), Response::NO_SAVE_SUCCESS);
+    RunCloudSeconds(0.5);
+    Testing::ExpectError("The cloud save could not be deleted");
+    backend->intercept = [](const std::string&, const std::string& target) -> std::optional<CloudBackend::Reply> {
+        if (target.find("commitManifest") != std::string::npos)
+            return CloudBackend::Reply{500, "{\"error\":\"InternalError\"}"};
+        return std::nullopt;
+    };
+    Saves().DeleteLocalData();
+    RunCloudSeconds(0.5);
+    EXPECT_FALSE(backend->SignedIn());
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+    EXPECT_THAT(Testing::Logged(Base::Log::Level::Info),
+                testing::Not(testing::Contains("[SaveManager] Data deleted on cloud!")));
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,54 @@
+#include "Game/Core/GameTest.h"
+#include "Game/Meta/Metagoals/MetagoalRewardFlowPopup.h"
+#include "Game/Meta/Metagoals/MetagoalRewardFlowSequence.h"
+#include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/PopupManager.h"
+
+namespace Game {
+namespace {
+
+struct MetagoalRewardFlowTest : GameTest {
+    MetagoalRewardFlowTest() { SkipTutorial(); }
+
+    static MetagoalRewardFlowPopup& Flow() { return PopupManager::Instance()->OpenPopup<MetagoalRewardFlowPopup>(); }
+};
+
+TEST_F(MetagoalRewardFlowTest, AKindWithoutALookNeverHoldsTheFlow) {
+    MetagoalRewardFlowPopup& flow = Flow();
+    for (const MetaRewardType kind : {MetaRewardType::RandomEggs, MetaRewardType::TLECurrency,
+                                      MetaRewardType::UnlockRandomPet, static_cast<MetaRewardType>(9)}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        MetagoalRewardFlowMetaRewardSequence step(flow, MetaReward(kind, 1), 1, 1);
+        step.Start();
+        EXPECT_TRUE(step.IsDone());
+    }
+}
+
+TEST_F(MetagoalRewardFlowTest, ARewardWaitsItsTimeOrATapAndAPetWaitsForItsPopup) {
+    MetagoalRewardFlowPopup& flow = Flow();
+    RunFrames(30);
+    MetagoalRewardFlowMetaRewardSequence diamonds(flow, MetaReward(MetaRewardType::HardCurrency, 50), 1, 2);
+    diamonds.Start();
+    RunSeconds(flow.RewardShowDuration() - 0.2);
+    EXPECT_FALSE(diamonds.IsDone());
+    diamonds.Skip();
+    RunFrames(2);
+    EXPECT_TRUE(diamonds.IsDone());
+
+    const auto pet = PetsList::Instance()->GetPetData(5);
+    MetagoalRewardFlowMetaRewardSequence unlock(flow, MetaReward(MetaRewardType::UnlockPet, pet, 1), 2, 2);
+    unlock.Start();
+    RunFrames(10);
+    ASSERT_TRUE(PopupManager::Instance()->IsPopupVisible<Popup_PetUnlockFlow>());
+    unlock.Skip();
+    EXPECT_FALSE(unlock.IsDone());
+    PopupManager::Instance()->ClosePopup<Popup_PetUnlockFlow>();
+    RunUntil([] { return !PopupManager::Instance()->IsPopupVisible<Popup_PetUnlockFlow>(); });
+    // A tap once it has gone moves on, as its close would have.
+    unlock.Skip();
+    EXPECT_TRUE(unlock.IsDone());
+}
+
+}  // namespace
+}  // namespace Game

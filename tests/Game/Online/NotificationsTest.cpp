@@ -1,0 +1,99 @@
+#include "Engine/Storage/Preferences.h"
+#include "Game/Core/GameTest.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/TimeData.h"
+#include "Game/Online/Notifications/BaseNotificationsManager.h"
+#include "Game/Pets/PetData.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Services/Notifications/LocalNotifications.h"
+
+#include <atomic>
+#include <thread>
+
+namespace Game {
+namespace {
+
+namespace Notifications = Services::LocalNotifications;
+using testing::ElementsAre;
+using testing::Pair;
+
+struct NotificationsTest : GameTest {
+    NotificationsTest() { SkipTutorial(); }
+
+    void LeaveAndLook() {
+        runtime->SetFocus(false);
+        planned.clear();
+        for (const auto& notification : Notifications::Scheduled())
+            planned.emplace_back(notification.id, static_cast<int>(notification.delaySeconds));
+        runtime->SetFocus(true);
+    }
+    static void EquipAPet() {
+        PetData& pet = *PetsList::Instance()->GetPetDataByID(0);
+        pet.SetUnlocked(true);
+        pet.SetLevel(1);
+        pet.AddToDeck();
+    }
+
+    std::vector<std::pair<int, int>> planned;  // id and delay
+};
+
+TEST_F(NotificationsTest, FocusLostPlansWhatWillBeReadyAndFocusRegainedCancelsIt) {
+    LeaveAndLook();
+    EXPECT_TRUE(planned.empty()) << "no pet, no shop";
+
+    EquipAPet();
+    Player().SetPageShopUnlocked(true);
+    TimeData& time = *TimeData::Instance();
+    time.RefreshNextShopFreeEggsOfferDateTime();  // taken just now: it comes back later
+    time.RefreshShopFreeRareEggsOfferDateTime();  // there now: nothing to announce
+    LeaveAndLook();
+    const int eggs = static_cast<int>(time.GetDelayUntilNextFreeEggsOffer().TotalSeconds());
+    ASSERT_GT(eggs, 10);
+    EXPECT_THAT(planned, ElementsAre(Pair(1, eggs), Pair(0, DesignData().GetGameParametersData()->maxOfflineTime)));
+    EXPECT_TRUE(Notifications::Scheduled().empty());
+
+    Engine::Preferences::SetInt(GameParametersData::pp_notifications, 0);
+    LeaveAndLook();
+    EXPECT_TRUE(planned.empty());
+}
+
+TEST_F(NotificationsTest, DelaysAreWholeSecondsOfAtLeastTen) {
+    for (const auto& [seconds, delay] : std::vector<std::pair<double, int>>{{3, 10}, {-50, 10}, {10.9, 10}, {61.7, 61}})
+        EXPECT_EQ(BaseNotificationsManager::AtLeastMinimumDelay(seconds), delay) << seconds;
+}
+
+// A presenter that records what it is given, from the planner's thread.
+struct Recorder : Notifications::Presenter {
+    explicit Recorder(std::vector<int>& shown, std::atomic<int>& count) : shown(shown), count(count) {}
+    bool Connect() override { return true; }
+    void Show(const Notifications::Notification& notification) override {
+        shown.push_back(notification.id);
+        ++count;
+    }
+    void CloseAll() override {}
+
+    std::vector<int>& shown;
+    std::atomic<int>& count;
+};
+
+TEST_F(NotificationsTest, ADueNotificationIsShownOnceAndAReplacedOneNever) {
+    std::vector<int> shown;
+    std::atomic<int> count = 0;
+    Notifications::UsePresenter(std::make_unique<Recorder>(shown, count));
+    ASSERT_TRUE(Notifications::Initialize());
+    Notifications::Schedule({.id = 2, .delaySeconds = 3600});
+    Notifications::Schedule({.id = 1, .delaySeconds = 3600});
+    Notifications::Schedule({.id = 1, .delaySeconds = 0});  // replaces the hour-long one
+    for (int wait = 0; wait < 200 && count == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(count, 1);
+    EXPECT_THAT(Notifications::Scheduled(), testing::SizeIs(1));
+    Notifications::CancelAllScheduled();
+    EXPECT_TRUE(Notifications::Scheduled().empty());
+    Notifications::UsePresenter(nullptr);
+    EXPECT_THAT(shown, ElementsAre(1));
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,95 @@
+#include "Engine/Host/Browser.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Controls/Slider.h"
+#include "Game/Core/GameTest.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Settings/Popup_Settings.h"
+#include "Game/Popups/System/Popup_Credit.h"
+
+namespace Game {
+namespace {
+
+using SocialMedia = Popup_Settings::SocialMedia;
+
+struct SettingsTest : GameTest {
+    SettingsTest() {
+        SkipTutorial();
+        Engine::Browser::SetOpener([this](const std::string& address) {
+            opened.push_back(address);
+            return true;
+        });
+    }
+    ~SettingsTest() override { Engine::Browser::SetOpener(nullptr); }
+
+    Popup_Settings& Open() {
+        auto& settings = PopupManager::Instance()->OpenPopup<Popup_Settings>();
+        RunSeconds(0.3);
+        return settings;
+    }
+    static bool CreditsShown() { return PopupManager::Instance()->IsPopupVisible<Popup_Credit>(); }
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(SettingsTest, FiveTapsWithinASecondOfTheFirstOpenTheCredits) {
+    Popup_Settings& settings = Open();
+    for (int tap = 0; tap < 4; ++tap) {
+        settings.OnCreditButtonPressed();
+        RunSeconds(0.2);
+    }
+    RunSeconds(0.3);  // the window of the first tap has closed
+    settings.OnCreditButtonPressed();
+    EXPECT_FALSE(CreditsShown());
+    EXPECT_EQ(settings.NumberOfClick(), 1);
+
+    for (int tap = 0; tap < 4; ++tap) {
+        RunSeconds(0.15);
+        settings.OnCreditButtonPressed();
+    }
+    EXPECT_TRUE(CreditsShown());
+    EXPECT_EQ(settings.NumberOfClick(), 0);
+}
+
+TEST_F(SettingsTest, ASocialPagePaysItsFirstVisitOnceAndAfterTheDelay) {
+    Popup_Settings& settings = Open();
+    const int amount = DesignData().GetGameParametersData()->socialRewardAmount;
+    const int before = Player().Diamonds();
+
+    settings.OpenSocialMediaURL(SocialMedia::Discord);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], Popup_Settings::GetSocialMediaURL(SocialMedia::Discord));
+    RunSeconds(1.9);
+    EXPECT_EQ(Player().Diamonds(), before);
+    RunSeconds(0.2);
+    EXPECT_EQ(Player().Diamonds(), before + amount);
+    EXPECT_TRUE(Player().DiscordRewardClaimed());
+    EXPECT_FALSE(Player().YoutubeRewardClaimed());
+
+    // Once claimed, a visit pays nothing more.
+    settings.OpenSocialMediaURL(SocialMedia::Discord);
+    RunSeconds(3);
+    EXPECT_EQ(Player().Diamonds(), before + amount);
+    EXPECT_EQ(opened.size(), 2u);
+
+    EXPECT_THROW(Popup_Settings::GetSocialMediaURL(static_cast<SocialMedia>(5)), Base::RangeError);
+}
+
+TEST_F(SettingsTest, TheSliderLetsGoAtTheNearestLevelWithHalvesToTheEvenOne) {
+    Popup_Settings& settings = Open();
+    const auto sliders = Engine::Scene::FindAll<Engine::Slider>();
+    const auto found = std::ranges::find(sliders, "qualitySlider", [](const auto& s) { return s->Owner().Name(); });
+    ASSERT_NE(found, sliders.end());
+    Engine::Slider& slider = **found;
+    for (const auto& [value, quality] :
+         std::vector<std::pair<float, int>>{{1.4f, 1}, {0.5f, 0}, {1.5f, 2}, {0.2f, 0}}) {
+        slider.SetValue(value);
+        settings.EndDragQualitySlider();
+        EXPECT_EQ(GameParametersData::Quality(), quality) << value;
+        EXPECT_EQ(slider.Value(), static_cast<float>(quality)) << value;
+    }
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,294 @@
+// The clients of the game's own service, against a real one on loopback.
+#include "Base/Files.h"
+#include "Engine/Background.h"
+#include "Engine/Time.h"
+#include "Services/AppPlatform/AppPlatform.h"
+#include "Services/AppPlatform/RemoteConfig.h"
+#include "Services/Backend/BackendApi.h"
+#include "Services/Backend/ServiceHost.h"
+#include "Services/Credentials/Credentials.h"
+#include "Services/Faults/Faults.h"
+#include "Services/Http/Http.h"
+#include "Services/SignIn/ProviderSignIn.h"
+#include "Support/Engine/EngineTest.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+
+namespace Services {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+int userChanges = 0;
+void CountUserChange(Backend::User) {
+    ++userChanges;
+}
+
+class OnlineTest : public Testing::EngineTest {
+protected:
+    // Runs frames, letting the network answer before each, until `holds` is true or `seconds` of game time are over.
+    template <class Condition>
+    double Await(Condition holds, double seconds = 10) {
+        const double start = Engine::Time::RealElapsed();
+        while (!holds() && Engine::Time::RealElapsed() - start < seconds) {
+            Engine::Background::WaitUntilIdle();
+            RunFrames();
+        }
+        EXPECT_TRUE(holds()) << "Nothing came in " << seconds << " s.";
+        return Engine::Time::RealElapsed() - start;
+    }
+
+    std::shared_ptr<Backend::Api> Connect() {
+        std::shared_ptr<Backend::Api> api;
+        Backend::Api::Connect("test.game", [&](std::shared_ptr<Backend::Api> given, const std::string& error) {
+            EXPECT_EQ(error, "");
+            api = std::move(given);
+        });
+        EXPECT_FALSE(api) << "It is for a later frame to deliver.";
+        Await([&] { return api != nullptr; });
+        return api;
+    }
+
+    Reply Call(const std::function<void(Backend::Done)>& start) {
+        std::optional<Reply> reply;
+        start([&](const Reply& given) { reply = given; });
+        EXPECT_FALSE(reply) << "It is for a later frame to deliver.";
+        Await([&] { return reply.has_value(); });
+        return reply.value_or(Reply{});
+    }
+
+    std::optional<AppPlatform::User> SignIn(const std::function<void(AppPlatform::SignedIn)>& start,
+                                            std::string* error = nullptr) {
+        std::optional<std::optional<AppPlatform::User>> outcome;
+        start([&](const Reply& reply, const std::optional<AppPlatform::User>& user) {
+            if (error)
+                *error = reply.error;
+            outcome = user;
+        });
+        Await([&] { return outcome.has_value(); });
+        return outcome.value_or(std::nullopt);
+    }
+
+    static bool IsOwnerOnly(const std::filesystem::path& file) {
+        struct stat status{};
+        return stat(file.c_str(), &status) == 0 && (status.st_mode & 077) == 0;
+    }
+};
+
+TEST_F(OnlineTest, CredentialsOutliveTheRunEncipheredAndOwnerOnly) {
+    Credentials::Set("token", "plain-secret-value");
+    Credentials::Set("other", "x");
+    Credentials::Delete("other");
+    Restart();
+    EXPECT_EQ(Credentials::Get("token"), "plain-secret-value");
+    EXPECT_FALSE(Credentials::Has("other"));
+    const auto store = dataFolder / "credentials.dat";
+    EXPECT_THAT(Base::Files::Read(store), Not(HasSubstr("plain-secret")));
+    EXPECT_TRUE(IsOwnerOnly(store));
+    EXPECT_TRUE(IsOwnerOnly(dataFolder / "credentials.key"));
+
+    // Another installation's key, or a damaged store, gives nothing away and stops nothing.
+    Base::Files::WriteAtomically(dataFolder / "credentials.key", std::string(32, 'k'));
+    Restart();
+    EXPECT_EQ(Credentials::Get("token"), "");
+    Credentials::Set("token", "new");
+    Restart();
+    EXPECT_EQ(Credentials::Get("token"), "new");
+}
+
+TEST_F(OnlineTest, FaultsMakeRequestsFailLateOrHang) {
+    struct Case {
+        const char* name;
+        Faults::Fault fault;
+        bool fails;
+        double atLeast;
+        double atMost;
+    };
+    const Case cases[] = {
+        {"/probe", {}, false, 0, 0.1},
+        {"/probe", {.kind = Faults::Kind::Fail}, true, 0, 0.1},
+        {"/pro", {.kind = Faults::Kind::Delay, .seconds = 2}, false, 2, 2.2},
+        {"/", {.kind = Faults::Kind::Stall, .seconds = 3}, true, 3, 3.2},
+        {"/", {.kind = Faults::Kind::Stall}, true, 5, 5.2},  // the request's own limit
+    };
+    for (const Case& test : cases) {
+        Faults::Clear();
+        Faults::Set("/basic", {.kind = Faults::Kind::Fail});  // a longer name elsewhere changes nothing
+        Faults::Set(test.name, test.fault);
+        std::optional<Http::Response> answer;
+        Http::Send({.url = ServiceHost::Url() + "/probe", .timeoutSeconds = 5},
+                   [&](const Http::Response& response) { answer = response; });
+        const double seconds = Await([&] { return answer.has_value(); });
+        EXPECT_EQ(answer->Failed(), test.fails) << test.name;
+        EXPECT_GE(seconds, test.atLeast) << test.name;
+        EXPECT_LE(seconds, test.atMost) << test.name;
+    }
+}
+
+TEST_F(OnlineTest, FaultsAreReadFromText) {
+    EXPECT_EQ(Faults::Parse("fail").kind, Faults::Kind::Fail);
+    EXPECT_EQ(Faults::Parse("none").kind, Faults::Kind::None);
+    EXPECT_EQ(Faults::Parse("stall").seconds, 0);
+    EXPECT_EQ(Faults::Parse("stall 30").seconds, 30);
+    EXPECT_EQ(Faults::Parse("delay 4").kind, Faults::Kind::Delay);
+    for (const char* wrong : {"", "delay", "fail 2", "stall -1", "stall x", "explode", "delay 1 2"})
+        EXPECT_THROW(Faults::Parse(wrong), std::exception) << wrong;
+}
+
+TEST_F(OnlineTest, TheBackendSessionIsRestoredAndRefreshedWhenItsTokenIsRefused) {
+    // A newcomer begins as an anonymous player.
+    auto api = Connect();
+    ASSERT_TRUE(api->CurrentUser());
+    EXPECT_TRUE(api->CurrentUser()->providers.empty());
+    const int64_t id = api->CurrentUser()->id;
+    userChanges = 0;
+    api->onUserChanged.Add(&CountUserChange);
+    EXPECT_TRUE(Call([&](auto done) { api->Request("GET", "/basic/accounts/me", "", done); }).Ok());
+    EXPECT_EQ(userChanges, 0);
+
+    // An access token that the server no longer takes.
+    Restart();
+    Credentials::Set("test.game.access_token", "refused");
+    Credentials::Set("test.game.expires", std::to_string(Engine::Time::UtcNow().ToUnixSeconds() + 3000));
+    api = Connect();
+    ASSERT_TRUE(api->CurrentUser());
+    EXPECT_EQ(api->CurrentUser()->id, id);
+    EXPECT_NE(Credentials::Get("test.game.access_token"), "refused");
+
+    // A refresh token that it no longer takes ends the session.
+    Restart();
+    Credentials::Set("test.game.access_token", "refused");
+    Credentials::Set("test.game.refresh_token", "refused too");
+    api = Connect();
+    EXPECT_FALSE(api->CurrentUser());
+    EXPECT_FALSE(api->HasSession());
+    EXPECT_FALSE(Credentials::Has("test.game.refresh_token"));
+    EXPECT_EQ(Call([&](auto done) { api->Request("GET", "/basic/accounts/me", "", done); }).error, "NoSession");
+    ASSERT_TRUE(api->ApplyTokens(Call([&](auto done) { api->CreateUser(done); })));
+    EXPECT_NE(api->CurrentUser()->id, id);
+}
+
+TEST_F(OnlineTest, TheBackendLinksAnIdentityToOnePlayer) {
+    auto api = Connect();
+    ASSERT_TRUE(api->ApplyTokens(Call([&](auto done) { api->CreateUser(done); })));
+    const std::string secret(24, 's');
+    const auto available = [&] {
+        return Call([&](auto done) { api->IsIdentityAvailable("google", secret, done); })
+            .Json()
+            .value("available", false);
+    };
+    EXPECT_TRUE(available());
+    EXPECT_TRUE(api->UpdateUser(Call([&](auto done) { api->AttachIdentity("google", secret, done); })));
+    EXPECT_TRUE(api->CurrentUser()->Has("google"));
+    EXPECT_FALSE(available());
+    const int64_t linked = api->CurrentUser()->id;
+
+    ASSERT_TRUE(api->ApplyTokens(Call([&](auto done) { api->CreateUser(done); })));
+    EXPECT_NE(api->CurrentUser()->id, linked);
+    EXPECT_EQ(Call([&](auto done) { api->AttachIdentity("google", secret, done); }).error, "IdentityInUse");
+    ASSERT_TRUE(api->ApplyTokens(Call([&](auto done) { api->LoginWithProvider("google", secret, done); })));
+    EXPECT_EQ(api->CurrentUser()->id, linked);
+    EXPECT_EQ(Call([&](auto done) { api->Transfer("GET", "http://example.com/x", "", done); }).status, 0);
+}
+
+TEST_F(OnlineTest, RemoteValuesArriveAndStayForTheNextRun) {
+    EXPECT_FALSE(RemoteConfig::GetBool("enable_piggy_bank"));
+    EXPECT_EQ(RemoteConfig::GetLong("seconds_between_interstitials"), 300);
+    std::optional<std::string> status;
+    AppPlatform::CheckAndFixDependencies([&](const std::string& given) { status = given; });
+    Await([&] { return status.has_value(); });
+    EXPECT_EQ(status, "Available");
+    std::optional<bool> fetched;
+    AppPlatform::FetchAndActivate([&](bool given) { fetched = given; });
+    Await([&] { return fetched.has_value(); });
+    EXPECT_TRUE(fetched.value_or(false));
+    EXPECT_TRUE(RemoteConfig::GetBool("enable_piggy_bank"));
+    EXPECT_THAT(RemoteConfig::GetString("mails_data"), HasSubstr("\"mails\""));
+
+    Restart();
+    EXPECT_TRUE(RemoteConfig::GetBool("enable_piggy_bank"));
+    EXPECT_EQ(RemoteConfig::GetLong("seconds_between_interstitials"), 300);
+}
+
+TEST_F(OnlineTest, DocumentsBelongToTheSignedInUser) {
+    using namespace AppPlatform;
+    const auto first = SignIn([](auto done) { SignInAnonymously(done); });
+    ASSERT_TRUE(first);
+    const std::string path = "users/" + first->id + "/saves/App Data";
+    std::optional<Reply> written;
+    SetDocument(path, R"({"a": 1})", [&](const Reply& reply) { written = reply; });
+    Await([&] { return written.has_value(); });
+    EXPECT_TRUE(written->Ok()) << written->error;
+
+    const auto read = [&](const std::string& at) {
+        std::optional<std::pair<Reply, std::optional<Document>>> result;
+        GetDocument(
+            at, [&](const Reply& reply, const std::optional<Document>& document) { result.emplace(reply, document); });
+        Await([&] { return result.has_value(); });
+        return result.value();
+    };
+    EXPECT_EQ(nlohmann::json::parse(read(path).second.value().fields), nlohmann::json({{"a", 1}}));
+    EXPECT_EQ(read("users/" + first->id + "/../x/y").first.error, "BadPath");
+
+    ASSERT_TRUE(SignIn([](auto done) { SignInAnonymously(done); }));
+    EXPECT_EQ(read(path).first.error, "NotYours");
+    SignOut();
+    EXPECT_EQ(read(path).first.error, "NoUser");
+}
+
+TEST_F(OnlineTest, AnEmailAccountIsMadeOnceAndOpenedByItsPassword) {
+    using namespace AppPlatform;
+    std::string error;
+    const auto made = SignIn([](auto done) { CreateUserWithEmailAndPassword("a@example.com", "secret1", done); });
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(SignIn([](auto done) { CreateUserWithEmailAndPassword("a@example.com", "secret1", done); }, &error));
+    EXPECT_EQ(error, "EmailAlreadyInUse");
+    EXPECT_EQ(CurrentUser()->id, made->id) << "A failed sign-in keeps the user.";
+    EXPECT_FALSE(SignIn([](auto done) { SignInWithEmailAndPassword("a@example.com", "wrong!", done); }, &error));
+    EXPECT_EQ(error, "WrongPassword");
+    EXPECT_EQ(SignIn([](auto done) { SignInWithEmailAndPassword("a@example.com", "secret1", done); })->id, made->id);
+}
+
+TEST_F(OnlineTest, TheLocalIdentityStaysAndMayBeShared) {
+    const auto secret = [&] {
+        std::optional<ProviderSignIn::Outcome> outcome;
+        ProviderSignIn::SignIn([&](const ProviderSignIn::Outcome& given) { outcome = given; });
+        EXPECT_FALSE(outcome) << "It is for a later frame to deliver.";
+        Await([&] { return outcome.has_value(); });
+        EXPECT_TRUE(outcome->succeeded);
+        return outcome->token;
+    };
+    const std::string first = secret();
+    EXPECT_GE(first.size(), 32u);
+    Restart();
+    EXPECT_EQ(secret(), first);
+
+    // A new installation is a new player, unless it is told where the identity is.
+    const auto newInstallation = [&] {
+        runtime.reset();
+        Base::Files::Delete(dataFolder / "credentials.dat");
+        Base::Files::Delete(dataFolder / "credentials.key");
+        Restart();
+    };
+    newInstallation();
+    EXPECT_NE(secret(), first);
+    const auto shared = assetFolder / "identity";
+    Base::Files::WriteAtomically(dataFolder / "settings.json",
+                                 nlohmann::json{{"providerIdentityFile", shared.string()}}.dump());
+    Restart();
+    const std::string kept = secret();
+    newInstallation();
+    EXPECT_EQ(secret(), kept);
+
+    Faults::Set("signin/provider", {.kind = Faults::Kind::Fail});
+    std::optional<ProviderSignIn::Outcome> refused;
+    ProviderSignIn::SignIn([&](const ProviderSignIn::Outcome& given) { refused = given; });
+    Await([&] { return refused.has_value(); });
+    EXPECT_FALSE(refused->succeeded);
+}
+
+}  // namespace
+}  // namespace Services
