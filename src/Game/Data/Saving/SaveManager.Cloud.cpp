@@ -317,6 +317,16 @@ void SaveManager::OnCloudError(std::string message) {
     Base::Log::Warning("[SaveManager] Cloud saving: {}", message);
 }
 
+// A player who signs out has nothing more to send, and one who signs in again must be checked before sending.
+void SaveManager::OnOnlineConnectionChanged() {
+    if (AuthenticatedOnline())
+        return;
+    autoSaveCoroutine.Stop();
+    cloudSaveCheckCoroutine.Stop();
+    if (_onlineSavingState == OnlineSavingState::IDLING)
+        playerCloudSaveState = PlayerCloudSaveState::OFFLINE;
+}
+
 void SaveManager::StartOrStopAutosave(bool startIt) {
     if (!AuthenticatedOnline())
         return;

@@ -129,6 +129,7 @@ private:
     void OnGameLoaded() { StartOrStopAutosave(true); }
     void OnGameReset() { StartOrStopAutosave(false); }
     void OnTimeTravel() { SaveAndSendToCloud(); }
+    void OnOnlineConnectionChanged();
 
     void ReplaceLiveFiles(const std::filesystem::path& slotFolder);
 
