@@ -148,6 +148,7 @@ private:
     void OnGameLoaded() { StartOrStopAutosave(true); }
     void OnGameReset() { StartOrStopAutosave(false); }
     void OnTimeTravel() { SaveAndSendToCloud(); }
+    void OnOnlineConnectionChanged();
 
     void ReplaceLiveFiles(const std::filesystem::path& slotFolder);
 
@@ -158,6 +159,7 @@ private:
     void HandleLoadedFromCloud(std::optional<DataInstance> data, LoadedCallback callback);
     void HandleCloudProcessError(std::string_view message, const SavedCallback& callback);
     void HandleCloudProcessError(std::string_view message, const LoadedCallback& callback);
+    void RefuseCloudProcess(std::string_view message, std::function<void()> answer) const;
     void LoadAllDataFromBackend(LoadedCallback callback, std::function<void(std::string_view message)> failure);
     Engine::Routine WaitLoadBackendSave(LoadedCallback callback, std::function<void(std::string_view)> failure,
                                         int loadNumber);
