@@ -11,6 +11,7 @@
 #include "Game/Meta/Metagoals/MetagoalRewardFlowPopup.h"
 #include "Game/Pets/PetEvents.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/UI/UIMainCanvas.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/World/TimeTravel/Greatstone.h"
@@ -90,9 +91,10 @@ void GameManager::TimeTravel() {
     onTimeTravel.Raise();
 }
 
+// Then the offer to jump some tiers ahead, once the milestones have been shown.
 void GameManager::OnTimeTravelWhiteOverlayCompleted() {
     if (timeTravelClaimedMetagoalRewards.empty())
-        return;
+        return Popup_TierSkip::Offer();
     PopupManager::Instance()->OpenPopup<MetagoalRewardFlowPopup>();
     Popup::onPopupClosed.Remove(this, &GameManager::OnMetagoalRewardFlowClosed);
     Popup::onPopupClosed.Add(this, &GameManager::OnMetagoalRewardFlowClosed);
@@ -103,6 +105,7 @@ void GameManager::OnMetagoalRewardFlowClosed(Popup& popup) {
         return;
     Popup::onPopupClosed.Remove(this, &GameManager::OnMetagoalRewardFlowClosed);
     timeTravelClaimedMetagoalRewards.clear();
+    Popup_TierSkip::Offer();
 }
 
 }  // namespace Game
