@@ -1,11 +1,9 @@
 #include "Game/Core/GameManager.h"
 
-#include "Base/Random.h"
-#include "Game/Core/Earnings.h"
+#include "Game/Core/TimeSkip/GameTimeSkipWorlds.h"
 #include "Game/Core/TimeSkip/TimeSkipInfo.h"
 #include "Game/Core/TimeSkip/TimeSkipSimulation.h"
 #include "Game/Data/Design/GameParametersData.h"
-#include "Game/Data/Design/GameProgressionData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Design/WorldParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
@@ -20,7 +18,6 @@
 #include "Game/UI/UIParameters.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Game/World/Biomes/BiomesList.h"
-#include "Game/World/GeneratedWorldInfo.h"
 #include "Game/World/WorldManager.h"
 #include "QZR/Localization/Localization.h"
 
@@ -33,36 +30,6 @@ using Base::BigInteger;
 namespace {
 
 constexpr float kFocusStampSeconds = 5;
-
-// The worlds of the running game, as the simulation sees them.
-class GameWorlds final : public TimeSkipSimulation::Worlds {
-public:
-    explicit GameWorlds(const GameManager& hub) : earnings(hub.GetEarnings()), goldBoosted(hub.GoldBoostEnabled()) {}
-
-    TimeSkipSimulation::World Generate(int tier, int world, int size, bool isBoss) override {
-        const GeneratedWorldInfo info = WorldManager::GenerateNewWorldInfo(tier, world, size, isBoss);
-        return {info.hp, info.blocksCount};
-    }
-    BigInteger WorldGold(int tier) override {
-        BigInteger gold = GameManager::GetOverallVoxelEarningsAtTier(tier);
-        return goldBoosted ? gold * 2 : gold;
-    }
-    BigInteger BossShards(int tier) override {
-        return earnings.Shards(progression->ComputeShardsEarningsPerTier(tier));
-    }
-    BigInteger GaugeHP(const BigInteger& bossHP, int tier) override {
-        return progression->ComputeGaugeRegenHP(bossHP, tier);
-    }
-    BigInteger GaugeRefill(const BigInteger& bossHP, int tier) override {
-        return progression->ComputeGaugeRegenRefill(bossHP, tier);
-    }
-    int DrawWorldSize(int min, int max) override { return Base::Random::Range(min, max + 1); }
-
-private:
-    Engine::Ref<GameProgressionData> progression = DesignData().GetGameProgression();
-    Earnings earnings;
-    bool goldBoosted;
-};
 
 bool StartsOnEggsBiome() {
     const auto biome = BiomesList::Instance()->GetBiomeByID(WorldData::Instance()->BiomeID());
@@ -158,7 +125,7 @@ TimeSkipInfo GameManager::CalculateTimeSkipRewards(int64_t elapsedSeconds, int s
         .goldsMultiplier = goldsMultiplier,
         .eggsMultiplier = eggsMultiplier,
     };
-    GameWorlds worlds(*this);
+    GameTimeSkipWorlds worlds(*this);
     const TimeSkipSimulation::Result walked = TimeSkipSimulation::Walk(rules, worlds);
 
     TimeSkipInfo info{

@@ -9,9 +9,7 @@ constexpr int kCoreCells = 2 * 2 * 2;
 }  // namespace
 
 GeneratedWorldInfo::GeneratedWorldInfo(Base::BigInteger worldHP, Base::BigInteger worldGold, bool isBoss, int worldSize)
-    : hp(std::move(worldHP)),
-      gold(std::move(worldGold)),
-      blocksCount(worldSize * worldSize * worldSize - (isBoss ? kCoreCells : 0)) {
+    : hp(std::move(worldHP)), gold(std::move(worldGold)), blocksCount(BlocksCount(worldSize, isBoss)) {
     lowHPVoxel = hp / blocksCount;
     highHPVoxel = lowHPVoxel + 1;
     highHPVoxelCount = (hp % blocksCount).ToInt32();
@@ -21,6 +19,10 @@ GeneratedWorldInfo::GeneratedWorldInfo(Base::BigInteger worldHP, Base::BigIntege
     highGoldVoxel = lowGoldVoxel + 1;
     highGoldVoxelCount = (gold % blocksCount).ToInt32();
     lowGoldVoxelCount = blocksCount - highGoldVoxelCount;
+}
+
+int GeneratedWorldInfo::BlocksCount(int worldSize, bool isBoss) {
+    return worldSize * worldSize * worldSize - (isBoss ? kCoreCells : 0);
 }
 
 std::string GeneratedWorldInfo::ToString() const {

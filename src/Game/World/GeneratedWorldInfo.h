@@ -10,6 +10,9 @@ struct GeneratedWorldInfo {
     GeneratedWorldInfo() = default;
     GeneratedWorldInfo(Base::BigInteger worldHP, Base::BigInteger worldGold, bool isBoss, int worldSize);
 
+    // A boss's core takes the cells in its middle.
+    static int BlocksCount(int worldSize, bool isBoss);
+
     const Base::BigInteger& HPOfBlock(int index) const { return index < lowHPVoxelCount ? lowHPVoxel : highHPVoxel; }
     const Base::BigInteger& GoldOfBlock(int index) const {
         return index < lowGoldVoxelCount ? lowGoldVoxel : highGoldVoxel;

@@ -6,6 +6,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Offline/Popup_OfflineProgression.h"
 #include "Game/Popups/PopupManager.h"
@@ -74,7 +75,13 @@ TEST_F(OfflineProgressionTest, TheAdvertDoublesAndDiamondsTripleOnceAnOpening) {
         const TimeSkipInfo paid = Hub().OfflineRewards();
         ASSERT_GT(paid.goldEarned, 0);
         RunUntil([] { return PopupManager::Instance()->IsPopupVisible<Popup_OfflineProgression>(); });
-        Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Raise(multiplier);
+        if (multiplier == 2) {
+            // A second answer, as from a second listener, must not pay the extra share again.
+            AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::DoubleOfflineEarnings, true);
+            AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::DoubleOfflineEarnings, true);
+        } else {
+            Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Raise(multiplier);
+        }
         EXPECT_EQ(Player().Gold(), paid.goldEarned * multiplier);
         EXPECT_EQ(Player().Shards(), paid.shardsEarned * multiplier);
         PopupManager::Instance()->CloseAllPopups();

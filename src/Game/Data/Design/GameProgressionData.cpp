@@ -31,7 +31,12 @@ BigInteger GameProgressionData::ComputeWorldHPRate(int tier) const {
 }
 
 BigInteger GameProgressionData::ComputeWorldHP(int tier, int world, float worldHPReductionPercent) const {
-    BigInteger hp = BigInteger::Max(BaseWorldHP(tier), kLowestBaseHP) * WorldHPPercent(world) / 100;
+    return ComputeWorldHP(BaseWorldHP(tier), world, worldHPReductionPercent);
+}
+
+BigInteger GameProgressionData::ComputeWorldHP(const BigInteger& baseHP, int world,
+                                               float worldHPReductionPercent) const {
+    BigInteger hp = BigInteger::Max(baseHP, kLowestBaseHP) * WorldHPPercent(world) / 100;
     if (worldHPReductionPercent > 0)
         hp -= RationalCeil(hp, Base::FloorToInt(worldHPReductionPercent * 10), 1000);
     return BigInteger::Max(hp, 1);

@@ -12,6 +12,9 @@ public:
     Base::BigInteger ComputeWorldHPRate(int tier) const;
     // At least 1. Tiers and worlds count from 1.
     Base::BigInteger ComputeWorldHP(int tier, int world, float worldHPReductionPercent) const;
+    // The same from the tier's BaseWorldHP, for a caller that walks many worlds of one tier.
+    Base::BigInteger ComputeWorldHP(const Base::BigInteger& baseHP, int world, float worldHPReductionPercent) const;
+    Base::BigInteger BaseWorldHP(int tier) const;
     // What a whole world pays.
     Base::BigInteger ComputeWorldGoldEarningsAtTier(int tier) const;
     Base::BigInteger ComputeShardsEarningsPerTier(int tier) const;
@@ -60,7 +63,6 @@ public:
     float respawnGaugeRefillRate = 0;
 
 private:
-    Base::BigInteger BaseWorldHP(int tier) const;
     int WorldHPPercent(int world) const;
 
     Formulon::CachedExpression worldHPRateFormula;

@@ -3,10 +3,12 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetController.h"
+#include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/UI/Tutorial/FTUE.h"
 
@@ -23,6 +25,9 @@ void PetManager::Initialize() {
     subscriptions.Add(PetData::onPetRemovedFromDeck, this, &PetManager::OnPetRemovedFromDeck);
     subscriptions.Add(PlayerData::onPlayerDataDeleted, this, &PetManager::ClearPets);
     subscriptions.Add(FTUE::onFTUEComplete, this, &PetManager::OnFTUEComplete);
+    subscriptions.Add(Popup_TierSkip::onTierSkipPopupClosed, this,
+                      [this](int, const Base::BigInteger&) { RestorePets(); });
+    subscriptions.Add(TimeSkipManager::onStateChanged, this, &PetManager::OnTimeSkipStateChanged);
     subscriptions.Add(PowerUpsManager::onPowerUpInUse, this, [this](PowerUp& powerUp) {
         if (powerUp.ID() == PowerUpID::FireAtWill)
             ShowFireBubbles(true);
@@ -98,6 +103,17 @@ void PetManager::OnPetRemovedFromDeck(PetData& /*pet*/, int slot) {
 void PetManager::ClearPets() {
     for (const auto& controller : _pets)
         controller->SetPetData({});
+}
+
+void PetManager::OnTimeSkipStateChanged(TimeSkipManager::TimeSkipState old, TimeSkipManager::TimeSkipState state) {
+    using State = TimeSkipManager::TimeSkipState;
+    // The pets hold still while the clock covers the world.
+    int locks = _gameplayLocks;
+    if (state == State::FadingOut && old == State::Animation)
+        --locks;
+    else if (state == State::Animation)
+        ++locks;
+    SetGameplayLocks(locks);
 }
 
 void PetManager::RestorePets() {

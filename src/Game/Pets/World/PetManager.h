@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Subscriptions.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "QZR/Core/Singleton.h"
 
 namespace Game {
@@ -26,6 +27,7 @@ private:
     void OnPetAddedToDeck(PetData& pet, int slot);
     void OnPetRemovedFromDeck(PetData& pet, int slot);
     void OnFTUEComplete() { SetGameplayLocks(0); }
+    void OnTimeSkipStateChanged(TimeSkipManager::TimeSkipState old, TimeSkipManager::TimeSkipState state);
     void ClearPets();
     void RestorePets();
     void SetGameplayLocks(int locks);

@@ -54,7 +54,9 @@ void Popup_TierSkip::Offer() {
         onTierSkipPopupClosed.Raise(-1, 0);
         return;
     }
+    Base::Log::Info("[TierSkip] request popup called");
     PopupManager::Instance()->ScheduleOpeningSlot(PopupPriority::Popup_TierSkip, [] {
+        Base::Log::Info("[TierSkip] Opening popup 'tierSkip'!");
         // A new opening starts from no advert, whatever the last one left.
         PopupManager::Instance()->OpenPopup<Popup_TierSkip>().FirstInit();
     });

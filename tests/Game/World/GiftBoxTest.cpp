@@ -1,0 +1,81 @@
+#include "Game/World/GiftBox/GiftBox.h"
+
+#include "Engine/Scene/Scene.h"
+#include "Game/Core/GameTest.h"
+#include "Game/Data/Design/GiftBoxParametersData.h"
+#include "Game/Online/Adverts/AdsManager.h"
+#include "Game/Popups/GiftBox/Popup_GiftBox.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/World/WorldManager.h"
+
+namespace Game {
+namespace {
+
+using Type = GiftBox::BigRewardType;
+using Status = GiftBox::Status;
+
+class GiftBoxTest : public GameTest {
+protected:
+    GiftBoxTest() { SkipTutorial(); }
+
+    static GiftBox& Box() { return *Engine::Scene::FindFirst<GiftBox>(); }
+
+    // The box flies, and a tap has drawn the big reward of that kind.
+    void OfferBigReward(Type type) {
+        Box().Spawn();
+        GiftBox::SetCachedBigRewardType(type);
+        Box().SetStatus(Status::Popup);
+        RunSeconds(0.5);
+        ASSERT_TRUE(PopupManager::Instance()->IsPopupVisible<Popup_GiftBox>());
+    }
+
+    static void AdvertWatched() { AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::GiftBox, true); }
+};
+
+TEST_F(GiftBoxTest, AnAdvertTakesTheBigRewardOnce) {
+    Player().SetGold(0);
+    OfferBigReward(Type::Gold);
+    const Base::BigInteger gold =
+        GiftBox::Parameters()->GetBigGoldRewardAmount(WorldManager::Instance()->WorldGoldValue());
+    ASSERT_GT(gold, 0);
+    AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::TierSkip, true);
+    AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::GiftBox, false);
+    RunSeconds(2);
+    EXPECT_EQ(Player().Gold(), 0) << "Another advert, or one not watched to the end, pays nothing.";
+
+    AdvertWatched();
+    AdvertWatched();
+    RunSeconds(2);
+    EXPECT_EQ(Player().Gold(), gold);
+    EXPECT_EQ(GiftBox::CurrentStatus(), Status::Collect);
+    RunSeconds(4);
+    EXPECT_EQ(GiftBox::CurrentStatus(), Status::WaitForSpawn);
+}
+
+TEST_F(GiftBoxTest, DiamondsAreNeverDoubled) {
+    const int diamonds = Player().Diamonds();
+    OfferBigReward(Type::Diamonds);
+    Popup_GiftBox::doubleReward = true;
+    AdvertWatched();
+    RunSeconds(2);
+    EXPECT_EQ(Player().Diamonds(), diamonds + GiftBox::Parameters()->bigRewardDiamondsAmount);
+}
+
+TEST_F(GiftBoxTest, DecliningPaysNothingAndTheNextBoxIsAwaited) {
+    Player().SetGold(0);
+    const int diamonds = Player().Diamonds();
+    OfferBigReward(Type::Gold);
+    PopupManager::Instance()->GetVisiblePopup<Popup_GiftBox>()->DeclineButtonClicked();
+    AdvertWatched();
+    RunSeconds(3);
+    EXPECT_EQ(Player().Gold(), 0);
+    EXPECT_EQ(Player().Diamonds(), diamonds);
+    EXPECT_EQ(GiftBox::CurrentStatus(), Status::WaitForSpawn);
+
+    // A tap while the box waits is nothing.
+    Box().BoxTouched();
+    EXPECT_EQ(GiftBox::CurrentStatus(), Status::WaitForSpawn);
+}
+
+}  // namespace
+}  // namespace Game
