@@ -16,6 +16,7 @@ vec3 Excess(vec3 color) {
 }
 
 void main() {
+    float alpha = 1.0;
 #if defined(GATHER)
     vec3 color = Excess(Source(vec2(-1, -1))) + Excess(Source(vec2(1, -1)));
     color += Excess(Source(vec2(-1, 1))) + Excess(Source(vec2(1, 1)));
@@ -26,12 +27,14 @@ void main() {
     color += (Source(vec2(3.231)) + Source(vec2(-3.231))) * 0.07;
 #else
 #ifdef SAME_SIZE
-    vec3 color = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0).rgb;
+    vec4 source = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0);
 #else
-    vec3 color = Source(vec2(0.0));
+    vec4 source = texture(uSource, vUv);
 #endif
-    color += texture(uGlow, vUv).rgb * (1.0 - color);
+    // Colours are premultiplied, so where the source is clear the glow adds to what lies below it.
+    vec3 color = source.rgb + texture(uGlow, vUv).rgb * (1.0 - source.rgb);
+    alpha = source.a;
 #endif
-    fragColor = vec4(color, 1.0);
+    fragColor = vec4(color, alpha);
 }
 #endif

@@ -105,7 +105,10 @@ void DrawWorld(RenderTarget& target) {
     RenderTarget& world = state->hasSmoothEdges ? state->smoothWorld : state->plainWorld;
     world.Resize(glm::round(Vec2(target.Size()) * state->renderScale));
     DrawCameras(cameras, world);
-    if (const std::vector<Ref<Bloom>> blooms = FindEnabled<Bloom>(); !blooms.empty())
+    std::vector<Ref<Bloom>> blooms = FindEnabled<Bloom>();
+    // Those of stages glow only there.
+    std::erase_if(blooms, [](const Ref<Bloom>& bloom) { return !bloom->Owner().Get<Camera>(); });
+    if (!blooms.empty())
         blooms.front()->Apply(world.Resolve(), target);
     else
         world.CopyTo(target);

@@ -1,6 +1,7 @@
 #include "Engine/UI/Stage.h"
 
 #include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Bloom.h"
 #include "Engine/Rendering/Painter.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/RectTransform.h"
@@ -29,7 +30,16 @@ void Stage::FillMesh(UiMesh& mesh) {
     RenderTarget& target = std::ranges::any_of(list.Items(), isSolid) ? solids : flats;
     target.Resize(glm::min(glm::round(rect.Size() * mesh.grid.rasterPerUnit), Screen::Size() * 2.0f));
     Painter::PaintAside(list, target);
-    mesh.AddRect(rect.GetRect(), {&target.Resolve()}, color, color);
+    Texture* picture = &target.Resolve();
+    if (const Ref<Bloom> bloom = Owner().Get<Bloom>(); bloom && bloom->IsEnabled()) {
+        RenderTarget* before = RenderTarget::Bound();
+        glowing.Resize(target.Size());
+        bloom->Apply(*picture, glowing);
+        picture = &glowing.Resolve();
+        if (before)
+            before->Bind();
+    }
+    mesh.AddRect(rect.GetRect(), {picture}, color, color);
 }
 
 View Stage::GetView() const {

@@ -8,7 +8,8 @@ namespace Engine {
 
 // Shows the models, particles and trails below its object, inside its rectangle and at its place in the UI. World
 // cameras pass them over. Its own camera looks straight at the rectangle, so whatever has a z of 0 appears where it
-// would as a graphic, and lengths are canvas units: a model wants a scale of some hundreds.
+// would as a graphic, and lengths are canvas units: a model wants a scale of some hundreds. An enabled Bloom on its own
+// object makes what it shows glow.
 class Stage : public Graphic {
 public:
     Stage() { raycastTarget = false; }
@@ -23,6 +24,7 @@ private:
     DrawList list;
     RenderTarget solids{RenderTarget::Kind::Multisampled};
     RenderTarget flats{RenderTarget::Kind::Color};  // cheaper, for when there are no edges to smooth
+    RenderTarget glowing{RenderTarget::Kind::Color};
 
     DESCRIBE(Stage, Graphic, fieldOfView)
 };

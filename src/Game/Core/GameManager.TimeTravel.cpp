@@ -91,6 +91,7 @@ void GameManager::TimeTravel() {
     onTimeTravel.Raise();
 }
 
+// Then the offer to jump some tiers ahead, once the milestones have been shown.
 void GameManager::OnTimeTravelWhiteOverlayCompleted() {
     if (timeTravelClaimedMetagoalRewards.empty())
         return Popup_TierSkip::Offer();

@@ -90,7 +90,6 @@ void GameManager::Init() {
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
     TLEManager::Instance()->Initialize();
-    PowerUpsManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
     CompensateForMetagoalUpdate();
@@ -110,6 +109,7 @@ void GameManager::Init() {
         Engine::Preferences::SetInt(GameParametersData::pp_tierSkipAdsNumber, -1);
     StartRoutine(CatchFocusLostDateTime());
     InitializeSystems();
+    PowerUpsManager::Instance()->Initialize();
 
     if (NeedsMetagoal2022())
         UpdateToMetagoal2022();

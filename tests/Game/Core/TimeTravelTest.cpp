@@ -7,6 +7,7 @@
 #include "Game/Meta/Metagoals/MetagoalRewardFlowPopup.h"
 #include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/Popups/TimeTravel/Popup_TimeTravel.h"
 #include "Game/UI/TimeTravel/Page_TimeTravel.h"
 #include "Game/World/TimeTravel/Greatstone.h"
@@ -99,14 +100,24 @@ TEST_F(TimeTravelTest, TwelveTapsOnTheStoneResetTheRunForItsTesseracts) {
     EXPECT_FALSE(Stone().IsShown());
     RunUntil([] { return PopupManager::Instance()->IsPopupVisible<MetagoalRewardFlowPopup>(); });
 
-    // Only the first time travel ever begins the daily features.
+    // Below the tier that calls for it, the tier-skip offer is declined at once, after the milestones.
+    int offersDeclined = 0;
+    Popup_TierSkip::onTierSkipPopupClosed.Add(&listener, [&offersDeclined](int adverts, const Base::BigInteger&) {
+        offersDeclined += adverts == -1 ? 1 : 0;
+    });
     PopupManager::Instance()->CloseAllPopups();
-    ReachTier(12);
+    RunUntil([] { return !PopupManager::Instance()->IsPopupVisible<MetagoalRewardFlowPopup>(); });
+    EXPECT_EQ(offersDeclined, 1);
+
+    // Only the first time travel ever begins the daily features.
+    ReachTier(10);
     StartAndWaitForTheStone();
     for (int tap = 0; tap < 12; ++tap)
         Tap();
     RunUntil([this] { return resets == 2; });
     EXPECT_EQ(daysBegun, 1);
+    // Nothing more was reached: straight to the offer.
+    RunUntil([&offersDeclined] { return offersDeclined == 2; });
 }
 
 TEST_F(TimeTravelTest, QuittingAtTheStoneShowsItAgainAndKeepsThePaidBonus) {

@@ -1,13 +1,15 @@
 #include "Game/Events/Backend/BackendEventsService.h"
 
+#include "Engine/Background.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time.h"
-#include "Game/Core/GameTest.h"
 #include "Game/Events/Backend/DirtyTLEOfflineDataFix.h"
 #include "Game/Events/Backend/EventsData.h"
 #include "Game/Events/HandFedContent.h"
 #include "Server/Service.h"
+#include "Services/Http/Exchange.h"
 #include "Services/Http/Http.h"
+#include "Services/Http/Reply.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,7 +26,7 @@ using testing::IsEmpty;
 
 namespace Http = Services::Http;
 
-struct BackendEventsServiceTest : GameTest {
+struct BackendEventsServiceTest : EventsTest {
     BackendEventsServiceTest() {
         BackendEventsService::onEventsUpdated.Add(&listener, [this] { ++updates; });
     }
@@ -32,20 +34,35 @@ struct BackendEventsServiceTest : GameTest {
     static BackendEventsService& Events() { return *BackendEventsService::Instance(); }
     static std::string OfflineCopy() { return Engine::Preferences::GetString(DirtyTLEOfflineDataFix::kPreferenceKey); }
 
-    // The game's server on loopback, with the test's content, and a guest's session to sign the requests with.
-    std::shared_ptr<Backend::HttpContentService> ServerContent() {
+    // A server on loopback with the test's content, which alone the network reaches, and a guest of it to sign the
+    // requests with.
+    std::shared_ptr<Backend::BackendContentService> ServerContent() {
         server.emplace(
             Server::Options{.stateFolder = serverState.Path(), .contentFolder = ORBIX_TESTS_DIR "/data/server-events"});
-        Http::SetTransport({});
+        Http::SetTransport([url = server->Url()](Http::Request request, Http::Completion done) {
+            if (!request.url.starts_with(url)) {
+                done({.error = "No network"});
+                return;
+            }
+            const auto response = std::make_shared<Http::Response>();
+            Engine::Background::Run([response, request] { *response = Http::Exchange(request); },
+                                    [response, done] { done(*response); });
+        });
         std::optional<Http::Response> guest;
         Http::Send({.url = server->Url() + "/basic/auth/guest", .method = "POST", .body = "{}"},
                    [&](const Http::Response& response) { guest = response; });
         RunUntil([&] { return guest.has_value(); });
         const std::string token = json::parse(guest->body).at("access_token");
-        return std::make_shared<Backend::HttpContentService>(
-            server->Url(), [token](Http::Request request, Backend::HttpContentService::Completion done) {
-                request.headers["Authorization"] = "Bearer " + token;
-                Http::Send(std::move(request), std::move(done));
+        return std::make_shared<Backend::BackendContentService>(
+            [url = server->Url(), token](std::string method, std::string path, std::string body,
+                                         std::function<void(const Services::Reply&)> done) {
+                Http::Send({.url = url + path,
+                            .method = std::move(method),
+                            .headers = {{"Authorization", "Bearer " + token}},
+                            .body = std::move(body)},
+                           [done = std::move(done)](const Http::Response& response) {
+                               done(Services::Reply::From(response));
+                           });
             });
     }
 
@@ -57,8 +74,10 @@ struct BackendEventsServiceTest : GameTest {
 TEST_F(BackendEventsServiceTest, TheServersEventsBecomeRecordsAnnouncedOnceInALaterFrame) {
     Testing::ExpectError("ERROR while resolving CustomTLEContent CustomTLEContent.smudged.");
     Testing::ExpectError("ERROR while resolving CustomTLEContent CustomTLEContent.hollow.");
-    EXPECT_FALSE(Events().IsInitialized());
-    Events().SetupBackend(ServerContent());
+    // Not a new player's first run, whose boot wipes the preferences.
+    Boot();
+    Quit();
+    BootWith(ServerContent());
     EXPECT_TRUE(Events().IsInitialized());
     RunUntil([&] { return updates > 0; });
     RunFrames(3);
@@ -121,22 +140,26 @@ TEST_F(BackendEventsServiceTest, TheServersEventsBecomeRecordsAnnouncedOnceInALa
 }
 
 TEST_F(BackendEventsServiceTest, AnOfflineStartRunsTheKeptEvent) {
-    const auto backend = std::make_shared<HandFedContent>();
+    Boot();
+    EXPECT_TRUE(Events().IsInitialized());
+    EXPECT_FALSE(Events().HasAnyEvent());
     const DateTime start(2027, 1, 4, 8);
     Engine::Preferences::SetString(DirtyTLEOfflineDataFix::kPreferenceKey,
                                    HandFedContent::Event("tides", start, 1, 10, 5).dump());
-    Events().SetupBackend(backend);
+    Quit();
+
+    Boot();
     ASSERT_TRUE(Events().HasAnyEvent());
     EXPECT_EQ(Events().GetEventEndTime("tides"), start.AddHours(16));
-    EXPECT_EQ(updates, 0);
-    RunFrames();
     EXPECT_EQ(updates, 1);
 }
 
 TEST_F(BackendEventsServiceTest, AnUnreadableCopyIsLoggedAndPassedOver) {
-    Testing::ExpectError("The offline copy is unreadable");
+    Boot();
     Engine::Preferences::SetString(DirtyTLEOfflineDataFix::kPreferenceKey, "{\"m_TLEId\": ");
-    Events().SetupBackend(std::make_shared<HandFedContent>());
+    Quit();
+    Testing::ExpectError("The offline copy is unreadable");
+    Boot();
     EXPECT_TRUE(Events().IsInitialized());
     EXPECT_FALSE(Events().HasAnyEvent());
 }
@@ -144,7 +167,7 @@ TEST_F(BackendEventsServiceTest, AnUnreadableCopyIsLoggedAndPassedOver) {
 TEST_F(BackendEventsServiceTest, AnEventThatCannotBeReadLeavesTheGoodRecordAndItsCopy) {
     Testing::ExpectError("ERROR while resolving CustomTLEContent CustomTLEContent.tides.");
     const auto backend = std::make_shared<HandFedContent>();
-    Events().SetupBackend(backend);
+    BootWith(backend);
     const json good = HandFedContent::Event("tides", DateTime(2027, 1, 4, 8), 1, 10, 5);
     backend->Publish("CustomTLEContent.tides", good);
     const std::string kept = OfflineCopy();
@@ -174,7 +197,7 @@ TEST_F(BackendEventsServiceTest, AListenerThatThrowsIsLoggedAndNotHeardAgain) {
         throw Base::InvalidOperationError("sunk");
     });
     const auto backend = std::make_shared<HandFedContent>();
-    Events().SetupBackend(backend);
+    BootWith(backend);
     backend->Publish("CustomTLEContent.tides", HandFedContent::Event("tides", DateTime(2027, 1, 4, 8), 1, 1, 1));
     backend->Publish("CustomTLEContent.reef", HandFedContent::Event("reef", DateTime(2027, 1, 4, 8), 1, 1, 1));
     RunFrames(3);

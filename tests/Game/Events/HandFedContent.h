@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Base/DateTime.h"
+#include "Game/Core/ProgramTest.h"
 #include "Game/Events/Backend/BackendContent.h"
+#include "Game/Events/Backend/BackendEventsService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +57,22 @@ private:
     std::vector<ManifestListener> listeners;
     std::map<std::string, nlohmann::json> objects;
     Backend::ContentManifest manifest;
+};
+
+// The game, booted with `content` in place of the backend's: the events service is set up before the backend manager
+// could do it.
+class EventsTest : public ProgramTest {
+protected:
+    void BootWith(std::shared_ptr<Backend::IContentService> content) {
+        Launch();
+        RunFrames();
+        Backend::BackendEventsService::Instance()->SetupBackend(std::move(content));
+        RunUntil([] {
+            if (const auto agreement = Agreement(); agreement && !agreement->IsClosing())
+                agreement->Accept();
+            return Hub().GameInitialized();
+        });
+    }
 };
 
 }  // namespace Game

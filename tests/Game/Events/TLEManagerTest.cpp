@@ -2,7 +2,6 @@
 
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time.h"
-#include "Game/Core/GameTest.h"
 #include "Game/Events/Backend/BackendEventsService.h"
 #include "Game/Events/HandFedContent.h"
 #include "Game/Events/TLE_FTUEevents.h"
@@ -20,10 +19,10 @@ using testing::IsEmpty;
 
 namespace Http = Services::Http;
 
-class TLEManagerTest : public GameTest {
+class TLEManagerTest : public EventsTest {
 protected:
     TLEManagerTest() {
-        Backend::BackendEventsService::Instance()->SetupBackend(backend);
+        BootWith(backend);
         Listen();
     }
 

@@ -1,3 +1,4 @@
+#include "Base/DateTime.h"
 #include "Engine/Host/Browser.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Controls/Slider.h"
@@ -89,6 +90,12 @@ TEST_F(SettingsTest, TheSliderLetsGoAtTheNearestLevelWithHalvesToTheEvenOne) {
         EXPECT_EQ(GameParametersData::Quality(), quality) << value;
         EXPECT_EQ(slider.Value(), static_cast<float>(quality)) << value;
     }
+}
+
+TEST(SettingsTextTest, TheLastSaveLineWritesItsNumbersWithoutLeadingZeros) {
+    EXPECT_EQ(Popup_Settings::SaveDateText("On %date% at %timer%.", Base::DateTime(2024, 3, 5, 9, 5, 7)),
+              "On 2024/3/5 at 9:5:7.");
+    EXPECT_EQ(Popup_Settings::SaveDateText("%timer%", Base::DateTime(2031, 12, 31, 23, 59, 58)), "23:59:58");
 }
 
 }  // namespace

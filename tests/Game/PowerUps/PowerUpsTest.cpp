@@ -1,13 +1,17 @@
 #include "Engine/Time.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/Pointer.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Pets/PetData.h"
+#include "Game/Pets/PetEffectsManager.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/PowerUps/PowerUpKinds.h"
 #include "Game/PowerUps/PowerUpRules.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/TempBoostsManager.h"
+#include "Game/UI/PowerUps/UI_Button_PowerUpSlot.h"
 #include "Game/World/WorldManager.h"
 
 namespace Game {
@@ -149,6 +153,26 @@ TEST_F(PowerUpsTest, SkipsEndTheCooldownAndAdvertsStopAtTwoADay) {
     EXPECT_THAT(heard, ElementsAre("ended", "ended", "ended", "available"));
 }
 
+TEST_F(PowerUpsTest, ThePetsSetOffAUsablePowerUpWithoutItsCooldown) {
+    std::vector<std::string> heard;
+    PowerUpsManager::onPowerUpBecomeAvailable.Add(&listener, [&] { heard.push_back("available"); });
+    PowerUpsManager::onPowerUpEndCooldown.Add(&listener, [&] { heard.push_back("ended"); });
+    // Nothing is usable: nothing starts.
+    PetEffectsManager::onPowerUpSelfTriggered.Raise();
+    EXPECT_FALSE(Manager().AnyPowerUpRunning());
+
+    PowerUp& swipe = Get(PowerUpID::ThunderSwipe);
+    Manager().UnlockPowerUp(swipe);
+    PetEffectsManager::onPowerUpSelfTriggered.Raise();
+    EXPECT_TRUE(Manager().IsRunning(swipe));
+    EXPECT_TRUE(swipe.CooldownNeedsToBeSkipped());
+    StepUntil(swipe, State::InCooldown);
+    RunFrames(2);
+    EXPECT_EQ(swipe.State(), State::Available);
+    EXPECT_THAT(heard, ElementsAre("ended"));
+    EXPECT_EQ(Statistics().PowerUpsCooldownSkipped(), 1);
+}
+
 TEST_F(PowerUpsTest, ATimeTravelCancelsARunAndItsBoost) {
     PowerUp& gold = Get(PowerUpID::GoldenTouch);
     std::vector<std::string> heard;
@@ -163,6 +187,45 @@ TEST_F(PowerUpsTest, ATimeTravelCancelsARunAndItsBoost) {
     EXPECT_FALSE(Manager().AnyPowerUpRunning());
     StepUntil(gold, State::InCooldown);
     EXPECT_THAT(heard, ElementsAre("gold_boost_start", "canceled"));
+}
+
+TEST_F(PowerUpsTest, AHeldSlotDescribesItsPowerUpAndOnlyALiftOverItUsesIt) {
+    const auto slot = [](PowerUpID id) -> Engine::PressHandler& {
+        for (const auto& button : Engine::Scene::FindAll<UI_Button_PowerUpSlot>()) {
+            if (static_cast<int>(button->SlotIndexType()) == static_cast<int>(id))
+                return *button;
+        }
+        throw std::runtime_error("No such slot.");
+    };
+    const auto description = [] {
+        for (const auto& label : Engine::Scene::FindAll<Engine::Label>()) {
+            if (label->Owner().Name() == "descriptionText" && label->Owner().IsActiveInHierarchy())
+                return std::string(label->PlainText());
+        }
+        return std::string();
+    };
+    PowerUp& comet = Get(PowerUpID::Meteor);
+    Manager().UnlockPowerUp(comet);
+    const Engine::PointerEvent press;
+
+    slot(PowerUpID::Meteor).OnPointerDown(press);
+    RunSeconds(0.5);
+    EXPECT_EQ(description(), "");
+    RunSeconds(0.6);
+    EXPECT_EQ(description(), comet.Description());
+    slot(PowerUpID::Meteor).OnPointerUp(press);
+    EXPECT_EQ(description(), "");
+    EXPECT_TRUE(Manager().IsRunning(comet));
+
+    // Slid off before the lift: nothing but the description goes.
+    PowerUp& swipe = Get(PowerUpID::ThunderSwipe);
+    Manager().UnlockPowerUp(swipe);
+    slot(PowerUpID::ThunderSwipe).OnPointerDown(press);
+    RunSeconds(1.1);
+    slot(PowerUpID::ThunderSwipe).OnPointerExit(press);
+    slot(PowerUpID::ThunderSwipe).OnPointerUp(press);
+    EXPECT_EQ(description(), "");
+    EXPECT_FALSE(Manager().IsRunning(swipe));
 }
 
 TEST_F(PowerUpsTest, BoostsStartExtendUpToTheMostAndRunOnAcrossARestart) {

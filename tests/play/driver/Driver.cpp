@@ -19,6 +19,8 @@ public:
         if (isVerbose || level != Base::Log::Level::Info)
             next->Write(level, message);
         const std::scoped_lock lock(mutex);
+        if (lines.size() < kMostLines)
+            lines.emplace_back(message);
         const auto isHeld = [&](const std::string& text) { return Base::Contains(message, text); };
         if (level == Base::Log::Level::Error && !first && std::ranges::none_of(allowed, isHeld))
             first = message;
@@ -29,6 +31,9 @@ public:
     std::mutex mutex;
     std::vector<std::string> allowed;
     std::optional<std::string> first;
+    // All of this process's log, for `logged`.
+    static constexpr size_t kMostLines = 200'000;
+    std::vector<std::string> lines;
 };
 
 namespace {
@@ -102,6 +107,11 @@ bool Driver::Holds(Arguments condition) {
 void Driver::AllowError(std::string text) {
     const std::scoped_lock lock(errors->mutex);
     errors->allowed.push_back(std::move(text));
+}
+
+bool Driver::HasLogged(std::string_view text) const {
+    const std::scoped_lock lock(errors->mutex);
+    return std::ranges::any_of(errors->lines, [&](const std::string& line) { return Base::Contains(line, text); });
 }
 
 void Driver::RequireCleanLog() const {

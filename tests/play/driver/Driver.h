@@ -32,6 +32,8 @@ public:
     bool Holds(Arguments condition);
 
     void AllowError(std::string text);
+    // Whether a line of this process's log holds `text`.
+    bool HasLogged(std::string_view text) const;
     void Quit();
     // Takes the scene down. No frame may run after this.
     void Close() { runtime.reset(); }

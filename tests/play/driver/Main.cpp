@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <list>
 
 namespace Play {
 namespace {
@@ -38,6 +39,7 @@ struct Handover {
     size_t nextLine;
     Base::DateTime now;
     bool goesOn;
+    bool movesComputer;
 };
 
 Options ReadOptions(std::span<char*> words) {
@@ -87,7 +89,10 @@ void Boot(Driver& driver, std::span<const Line> lines, size_t& next) {
 void RunStretch(Driver& driver, std::span<const Line> lines, Handover& handover) {
     size_t& next = handover.nextLine;
     Boot(driver, lines, next);
-    for (; next < lines.size() && lines[next].text != "restart" && lines[next].text != "crash"; ++next) {
+    const auto endsStretch = [](const Line& line) {
+        return line.text == "restart" || line.text == "crash" || line.text == "another-computer";
+    };
+    for (; next < lines.size() && !endsStretch(lines[next]); ++next) {
         driver.Execute(lines[next].text);
         driver.RequireCleanLog();
     }
@@ -100,7 +105,7 @@ void RunStretch(Driver& driver, std::span<const Line> lines, Handover& handover)
         driver.Close();
         driver.RequireCleanLog();
     }
-    handover = {next + 1, now, next < lines.size()};
+    handover = {next + 1, now, next < lines.size(), next < lines.size() && lines[next].text == "another-computer"};
     if (isCrash)
         raise(SIGKILL);
 }
@@ -119,6 +124,16 @@ int RunChild(const Options& options, std::span<const Line> lines, Handover& hand
     }
 }
 
+// The same player on another computer: an empty data folder, but the same backend (the game's own service keeps its
+// state in the data folder) and the same signed-in account, whose secrets are in the credentials.
+std::filesystem::path MoveToAnotherComputer(const std::filesystem::path& from, const Testing::TemporaryFolder& to) {
+    for (const char* shared : {"server", "credentials.dat", "credentials.key"}) {
+        if (std::filesystem::exists(from / shared))
+            std::filesystem::copy(from / shared, to / shared, std::filesystem::copy_options::recursive);
+    }
+    return to.Path();
+}
+
 int Supervise(Options options) {
     const std::vector<Line> lines = ReadScript(options.script);
     std::optional<Testing::TemporaryFolder> temporary;
@@ -132,6 +147,7 @@ int Supervise(Options options) {
         throw Base::Error("Cannot share memory: {}", std::strerror(errno));
     Handover& handover = *new (shared) Handover{};
 
+    std::list<Testing::TemporaryFolder> computers;
     int status = 0;
     do {
         handover.goesOn = false;
@@ -144,6 +160,8 @@ int Supervise(Options options) {
             status = 0;
         options.runtime.now = handover.now;
         ++*options.runtime.seed;
+        if (status == 0 && handover.movesComputer)
+            options.runtime.dataFolder = MoveToAnotherComputer(options.runtime.dataFolder, computers.emplace_back());
     } while (status == 0 && handover.goesOn);
 
     if (WIFSIGNALED(status)) {

@@ -10,7 +10,13 @@ void SetFault(Driver&, Arguments& arguments) {
     Services::Faults::Set(std::move(name), Services::Faults::Parse(arguments.Rest()));
 }
 
+// `expect logged AppPlatform Init Timed Out`: a line of this process's log holds the text.
+bool HasLogged(Driver& driver, Arguments& arguments) {
+    return driver.HasLogged(arguments.Rest());
+}
+
 AT_STARTUP(AddCommand("fault", SetFault));
+AT_STARTUP(AddCondition("logged", HasLogged));
 
 }  // namespace
 }  // namespace Play

@@ -385,6 +385,9 @@ Engine::Routine SaveManager::CheckAndCompareCloudSave(ResponseCallback responseC
     }
     Base::Log::Info("[SaveManager] StartCheckCloudSaveCoroutine called");
     const double deadline = Engine::Time::Elapsed() + loadSaveTimeoutSeconds;
+    // Another player may have signed in since the service was set up.
+    if (_isOnlineInit && !CloudService()->IsInitializedFor(CloudBackend::Current()->PlayerId()))
+        _isOnlineInit = false;
     if (!_isOnlineInit) {
         Base::Log::Info("[SaveManager] Setting up the backend for the cloud save");
         SetupBackend();
@@ -465,8 +468,11 @@ Engine::Routine SaveManager::CheckAndCompareCloudSave(ResponseCallback responseC
         },
         [self, check] {
             Hide(check->waiting);
-            if (self)
+            if (self) {
                 self->StartOrStopAutosave(false);
+                // The sign-out ends in a later frame; until then no upload may pass for this player's.
+                self->playerCloudSaveState = PlayerCloudSaveState::OFFLINE;
+            }
             if (const auto backend = CloudBackend::Current())
                 backend->SignOut();
             check->Answer(CloudSaveRequestResponse::USER_CHOICE_CANCEL);

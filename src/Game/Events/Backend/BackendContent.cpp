@@ -2,7 +2,8 @@
 
 #include "Base/Log.h"
 #include "Base/Reflection/Json.h"
-#include "Services/Http/Http.h"
+#include "Services/Backend/BackendApi.h"
+#include "Services/Http/Reply.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,27 +75,37 @@ std::string EncodePathStep(std::string_view step) {
 
 }  // namespace
 
-HttpContentService::HttpContentService(std::string baseUrl, Sender send)
-    : baseUrl(std::move(baseUrl)), send(std::move(send)) {}
+BackendContentService::Requester BackendContentService::Over(std::shared_ptr<Services::Backend::Api> api) {
+    return [api](std::string method, std::string path, std::string body, Services::Backend::Done done) {
+        api->Request(std::move(method), std::move(path), std::move(body), std::move(done));
+    };
+}
 
-void HttpContentService::SubscribeToManifest(ManifestListener listener) {
+void BackendContentService::SubscribeToManifest(ManifestListener listener) {
     listeners.push_back(std::move(listener));
     Refresh();
 }
 
-void HttpContentService::Refresh() {
-    std::weak_ptr<HttpContentService> self = weak_from_this();
-    send({.url = baseUrl + "/basic/content/manifest"}, [self](const Services::Http::Response& response) {
+void BackendContentService::Attach(Requester requester) {
+    request = std::move(requester);
+    Refresh();
+}
+
+void BackendContentService::Refresh() {
+    if (!request || listeners.empty())
+        return;
+    std::weak_ptr<BackendContentService> self = weak_from_this();
+    request("GET", "/basic/content/manifest", "", [self](const Services::Reply& reply) {
         const auto service = self.lock();
         if (!service)
             return;
-        if (response.Failed()) {
-            Base::Log::Warning("[BackendContent] The manifest did not come: {} {}", response.status, response.error);
+        if (!reply.Ok()) {
+            Base::Log::Warning("[BackendContent] The manifest did not come: {} {}", reply.status, reply.error);
             return;
         }
         try {
             ContentManifest manifest;
-            const json answer = json::parse(response.body);
+            const json answer = json::parse(reply.body);
             for (const json& entry : answer.at("entries"))
                 manifest.entries.push_back(ReadEntry(entry));
             service->Deliver(manifest);
@@ -104,35 +115,38 @@ void HttpContentService::Refresh() {
     });
 }
 
-void HttpContentService::Deliver(const ContentManifest& manifest) const {
+void BackendContentService::Deliver(const ContentManifest& manifest) const {
     // A listener may subscribe another.
     const std::vector<ManifestListener> current = listeners;
     for (const auto& listener : current)
         listener(manifest);
 }
 
-void HttpContentService::Resolve(const ContentEntry& entry, Resolved done) {
-    const std::string url = baseUrl + "/basic/content/objects/" + EncodePathStep(entry.contentId);
-    send({.url = url}, [entry, done = std::move(done)](const Services::Http::Response& response) {
-        if (response.Failed()) {
-            done(nullptr,
-                 fmt::format("{} {}", response.status, response.error.empty() ? response.body : response.error));
-            return;
-        }
-        try {
-            const json object = json::parse(response.body);
-            ContentEntry resolved = entry;
-            resolved.version = object.value("version", entry.version);
-            std::shared_ptr<ContentObject> content = ContentTypes::Create(resolved, object.at("properties"));
-            if (!content) {
-                done(nullptr, fmt::format("no class stands for {}", ContentTypes::TypeName(entry.contentId)));
-                return;
-            }
-            done(std::move(content), {});
-        } catch (const std::exception& error) {
-            done(nullptr, error.what());
-        }
-    });
+void BackendContentService::Resolve(const ContentEntry& entry, Resolved done) {
+    if (!request) {
+        done(nullptr, "the backend is offline");
+        return;
+    }
+    request("GET", "/basic/content/objects/" + EncodePathStep(entry.contentId), "",
+            [entry, done = std::move(done)](const Services::Reply& reply) {
+                if (!reply.Ok()) {
+                    done(nullptr, fmt::format("{} {}", reply.status, reply.error));
+                    return;
+                }
+                try {
+                    const json object = json::parse(reply.body);
+                    ContentEntry resolved = entry;
+                    resolved.version = object.value("version", entry.version);
+                    std::shared_ptr<ContentObject> content = ContentTypes::Create(resolved, object.at("properties"));
+                    if (!content) {
+                        done(nullptr, fmt::format("no class reads {}", ContentTypes::TypeName(entry.contentId)));
+                        return;
+                    }
+                    done(std::move(content), {});
+                } catch (const std::exception& error) {
+                    done(nullptr, error.what());
+                }
+            });
 }
 
 }  // namespace Game::Backend

@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
-namespace Services::Http {
-struct Request;
-struct Response;
-}  // namespace Services::Http
+namespace Services {
+struct Reply;
+namespace Backend {
+class Api;
+}
+}  // namespace Services
 
 // The backend's content service: published objects, listed in a manifest. A content id is its type's name, a dot
 // and its own name ("CustomTLEContent.tides").
@@ -67,24 +69,28 @@ public:
     virtual void Resolve(const ContentEntry& entry, Resolved done) = 0;
 };
 
-// The content routes of the game's server. Requests go through `send`, which signs them as the player.
-class HttpContentService : public IContentService, public std::enable_shared_from_this<HttpContentService> {
+// The content routes of the game's server, reached through the backend client's session. Until the backend is up it
+// has nobody to ask: listeners wait, and a resolve fails.
+class BackendContentService : public IContentService, public std::enable_shared_from_this<BackendContentService> {
 public:
-    using Completion = std::function<void(const Services::Http::Response&)>;
-    using Sender = std::function<void(Services::Http::Request request, Completion done)>;
+    // A request as the session's player, in the form of Services::Backend::Api::Request.
+    using Requester = std::function<void(std::string method, std::string path, std::string body,
+                                         std::function<void(const Services::Reply&)> done)>;
+    static Requester Over(std::shared_ptr<Services::Backend::Api> api);
 
-    HttpContentService(std::string baseUrl, Sender send);
+    explicit BackendContentService(Requester request = {}) : request(std::move(request)) {}
 
     void SubscribeToManifest(ManifestListener listener) override;
     void Resolve(const ContentEntry& entry, Resolved done) override;
-    // Fetches the manifest again and delivers it to the listeners. A failed fetch delivers nothing.
+    // The backend has come up: the listeners hear its manifest.
+    void Attach(Requester requester);
+    // Fetches the manifest again and delivers it. A failed fetch delivers nothing.
     void Refresh();
 
 private:
     void Deliver(const ContentManifest& manifest) const;
 
-    std::string baseUrl;
-    Sender send;
+    Requester request;
     std::vector<ManifestListener> listeners;
 };
 

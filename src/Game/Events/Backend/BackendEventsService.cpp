@@ -6,6 +6,7 @@
 #include "Game/Core/InternetCheckerManager.h"
 #include "Game/Events/Backend/BackendContent.h"
 #include "Game/Events/Backend/DirtyTLEOfflineDataFix.h"
+#include "Game/Online/Backend/BackendManager.h"
 
 namespace Game::Backend {
 
@@ -38,6 +39,34 @@ void BackendEventsService::Log(std::string_view text) const {
 void BackendEventsService::LogError(std::string_view text) const {
     if (m_LogErrorMessages)
         Base::Log::Error(text);
+}
+
+void BackendEventsService::OnEnable() {
+    BackendManager::onBackendInitialized.Add(this, &BackendEventsService::OnBackendInitialized);
+}
+
+void BackendEventsService::OnDisable() {
+    BackendManager::onBackendInitialized.Remove(this, &BackendEventsService::OnBackendInitialized);
+}
+
+Engine::Routine BackendEventsService::AwaitBackendManager() {
+    co_await Until([] {
+        const auto manager = BackendManager::Instance();
+        return !manager || manager->IsInitializedOrOffline();
+    });
+    const auto manager = BackendManager::Instance();
+    if (!manager || IsInitialized())
+        co_return;
+    const auto& api = manager->Api();
+    backendContent = std::make_shared<BackendContentService>(api ? BackendContentService::Over(api)
+                                                                 : BackendContentService::Requester());
+    SetupBackend(backendContent);
+}
+
+void BackendEventsService::OnBackendInitialized(std::shared_ptr<Services::Backend::Api> api) {
+    // Offline at the start, online now.
+    if (backendContent && api)
+        backendContent->Attach(BackendContentService::Over(std::move(api)));
 }
 
 void BackendEventsService::SetupBackend(std::shared_ptr<IContentService> api) {

@@ -6,8 +6,13 @@
 
 #include <memory>
 
+namespace Services::Backend {
+class Api;
+}
+
 namespace Game::Backend {
 
+class BackendContentService;
 class ContentObject;
 class IContentService;
 struct ContentEntry;
@@ -16,7 +21,7 @@ struct ContentManifest;
 // Collects the scheduled contents of the backend (the time-limited event and the shop's offers) into one record an
 // id. It keeps the event's content in the preferences, so that the event runs on when the game starts offline, and
 // holds back contents meant for the B side of a test until the player's side is known. It tells the game in the
-// frame after a delivery. The backend manager hands it the content service once.
+// frame after a delivery. It is set up once, when the backend manager is up or offline; a test may set it up first.
 class BackendEventsService : public Hollowpine::Singleton<BackendEventsService> {
 public:
     static inline Base::Event<> onEventsUpdated;
@@ -51,7 +56,13 @@ public:
     bool m_LogErrorMessages = true;
 
 private:
+    void Start() override { StartRoutine(AwaitBackendManager()); }
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+    // Once the backend manager is up or offline, the service sets itself up over the backend's content.
+    Engine::Routine AwaitBackendManager();
+    void OnBackendInitialized(std::shared_ptr<Services::Backend::Api> api);
 
     const EventsData::TLEData& Event(std::string_view id) const { return m_EventsData.GetExistingEvent(id); }
     void OnManifest(const ContentManifest& manifest);
@@ -64,6 +75,7 @@ private:
 
     bool m_FireOnEventsUpdatedScheduled = false;
     std::shared_ptr<IContentService> m_BackendAPI;
+    std::shared_ptr<BackendContentService> backendContent;  // when it is the one in use
     EventsData m_EventsData;
     std::vector<std::shared_ptr<ICustomTLEContent>> m_ListEventsDataBSide;
 

@@ -4,6 +4,7 @@
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Pets/PetGameData.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RunesList.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/World/Biomes/BiomesList.h"
@@ -61,12 +62,24 @@ Description DescribeBiome(int biomeID) {
     return Headed(biome->BiomeName(), effect);
 }
 
+Description DescribePowerUp(PowerUpID id) {
+    // The power-ups are the scene's: without the game running there is nothing to say.
+    const auto manager = PowerUpsManager::Instance();
+    if (!manager)
+        return std::nullopt;
+    const auto powerUp = manager->GetPowerUp(id);
+    if (!powerUp)
+        return Unknown("power-up", static_cast<int>(id));
+    return Headed(powerUp->DisplayName(), powerUp->Description());
+}
+
 Description Describe(const MetaReward& reward, const MetagoalProgression& progression) {
     using enum MetaRewardType;
     switch (reward.RewardType()) {
     case UnlockPet: return DescribePet(reward);
     case DailyShopDealSlot: return fmt::format("<size=125%>{}</size>", progression.UnlockDailyDeal());
     case UnlockRune: return DescribeRune(static_cast<int>(reward.RuneStat()));
+    case UnlockPowerUp: return DescribePowerUp(reward.PowerUp());
     case UnlockBiome: return DescribeBiome(reward.Index());
     default: return std::nullopt;
     }

@@ -58,6 +58,13 @@ void AdsManager::OnPageIndexChanged(int index) {
         CheckForNewRewardedAd(false);
 }
 
+// A gift box that lands in the world asks for no video: an attempt that nobody started is not reported.
+void AdsManager::OnGiftBoxStatusChanged(bool isInTheWorld) {
+    Log::Info("OnGiftBoxStatusChanged !");
+    if (isInTheWorld)
+        CheckForNewRewardedAd(false);
+}
+
 void AdsManager::OnUIAdButtonClicked(AdType adType) {
     if (PlayerData::Instance()->AdsRemoved()) {
         ForceCollectRewardedAd(adType);

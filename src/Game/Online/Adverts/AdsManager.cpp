@@ -6,6 +6,7 @@
 #include "Game/Online/Adverts/UIAdButton.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/World/Boss/WorldCore.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Services/AppPlatform/RemoteConfig.h"
 
 namespace Game {
@@ -18,6 +19,8 @@ void AdsManager::OnEnable() {
     Log::Info("[AdsManager] OnEnable");
     UIAdButton::onUIAdButtonClicked.Add(this, &AdsManager::OnUIAdButtonClicked);
     PagesPanel::onPageIndexChanged.Add(this, &AdsManager::OnPageIndexChanged);
+    GiftBox::onStatusChanged.Add(
+        this, [this](GiftBox::Status status) { OnGiftBoxStatusChanged(status == GiftBox::Status::World); });
     WorldCore::onWorldCoreExplosion.Add(this, &AdsManager::OnWorldCoreExplosion);
 }
 
@@ -25,6 +28,7 @@ void AdsManager::OnDisable() {
     Log::Info("[AdsManager] OnDisable");
     UIAdButton::onUIAdButtonClicked.RemoveAll(this);
     PagesPanel::onPageIndexChanged.RemoveAll(this);
+    GiftBox::onStatusChanged.RemoveAll(this);
     WorldCore::onWorldCoreExplosion.RemoveAll(this);
 }
 

@@ -76,6 +76,7 @@ private:
     void ListenToRewardedVideos();
     void OnUIAdButtonClicked(AdType adType);
     void OnPageIndexChanged(int index);
+    void OnGiftBoxStatusChanged(bool isInTheWorld);
     void OnRewardedVideoClosed();
     void OnRewardedVideoShowFailed(int code, const std::string& description);
     void SayCouldNotBeLoaded() const;

@@ -1,10 +1,13 @@
 #include "Game/Popups/PowerUps/Popup_TemporaryAllBoost.h"
 
 #include "Base/Text.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"
@@ -14,12 +17,24 @@
 #include "Hollowpine/UI/EnhancedUI.h"
 #include "QZR/Localization/Localization.h"
 
+#include <cmath>
+
 namespace Game {
 
 using QZR::Localization;
 
 REGISTER(TempBoostDisplayItem)
+REGISTER(TempBoostShardDisplayItem)
 REGISTER(Popup_TemporaryAllBoost)
+
+namespace {
+
+// Up and back in a second, easing at both ends.
+float Float() {
+    return static_cast<float>(0.5 - 0.5 * std::cos(Engine::Time::Elapsed() * 3.14159265));
+}
+
+}  // namespace
 
 // ---- One boost ------------------------------------------------------------------------------------------------------
 
@@ -27,12 +42,27 @@ void TempBoostDisplayItem::OnEnable() {
     TempBoostsManager::onTempBoostEnabled.Add(this, &TempBoostDisplayItem::Refresh);
     TempBoostsManager::onTempBoostTimerRefreshed.Add(this, &TempBoostDisplayItem::Refresh);
     TempBoostsManager::onTempBoostDisabled.Add(this, &TempBoostDisplayItem::Refresh);
+    TempBoostsManager::onTempBoostDurationExtended.Add(this, &TempBoostDisplayItem::OnExtended);
 }
 
 void TempBoostDisplayItem::OnDisable() {
     TempBoostsManager::onTempBoostEnabled.RemoveAll(this);
     TempBoostsManager::onTempBoostTimerRefreshed.RemoveAll(this);
     TempBoostsManager::onTempBoostDisabled.RemoveAll(this);
+    TempBoostsManager::onTempBoostDurationExtended.RemoveAll(this);
+}
+
+void TempBoostDisplayItem::OnExtended(BoostType type) {
+    Refresh();
+    if (type == boostType && shineVFX)
+        shineVFX->Play();
+}
+
+void TempBoostDisplayItem::Update() {
+    if (effectMultiplicator) {
+        const bool running = TempBoostsManager::Instance()->Enabled(boostType);
+        effectMultiplicator->SetNudge({0, running ? effectMultiplicatorMovementAmplitude * Float() : 0});
+    }
 }
 
 void TempBoostDisplayItem::Init() {
@@ -74,31 +104,65 @@ void TempBoostDisplayItem::FreeButtonClicked() {
     Refresh();
 }
 
-// ---- The popup ------------------------------------------------------------------------------------------------------
+// ---- The shard bonus ------------------------------------------------------------------------------------------------
 
-void Popup_TemporaryAllBoost::OnEnable() {
-    Popup::OnEnable();
-    TempBoostsManager::onTempBoostEnabled.Add(this, &Popup_TemporaryAllBoost::RefreshShards);
-    TempBoostsManager::onTempBoostDisabled.Add(this, &Popup_TemporaryAllBoost::RefreshShards);
+void TempBoostShardDisplayItem::OnEnable() {
+    TempBoostsManager::onTempBoostEnabled.Add(this, &TempBoostShardDisplayItem::OnEnabled);
+    TempBoostsManager::onTempBoostDisabled.Add(this, &TempBoostShardDisplayItem::OnDisabled);
 }
 
-void Popup_TemporaryAllBoost::OnDisable() {
-    Popup::OnDisable();
+void TempBoostShardDisplayItem::OnDisable() {
     TempBoostsManager::onTempBoostEnabled.RemoveAll(this);
     TempBoostsManager::onTempBoostDisabled.RemoveAll(this);
 }
 
+void TempBoostShardDisplayItem::Init() {
+    vfxHasBeenPlayed = TempBoostsManager::Instance()->AllBoostEnabled();
+    Refresh();
+}
+
+void TempBoostShardDisplayItem::Refresh() {
+    const bool both = TempBoostsManager::Instance()->AllBoostEnabled();
+    for (const auto& image : images)
+        image->SetColor(both ? enabledColor : disabledColor);
+    godrays->Owner().SetActive(both);
+}
+
+void TempBoostShardDisplayItem::OnEnabled() {
+    Refresh();
+    if (vfxHasBeenPlayed || !TempBoostsManager::Instance()->AllBoostEnabled())
+        return;
+    vfxHasBeenPlayed = true;
+    punch = 0;
+    if (shineVFX)
+        shineVFX->Play();
+}
+
+void TempBoostShardDisplayItem::OnDisabled() {
+    Refresh();
+    vfxHasBeenPlayed = false;
+    punch = 1;
+    imageInner->Owner().SetLocalScale(Base::Vec3(1));
+}
+
+void TempBoostShardDisplayItem::Update() {
+    if (!godrays->Owner().IsActiveInHierarchy())
+        return;
+    // The rays turn once every ten seconds; the shard swells as the pair starts, and settles.
+    godrays->Owner().SetLocalEulerAngles({0, 0, static_cast<float>(std::fmod(Engine::Time::Elapsed() * 36, 360.0))});
+    if (punch < 1) {
+        punch = std::min(1.0f, punch + Engine::Time::Delta() / 0.5f);
+        const float swell = innerImageScaleMax * std::sin(punch * 3.14159265f) * (1 - punch);
+        imageInner->Owner().SetLocalScale(Base::Vec3(1 + swell));
+    }
+}
+
+// ---- The popup ------------------------------------------------------------------------------------------------------
+
 void Popup_TemporaryAllBoost::Init() {
     for (const auto& item : boostItems)
         item->Init();
-    RefreshShards();
-}
-
-void Popup_TemporaryAllBoost::RefreshShards() {
-    const bool both = TempBoostsManager::Instance()->AllBoostEnabled();
-    for (const auto& image : shardImages)
-        image->SetColor(both ? enabledColor : disabledColor);
-    godrays->SetActive(both);
+    shardDisplay->Init();
 }
 
 void Popup_TemporaryAllBoost::CloseButtonClicked() {

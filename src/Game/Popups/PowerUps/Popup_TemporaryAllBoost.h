@@ -16,11 +16,16 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     void Refresh();
+    void OnExtended(BoostType type);
     void FreeButtonClicked();
 
     BoostType boostType = BoostType::Gold;
     std::vector<Engine::Ref<Engine::Image>> images;
+    Engine::OptionalRef<Engine::ParticleSystem> shineVFX;            // at each start or extension
+    Engine::OptionalRef<Engine::RectTransform> effectMultiplicator;  // floats while the boost runs
+    float effectMultiplicatorMovementAmplitude = 10;
     Engine::Ref<Engine::Label> timerText;
     Engine::Ref<UIAdButton> adButton;
     Engine::Ref<Engine::CanvasGroup> adButtonCanvasGroup;
@@ -32,9 +37,36 @@ private:
     std::string activateKeyID;
     std::string extendKeyID;
 
-    DESCRIBE(TempBoostDisplayItem, Engine::Behaviour, boostType, images, timerText, adButton, adButtonCanvasGroup,
-             buttonText, freeButton, enabledColor, disabledColor, minutesKeyID, activateKeyID, extendKeyID,
-             FreeButtonClicked)
+    DESCRIBE(TempBoostDisplayItem, Engine::Behaviour, boostType, images, shineVFX, effectMultiplicator,
+             effectMultiplicatorMovementAmplitude, timerText, adButton, adButtonCanvasGroup, buttonText, freeButton,
+             enabledColor, disabledColor, minutesKeyID, activateKeyID, extendKeyID, FreeButtonClicked)
+};
+
+// The shard bonus of the pair: lit, with turning rays, while both boosts run.
+class TempBoostShardDisplayItem : public Engine::Behaviour {
+public:
+    void Init();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void Refresh();
+    void OnEnabled();
+    void OnDisabled();
+
+    std::vector<Engine::Ref<Engine::Image>> images;
+    Base::Color enabledColor;
+    Base::Color disabledColor;
+    Engine::OptionalRef<Engine::ParticleSystem> shineVFX;
+    Engine::Ref<Engine::RectTransform> godrays;
+    Engine::Ref<Engine::RectTransform> imageInner;
+    float innerImageScaleMax = 0.4f;
+    bool vfxHasBeenPlayed = false;
+    float punch = 1;  // what is left of the inner image's punch
+
+    DESCRIBE(TempBoostShardDisplayItem, Engine::Behaviour, images, enabledColor, disabledColor, shineVFX, godrays,
+             imageInner, innerImageScaleMax)
 };
 
 // Both boosts side by side, and the shard bonus that comes with the pair.
@@ -45,17 +77,10 @@ public:
     void CloseButtonClicked() override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void RefreshShards();
-
     std::vector<Engine::Ref<TempBoostDisplayItem>> boostItems;
-    std::vector<Engine::Ref<Engine::Image>> shardImages;
-    Engine::Ref<Engine::SceneObject> godrays;
-    Base::Color enabledColor;
-    Base::Color disabledColor;
+    Engine::Ref<TempBoostShardDisplayItem> shardDisplay;
 
-    DESCRIBE(Popup_TemporaryAllBoost, Popup, boostItems, shardImages, godrays, enabledColor, disabledColor)
+    DESCRIBE(Popup_TemporaryAllBoost, Popup, boostItems, shardDisplay)
 };
 
 }  // namespace Game

@@ -15,6 +15,8 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/Saving/SaveManager.h"
+#include "Game/Online/AuthentificationManager.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Settings/UISocialButton.h"
 #include "Game/Popups/System/Popup_Credit.h"
@@ -47,6 +49,8 @@ AudioManager_Orbix& Audio() {
 void Popup_Settings::ShowPopup(bool forceAnimation) {
     StopListening();
     EnhancedToggle::onToggleChanged.Add(this, &Popup_Settings::OnToggleChanged);
+    SaveManager::onSavedGame.Add(this, &Popup_Settings::RefreshLatestSaveText);
+    AuthentificationManager::updateOnlineConnected.Add(this, &Popup_Settings::RefreshLoginButtons);
     PlayerData::onFacebookRewardClaimed.Add(this, [this] { RefreshSocialButton(SocialMedia::Facebook); });
     PlayerData::onTwitterRewardClaimed.Add(this, [this] { RefreshSocialButton(SocialMedia::Twitter); });
     PlayerData::onInstagramRewardClaimed.Add(this, [this] { RefreshSocialButton(SocialMedia::Instagram); });
@@ -64,6 +68,8 @@ void Popup_Settings::HidePopup() {
 
 void Popup_Settings::StopListening() {
     EnhancedToggle::onToggleChanged.RemoveAll(this);
+    SaveManager::onSavedGame.RemoveAll(this);
+    AuthentificationManager::updateOnlineConnected.RemoveAll(this);
     PlayerData::onFacebookRewardClaimed.RemoveAll(this);
     PlayerData::onTwitterRewardClaimed.RemoveAll(this);
     PlayerData::onInstagramRewardClaimed.RemoveAll(this);
@@ -83,6 +89,7 @@ void Popup_Settings::Initialize() {
     RefreshFillDotVisibility();
     SetQuality(GameParametersData::Quality(), true);
     RefreshSocialButtons();
+    RefreshLoginButtons();
     gameVersionValueText->SetText(std::string(Base::Version()));
 
     cheatsLayout->SetActive(false);
@@ -177,7 +184,7 @@ void Popup_Settings::EndDragQualitySlider() {
 }
 
 void Popup_Settings::RefreshFillDotVisibility() {
-    sliderFillDot02->SetActive(qualitySlider->Value() >= 1 && !GameParametersData::BatterySavingEnabled());
+    sliderFillDot02->SetActive(qualitySlider->Value() >= 1);
 }
 
 void Popup_Settings::OnLocalizationChanged() {
@@ -192,6 +199,7 @@ void Popup_Settings::RefreshLocalizationTexts() {
         buttonLanguageText->SetText(Localization::Localize(name->key));
     SetQuality(GameParametersData::Quality(), true);
     diamondsEarnedLocaText = Localization::Localize(diamondsEarnedKeyID);
+    RefreshLatestSaveText();
 }
 
 void Popup_Settings::LanguageButtonClicked() {

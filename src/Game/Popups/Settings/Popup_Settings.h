@@ -9,12 +9,17 @@ class ScrollView;
 class Slider;
 }  // namespace Engine
 
+namespace Base {
+class DateTime;
+}
+
 namespace Hollowpine {
 class EnhancedToggle;
 }
 
 namespace Game {
 
+class Popup_Waiting;
 class UISocialButton;
 
 // The key of a language's name, as the language button shows it.
@@ -53,6 +58,20 @@ public:
 
     int NumberOfClick() const { return numberOfClick; }
 
+    // The account and the cloud copy of the save.
+    void RefreshLoginButtons();
+    void RefreshLatestSaveText();
+    void UpdateDeviceID();
+    void CopyDeviceIDToClipboard();
+    void ConnectWithGoogle();
+    void DisconnectAllLoginAnonymously();
+    void ManualSave();
+    void ManualLoad();
+    void DataDeleteRequest();
+    void PopupWaitingTimeoutCallback();
+    // The pattern's "%date%" as 2024/3/5 and its "%timer%" as 9:5:7.
+    static std::string SaveDateText(std::string_view pattern, const Base::DateTime& time);
+
 protected:
     void OnLocalizationChanged() override;
 
@@ -70,6 +89,10 @@ private:
     void DisableQualitySlider();
     void EnableQualitySlider();
     static void PaintIcon(Engine::Image& icon, bool isOn);
+
+    Engine::Routine SignIn();
+    void LoadFromCloud();
+    Popup_Waiting& OpenWaiting(const std::string& key);
 
     Engine::Routine ResetClicksAfterASecond();
     Engine::Routine ExecuteInSeconds(float seconds, std::function<void()> callback);
@@ -106,6 +129,14 @@ private:
     Engine::Ref<UISocialButton> socialButtonYoutube;
     Engine::Ref<Engine::Button> spamCreditButton;
     Engine::Ref<Engine::SceneObject> cheatsLayout;
+    Engine::Ref<Engine::Label> deviceIDText;
+    Engine::Ref<Engine::Label> deviceIDValueText;
+    Engine::Ref<Engine::Button> deviceIDButton;
+    Engine::Ref<Engine::Label> latestSaveText;
+    Engine::Ref<Engine::SceneObject> cloudSaveButtons;
+    Engine::Ref<Engine::SceneObject> googleConnectedButton;
+    Engine::Ref<Engine::Button> googleDisconnectedButton;
+    Engine::Ref<Engine::Button> disconnectAllButton;
     float claimSocialRewardDelay = 2;
     float socialRewardButtonLockedDelay = 2;
 
@@ -114,20 +145,34 @@ private:
     std::string qualityMediumKeyID;
     std::string qualityHighKeyID;
     std::vector<LanguageNameKey> languageNameKeys;
+    std::string saveDateKeyID;
+    std::string connectingPopupWaitingKeyID;
+    std::string disconnectingPopupWaitingKeyID;
+    std::string deviceIDClipboardKeyID;
+    std::string disconnectSuccessKeyID;
+    std::string loginSuccessRetrievingDataKeyID;
+    std::string loginFailedKeyID;
+    std::string timeoutErrorRetrievingDataKeyID;
     std::string diamondsEarnedLocaText;
     Engine::Ref<Engine::Sprite> diamondIcon;
 
     int numberOfClick = 0;
     Engine::RoutineHandle clickWindow;
+    Engine::RoutineHandle signIn;
 
     DESCRIBE(Popup_Settings, Popup, scrollrect, gameVersionValueText, buttonLanguageText, musicIcon, musicToggle,
              soundsIcon, soundsToggle, giftBoxSoundCanvasGroup, giftBoxSoundIcon, giftBoxSoundToggle, notificationsIcon,
              notificationsToggle, qualityIcon, batteryToggle, qualityText, qualityDisabledText, qualitySlider,
              qualitySliderCanvasGroup, sliderFillDot02, socialButtonFacebook, socialButtonTwitter,
              socialButtonInstagram, socialButtonDiscord, socialButtonYoutube, spamCreditButton, cheatsLayout,
-             claimSocialRewardDelay, socialRewardButtonLockedDelay, diamondsEarnedKeyID, qualityLowKeyID,
-             qualityMediumKeyID, qualityHighKeyID, languageNameKeys, diamondIcon, NumberOfClick, EndDragQualitySlider,
-             RefreshFillDotVisibility, LanguageButtonClicked, OnCreditButtonPressed)
+             deviceIDText, deviceIDValueText, deviceIDButton, latestSaveText, cloudSaveButtons, googleConnectedButton,
+             googleDisconnectedButton, disconnectAllButton, claimSocialRewardDelay, socialRewardButtonLockedDelay,
+             diamondsEarnedKeyID, qualityLowKeyID, qualityMediumKeyID, qualityHighKeyID, languageNameKeys,
+             saveDateKeyID, connectingPopupWaitingKeyID, disconnectingPopupWaitingKeyID, deviceIDClipboardKeyID,
+             disconnectSuccessKeyID, loginSuccessRetrievingDataKeyID, loginFailedKeyID, timeoutErrorRetrievingDataKeyID,
+             diamondIcon, NumberOfClick, EndDragQualitySlider, RefreshFillDotVisibility, LanguageButtonClicked,
+             OnCreditButtonPressed, CopyDeviceIDToClipboard, ConnectWithGoogle, DisconnectAllLoginAnonymously,
+             ManualSave, ManualLoad, DataDeleteRequest)
 };
 
 }  // namespace Game

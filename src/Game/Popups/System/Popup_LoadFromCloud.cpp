@@ -21,6 +21,11 @@ std::string Grouped(int64_t value) {
     return Hollowpine::SpaceSeparate(std::to_string(value));
 }
 
+// A player who never gave a name.
+std::string NameOrNone(std::string name) {
+    return name.empty() ? "- - -" : name;
+}
+
 std::string Tesseracts(const Base::BigInteger& amount) {
     return UIParameters::Instance()->GetBigIntegerDisplay().GetFullCleanDisplay(amount);
 }
@@ -32,7 +37,7 @@ REGISTER(Popup_LoadFromCloud)
 Popup_LoadFromCloud::Column Popup_LoadFromCloud::LocalColumn(Base::DateTime today) {
     const PlayerData& player = *PlayerData::Instance();
     const StatisticsData& statistics = *StatisticsData::Instance();
-    return {std::string(player.Username()),
+    return {NameOrNone(player.Username()),
             ShortDate(today),
             Hollowpine::EnhancedUI::SecondsToColonTimer(statistics.TotalPlayTime()),
             Grouped(statistics.HighestTierReached()),
@@ -48,11 +53,8 @@ Popup_LoadFromCloud::Column Popup_LoadFromCloud::CloudColumn(const DataInstance&
         return found ? *found : Base::Variant();
     };
     const auto number = [&](std::string_view key) { return BaseData::TryCastInt32(value(key), 0); };
-    std::string username = value("username").Is<std::string>() ? value("username").Get<std::string>() : "";
-    if (username.empty())
-        username = "- - -";
     const Base::Variant tesseracts = value("overallTesseractsEarned");
-    return {username,
+    return {NameOrNone(value("username").Is<std::string>() ? value("username").Get<std::string>() : ""),
             ShortDate(BaseData::TryParseSimpleDateTime(value("focusLostDateTime").ToString())),
             Hollowpine::EnhancedUI::SecondsToColonTimer(number("totalPlayTime")),
             Grouped(number("highestTierReached")),

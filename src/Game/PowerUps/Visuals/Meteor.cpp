@@ -1,6 +1,7 @@
 #include "Game/PowerUps/Visuals/Meteor.h"
 
 #include "Base/Maths.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scene/Scene.h"
@@ -72,6 +73,9 @@ void Meteor::OnPowerUpInUse(PowerUp& powerUp) {
 }
 
 Engine::Routine Meteor::Fall() {
+    // The fall comes from the same side of the sky however the player has turned the view.
+    if (const auto view = Engine::Scene::FindFirst<CameraBehaviour>())
+        Owner().SetRotation(view->Owner().Rotation());
     onMeteorSpawn.Raise(startPosition);
     onMeteorAnimLerp.Raise(0);
     float t = 0;
@@ -83,6 +87,8 @@ Engine::Routine Meteor::Fall() {
     SetOpacity(0);
     for (const auto& renderer : meshRenderers)
         renderer->SetVector("_Direction", Base::Vec4(-glm::normalize(startPosition), 0));
+    for (const auto& trail : trails)
+        trail->Play();
     while (t < duration) {
         co_await NextFrame{};
         const float delta = Engine::Time::Delta();
@@ -105,6 +111,8 @@ void Meteor::SetOpacity(float value) {
 void Meteor::Hide() {
     for (const auto& renderer : meshRenderers)
         renderer->SetEnabled(false);
+    for (const auto& trail : trails)
+        trail->Stop();
     onMeteorAnimLerp.Raise(0);
 }
 

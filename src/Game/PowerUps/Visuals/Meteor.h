@@ -33,6 +33,7 @@ private:
     void Hide();
 
     std::vector<Engine::Ref<Engine::MeshRenderer>> meshRenderers;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> trails;  // burn only while it falls
     Engine::Ref<Engine::SceneObject> anchor;
     Engine::Ref<Engine::SceneObject> meteor;
     Base::Vec3 startPosition{6, 14, 4};
@@ -46,7 +47,7 @@ private:
     int worldSize = 3;
     Engine::RoutineHandle fall;
 
-    DESCRIBE(Meteor, Engine::Behaviour, meshRenderers, anchor, meteor, startPosition, rotation, opacity,
+    DESCRIBE(Meteor, Engine::Behaviour, meshRenderers, trails, anchor, meteor, startPosition, rotation, opacity,
              opacityStartRevealTime, opacityRevealDuration, animCurve, defaultScale, useWorldScale)
 };
 

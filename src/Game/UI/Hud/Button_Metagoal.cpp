@@ -4,6 +4,7 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
@@ -20,6 +21,7 @@ void Button_Metagoal::OnEnable() {
     HideDot();
     GameManager::onGameLoaded.Add(this, &Button_Metagoal::OnGameLoaded);
     GameManager::onTimeTravel.Add(this, &Button_Metagoal::RefreshDot);
+    Popup_Metagoal::onMetagoalRewardClaimed.Add(this, [this](const MetagoalRewardData&) { RefreshDot(); });
     UI_FTUEMetagoal::onHideMetagoalInfo.Add(this, &Button_Metagoal::Show);
     StatisticsData::onHighestTierReachedChanged.Add(this, &Button_Metagoal::RefreshDot);
     StatisticsData::onStatisticsDataDeleted.Add(this, &Button_Metagoal::Hide);
@@ -29,6 +31,7 @@ void Button_Metagoal::OnEnable() {
 void Button_Metagoal::OnDisable() {
     GameManager::onGameLoaded.RemoveAll(this);
     GameManager::onTimeTravel.RemoveAll(this);
+    Popup_Metagoal::onMetagoalRewardClaimed.RemoveAll(this);
     UI_FTUEMetagoal::onHideMetagoalInfo.RemoveAll(this);
     StatisticsData::onHighestTierReachedChanged.RemoveAll(this);
     StatisticsData::onStatisticsDataDeleted.RemoveAll(this);

@@ -8,6 +8,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 
@@ -29,6 +30,9 @@ void PagesPanel::OnEnable() {
     GameManager::onGameLoaded.Add(this, &PagesPanel::OnGameLoaded);
     GameManager::onTimeTravelStarted.Add(this, &PagesPanel::OnTimeTravelStarted);
     GameManager::onTimeTravel.Add(this, &PagesPanel::CloseSilently);
+    // Milestones are collected by a time travel, so their claim leads to its page.
+    Popup_Metagoal::onMetagoalRewardClaimed.Add(
+        this, [this](const MetagoalRewardData&) { GoToPage(kTimeTravelPage, false); });
     PlayerData::onPlayerDataDeleted.Add(this, &PagesPanel::CloseSilently);
 }
 
@@ -38,6 +42,7 @@ void PagesPanel::OnDisable() {
     GameManager::onGameLoaded.RemoveAll(this);
     GameManager::onTimeTravelStarted.RemoveAll(this);
     GameManager::onTimeTravel.RemoveAll(this);
+    Popup_Metagoal::onMetagoalRewardClaimed.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
 }
 

@@ -8,11 +8,14 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/WorldData.h"
 #include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PowerUps/Popup_TemporaryAllBoost.h"
 #include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/UI/Tutorial/FTUE.h"
+#include "Game/UI/Tutorial/UIFocusArrow.h"
+#include "Game/World/WorldManager.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 #include "Hollowpine/UI/EnhancedUI.h"
 
@@ -38,6 +41,8 @@ void Button_TemporaryBoost::OnEnable() {
     TempBoostsManager::onTempBoostDisabled.Add(this, &Button_TemporaryBoost::Refresh);
     PlayerData::OnUpdateFTUEState.Add(this, &Button_TemporaryBoost::Refresh);
     FTUE::onTempBoostUnlock.Add(this, &Button_TemporaryBoost::Unlock);
+    FTUE::onFTUEStateChanged.Add(this, &Button_TemporaryBoost::OnFTUEStateChanged);
+    WorldManager::onWorldCreated.Add(this, &Button_TemporaryBoost::OnWorldCreated);
     if (GameManager::Instance()->GameInitialized())
         Refresh();
 }
@@ -50,6 +55,8 @@ void Button_TemporaryBoost::OnDisable() {
     TempBoostsManager::onTempBoostDisabled.RemoveAll(this);
     PlayerData::OnUpdateFTUEState.RemoveAll(this);
     FTUE::onTempBoostUnlock.RemoveAll(this);
+    FTUE::onFTUEStateChanged.RemoveAll(this);
+    WorldManager::onWorldCreated.RemoveAll(this);
 }
 
 void Button_TemporaryBoost::Refresh() {
@@ -57,6 +64,15 @@ void Button_TemporaryBoost::Refresh() {
     const FTUEState state = TutorialState();
     SetVisible(state > FTUEState::ReachTier6);
     arrowFrameNew->SetActive(state > FTUEState::ReachTier6 && state < FTUEState::ReachTier8);
+    RefreshFocusArrow();
+}
+
+void Button_TemporaryBoost::RefreshFocusArrow() {
+    if (!focusArrow)
+        return;
+    const bool shown =
+        TutorialState() == FTUEState::ActivateTempBoost && (isFTUEButton || !WorldData::Instance()->IsWorldBoss());
+    focusArrow->EnableForcedVisibility(shown);
 }
 
 void Button_TemporaryBoost::RefreshLook() {
@@ -112,12 +128,15 @@ void Button_TemporaryBoost::Unlock() {
         return;
     SetVisible(true);
     arrowFrameNew->SetActive(true);
+    RefreshFocusArrow();
     timerCanvasGroup->SetAlpha(0);
 }
 
 void Button_TemporaryBoost::Reset() {
     SetVisible(false);
     arrowFrameNew->SetActive(false);
+    if (focusArrow)
+        focusArrow->EnableForcedVisibility(false);
     unlocked = false;
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/UI/Controls/Button.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
 
 namespace Game {
@@ -38,7 +39,7 @@ void UI_FTUEMetagoal::Show() {
 }
 
 void UI_FTUEMetagoal::OpenMetagoalPopup() {
-    PopupManager::Instance()->OpenPopup(PopupTypeEnum::Popup_Metagoal);
+    PopupManager::Instance()->OpenPopup<Popup_Metagoal>().FTUEShow();
 }
 
 void UI_FTUEMetagoal::OnPopupClosed(Popup& popup) {

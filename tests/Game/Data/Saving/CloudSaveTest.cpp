@@ -162,14 +162,13 @@ TEST_F(CloudConflictTest, CancellingSignsOutAndUploadsNothing) {
     RunCloudSeconds(1);
     ASSERT_TRUE(ConflictPopup());
     ConflictPopup()->Cancel();
-    RunCloudSeconds(1);
-
     EXPECT_EQ(answer, Response::USER_CHOICE_CANCEL);
-    EXPECT_FALSE(backend->SignedIn());
+    // The boot saves as soon as it has the answer, before the sign-out has ended.
     bool saved = true;
     Saves().SaveAndSendToCloud([&](bool success) { saved = success; });
-    RunCloudSeconds(12);
     EXPECT_FALSE(saved);
+    RunCloudSeconds(12);
+    EXPECT_FALSE(backend->SignedIn());
     EXPECT_EQ(Manifest().dump(), cloudBefore);
     EXPECT_NE(PlayerData::Instance()->Diamonds(), 777);
 }

@@ -13,7 +13,7 @@ namespace Game {
 
 // A guest player of a real service on loopback, reached over HTTP with its token. A test may answer a request in
 // the server's place, or hold it back for ever.
-class LoopbackBackend : public CloudBackend {
+class LoopbackBackend : public CloudBackend, public std::enable_shared_from_this<LoopbackBackend> {
 public:
     using Intercept = std::function<std::optional<Reply>(const std::string& method, const std::string& target)>;
     // An intercepted reply with this status never comes.
@@ -24,7 +24,13 @@ public:
 
     bool SignedIn() const override { return signedIn; }
     int64_t PlayerId() const override { return id; }
-    void SignOut() override { signedIn = false; }
+    // As the game's, it ends in a later frame.
+    void SignOut() override {
+        Engine::Background::Post([self = weak_from_this()] {
+            if (const auto backend = self.lock())
+                backend->signedIn = false;
+        });
+    }
 
     void Request(std::string method, std::string path, std::string body, Completion done) override {
         Send(std::move(method), url + path, std::move(body), true, std::move(done));

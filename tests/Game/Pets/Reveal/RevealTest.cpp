@@ -1,6 +1,8 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
+#include "Engine/Rendering/Bloom.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Stage.h"
 #include "Game/Core/ProgramTest.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
 #include "Game/Pets/Reveal/PetsPopupSystem.h"
@@ -12,6 +14,7 @@
 #include "Game/Pets/Reveal/UI_EggAmountDisplay.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Popup_PaymentConfirmation.h"
 
 namespace Game {
 namespace {
@@ -85,6 +88,26 @@ TEST_F(PetReveal, TheEggSwitchSilencesOnlyWhatComesWithoutAChest) {
     EXPECT_FALSE(Popups().AnyPopupVisible());
     System().PlayEggsRewards({EggReward(Pet(0), 1)}, {Pet(0).GetSnapshot()}, 2);
     EXPECT_TRUE(Popups().IsPopupVisible<Popup_EggChestOpening>());
+}
+
+TEST_F(PetReveal, APetRewardGlowsFromItsOpeningUntilItStartsToClose) {
+    System().PlayEggsRewards({EggReward(Pet(0), 1)}, {Pet(0).GetSnapshot()});
+    Popup_Pet& popup = *Popups().GetVisiblePopup<Popup_Pet>();
+    const Engine::Bloom& glow = *popup.Owner().GetInChildren<Engine::Stage>()->Owner().Get<Engine::Bloom>();
+    EXPECT_FALSE(glow.IsEnabled());
+    RunSeconds(1);
+    EXPECT_TRUE(glow.IsEnabled());
+
+    // Another popup over it leaves it as it is.
+    Popups().OpenPopup<Popup_PaymentConfirmation>().Init(500);
+    RunSeconds(1);
+    EXPECT_TRUE(glow.IsEnabled());
+    Popups().GetVisiblePopup<Popup_PaymentConfirmation>()->HidePopup();
+    RunSeconds(1);
+    EXPECT_TRUE(glow.IsEnabled());
+
+    popup.HidePopup();
+    EXPECT_FALSE(glow.IsEnabled());
 }
 
 TEST_F(PetReveal, ARefusedLevelUpIsNotCelebrated) {

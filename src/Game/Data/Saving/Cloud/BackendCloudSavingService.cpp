@@ -16,6 +16,9 @@ std::filesystem::path BackendCloudSavingService::FolderOf(int64_t playerId) {
 void BackendCloudSavingService::Initialize(std::shared_ptr<CloudBackend> session, float pollingIntervalSeconds,
                                            std::function<void(bool success)> done) {
     backend = std::move(session);
+    playerId = backend->PlayerId();
+    isInitialized = false;
+    hasPendingUpload = false;
     isInitializing = true;
     const Engine::Ref<BackendCloudSavingService> self = this;
     CloudSaveTransfers::GetManifest(backend, true,
@@ -39,6 +42,7 @@ void BackendCloudSavingService::ReinitializeUserData(std::shared_ptr<CloudBacken
                                                      float pollingIntervalSeconds,
                                                      std::function<void(bool success)> done) {
     backend = std::move(session);
+    playerId = backend->PlayerId();
     hasPendingUpload = false;
     const Engine::Ref<BackendCloudSavingService> self = this;
     CloudSaveTransfers::CommitManifest(backend, {},
@@ -62,7 +66,7 @@ void BackendCloudSavingService::ReinitializeUserData(std::shared_ptr<CloudBacken
 Engine::Routine BackendCloudSavingService::Poll(float intervalSeconds) {
     while (true) {
         co_await Seconds(intervalSeconds);
-        if (!backend || !backend->SignedIn() || isUploading || isChecking)
+        if (!ServesSignedInPlayer() || isUploading || isChecking)
             continue;
         if (hasPendingUpload)
             Upload();
@@ -73,8 +77,12 @@ Engine::Routine BackendCloudSavingService::Poll(float intervalSeconds) {
 
 void BackendCloudSavingService::FilesWritten() {
     hasPendingUpload = true;
-    if (isInitialized && !isUploading && backend && backend->SignedIn())
+    if (isInitialized && !isUploading && ServesSignedInPlayer())
         Upload();
+}
+
+bool BackendCloudSavingService::ServesSignedInPlayer() const {
+    return backend && backend->SignedIn() && backend->PlayerId() == playerId;
 }
 
 std::vector<std::filesystem::path> BackendCloudSavingService::LocalFiles() const {
@@ -90,6 +98,8 @@ std::vector<std::filesystem::path> BackendCloudSavingService::LocalFiles() const
 
 void BackendCloudSavingService::Upload() {
     hasPendingUpload = false;
+    if (!ServesSignedInPlayer())
+        return;
     isUploading = true;
     const Engine::Ref<BackendCloudSavingService> self = this;
     CloudSaveTransfers::UploadFiles(backend, LocalFiles(), known,

@@ -16,9 +16,11 @@ public:
 
     // Each player has a folder of their own under the data folder.
     static std::filesystem::path FolderOf(int64_t playerId);
-    std::filesystem::path LocalFolder() const { return FolderOf(backend ? backend->PlayerId() : 0); }
+    std::filesystem::path LocalFolder() const { return FolderOf(playerId); }
     bool IsInitializing() const { return isInitializing; }
     bool IsInitialized() const { return isInitialized; }
+    // The service serves the player who was signed in when it was set up, and stands still for any other.
+    bool IsInitializedFor(int64_t player) const { return isInitialized && playerId == player; }
 
     // Makes sure that the player has a manifest, then polls. Answers on the main thread.
     void Initialize(std::shared_ptr<CloudBackend> backend, float pollingIntervalSeconds,
@@ -36,8 +38,10 @@ private:
     void Upload();
     void LookForUpdate();
     std::vector<std::filesystem::path> LocalFiles() const;
+    bool ServesSignedInPlayer() const;
 
     std::shared_ptr<CloudBackend> backend;
+    int64_t playerId = 0;
     CloudSaveTransfers::Manifest known;
     Engine::RoutineHandle polling;
     bool isInitializing = false;

@@ -2,6 +2,7 @@
 
 #include "Base/Reflection/Describe.h"
 #include "Engine/Runtime.h"
+#include "Game/Data/Saving/Cloud/GameCloudBackend.h"
 #include "Services/Http/Http.h"
 
 namespace Game {
@@ -28,6 +29,8 @@ void CloudBackend::Transfer(std::string method, std::string url, std::string bod
 }
 
 std::shared_ptr<CloudBackend> CloudBackend::Current() {
+    if (!current)
+        current = std::make_shared<GameCloudBackend>();
     return current;
 }
 

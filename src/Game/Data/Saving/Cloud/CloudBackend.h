@@ -24,11 +24,11 @@ public:
     virtual int64_t PlayerId() const = 0;
     // `path` is the backend's, such as "/basic/cloudsaving?playerId=1"; an empty body sends none.
     virtual void Request(std::string method, std::string path, std::string body, Completion done) = 0;
-    // To a whole address with no token: a pre-signed transfer of raw bytes.
+    // To a whole address with no token: a pre-signed transfer of raw bytes. By itself it goes straight out.
     virtual void Transfer(std::string method, std::string url, std::string body, Completion done);
     virtual void SignOut() = 0;
 
-    // The session that the game uses, or none while it has no backend.
+    // The session that the game uses: GameCloudBackend, unless a test has put another in its place.
     static std::shared_ptr<CloudBackend> Current();
     static void SetCurrent(std::shared_ptr<CloudBackend> backend);
 };

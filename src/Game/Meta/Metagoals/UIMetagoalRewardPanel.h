@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Engine/Scene/Behaviour.h"
+
+#include <functional>
+
+namespace Game {
+
+class MetagoalRewardSprites;
+struct MetagoalRewardData;
+
+// One milestone on the track of Popup_Metagoal: its tier, its big and small rewards, and a frame coloured by its
+// state: ahead, reached and waiting for a time travel, or claimed. The one that can be claimed shows a button.
+class UIMetagoalRewardPanel : public Engine::Behaviour {
+public:
+    using Claimed = std::function<void(const MetagoalRewardData&)>;
+
+    void Init(const MetagoalRewardData& metagoal, int rewardIndex, Claimed onClaimed);
+    void RefreshClaimDisplay(int tierCount);
+    void SetHasClaimable();
+    void SetClaimedDisplay();
+    void ClaimReward();
+    void PlayFocusAnim();
+
+    const MetagoalRewardData& MetagoalReward() const { return *metagoalReward; }
+    bool Claimable() const { return claimable; }
+    bool ClaimShown() const;
+    Engine::RectTransform& GetRectTransform() const { return *_rectTransform; }
+
+private:
+    void SetColors(Base::Color edge, Base::Color background);
+    Engine::Routine Flash();
+
+    Engine::Ref<Engine::RectTransform> _rectTransform;
+    Engine::Ref<Engine::SceneObject> _bigRewardsContainer;
+    Engine::Ref<Engine::SceneObject> _smallRewardsContainer;
+    Engine::Ref<Engine::SceneObject> _claimContainer;
+    Engine::Ref<Engine::Image> frame_Edge;
+    Engine::Ref<Engine::Image> frame_Background;
+    Engine::Ref<Engine::Image> frame_Glow;
+    Engine::Ref<Engine::Label> tierCount;
+    Engine::Ref<Engine::SceneObject> _tierCheckIcon;
+    Engine::Ref<MetagoalRewardSprites> sprites;
+    Base::Color unreachedSlotColor_Edge;
+    Base::Color unreachedSlotColor_Background;
+    Base::Color claimabaleSlotColor_Edge;
+    Base::Color claimabaleSlotColor_Background;
+    Base::Color claimedSlotColor_Edge;
+    Base::Color claimedSlotColor_Background;
+
+    const MetagoalRewardData* metagoalReward = nullptr;
+    int rewardIndex = 0;
+    bool claimable = false;
+    Claimed onClaimedCallback;
+    Engine::RoutineHandle flash;
+
+    DESCRIBE(UIMetagoalRewardPanel, Engine::Behaviour, _rectTransform, _bigRewardsContainer, _smallRewardsContainer,
+             _claimContainer, frame_Edge, frame_Background, frame_Glow, tierCount, _tierCheckIcon, sprites,
+             unreachedSlotColor_Edge, unreachedSlotColor_Background, claimabaleSlotColor_Edge,
+             claimabaleSlotColor_Background, claimedSlotColor_Edge, claimedSlotColor_Background, ClaimReward, Claimable,
+             ClaimShown)
+};
+
+}  // namespace Game

@@ -1,0 +1,211 @@
+#include "Game/Popups/Metagoals/Popup_Metagoal.h"
+
+#include "Base/Maths.h"
+#include "Base/Text.h"
+#include "Engine/Assets/Template.h"
+#include "Engine/Time.h"
+#include "Engine/UI/Controls/ScrollView.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Meta/Metagoals/MetagoalProgression.h"
+#include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
+#include "Game/Meta/Metagoals/UIMetagoalRewardPanel.h"
+#include "Game/Popups/Pets/Popup_PetDetails.h"
+#include "Game/PowerUps/PowerUp.h"
+#include "Game/PowerUps/Runes/RuneStat.h"
+#include "Hollowpine/Extensions/StringExtensions.h"
+#include "QZR/Localization/Localization.h"
+
+namespace Game {
+
+REGISTER(Popup_Metagoal)
+
+namespace {
+
+constexpr float kFTUESpeedScale = 0.4f;
+
+float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Base::Clamp01((value - from) / (to - from));
+}
+
+}  // namespace
+
+void Popup_Metagoal::ShowPopup(bool forceAnimation) {
+    Initialize();
+    Popup::ShowPopup(forceAnimation);
+}
+
+void Popup_Metagoal::Initialize() {
+    // A second show while it is still up builds the track anew.
+    for (const auto& row : metagoalRewardPanels)
+        if (row)
+            row->Owner().DestroyImmediately();
+    metagoalRewardPanels.clear();
+
+    auto& milestones = DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas;
+    metagoalRewardPanels.resize(milestones.size());
+    // The lowest tier lies at the bottom of the column, so the rows go in from the top.
+    for (size_t i = milestones.size(); i-- > 0;) {
+        auto& row = rowTemplate->Instantiate<UIMetagoalRewardPanel>(rewardPanelsLayout);
+        row.Init(milestones[i], static_cast<int>(i),
+                 [this](const MetagoalRewardData& metagoal) { OnRowClaimed(metagoal); });
+        metagoalRewardPanels[i] = row;
+    }
+
+    const int highest = StatisticsData::Instance()->HighestTierReached();
+    RefreshGaugeFillAndRewardsDisplay(highest);
+
+    Base::Ref<UIMetagoalRewardPanel> focus;
+    for (const auto& row : metagoalRewardPanels)
+        if (row->Claimable() && !PlayerData::Instance()->IsMetagoalRewardClaimed(row->MetagoalReward()))
+            focus = row;
+    if (!focus)
+        for (const auto& row : metagoalRewardPanels)
+            if (row->MetagoalReward().tier > highest) {
+                focus = row;
+                break;
+            }
+    if (focus)
+        FocusOnTier(focus->MetagoalReward().tier);
+
+    initialized = true;
+    StatisticsData::onHighestTierReachedChanged.Remove(this, &Popup_Metagoal::OnHighestTierReachedChanged);
+    StatisticsData::onHighestTierReachedChanged.Add(this, &Popup_Metagoal::OnHighestTierReachedChanged);
+    Popup_PetDetails::onPetSwitch.Remove(this, &Popup_Metagoal::OnPetSwitch);
+    Popup_PetDetails::onPetSwitch.Add(this, &Popup_Metagoal::OnPetSwitch);
+}
+
+void Popup_Metagoal::HidePopup() {
+    StatisticsData::onHighestTierReachedChanged.RemoveAll(this);
+    Popup_PetDetails::onPetSwitch.RemoveAll(this);
+    Popup::HidePopup();
+}
+
+void Popup_Metagoal::EndHidePopup() {
+    Popup::EndHidePopup();
+    if (const MetagoalRewardData* claimed = std::exchange(_claimedMetagoalRewardData, nullptr))
+        onMetagoalRewardClaimed.Raise(*claimed);
+}
+
+void Popup_Metagoal::OnRowClaimed(const MetagoalRewardData& metagoal) {
+    _claimedMetagoalRewardData = &metagoal;
+    HidePopup();
+}
+
+void Popup_Metagoal::OnPetSwitch(PetData&) {
+    HidePopup();
+}
+
+void Popup_Metagoal::OnLocalizationChanged() {
+    Popup::OnLocalizationChanged();
+    const std::string tier = Hollowpine::SpaceSeparate(std::to_string(galaxyTier));
+    galaxyText->SetText(Base::Replace(QZR::Localization::Localize(galaxyTextKey), "%tierCount%", tier));
+}
+
+void Popup_Metagoal::RefreshGaugeFillAndRewardsDisplay(int tier) {
+    highestTierText->SetText(Hollowpine::SpaceSeparate(std::to_string(tier)));
+    if (metagoalRewardPanels.empty())
+        return;
+    const PlayerData& player = *PlayerData::Instance();
+    int reached = -1;
+    Base::Ref<UIMetagoalRewardPanel> lastClaimable;
+    for (size_t i = 0; i < metagoalRewardPanels.size(); ++i) {
+        UIMetagoalRewardPanel& row = *metagoalRewardPanels[i];
+        if (player.IsMetagoalRewardClaimed(row.MetagoalReward())) {
+            row.SetClaimedDisplay();
+            reached = static_cast<int>(i);
+            continue;
+        }
+        row.RefreshClaimDisplay(tier);
+        if (row.Claimable()) {
+            reached = static_cast<int>(i);
+            lastClaimable = metagoalRewardPanels[i];
+        }
+    }
+    if (lastClaimable)
+        lastClaimable->SetHasClaimable();
+
+    // The gauge runs through the middle of each row, so it stands between the two rows whose tiers frame this one.
+    const auto count = static_cast<float>(metagoalRewardPanels.size());
+    float fill = 1;
+    const int maxTier = MetagoalProgression::Instance()->MaxTier();
+    if (reached < 0) {
+        const auto first = static_cast<float>(metagoalRewardPanels.front()->MetagoalReward().tier);
+        fill = 0.5f / count * Base::Clamp01(static_cast<float>(tier) / first);
+    } else if (tier < maxTier && reached + 1 < static_cast<int>(metagoalRewardPanels.size())) {
+        const auto from = static_cast<float>(metagoalRewardPanels[reached]->MetagoalReward().tier);
+        const auto to = static_cast<float>(metagoalRewardPanels[reached + 1]->MetagoalReward().tier);
+        fill = (static_cast<float>(reached) + 0.5f + InverseLerp(from, to, static_cast<float>(tier))) / count;
+    }
+    gaugeRect->SetAnchorMax({1, fill});
+}
+
+bool Popup_Metagoal::AnyMetagoalRewardClaimable() const {
+    return std::ranges::any_of(metagoalRewardPanels, [](const auto& row) { return row->ClaimShown(); });
+}
+
+void Popup_Metagoal::FocusOnTier(int tier) {
+    FocusOn([tier](const MetagoalRewardData& metagoal) { return metagoal.tier == tier; });
+}
+
+void Popup_Metagoal::FocusOnRune(const RuneStat& rune) {
+    const auto id = static_cast<RuneStatsEnum::RUNE>(rune.ID());
+    FocusOn([id](const MetagoalRewardData& metagoal) { return metagoal.HasRuneFeature(id); });
+}
+
+void Popup_Metagoal::FocusOnPowerUp(const PowerUp& powerUp) {
+    const PowerUpID id = powerUp.ID();
+    FocusOn([id](const MetagoalRewardData& metagoal) { return metagoal.HasPowerUpFeature(id); });
+}
+
+void Popup_Metagoal::FocusOn(const std::function<bool(const MetagoalRewardData&)>& matches) {
+    const auto row = std::ranges::find_if(metagoalRewardPanels,
+                                          [&matches](const auto& each) { return matches(each->MetagoalReward()); });
+    if (row != metagoalRewardPanels.end())
+        PlayFocusAnim(-1, 1, *row);
+}
+
+void Popup_Metagoal::FTUEShow() {
+    PlayFocusAnim(1, kFTUESpeedScale, nullptr);
+}
+
+void Popup_Metagoal::CancelFocusAnim() {
+    focusTween.Stop();
+    focusTween = {};
+}
+
+float Popup_Metagoal::ScrollPosition() const {
+    return scrollRect->VerticalNormalizedPosition();
+}
+
+// A position below 0 means the row's: it is worked out once the track has been laid out.
+void Popup_Metagoal::PlayFocusAnim(float normalizedPosition, float speedScale, Base::Ref<UIMetagoalRewardPanel> row) {
+    RestartRoutine(focusTween, FocusScroll(normalizedPosition, focusCurve.Duration() / speedScale, row));
+}
+
+Engine::Routine Popup_Metagoal::FocusScroll(float target, float seconds, Base::Ref<UIMetagoalRewardPanel> row) {
+    co_await NextFrame();
+    if (row && target < 0) {
+        const Base::Rect view = scrollRect->Owner().Get<Engine::RectTransform>()->WorldRect();
+        const Base::Rect content = rewardPanelsLayout->Get<Engine::RectTransform>()->WorldRect();
+        const float centre = row->GetRectTransform().WorldRect().Center().y - content.min.y;
+        const float offScreen = content.size.y - view.size.y;
+        target =
+            centre <= view.size.y / 2 || offScreen <= 0 ? 0 : Base::Clamp01((centre - view.size.y / 2) / offScreen);
+    }
+    const float start = scrollRect->VerticalNormalizedPosition();
+    for (float time = 0; time < seconds;) {
+        time += Engine::Time::Delta();
+        const float eased = focusCurve.Evaluate(std::min(time, seconds) * focusCurve.Duration() / seconds);
+        scrollRect->SetVerticalNormalizedPosition(Base::Lerp(start, target, eased));
+        co_await NextFrame();
+    }
+    focusTween = {};
+    if (row)
+        row->PlayFocusAnim();
+}
+
+}  // namespace Game

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Game/Popups/Popup.h"
+
+namespace Game {
+
+class PetData;
+class PowerUp;
+class RuneStat;
+class UIMetagoalRewardPanel;
+struct MetagoalRewardData;
+
+// The track of milestones, lowest at the bottom, with a gauge up to the highest tier reached. It grants nothing: the
+// milestone that can be claimed has a button that closes it and sends the player to the time-travel page, since a
+// time travel is what collects milestones.
+class Popup_Metagoal : public Popup {
+public:
+    // After its hide, and only for a press of a claim button.
+    static inline Base::Event<const MetagoalRewardData&> onMetagoalRewardClaimed;
+
+    PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Metagoal; }
+    void ShowPopup(bool forceAnimation) override;
+    void HidePopup() override;
+    void EndHidePopup() override;
+
+    void FocusOnTier(int tier);
+    void FocusOnRune(const RuneStat& rune);
+    void FocusOnPowerUp(const PowerUp& powerUp);
+    // A slow scroll to the top of the track, for the tutorial.
+    void FTUEShow();
+    void RefreshGaugeFillAndRewardsDisplay(int tierCount);
+    void CancelFocusAnim();
+    bool AnyMetagoalRewardClaimable() const;
+
+    int RowCount() const { return static_cast<int>(metagoalRewardPanels.size()); }
+    float ScrollPosition() const;
+
+protected:
+    // Rows open rune and pet popups over it: it stays where it is beneath them.
+    void OnPopupOpening(Popup&) override {}
+    void OnPopupClosing(Popup&) override {}
+    void OnLocalizationChanged() override;
+
+private:
+    void Initialize();
+    void OnHighestTierReachedChanged(int tier) { RefreshGaugeFillAndRewardsDisplay(tier); }
+    void OnPetSwitch(PetData&);
+    void FocusOn(const std::function<bool(const MetagoalRewardData&)>& matches);
+    void PlayFocusAnim(float normalizedPosition, float speedScale, Base::Ref<UIMetagoalRewardPanel> row);
+    Engine::Routine FocusScroll(float target, float seconds, Base::Ref<UIMetagoalRewardPanel> row);
+    void OnRowClaimed(const MetagoalRewardData& metagoal);
+
+    Engine::Ref<Engine::ScrollView> scrollRect;
+    Engine::Ref<Engine::Label> galaxyText;
+    std::string galaxyTextKey;
+    int galaxyTier = 3000;
+    Engine::Ref<Engine::Template> rowTemplate;
+    Engine::Ref<Engine::SceneObject> rewardPanelsLayout;
+    Engine::Ref<Engine::RectTransform> gaugeRect;
+    Engine::Ref<Engine::Label> highestTierText;
+    Base::Curve focusCurve = Base::Curve::Linear(0, 0, 1, 1);
+
+    std::vector<Engine::Ref<UIMetagoalRewardPanel>> metagoalRewardPanels;
+    const MetagoalRewardData* _claimedMetagoalRewardData = nullptr;
+    Engine::RoutineHandle focusTween;
+    bool initialized = false;
+
+    DESCRIBE(Popup_Metagoal, Popup, scrollRect, galaxyText, galaxyTextKey, galaxyTier, rowTemplate, rewardPanelsLayout,
+             gaugeRect, highestTierText, focusCurve, CancelFocusAnim, RowCount, ScrollPosition,
+             AnyMetagoalRewardClaimable)
+};
+
+}  // namespace Game

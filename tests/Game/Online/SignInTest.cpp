@@ -1,0 +1,152 @@
+// The sign-in chain and the backend session, in the whole game against its own service.
+#include "Base/Files.h"
+#include "Base/Hashes.h"
+#include "Engine/Storage/Preferences.h"
+#include "Game/Core/ProgramTest.h"
+#include "Game/Online/AppPlatformManager.h"
+#include "Game/Online/AuthentificationManager.h"
+#include "Game/Online/Backend/BackendAuthService.h"
+#include "Game/Online/Backend/BackendManager.h"
+#include "Services/Credentials/Credentials.h"
+#include "Services/Faults/Faults.h"
+
+namespace Game {
+namespace {
+
+using Services::Faults::Kind;
+using testing::HasSubstr;
+using testing::Not;
+
+class SignInTest : public ProgramTest {
+protected:
+    SignInTest() { Online(); }
+
+    void Online() { Services::Http::SetTransport({}); }
+
+    void Relaunch() {
+        Quit();
+        Online();
+        Boot();
+    }
+
+    static AuthentificationManager& Authentication() { return *AuthentificationManager::Instance(); }
+    static BackendAuthService& Session() { return *Authentication().GetBackendAuthService(); }
+
+    // Runs a routine of the manager to its end, as the settings popup does.
+    void RunToEnd(Engine::Routine routine) {
+        const Engine::RoutineHandle handle = Authentication().StartRoutine(std::move(routine));
+        RunUntil([&] { return !handle.IsRunning(); });
+    }
+
+    bool SignOut() {
+        std::optional<bool> answer;
+        Authentication().SignOut([&](bool success) { answer = success; });
+        RunUntil([&] { return answer.has_value() && !Authentication().AuthenticatedOnline(); });
+        RunFrames(30);
+        return *answer;
+    }
+};
+
+TEST_F(SignInTest, AnAccountUnlinkedStaysSoAndLinkingAgainFindsIt) {
+    Boot();
+    const std::string id = Authentication().UserId();
+    EXPECT_EQ(id, "100000001");
+    EXPECT_TRUE(Authentication().AuthenticatedOnlineGoogleOrApple());
+
+    EXPECT_FALSE(SignOut()) << "It always answers false.";
+    EXPECT_EQ(Authentication().UserId(), "");
+    EXPECT_EQ(Engine::Preferences::GetInt(AuthentificationManager::kHasLoggedInKey, -1), 0);
+    Relaunch();
+    EXPECT_FALSE(Authentication().AuthenticatedOnline());
+
+    RunToEnd(Authentication().HandleBackendAuthentication());
+    EXPECT_EQ(Authentication().UserId(), id);
+    Relaunch();
+    EXPECT_EQ(Authentication().UserId(), id);
+}
+
+// Another provider account on a phone whose player is linked already: a new player takes it, and the next start comes
+// back to that one.
+TEST_F(SignInTest, ASecondProviderAccountGetsAPlayerOfItsOwnThatTheNextStartKeeps) {
+    Boot();
+    const std::string first = Authentication().UserId();
+    Services::Credentials::Set("ProviderIdentity", std::string(40, 'b'));
+    RunToEnd(Authentication().HandleBackendAuthentication());
+    const std::string second = Authentication().UserId();
+    EXPECT_NE(second, "");
+    EXPECT_NE(second, first);
+    Relaunch();
+    EXPECT_EQ(Authentication().UserId(), second);
+}
+
+TEST_F(SignInTest, AFailedAnonymousLoginStillAnswers) {
+    Boot();
+    std::optional<bool> answer;
+    Services::Faults::Set("/basic/auth/guest", {.kind = Kind::Fail});
+    Testing::ExpectError("Couldn't create user");
+    Session().LoginAnonymously([&](bool success) { answer = success; });
+    RunUntil([&] { return answer.has_value(); });
+    EXPECT_FALSE(*answer);
+    EXPECT_TRUE(Authentication().AuthenticatedOnline()) << "The linked session stays.";
+}
+
+TEST_F(SignInTest, WithoutThePlatformNobodyIsSignedInAndNoDocumentIsAsked) {
+    Services::Faults::Set("/platform/", {.kind = Kind::Fail});
+    Boot();
+    EXPECT_FALSE(AppPlatformManager::Instance()->Initialized());
+    EXPECT_EQ(Authentication().AppPlatformUserId(), "");
+
+    int answers = 0;
+    std::optional<Services::AppPlatform::User> user;
+    RunToEnd(
+        Authentication().HandleAppPlatformAuthentification([&](std::optional<Services::AppPlatform::User> given, bool) {
+            ++answers;
+            user = std::move(given);
+        }));
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(user);
+    Authentication().SignOutFromAppPlatform();
+
+    std::optional<std::string> error;
+    AppPlatformManager::Instance()->GetSaveDataForPlayer(
+        "AppData", [&](const Services::Reply& reply, const auto&) { error = reply.error; });
+    RunUntil([&] { return error.has_value(); });
+    EXPECT_EQ(*error, "NoUser");
+}
+
+TEST_F(SignInTest, NoTokenOrPasswordReachesTheLogOrThePreferences) {
+    Boot();
+    Relaunch();
+    // The device account, made and then opened again.
+    Services::Faults::Set("signin/provider", {.kind = Kind::Fail});
+    Testing::ExpectError("EmailAlreadyInUse");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::optional<Services::AppPlatform::User> user;
+        RunToEnd(Authentication().HandleAppPlatformAuthentification(
+            [&](std::optional<Services::AppPlatform::User> given, bool) { user = std::move(given); }));
+        EXPECT_TRUE(user);
+    }
+    Engine::Preferences::Save();
+
+    const std::string session = BackendManager::SessionName();
+    const std::string email =
+        AuthentificationManager::DeviceAccountEmail(AuthentificationManager::DeviceUniqueIdentifier());
+    const std::string secrets[] = {
+        Services::Credentials::Get(session + ".access_token"),
+        Services::Credentials::Get(session + ".refresh_token"),
+        Services::Credentials::Get("ProviderIdentity"),
+        AuthentificationManager::GetMd5Hash(email),
+    };
+    const std::string preferences = Base::Files::Read(dataFolder / "preferences.json");
+    for (const std::string& secret : secrets) {
+        ASSERT_GE(secret.size(), 16u);
+        EXPECT_THAT(preferences, Not(HasSubstr(secret)));
+        for (const auto level : {Base::Log::Level::Info, Base::Log::Level::Warning, Base::Log::Level::Error}) {
+            for (const std::string& line : Testing::Logged(level))
+                EXPECT_THAT(line, Not(HasSubstr(secret)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Game
