@@ -288,8 +288,8 @@ void GiftBox::CollectBaseReward() {
 
 void GiftBox::CollectGoldAmount(const BigInteger& amount) {
     OverlayText::DisplayText(UIParameters::Instance()->goldIcon, WithAmount(goldEarnedKeyID, Clean(amount)));
-    // Gift gold counts as gold earned, like every other payment.
-    GameManager::AddGold(amount);
+    // Gift gold is a present, not earnings: it stays out of the lifetime gold statistic.
+    PlayerData::Instance()->AddGold(amount);
     PlayerData::Instance()->SaveData();
 }
 
