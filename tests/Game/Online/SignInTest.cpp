@@ -11,6 +11,9 @@
 #include "Game/Online/Backend/BackendManager.h"
 #include "Services/Credentials/Credentials.h"
 #include "Services/Faults/Faults.h"
+#include "Services/Http/Exchange.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Game {
 namespace {
@@ -38,6 +41,18 @@ protected:
     void RunToEnd(Engine::Routine routine) {
         const Engine::RoutineHandle handle = Authentication().StartRoutine(std::move(routine));
         RunUntil([&] { return !handle.IsRunning(); });
+    }
+
+    // The game's own service, with each answer passed through `change` on its way back.
+    static void Rewrite(std::function<void(const Services::Http::Request&, Services::Http::Response&)> change) {
+        Services::Http::SetTransport([change](Services::Http::Request request, Services::Http::Completion done) {
+            const auto response = std::make_shared<Services::Http::Response>();
+            Engine::Background::Run([response, request] { *response = Services::Http::Exchange(request); },
+                                    [response, request, change, done] {
+                                        change(request, *response);
+                                        done(*response);
+                                    });
+        });
     }
 
     bool SignOut() {
@@ -114,6 +129,51 @@ TEST_F(SignInTest, WithoutThePlatformNobodyIsSignedInAndNoDocumentIsAsked) {
         "AppData", [&](const Services::Reply& reply, const auto&) { error = reply.error; });
     RunUntil([&] { return error.has_value(); });
     EXPECT_EQ(*error, "NoUser");
+}
+
+TEST_F(SignInTest, AnAnswerOfTheWrongShapeIsARefusedLogin) {
+    Boot();
+    Rewrite([](const Services::Http::Request& request, Services::Http::Response& response) {
+        if (request.url.ends_with("/basic/accounts/available"))
+            response.body = R"({"available":"yes"})";
+    });
+    Testing::ExpectError("IsThirdPartyAvailable error");
+    std::optional<bool> answer;
+    Session().LoginToBackend([&](bool success) { answer = success; });
+    RunUntil([&] { return answer.has_value(); });
+    EXPECT_FALSE(*answer);
+}
+
+// The named saves of the platform's user come home as files, and a name from the server never leaves its folder.
+TEST_F(SignInTest, NamedCloudSavesAreCopiedIntoTheirOwnFolders) {
+    Boot();
+    RunToEnd(Authentication().HandleAppPlatformAuthentification({}));
+    ASSERT_NE(Authentication().AppPlatformUserId(), "");
+    AppPlatformManager& platform = *AppPlatformManager::Instance();
+    std::optional<bool> uploaded;
+    platform.UploadLocalSaveToCloud("slot", "appData", R"({"gold":"12"})",
+                                    [&](const Services::Reply& reply) { uploaded = reply.Ok(); });
+    RunUntil([&] { return uploaded.has_value(); });
+    ASSERT_TRUE(*uploaded);
+
+    Rewrite([](const Services::Http::Request& request, Services::Http::Response& response) {
+        if (!request.url.ends_with("/platform/collections/cloudSaves/slot/saveData"))
+            return;
+        auto listing = nlohmann::json::parse(response.body);
+        listing["documents"].push_back({{"id", "../../escaped"}, {"fields", {{"gold", "1"}}}});
+        response.body = listing.dump();
+    });
+    const auto root = dataFolder / "copies";
+    platform.FetchAllCloudSavesLocally(root);
+    RunUntil([] {
+        return std::ranges::any_of(Testing::Logged(Base::Log::Level::Info), [](const std::string& line) {
+            return line.find("fetched cloud save 'slot'") != std::string::npos;
+        });
+    });
+    SaveManager::Instance()->SaveImmediate();
+
+    EXPECT_TRUE(Base::Files::Exists(root / "slot" / "appData.dat"));
+    EXPECT_FALSE(Base::Files::Exists(dataFolder / "escaped.dat"));
 }
 
 // The older copy of the save, in the documents of the platform's user.

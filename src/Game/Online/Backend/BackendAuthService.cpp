@@ -179,12 +179,16 @@ void BackendAuthService::LoginThirdParty(Callback callback, Provider provider) {
         const std::string token = outcome.token;
         self->backendApi->IsIdentityAvailable(
             IdOf(provider), token, [self, callback, provider, token](const Reply& reply) {
-                if (!self || !reply.Ok()) {
-                    Base::Log::Error("[BackendAuth] IsThirdPartyAvailable error: {}", reply.error);
+                const nlohmann::json answer = reply.Json();
+                const bool isWhole =
+                    answer.is_object() && answer.contains("available") && answer["available"].is_boolean();
+                if (!self || !reply.Ok() || !isWhole) {
+                    Base::Log::Error("[BackendAuth] IsThirdPartyAvailable error: {}",
+                                     reply.Ok() ? "the answer is not whole" : reply.error);
                     Answer(callback, false);
                     return;
                 }
-                if (!reply.Json().value("available", false)) {
+                if (!answer["available"].get<bool>()) {
                     self->SwitchToLinkedUser(callback, provider, token);
                 } else if (self->IsAuthenticatedOnline(provider)) {
                     Base::Log::Info("[BackendAuth] Account already created on this phone. Creating new user to attach "
