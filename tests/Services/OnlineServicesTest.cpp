@@ -252,7 +252,7 @@ TEST_F(OnlineTest, AnEmailAccountIsMadeOnceAndOpenedByItsPassword) {
     EXPECT_EQ(SignIn([](auto done) { SignInWithEmailAndPassword("a@example.com", "secret1", done); })->id, made->id);
 }
 
-TEST_F(OnlineTest, TheLocalIdentityStaysAndMayBeShared) {
+TEST_F(OnlineTest, TheLocalIdentityStaysWithTheInstallation) {
     const auto secret = [&] {
         std::optional<ProviderSignIn::Outcome> outcome;
         ProviderSignIn::SignIn([&](const ProviderSignIn::Outcome& given) { outcome = given; });
@@ -266,22 +266,12 @@ TEST_F(OnlineTest, TheLocalIdentityStaysAndMayBeShared) {
     Restart();
     EXPECT_EQ(secret(), first);
 
-    // A new installation is a new player, unless it is told where the identity is.
-    const auto newInstallation = [&] {
-        runtime.reset();
-        Base::Files::Delete(dataFolder / "credentials.dat");
-        Base::Files::Delete(dataFolder / "credentials.key");
-        Restart();
-    };
-    newInstallation();
-    EXPECT_NE(secret(), first);
-    const auto shared = assetFolder / "identity";
-    Base::Files::WriteAtomically(dataFolder / "settings.json",
-                                 nlohmann::json{{"providerIdentityFile", shared.string()}}.dump());
+    // A new installation is a new player.
+    runtime.reset();
+    Base::Files::Delete(dataFolder / "credentials.dat");
+    Base::Files::Delete(dataFolder / "credentials.key");
     Restart();
-    const std::string kept = secret();
-    newInstallation();
-    EXPECT_EQ(secret(), kept);
+    EXPECT_NE(secret(), first);
 
     Faults::Set("signin/provider", {.kind = Faults::Kind::Fail});
     std::optional<ProviderSignIn::Outcome> refused;

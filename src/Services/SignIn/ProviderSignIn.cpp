@@ -1,12 +1,9 @@
 #include "Services/SignIn/ProviderSignIn.h"
 
-#include "Base/Files.h"
 #include "Base/Hashes.h"
 #include "Base/Reflection/Describe.h"
-#include "Base/Text.h"
 #include "Engine/Background.h"
 #include "Engine/Runtime.h"
-#include "Engine/Storage/Settings.h"
 #include "Services/Credentials/Credentials.h"
 #include "Services/Faults/Faults.h"
 
@@ -30,17 +27,7 @@ std::string NewSecret() {
     return Base::Hashes::ToHex(Base::Hashes::SecureRandom(kSecretSize));
 }
 
-// Throws when the identity's file cannot be read or written.
 std::string Secret() {
-    if (const std::string file = Engine::Settings::Get("providerIdentityFile"); !file.empty()) {
-        if (Base::Files::Exists(file)) {
-            if (std::string secret(Base::Trim(Base::Files::Read(file))); !secret.empty())
-                return secret;
-        }
-        std::string secret = NewSecret();
-        Base::Files::WriteAtomically(file, secret);
-        return secret;
-    }
     std::string secret = Credentials::Get(kCredential);
     if (secret.empty()) {
         secret = NewSecret();

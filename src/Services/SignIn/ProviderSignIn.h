@@ -4,9 +4,8 @@
 #include <string>
 
 // The player's account with an outside provider, as a phone's games service holds it. Here it is a local identity: a
-// random secret made at the first sign-in and kept with the credentials, the same in every later run. The setting
-// "providerIdentityFile" may name a file to keep it in instead, which lets two data folders share one account. The
-// game's service takes whoever shows the secret for that player, and contacts no provider.
+// random secret made at the first sign-in and kept with the credentials, the same in every later run. The game's
+// service takes whoever shows the secret for that player, and contacts no provider.
 namespace Services::ProviderSignIn {
 
 struct Outcome {
