@@ -12,8 +12,10 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Meta/Metagoals/MetagoalProgression.h"
 #include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
+#include "Game/Meta/Metagoals/UIMetagoalFocusedReward.h"
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanel.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
+#include "Game/Popups/PopupManager.h"
 #include "Game/PowerUps/PowerUp.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
@@ -26,6 +28,7 @@ REGISTER(Popup_Metagoal)
 namespace {
 
 constexpr float kFTUESpeedScale = 0.4f;
+constexpr float kCaptionFadeFrom = 0.98f;
 
 float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Base::Clamp01((value - from) / (to - from));
@@ -39,6 +42,10 @@ void Popup_Metagoal::ShowPopup(bool forceAnimation) {
 }
 
 void Popup_Metagoal::Initialize() {
+    _focusedReward->Init();
+    _focusedReward->OnClicked.Remove(this, &Popup_Metagoal::FocusOnTier);
+    _focusedReward->OnClicked.Add(this, &Popup_Metagoal::FocusOnTier);
+
     // A second show while it is still up builds the track anew.
     for (const auto& row : metagoalRewardPanels)
         if (row)
@@ -70,6 +77,8 @@ void Popup_Metagoal::Initialize() {
             }
     if (focus)
         FocusOnTier(focus->MetagoalReward().tier);
+
+    UpdateBackgroundPosition();
 
     initialized = true;
     StatisticsData::onHighestTierReachedChanged.Remove(this, &Popup_Metagoal::OnHighestTierReachedChanged);
@@ -109,6 +118,13 @@ void Popup_Metagoal::RefreshGaugeFillAndRewardsDisplay(int tier) {
     highestTierText->SetText(Hollowpine::SpaceSeparate(std::to_string(tier)));
     if (metagoalRewardPanels.empty())
         return;
+    const auto next = std::ranges::find_if(metagoalRewardPanels, [tier](const auto& row) {
+        return row->MetagoalReward().tier > tier && row->MetagoalReward().focusable;
+    });
+    if (next != metagoalRewardPanels.end()) {
+        _focusedReward->SetReward(**next);
+        _focusedReward->Show();
+    }
     const PlayerData& player = *PlayerData::Instance();
     int reached = -1;
     Base::Ref<UIMetagoalRewardPanel> lastClaimable;
@@ -143,6 +159,15 @@ void Popup_Metagoal::RefreshGaugeFillAndRewardsDisplay(int tier) {
     gaugeRect->SetAnchorMax({1, fill});
 }
 
+bool Popup_Metagoal::OpenOnPet(int petID) {
+    const MetagoalRewardData* metagoal = DesignData().GetMetagoalRewardDataContainer()->GetPetRewardData(petID);
+    if (!metagoal)
+        return false;
+    const int tier = metagoal->tier;
+    PopupManager::Instance()->OpenPopup<Popup_Metagoal>().FocusOnTier(tier);
+    return true;
+}
+
 bool Popup_Metagoal::AnyMetagoalRewardClaimable() const {
     return std::ranges::any_of(metagoalRewardPanels, [](const auto& row) { return row->ClaimShown(); });
 }
@@ -175,6 +200,12 @@ void Popup_Metagoal::FTUEShow() {
 void Popup_Metagoal::CancelFocusAnim() {
     focusTween.Stop();
     focusTween = {};
+}
+
+void Popup_Metagoal::UpdateBackgroundPosition() {
+    const float position = Base::Clamp01(scrollRect->VerticalNormalizedPosition());
+    scrollRectBackground->SetVerticalNormalizedPosition(position);
+    galaxyText->SetAlpha(position <= kCaptionFadeFrom ? 0 : InverseLerp(kCaptionFadeFrom, 1, position));
 }
 
 float Popup_Metagoal::ScrollPosition() const {

@@ -12,6 +12,7 @@
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/Pets/PetData.h"
+#include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 #include "Hollowpine/UI/EnhancedUI.h"
@@ -211,9 +212,9 @@ void UI_Button_PowerUpSlot::OnPointerUp(const Engine::PointerEvent&) {
 }
 
 void UI_Button_PowerUpSlot::LockedButtonClicked() {
-    // A build without the milestones popup ignores the press.
-    if (Base::Type::Find(Base::EnumName(PopupTypeEnum::Popup_Metagoal)))
-        PopupManager::Instance()->OpenPopup(PopupTypeEnum::Popup_Metagoal);
+    auto& track = PopupManager::Instance()->OpenPopup<Popup_Metagoal>();
+    if (powerUp)
+        track.FocusOnPowerUp(*powerUp);
 }
 
 void UI_Button_PowerUpSlot::OnPlayerDataDeleted() {
