@@ -6,6 +6,7 @@
 #include "Engine/Time.h"
 #include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
@@ -144,17 +145,26 @@ void Popup_Metagoal::RefreshGaugeFillAndRewardsDisplay(int tier) {
     if (lastClaimable)
         lastClaimable->SetHasClaimable();
 
-    // The gauge runs through the middle of each row, so it stands between the two rows whose tiers frame this one.
-    const auto count = static_cast<float>(metagoalRewardPanels.size());
+    // The gauge runs beside the rows, through the middle of each, so it stands between the two rows whose tiers
+    // frame this one. Rows differ in height, so it goes by where they are laid out.
+    Engine::Layout::Flush();
+    const Base::Rect well = gaugeRect->Owner().Parent()->Get<Engine::RectTransform>()->WorldRect();
+    const float bottom = well.min.y;
+    const float top = well.min.y + well.size.y;
+    const auto middleOf = [this](int index) {
+        return metagoalRewardPanels[index]->GetRectTransform().WorldRect().Center().y;
+    };
     float fill = 1;
     const int maxTier = MetagoalProgression::Instance()->MaxTier();
     if (reached < 0) {
         const auto first = static_cast<float>(metagoalRewardPanels.front()->MetagoalReward().tier);
-        fill = 0.5f / count * Base::Clamp01(static_cast<float>(tier) / first);
+        const float y = Base::Lerp(bottom, middleOf(0), Base::Clamp01(static_cast<float>(tier) / first));
+        fill = InverseLerp(bottom, top, y);
     } else if (tier < maxTier && reached + 1 < static_cast<int>(metagoalRewardPanels.size())) {
         const auto from = static_cast<float>(metagoalRewardPanels[reached]->MetagoalReward().tier);
         const auto to = static_cast<float>(metagoalRewardPanels[reached + 1]->MetagoalReward().tier);
-        fill = (static_cast<float>(reached) + 0.5f + InverseLerp(from, to, static_cast<float>(tier))) / count;
+        const float t = InverseLerp(from, to, static_cast<float>(tier));
+        fill = InverseLerp(bottom, top, Base::Lerp(middleOf(reached), middleOf(reached + 1), t));
     }
     gaugeRect->SetAnchorMax({1, fill});
 }
@@ -206,6 +216,10 @@ void Popup_Metagoal::UpdateBackgroundPosition() {
     const float position = Base::Clamp01(scrollRect->VerticalNormalizedPosition());
     scrollRectBackground->SetVerticalNormalizedPosition(position);
     galaxyText->SetAlpha(position <= kCaptionFadeFrom ? 0 : InverseLerp(kCaptionFadeFrom, 1, position));
+}
+
+float Popup_Metagoal::GaugeFill() const {
+    return gaugeRect->AnchorMax().y;
 }
 
 float Popup_Metagoal::ScrollPosition() const {

@@ -40,6 +40,7 @@ public:
 
     int RowCount() const { return static_cast<int>(metagoalRewardPanels.size()); }
     float ScrollPosition() const;
+    float GaugeFill() const;
 
 protected:
     // Rows open rune and pet popups over it: it stays where it is beneath them.
@@ -75,7 +76,7 @@ private:
 
     DESCRIBE(Popup_Metagoal, Popup, scrollRect, scrollRectBackground, galaxyText, galaxyTextKey, galaxyTier,
              rowTemplate, rewardPanelsLayout, gaugeRect, highestTierText, focusCurve, _focusedReward, CancelFocusAnim,
-             UpdateBackgroundPosition, RowCount, ScrollPosition, AnyMetagoalRewardClaimable)
+             UpdateBackgroundPosition, RowCount, ScrollPosition, GaugeFill, AnyMetagoalRewardClaimable)
 };
 
 }  // namespace Game
