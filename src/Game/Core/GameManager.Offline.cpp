@@ -12,6 +12,7 @@
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Popups/Offline/Popup_OfflineProgression.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
@@ -22,6 +23,7 @@
 #include "QZR/Localization/Localization.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Game {
 
@@ -30,6 +32,12 @@ using Base::BigInteger;
 namespace {
 
 constexpr float kFocusStampSeconds = 5;
+
+// Event currency is paid only while an event's loot phase runs.
+bool LootActive() {
+    const auto events = TLEManager::Instance();
+    return events && events->TLEisLootActive();
+}
 
 bool StartsOnEggsBiome() {
     const auto biome = BiomesList::Instance()->GetBiomeByID(WorldData::Instance()->BiomeID());
@@ -84,6 +92,8 @@ void GameManager::GetOfflineEarnings(int64_t elapsedSeconds) {
         player.AddShards(info.shardsEarned);
     if (info.goldEarned > 0)
         AddGold(info.goldEarned);
+    if (LootActive() && info.TLECurrencyEarned > 0)
+        player.AddTLECurrency(info.TLECurrencyEarned, "offline_earnings");
     for (const EggReward& reward : info.eggRewards)
         reward.ApplyReward("offline_earnings");
     player.SaveData();
@@ -102,7 +112,7 @@ void GameManager::GetOfflineEarnings(int64_t elapsedSeconds) {
 }
 
 TimeSkipInfo GameManager::CalculateTimeSkipRewards(int64_t elapsedSeconds, int swipeHitsPerSecond, int goldsMultiplier,
-                                                   float eggsMultiplier, float /*tleCurrencyMultiplier*/) const {
+                                                   float eggsMultiplier, float tleCurrencyMultiplier) const {
     const GameParametersData& parameters = *DesignData().GetGameParametersData();
     const WorldParametersData& worldParameters = *DesignData().GetWorldParametersData();
     const WorldData& position = *WorldData::Instance();
@@ -137,7 +147,14 @@ TimeSkipInfo GameManager::CalculateTimeSkipRewards(int64_t elapsedSeconds, int s
         .goldEarned = walked.goldEarned,
         .shardsEarned = walked.shardsEarned,
     };
-    // No event is running, so no event currency is earned.
+    if (LootActive()) {
+        // One kind of event item for the whole walk, at the chance of the tier halfway through it.
+        const int index = GetTLEItemRandomIndex();
+        const auto amount = static_cast<float>(GetTLEItemDestroyedReward(index));
+        const auto chance = static_cast<float>(GetTLEItemProbabilityAtTier((info.startTier + info.reachedTier) / 2));
+        const float items = std::nearbyint(chance / 100 * (amount * static_cast<float>(info.worldsPassed)));
+        info.TLECurrencyEarned = static_cast<int>(std::nearbyint(items * tleCurrencyMultiplier / 100));
+    }
     for (int draw = 0; draw < walked.eggDraws; ++draw) {
         // A draw at a tier where no owned pet hatches is lost.
         if (const auto reward = GetEggRewardAtTier(walked.reachedTier, false)) {
@@ -156,6 +173,8 @@ void GameManager::OnOfflineProgressionEarningsMultiplied(int rewardMultiplier) {
     PlayerData& player = *PlayerData::Instance();
     AddGold(info.goldEarned * more);
     player.AddShards(info.shardsEarned * more);
+    if (LootActive() && info.TLECurrencyEarned > 0)
+        player.AddTLECurrency(more * info.TLECurrencyEarned, "offline_earnings");
     if (info.eggsAmount > 0)
         for (int round = 0; round < more; ++round)
             for (const EggReward& reward : info.eggRewards)

@@ -5,6 +5,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/Settings.h"
 #include "Engine/Time.h"
+#include "Game/Data/Saving/SaveManager.h"
 #include "Game/Online/Backend/BackendAuthService.h"
 #include "Game/Online/Backend/BackendManager.h"
 #include "Services/Credentials/Credentials.h"
@@ -353,6 +354,8 @@ void AuthentificationManager::SignOut(std::function<void(bool)> callback) {
         service->SignOut();
     }
     TriggerUserChanged();
+    if (const auto saveManager = SaveManager::Instance())
+        saveManager->StartOrStopAutosave(false);
     if (callback)
         callback(false);
 }

@@ -3,8 +3,11 @@
 #include "Base/Text.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -115,10 +118,19 @@ void TempBoostsManager::OnTimeDataDeleted(TimeData&) {
 void TempBoostsManager::OnRewardedAdClosed(AdsManager::AdType type, bool rewarded) {
     if (!rewarded)
         return;
-    if (type == AdsManager::AdType::TempBoost_Damage)
+    std::string origin;
+    if (type == AdsManager::AdType::TempBoost_Damage) {
         RefreshEndTime(BoostType::Damage);
-    else if (type == AdsManager::AdType::TempBoost_Gold)
+        origin = "temp_boost_damage";
+    } else if (type == AdsManager::AdType::TempBoost_Gold) {
         RefreshEndTime(BoostType::Gold);
+        origin = "temp_boost_gold";
+    } else {
+        return;
+    }
+    // A video watched during an event's loot phase also pays its currency; a free start does not.
+    if (const auto event = TLEManager::Instance(); event && event->TLEisLootActive())
+        PlayerData::Instance()->AddTLECurrency(event->GetTLEParametersData().tempBoostTLERewardAmount, origin);
 }
 
 }  // namespace Game

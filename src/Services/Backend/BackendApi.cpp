@@ -19,6 +19,7 @@ using nlohmann::json;
 // An access token this close to its end is refreshed before it is used.
 constexpr int64_t kRefreshAheadSeconds = 30;
 constexpr float kRequestSeconds = 10;
+constexpr float kTransferSeconds = 20;
 constexpr float kLongestConnectSeconds = 30;
 
 std::shared_ptr<Api> current;
@@ -191,10 +192,13 @@ void Api::Transfer(std::string method, std::string address, std::string body, Do
         Engine::Background::Post([done = std::move(done)] { done(Reply::Failure("Not an address of the service")); });
         return;
     }
-    Http::Send({.url = std::move(address),
-                .method = std::move(method),
-                .body = std::move(body),
-                .timeoutSeconds = kRequestSeconds},
+    Http::Request request{.url = std::move(address),
+                          .method = std::move(method),
+                          .body = std::move(body),
+                          .timeoutSeconds = kTransferSeconds};
+    if (request.method == "PUT")
+        request.headers["Content-Type"] = "application/octet-stream";
+    Http::Send(std::move(request),
                [done = std::move(done)](const Http::Response& response) { done(Reply::From(response)); });
 }
 

@@ -1,11 +1,14 @@
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Time.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/TimeData.h"
+#include "Game/Events/HandFedContent.h"
 #include "Game/Online/Notifications/BaseNotificationsManager.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Services/Http/Http.h"
 #include "Services/Notifications/LocalNotifications.h"
 
 #include <atomic>
@@ -61,6 +64,36 @@ TEST_F(NotificationsTest, FocusLostPlansWhatWillBeReadyAndFocusRegainedCancelsIt
 TEST_F(NotificationsTest, DelaysAreWholeSecondsOfAtLeastTen) {
     for (const auto& [seconds, delay] : std::vector<std::pair<double, int>>{{3, 10}, {-50, 10}, {10.9, 10}, {61.7, 61}})
         EXPECT_EQ(BaseNotificationsManager::AtLeastMinimumDelay(seconds), delay) << seconds;
+}
+
+// An event being announced, which ends its announcement in three hours.
+struct EventNotificationTest : EventsTest {
+    EventNotificationTest() {
+        BootWith(content);
+        SkipTutorial();
+        RunFrames(2);
+        // The events follow the server's clock, which the probe brings.
+        Services::Http::SetTransport([](const Services::Http::Request&, const Services::Http::Completion& done) {
+            done({.status = 200,
+                  .headers = {{"date", Engine::Time::UtcNow().ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'")}}});
+        });
+        RunSeconds(21);
+        content->Publish("CustomTLEContent.tides",
+                         HandFedContent::Event("tides", Engine::Time::UtcNow().AddHours(-9), 12, 48, 24, ""));
+        RunFrames(2);
+    }
+
+    std::shared_ptr<HandFedContent> content = std::make_shared<HandFedContent>();
+};
+
+TEST_F(EventNotificationTest, AnAnnouncedEventIsPlannedForItsStart) {
+    runtime->SetFocus(false);
+    const auto planned = Notifications::Scheduled();
+    runtime->SetFocus(true);
+    ASSERT_THAT(planned, testing::SizeIs(1));
+    EXPECT_EQ(planned[0].id, static_cast<int>(BaseNotificationsManager::NotificationID::TLE_START_EVENT));
+    EXPECT_NEAR(planned[0].delaySeconds, 3 * 3600, 30);
+    EXPECT_EQ(planned[0].largeIcon, "icon_notification_tle_event");
 }
 
 // A presenter that records what it is given, from the planner's thread.

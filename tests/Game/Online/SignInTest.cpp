@@ -2,7 +2,9 @@
 #include "Base/Files.h"
 #include "Base/Hashes.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Time.h"
 #include "Game/Core/ProgramTest.h"
+#include "Game/Data/Saving/SaveManager.h"
 #include "Game/Online/AppPlatformManager.h"
 #include "Game/Online/AuthentificationManager.h"
 #include "Game/Online/Backend/BackendAuthService.h"
@@ -112,6 +114,44 @@ TEST_F(SignInTest, WithoutThePlatformNobodyIsSignedInAndNoDocumentIsAsked) {
         "AppData", [&](const Services::Reply& reply, const auto&) { error = reply.error; });
     RunUntil([&] { return error.has_value(); });
     EXPECT_EQ(*error, "NoUser");
+}
+
+// The older copy of the save, in the documents of the platform's user.
+TEST_F(SignInTest, TheDocumentCopyOfTheSaveComesBackWholeOrNotAtAll) {
+    Boot();
+    SaveManager& saves = *SaveManager::Instance();
+    const auto load = [&] {
+        std::optional<std::optional<DataInstance>> loaded;
+        int timeouts = 0;
+        saves.LoadAllDataFromAppPlatform([&](std::optional<DataInstance> data) { loaded = std::move(data); },
+                                         [&] { ++timeouts; });
+        for (int frame = 0; frame < 30 * 60 && !loaded && timeouts == 0; ++frame) {
+            Engine::Background::WaitUntilIdle();
+            RunFrames();
+        }
+        RunFrames(2);
+        EXPECT_LE(timeouts + loaded.has_value(), 1) << "One answer, and only one.";
+        return std::pair(loaded.value_or(std::nullopt), timeouts);
+    };
+    EXPECT_FALSE(load().first) << "Nobody is signed in.";
+
+    RunToEnd(Authentication().HandleAppPlatformAuthentification({}));
+    ASSERT_NE(Authentication().AppPlatformUserId(), "");
+    EXPECT_FALSE(load().first) << "There is no copy yet.";
+    std::optional<bool> saved;
+    saves.SaveAllDataToDocStore([&](bool success) { saved = success; });
+    RunUntil([&] { return saved.has_value(); });
+    EXPECT_TRUE(*saved);
+
+    const auto [copy, timeouts] = load();
+    ASSERT_TRUE(copy && copy->HasBoth());
+    EXPECT_TRUE(copy->appData->Find("saveVersion"));
+    EXPECT_TRUE(copy->allPlayerData->Find("tierCount"));
+
+    Services::Faults::Set("/platform/documents/", {.kind = Kind::Stall, .seconds = 60});
+    const double start = Engine::Time::RealElapsed();
+    EXPECT_EQ(load().second, 1);
+    EXPECT_NEAR(Engine::Time::RealElapsed() - start, 25, 0.5);
 }
 
 TEST_F(SignInTest, NoTokenOrPasswordReachesTheLogOrThePreferences) {

@@ -4,13 +4,14 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Pets/PetData.h"
 
 #include <fmt/format.h>
 
 namespace Game {
 
-void TimeSkipInfo::ApplySkip(const std::string& /*origin*/) const {
+void TimeSkipInfo::ApplySkip(const std::string& origin) const {
     WorldData& position = *WorldData::Instance();
     const bool tierChanged = reachedTier != position.TierCount();
     if (tierChanged)
@@ -23,6 +24,8 @@ void TimeSkipInfo::ApplySkip(const std::string& /*origin*/) const {
         player.AddShards(shardsEarned);
     if (goldEarned > 0)
         GameManager::AddGold(goldEarned);
+    if (const auto events = TLEManager::Instance(); events && events->TLEisLootActive() && TLECurrencyEarned > 0)
+        player.AddTLECurrency(TLECurrencyEarned, origin);
     for (const EggReward& reward : eggRewards)
         reward.ApplyReward("time_jump");
     player.SaveData();

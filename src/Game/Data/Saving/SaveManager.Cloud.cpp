@@ -86,6 +86,12 @@ void SaveManager::SaveAndSendToCloud(SavedCallback callback) {
     const std::string_view message = !signedIn ? "Not authenticated to online service."
                                      : synced  ? "A saving process is already ongoing."
                                                : "Couldn't check the save on the server beforehand.";
+    if (_onlineSavingState != OnlineSavingState::IDLING) {
+        return RefuseCloudProcess(message, [&] {
+            if (callback)
+                callback(false);
+        });
+    }
     HandleCloudProcessError(message, callback);
 }
 
@@ -126,10 +132,14 @@ void SaveManager::HandleSavedToCloud(bool success, SavedCallback callback) {
 
 void SaveManager::LoadAllDataFromCloud(LoadedCallback callback) {
     Base::Log::Info("[SaveManager] Loading game progress from the cloud.");
-    if (!AuthenticatedOnline())
+    const bool signedIn = AuthenticatedOnline();
+    if (_onlineSavingState != OnlineSavingState::IDLING) {
+        return RefuseCloudProcess(signedIn ? "Another process is already ongoing."
+                                           : "Not authenticated to online service.",
+                                  [&] { callback(std::nullopt, false); });
+    }
+    if (!signedIn)
         return HandleCloudProcessError("Not authenticated to online service.", callback);
-    if (_onlineSavingState != OnlineSavingState::IDLING)
-        return HandleCloudProcessError("Another process is already ongoing.", callback);
     _onlineSavingState = OnlineSavingState::LOADING;
     LoadFromCloud(std::move(callback));
 }
@@ -156,27 +166,26 @@ void SaveManager::HandleLoadedFromCloud(std::optional<DataInstance> data, Loaded
     callback(std::move(data), true);
 }
 
-// A refusal because something else is under way leaves that one's states alone.
 void SaveManager::HandleCloudProcessError(std::string_view message, const SavedCallback& callback) {
     Base::Log::Warning("[SaveManager] Error while {} : {}", StateName(_onlineSavingState), message);
-    const bool refused = message == "A saving process is already ongoing." ||
-                         (_onlineSavingState != OnlineSavingState::IDLING && message != "Error saving game.");
-    if (!refused) {
-        playerCloudSaveState = PlayerCloudSaveState::OFFLINE;
-        _onlineSavingState = OnlineSavingState::IDLING;
-    }
+    playerCloudSaveState = PlayerCloudSaveState::OFFLINE;
+    _onlineSavingState = OnlineSavingState::IDLING;
     if (callback)
         callback(false);
 }
 
 void SaveManager::HandleCloudProcessError(std::string_view message, const LoadedCallback& callback) {
     Base::Log::Warning("[SaveManager] Error while {} : {}", StateName(_onlineSavingState), message);
-    if (message != "Another process is already ongoing.") {
-        playerCloudSaveState = PlayerCloudSaveState::OFFLINE;
-        _onlineSavingState = OnlineSavingState::IDLING;
-    }
+    playerCloudSaveState = PlayerCloudSaveState::OFFLINE;
+    _onlineSavingState = OnlineSavingState::IDLING;
     if (callback)
         callback(std::nullopt, false);
+}
+
+// A refusal because another load or save is under way leaves that one's states alone.
+void SaveManager::RefuseCloudProcess(std::string_view message, std::function<void()> answer) const {
+    Base::Log::Warning("[SaveManager] Refused while {} : {}", StateName(_onlineSavingState), message);
+    answer();
 }
 
 void SaveManager::LoadAllDataFromBackend(LoadedCallback callback, std::function<void(std::string_view)> failure) {
@@ -315,6 +324,16 @@ void SaveManager::OnCloudUpdateReceived(const CloudSaveTransfers::Manifest&) {
 
 void SaveManager::OnCloudError(std::string message) {
     Base::Log::Warning("[SaveManager] Cloud saving: {}", message);
+}
+
+// A player who signs out has nothing more to send, and one who signs in again must be checked before sending.
+void SaveManager::OnOnlineConnectionChanged() {
+    if (AuthenticatedOnline())
+        return;
+    autoSaveCoroutine.Stop();
+    cloudSaveCheckCoroutine.Stop();
+    if (_onlineSavingState == OnlineSavingState::IDLING)
+        playerCloudSaveState = PlayerCloudSaveState::OFFLINE;
 }
 
 void SaveManager::StartOrStopAutosave(bool startIt) {

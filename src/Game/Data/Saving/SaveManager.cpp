@@ -13,6 +13,7 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Online/AuthentificationManager.h"
 
 namespace Game {
 namespace {
@@ -46,6 +47,8 @@ void SaveManager::Initialize() {
     GameManager::onGameLoaded.Add(this, &SaveManager::OnGameLoaded);
     GameManager::onGameReset.Add(this, &SaveManager::OnGameReset);
     GameManager::onTimeTravel.Add(this, &SaveManager::OnTimeTravel);
+    AuthentificationManager::updateOnlineConnected.Remove(this, &SaveManager::OnOnlineConnectionChanged);
+    AuthentificationManager::updateOnlineConnected.Add(this, &SaveManager::OnOnlineConnectionChanged);
     _onlineSavingState = OnlineSavingState::IDLING;
 }
 

@@ -94,6 +94,25 @@ public:
                                       Engine::Ref<Popup_LoadFromCloud> popupLoadFromCloud);
     void StartOrStopAutosave(bool startIt);
     void SetupBackend();
+
+    // The older copy of the save: the app platform's documents "AppData" and "AllPlayerData" of the signed-in user
+    // (SaveManager.DocStore.cpp). Each calls back once: its outcome, or else its time-out.
+    using DocumentLoaded = std::function<void(std::optional<SaveDictionary> data)>;
+    using InstanceLoaded = std::function<void(std::optional<DataInstance> data)>;
+    using TimedOut = std::function<void()>;
+    void SaveAppDataDocStore(SavedCallback callback, TimedOut timeoutCallback, bool setShouldLoadLegacyToTrue = false);
+    void SaveAllPlayerDataDocStore(SavedCallback callback, TimedOut timeoutCallback);
+    void SaveDocument(SavedCallback callback, TimedOut timeoutCallback, float timeout, std::string documentName,
+                      const SaveDictionary& documentData);
+    void SaveAllDataToDocStore(SavedCallback callback);
+    // Nullopt when the document does not exist or cannot be read.
+    void GetSaveFromDocStore(DocumentLoaded callback, TimedOut timeoutCallback, float timeout,
+                             std::string documentName);
+    // Nullopt unless both documents were read.
+    void LoadAllDataFromDocStore(InstanceLoaded callback, TimedOut timeoutCallback);
+    void LoadAllDataFromAppPlatform(InstanceLoaded callback, TimedOut timeoutCallback) {
+        LoadAllDataFromDocStore(std::move(callback), std::move(timeoutCallback));
+    }
     // The file's place in the cloud-saving service's folder; the folder itself for an empty name.
     std::filesystem::path GetBackendPath(std::string_view fileName) const;
 
@@ -129,6 +148,7 @@ private:
     void OnGameLoaded() { StartOrStopAutosave(true); }
     void OnGameReset() { StartOrStopAutosave(false); }
     void OnTimeTravel() { SaveAndSendToCloud(); }
+    void OnOnlineConnectionChanged();
 
     void ReplaceLiveFiles(const std::filesystem::path& slotFolder);
 
@@ -139,6 +159,7 @@ private:
     void HandleLoadedFromCloud(std::optional<DataInstance> data, LoadedCallback callback);
     void HandleCloudProcessError(std::string_view message, const SavedCallback& callback);
     void HandleCloudProcessError(std::string_view message, const LoadedCallback& callback);
+    void RefuseCloudProcess(std::string_view message, std::function<void()> answer) const;
     void LoadAllDataFromBackend(LoadedCallback callback, std::function<void(std::string_view message)> failure);
     Engine::Routine WaitLoadBackendSave(LoadedCallback callback, std::function<void(std::string_view)> failure,
                                         int loadNumber);
@@ -150,6 +171,7 @@ private:
     void OnCloudError(std::string message);
     void DeleteCloudDataAndQuit();
     Engine::Ref<BackendCloudSavingService> CloudService();
+    Engine::Routine TimeDocumentOut(std::shared_ptr<bool> answered, float timeout, TimedOut timeoutCallback);
 
     // Shared with the background work, which may outlast this component.
     std::shared_ptr<SaveWriter> writer;

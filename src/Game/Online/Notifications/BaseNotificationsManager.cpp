@@ -1,11 +1,14 @@
 #include "Game/Online/Notifications/BaseNotificationsManager.h"
 
 #include "Base/Log.h"
+#include "Engine/Time.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
 #include "Game/Online/Notifications/DesktopNotificationsManager.h"
 #include "QZR/Localization/Localization.h"
 
@@ -51,6 +54,10 @@ void BaseNotificationsManager::OnFocus(bool hasFocus) {
             PlanFreeOffer(NotificationID::SHOP_FREE_OFFER_01, AtLeastMinimumDelay(eggs));
         if (const double rareEggs = time.GetDelayUntilNextFreeRareEggsOffer().TotalSeconds(); rareEggs > 0)
             PlanFreeOffer(NotificationID::SHOP_FREE_OFFER_02, AtLeastMinimumDelay(rareEggs));
+    }
+    if (const auto events = TLEManager::Instance(); events && events->TLEisAnnoucementActive()) {
+        const Base::DateTime start = events->GetTLEParametersData().TLEAnnoucementEndDate;
+        PlanEventStart(AtLeastMinimumDelay((start - Engine::Time::UtcNow()).TotalSeconds()));
     }
 }
 

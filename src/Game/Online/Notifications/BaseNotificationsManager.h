@@ -8,8 +8,8 @@ class DesktopNotificationsManager;
 struct GameParametersData;
 
 // Plans, whenever the game loses focus, the notifications that would bring the player back: the offline earnings at
-// their cap and the two free egg offers once they are there again. Focus regained cancels them all, so none is ever
-// pending while the game is in front.
+// their cap, the two free egg offers once they are there again, and the start of an announced event. Focus regained
+// cancels them all, so none is ever pending while the game is in front.
 class BaseNotificationsManager : public Hollowpine::Singleton<BaseNotificationsManager> {
 public:
     // Also the notification's id on the desktop.

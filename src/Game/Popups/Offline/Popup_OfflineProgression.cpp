@@ -5,6 +5,7 @@
 #include "Game/Core/TimeSkip/TimeSkipInfo.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Effects/UISquareGlowDrawer.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Online/Adverts/UIAdButton.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Shop/DiamondPayment.h"
@@ -65,6 +66,7 @@ void Popup_OfflineProgressionEggController::UpdateAmount() {
 }
 
 void Popup_OfflineProgression::Init(int startTierCount, const TimeSkipInfo& offlineReward) {
+    const UIParameters& style = *UIParameters::Instance();
     worldsPassed = offlineReward.worldsPassed;
     shardsEarned = offlineReward.shardsEarned;
     goldEarned = offlineReward.goldEarned;
@@ -72,8 +74,13 @@ void Popup_OfflineProgression::Init(int startTierCount, const TimeSkipInfo& offl
     previousTierCountText->SetText(Grouped(startTierCount));
     nextTierCountText->SetText(Grouped(offlineReward.reachedTier));
     OnLocalizationChanged();
-    // No event runs, so its currency line never shows.
-    tleCurrencyAmountText->Owner().SetActive(false);
+    // Event currency was paid only if an event's loot phase runs.
+    const auto events = TLEManager::Instance();
+    const bool loot = events && events->TLEisLootActive();
+    tleCurrencyFrame->SetActive(loot);
+    if (loot)
+        tleCurrencyAmountText->SetText(Base::Replace(QZR::Localization::Localize(tleCurrencyKeyID), "%amount%",
+                                                     style.TextGreen(Clean(offlineReward.TLECurrencyEarned))));
     _eggController->SetRewards(offlineReward.eggsAmount, offlineReward.eggRewards);
 
     // Nothing to multiply: only the cross remains.

@@ -69,11 +69,12 @@ private:
     Engine::Ref<Engine::Label> shardsCountText;
     Engine::Ref<Engine::Label> goldAmountText;
     Engine::Ref<Engine::Label> tleCurrencyAmountText;
+    Engine::Ref<Engine::SceneObject> tleCurrencyFrame;
     Engine::Ref<Popup_OfflineProgressionEggController> _eggController;
     Engine::Ref<UI_HCButton> hcButton;
     Engine::Ref<UIAdButton> adButton;
     Engine::Ref<UISquareGlowDrawer> squaresVFX;
-    std::string planetCountKeyID, shardsCountKeyID, goldAmountKeyID;
+    std::string planetCountKeyID, shardsCountKeyID, goldAmountKeyID, tleCurrencyKeyID;
     std::string planetsCountLocaText, shardsCountLocaText, goldAmountLocaText;
 
     int worldsPassed = 0;
@@ -81,8 +82,8 @@ private:
     bool multiplied = false;  // this opening's earnings were multiplied already
 
     DESCRIBE(Popup_OfflineProgression, Popup, previousTierCountText, nextTierCountText, planetCountText,
-             shardsCountText, goldAmountText, tleCurrencyAmountText, _eggController, hcButton, adButton, squaresVFX,
-             planetCountKeyID, shardsCountKeyID, goldAmountKeyID, ArmTriple)
+             shardsCountText, goldAmountText, tleCurrencyAmountText, tleCurrencyFrame, _eggController, hcButton,
+             adButton, squaresVFX, planetCountKeyID, shardsCountKeyID, goldAmountKeyID, tleCurrencyKeyID, ArmTriple)
 };
 
 }  // namespace Game

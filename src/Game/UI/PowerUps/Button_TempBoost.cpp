@@ -13,6 +13,7 @@
 #include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/WorldManager.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 #include "Hollowpine/UI/EnhancedUI.h"
@@ -119,6 +120,9 @@ void Button_TempBoost::OnChecked(BoostType type) {
 }
 
 void Button_TempBoost::ButtonClicked() {
+    // A gift box being opened has the screen to itself.
+    if (GiftBox::CurrentStatus() == GiftBox::Status::Popup)
+        return;
     if (!Checked()) {
         PlayerData& player = *PlayerData::Instance();
         if (boostType == BoostType::Damage)

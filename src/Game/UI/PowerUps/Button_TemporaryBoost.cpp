@@ -15,6 +15,7 @@
 #include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/WorldManager.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 #include "Hollowpine/UI/EnhancedUI.h"
@@ -120,6 +121,9 @@ void Button_TemporaryBoost::SetVisible(bool visible) {
 }
 
 void Button_TemporaryBoost::ButtonClicked() {
+    // A gift box being opened has the screen to itself.
+    if (GiftBox::CurrentStatus() == GiftBox::Status::Popup)
+        return;
     PopupManager::Instance()->OpenPopup<Popup_TemporaryAllBoost>().Init();
 }
 

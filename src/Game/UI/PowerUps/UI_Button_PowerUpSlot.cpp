@@ -212,9 +212,7 @@ void UI_Button_PowerUpSlot::OnPointerUp(const Engine::PointerEvent&) {
 }
 
 void UI_Button_PowerUpSlot::LockedButtonClicked() {
-    auto& track = PopupManager::Instance()->OpenPopup<Popup_Metagoal>();
-    if (powerUp)
-        track.FocusOnPowerUp(*powerUp);
+    PopupManager::Instance()->OpenPopup<Popup_Metagoal>().FocusOnPowerUp(*powerUp);
 }
 
 void UI_Button_PowerUpSlot::OnPlayerDataDeleted() {

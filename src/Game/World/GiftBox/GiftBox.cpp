@@ -18,6 +18,7 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Online/Adverts/UIAdButton.h"
 #include "Game/Popups/GiftBox/Popup_GiftBox.h"
 #include "Game/Popups/PopupManager.h"
@@ -49,6 +50,16 @@ std::string WithAmount(const std::string& key, const std::string& amount) {
 
 std::string Clean(const BigInteger& amount) {
     return UIParameters::Instance()->GetBigIntegerDisplay().GetFullCleanDisplay(amount);
+}
+
+bool EventLoot() {
+    const auto events = TLEManager::Instance();
+    return events && events->TLEisLootActive();
+}
+
+bool EventLootOrShop() {
+    const auto events = TLEManager::Instance();
+    return events && events->TLEisLootOrShopActive();
 }
 
 void CountOpening() {
@@ -94,6 +105,7 @@ void GiftBox::OnEnable() {
     GameManager::onTimeTravelStarted.Add(this, &GiftBox::OnTimeTravelStarted);
     GameManager::onTimeTravel.Add(this, &GiftBox::OnTimeTravel);
     FTUE::onFTUEStateChanged.Add(this, &GiftBox::OnFTUEStateChanged);
+    TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &GiftBox::OnTLEFTUEStateChanged);
     UIDialogBox::onFTUEGiftBoxButtonPressed.Add(this, &GiftBox::BoxTouched);
     TimeSkipManager::onTimeSkipStart.Add(this, [this](const TimeSkipInfo&) { OnTimeSkipStart(); });
     TimeSkipManager::onTimeSkipDone.Add(this, [this](const TimeSkipInfo&) { OnTimeSkipDone(); });
@@ -114,6 +126,7 @@ void GiftBox::OnDisable() {
     GameManager::onTimeTravelStarted.RemoveAll(this);
     GameManager::onTimeTravel.RemoveAll(this);
     FTUE::onFTUEStateChanged.RemoveAll(this);
+    TLE_FTUEevents::onTLE_FTUEStateChanged.RemoveAll(this);
     UIDialogBox::onFTUEGiftBoxButtonPressed.RemoveAll(this);
     TimeSkipManager::onTimeSkipStart.RemoveAll(this);
     TimeSkipManager::onTimeSkipDone.RemoveAll(this);
@@ -129,8 +142,9 @@ void GiftBox::SetStatus(Status value) {
 void GiftBox::StartSpawnTimer() {
     SetStatus(Status::WaitForSpawn);
     Hide();
-    // No event runs, so only the tutorial holds the box back.
-    if (PlayerData::Instance()->IsFTUECompleted())
+    // An event's own tutorial comes first while its loot or shop is open.
+    const PlayerData& player = *PlayerData::Instance();
+    if (player.IsFTUECompleted() && (!EventLootOrShop() || player.IsTLEFTUECompleted()))
         RestartRoutine(spawnRoutine, SpawnAfterDelay());
 }
 
@@ -264,6 +278,8 @@ void GiftBox::BoxTouched() {
 
 void GiftBox::CollectBaseReward() {
     CollectGoldAmount(Parameters()->GetBaseRewardAmount(WorldManager::Instance()->WorldGoldValue()));
+    if (EventLoot())
+        CollectTLECurrencyAmount(Parameters()->GetBaseRewardTLECurrencyAmount());
     collectVFX->Play();
     CountOpening();
     onBaseRewardCollected.Raise(*this);
@@ -272,8 +288,14 @@ void GiftBox::CollectBaseReward() {
 
 void GiftBox::CollectGoldAmount(const BigInteger& amount) {
     OverlayText::DisplayText(UIParameters::Instance()->goldIcon, WithAmount(goldEarnedKeyID, Clean(amount)));
-    // Gift gold counts as gold earned, like every other payment.
-    GameManager::AddGold(amount);
+    // Gift gold is a present, not earnings: it stays out of the lifetime gold statistic.
+    PlayerData::Instance()->AddGold(amount);
+    PlayerData::Instance()->SaveData();
+}
+
+void GiftBox::CollectTLECurrencyAmount(int amount) {
+    onTleRewardCollected.Raise(*this, amount);
+    PlayerData::Instance()->AddTLECurrency(amount, kOrigin);
     PlayerData::Instance()->SaveData();
 }
 
@@ -357,6 +379,8 @@ Engine::Routine GiftBox::CollectBigReward(float delay) {
         CollectGoldAmount(parameters.GetBigGoldRewardAmount(WorldManager::Instance()->WorldGoldValue()) * multiplier);
         break;
     }
+    if (EventLoot())
+        CollectTLECurrencyAmount(parameters.GetBigRewardTLECurrencyAmount() * multiplier);
     collectVFX->Play();
     CountOpening();
     onBigRewardCollected.Raise(*this);
@@ -391,6 +415,11 @@ void GiftBox::OnFTUEStateChanged(FTUEState state) {
         StartSpawnTimer();
     else if (state == FTUEState::CollectGiftBox)
         Spawn();
+}
+
+void GiftBox::OnTLEFTUEStateChanged(TLE_FTUEState state) {
+    if (state == TLE_FTUEState::COMPLETE && (status == Status::WaitForSpawn || status == Status::Collect))
+        StartSpawnTimer();
 }
 
 void GiftBox::OnTimeTravelStarted() {

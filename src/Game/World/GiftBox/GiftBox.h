@@ -6,6 +6,7 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Data/Design/GiftBoxParametersData.h"
 #include "Game/Data/Player/FTUEState.h"
+#include "Game/Events/TLE_FTUEevents.h"
 #include "Game/Online/Adverts/AdsManager.h"
 
 namespace Engine {
@@ -33,6 +34,7 @@ public:
     static inline Base::Event<GiftBox&> onFTUERewardCollected;
     static inline Base::Event<GiftBox&> onBaseRewardCollected;
     static inline Base::Event<GiftBox&> onBigRewardCollected;
+    static inline Base::Event<GiftBox&, int> onTleRewardCollected;  // just before the event currency is added
     // content, action, whether the player owns golden gift boxes
     static inline Base::Event<std::string, std::string, bool> onGiftboxActionAnalytics;
 
@@ -55,6 +57,7 @@ public:
 
     void CollectBaseReward();
     void CollectGoldAmount(const Base::BigInteger& amount);
+    void CollectTLECurrencyAmount(int amount);
 
 private:
     static inline Status status = Status::WaitForSpawn;
@@ -86,6 +89,7 @@ private:
     void OnTimeTravelStarted();
     void OnTimeTravel() { StartSpawnTimer(); }
     void OnFTUEStateChanged(FTUEState state);
+    void OnTLEFTUEStateChanged(TLE_FTUEState state);
     void OnTimeSkipStart();
     void OnTimeSkipDone();
 
