@@ -235,7 +235,8 @@ Engine::Routine Popup_Metagoal::FocusScroll(float target, float seconds, Base::R
     co_await NextFrame();
     if (row && target < 0) {
         const Base::Rect view = scrollRect->Owner().Get<Engine::RectTransform>()->WorldRect();
-        const Base::Rect content = rewardPanelsLayout->Get<Engine::RectTransform>()->WorldRect();
+        // The whole scrolled column, caption included: what lies beyond the view is what the position spans.
+        const Base::Rect content = scrollRect->Content().WorldRect();
         const float centre = row->GetRectTransform().WorldRect().Center().y - content.min.y;
         const float offScreen = content.size.y - view.size.y;
         target =
