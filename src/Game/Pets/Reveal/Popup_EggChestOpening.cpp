@@ -166,4 +166,12 @@ void Popup_EggChestOpening::DeactivePet() {
     petView->Owner().SetActive(false);
 }
 
+void Popup_EggChestOpening::ActivateGiftBox() {
+    chest->SetVisibility(true);
+}
+
+void Popup_EggChestOpening::DeactivateGiftBox() {
+    chest->SetVisibility(false);
+}
+
 }  // namespace Game

@@ -59,6 +59,8 @@ private:
     void TriggerStars();
     void ActivePet();
     void DeactivePet();
+    void ActivateGiftBox();
+    void DeactivateGiftBox();
 
     void ResetPopUpToFirstState();
     void StartChest();
@@ -141,7 +143,8 @@ private:
              godrayRarity, colorRarity, godraysFadeIn, godraysFadeOut, whiteFadeCanvasGroup, whiteFadeIn, whiteFadeOut,
              timingOffset, panelEdgeGlowCanvasGroup, edgeGlow, edgeGlowVFX, legendaryOverlayFadeInCurve,
              legendaryOverlayFadeOutCurve, edgeGlowWaveAmplitude, edgeGlowWaveSpeed, legendaryStarsVFX,
-             burstFVXEggBurst, rewardStatus, Continue, TryClose, TriggerBurst, TriggerStars, ActivePet, DeactivePet)
+             burstFVXEggBurst, rewardStatus, Continue, TryClose, TriggerBurst, TriggerStars, ActivePet, DeactivePet,
+             ActivateGiftBox, DeactivateGiftBox)
 };
 
 }  // namespace Game
