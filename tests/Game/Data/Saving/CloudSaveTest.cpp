@@ -220,6 +220,21 @@ TEST_F(CloudSaveFlowTest, AFailedDownloadFailsTheLoadAfterItsRetriesAndKeepsTheL
     }
 }
 
+TEST_F(CloudSaveFlowTest, AListedFileWithoutADownloadAddressFailsTheLoadRatherThanOfferALeftOverCopy) {
+    UploadToCloud({{"appData.dat", R"({"saveVersion":"3"})"}, {"allPlayerData.dat", R"({"diamonds":3})"}});
+    Files::MakeFolders(Saves().GetBackendPath(""));
+    for (const auto name : {SaveManager::APPDATA_FILENAME, SaveManager::ALLPLAYER_DATA_FILENAME})
+        Files::WriteAtomically(Saves().GetBackendPath(name), R"({"saveVersion":"99","diamonds":5})");
+    backend->intercept = [](const std::string&, const std::string& target) -> std::optional<CloudBackend::Reply> {
+        if (target.find("/downloadURL") != std::string::npos)
+            return CloudBackend::Reply{200, R"({"response":[]})"};
+        return std::nullopt;
+    };
+    EXPECT_EQ(Check(), Response::ERROR_LOADING);
+    EXPECT_FALSE(ConflictPopup());
+    EXPECT_EQ(Saves().GetPlayerCloudSaveState(), State::OFFLINE);
+}
+
 TEST_F(CloudSaveFlowTest, ACloudCopyThatIsNoJsonFailsTheLoadAndAllowsNoUpload) {
     UploadToCloud({{"appData.dat", R"({"saveVersion":"3"})"}, {"allPlayerData.dat", "{\"diamonds\":"}});
     const std::string cloudBefore = Manifest().dump();

@@ -102,7 +102,15 @@ struct Download {
     Done done;
 };
 
+// Every listed file must have come, or the folder would mix the new copy with an older one.
 void Finish(const std::shared_ptr<Download>& download) {
+    for (const ManifestEntry& entry : download->manifest.entries) {
+        if (std::ranges::find(download->arrived, entry.key, &std::pair<std::string, std::string>::first) ==
+            download->arrived.end()) {
+            Base::Log::Warning("[LoadCloudSave] No address came for {}", entry.key);
+            return download->done(false);
+        }
+    }
     try {
         for (const auto& [key, bytes] : download->arrived)
             Base::Files::WriteAtomically(download->folder / key, bytes);
