@@ -82,7 +82,11 @@ DateTime Time::UtcNow() {
 
 DateTime Time::Now() {
     const DateTime utc = UtcNow();
-    return utc + (isSimulated ? TimeSpan(simulatedOffsetTicks) : MachineOffset(utc));
+    return utc + OffsetAt(utc);
+}
+
+TimeSpan Time::OffsetAt(DateTime utc) {
+    return isSimulated ? TimeSpan(simulatedOffsetTicks) : MachineOffset(utc);
 }
 
 void Time::SetNow(DateTime local, TimeSpan aheadOfUtc) {

@@ -26,6 +26,8 @@ void SetScale(float scale);
 // The wall clocks. Any thread may read them.
 Base::DateTime Now();
 Base::DateTime UtcNow();
+// How far the wall clock's zone is ahead of UTC at that moment: summer time counts where the zone has it.
+Base::TimeSpan OffsetAt(Base::DateTime utc);
 // Leaves the machine's clock: from here the wall clock moves only with real time as the frames report it.
 void SetNow(Base::DateTime local, Base::TimeSpan aheadOfUtc = {});
 

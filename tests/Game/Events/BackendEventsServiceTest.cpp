@@ -1,6 +1,7 @@
 #include "Game/Events/Backend/BackendEventsService.h"
 
 #include "Engine/Background.h"
+#include "Engine/Clock.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time.h"
 #include "Game/Events/Backend/DirtyTLEOfflineDataFix.h"
@@ -229,6 +230,23 @@ TEST_F(ContentStartTime, ATextWithoutAZoneIsLocalTime) {
     } catch (const Base::FormatError& error) {
         EXPECT_STREQ(error.what(), "Unable to parse DateTime 'after lunch'.");
     }
+}
+
+// On the machine's own clock a local start is read with the offset of its own date, summer time included.
+TEST(ContentStartTimeOnTheMachine, ALocalStartTakesTheOffsetOfItsDate) {
+    const char* const formerZone = std::getenv("TZ");
+    const std::string kept = formerZone ? formerZone : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    Engine::Clock::Reset();
+    EXPECT_EQ(Backend::ParseContentStartTime("2027-01-04 10:00:00"), DateTime(2027, 1, 4, 9));
+    EXPECT_EQ(Backend::ParseContentStartTime("2027-07-05 10:00:00"), DateTime(2027, 7, 5, 8));
+    EXPECT_EQ(Backend::ParseContentStartTime("2027-07-05T10:00:00Z"), DateTime(2027, 7, 5, 10));
+    if (formerZone)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST(EventRecord, PhasesFollowEachOtherFromTheStart) {

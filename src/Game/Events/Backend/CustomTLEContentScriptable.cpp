@@ -44,11 +44,10 @@ Base::DateTime ParseContentStartTime(const std::string& text) {
         throw Base::FormatError("Unable to parse DateTime '{}'.", text);
     if (NamesZone(text))
         return *parsed;
-    // The two clocks are read a moment apart; zones differ by whole minutes.
-    const int64_t offsetTicks = (Engine::Time::Now() - Engine::Time::UtcNow()).Ticks();
-    const int64_t minute = Base::TimeSpan::kTicksPerMinute;
-    const int64_t roundedTicks = (offsetTicks + (offsetTicks >= 0 ? minute / 2 : -minute / 2)) / minute * minute;
-    return *parsed - Base::TimeSpan(roundedTicks);
+    // The zone's offset on that date, not today's: a summer start read in winter is still summer time. The first
+    // guess is at most a few hours out, which moves the answer only within a change of the clocks.
+    const Base::DateTime guess = *parsed - Engine::Time::OffsetAt(*parsed);
+    return *parsed - Engine::Time::OffsetAt(guess);
 }
 
 std::vector<std::unique_ptr<ICustomTLEPhase>> TLEContentOverFields::GetEventPhases() const {
