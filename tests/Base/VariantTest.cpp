@@ -1,6 +1,9 @@
 #include "Base/Variant.h"
 
+#include "Base/Reflection/Json.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Base {
 namespace {
@@ -13,6 +16,20 @@ TEST(Variant, KeepsItsExactKind) {
     EXPECT_EQ(Variant(int8_t{65}).ToString(), "65");
     EXPECT_THROW(Variant(true).ToBigInteger(), CastError);
     EXPECT_THROW(Variant().Get<int>(), CastError);
+}
+
+// Saves and server answers come as JSON; a value keeps its kind, and one too large for 64 signed bits does not wrap.
+TEST(Variant, ComesFromJsonScalarsAndKeepsTheRestAsText) {
+    const auto read = [](std::string_view text) { return VariantFromJson(nlohmann::ordered_json::parse(text)); };
+    EXPECT_TRUE(read("null").IsNull());
+    EXPECT_EQ(read("true"), Variant(true));
+    EXPECT_EQ(read("-7"), Variant(int64_t{-7}));
+    EXPECT_EQ(read("9223372036854775807"), Variant(INT64_MAX));
+    EXPECT_TRUE(read("18446744073709551615").Is<double>());
+    EXPECT_EQ(read("0.5"), Variant(0.5));
+    EXPECT_EQ(read("\"x\""), Variant(std::string("x")));
+    EXPECT_EQ(read("[1, {\"a\": 2}]"), Variant(std::string(R"([1,{"a":2}])")));
+    EXPECT_EQ(VariantFromJson(nlohmann::json::parse("3")), Variant(int64_t{3}));
 }
 
 TEST(OrderedDictionary, KeepsItsOrderThroughChanges) {

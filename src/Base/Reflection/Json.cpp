@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Base/Text.h"
 #include "Base/TypeName.h"
+#include "Base/Variant.h"
 
 #include <nlohmann/json.hpp>
 
@@ -198,6 +199,35 @@ void ReadJsonText(Place place, std::string_view text, const JsonOptions& options
 
 std::string WriteJson(Place place) {
     return Written(place).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+namespace {
+
+template <class Json>
+Variant ScalarOf(const Json& value) {
+    if (value.is_null())
+        return nullptr;
+    if (value.is_boolean())
+        return value.template get<bool>();
+    if (value.is_number_unsigned() && value.template get<uint64_t>() > uint64_t{INT64_MAX})
+        return value.template get<double>();
+    if (value.is_number_integer())
+        return value.template get<int64_t>();
+    if (value.is_number())
+        return value.template get<double>();
+    if (value.is_string())
+        return value.template get<std::string>();
+    return value.dump();
+}
+
+}  // namespace
+
+Variant VariantFromJson(const nlohmann::json& value) {
+    return ScalarOf(value);
+}
+
+Variant VariantFromJson(const nlohmann::ordered_json& value) {
+    return ScalarOf(value);
 }
 
 }  // namespace Base

@@ -9,6 +9,8 @@
 // JSON by the field names of described records.
 namespace Base {
 
+class Variant;
+
 struct JsonOptions {
     // For files written by hand in this project: an unknown key is an error, a key may leave out its field's
     // "m_" or "_", and any value may be given as text ("1, 2, 3" for a list). Otherwise unknown keys are passed over.
@@ -31,6 +33,10 @@ void ReadJsonText(Place place, std::string_view text, const JsonOptions& options
 
 // Compact, with fields in their described order and enumerators as numbers.
 std::string WriteJson(Place place);
+
+// A scalar as itself (a whole number past the 64-bit range as a float), an array or an object as its compact text.
+Variant VariantFromJson(const nlohmann::json& value);
+Variant VariantFromJson(const nlohmann::ordered_json& value);
 
 template <class T>
 T FromJson(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "Base/Files.h"
 #include "Base/Maths.h"
+#include "Base/Reflection/Json.h"
 #include "Base/Version.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Data/GameVersionExtension.h"
@@ -29,20 +30,6 @@ void StoreFlag(std::string_view preferenceKey) {
     Preferences::Save();
 }
 
-Base::Variant ToVariant(const nlohmann::ordered_json& value) {
-    if (value.is_null())
-        return nullptr;
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number_integer())
-        return value.get<int64_t>();
-    if (value.is_number())
-        return value.get<double>();
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.dump();
-}
-
 std::optional<SaveDictionary> ParseJsonDictionary(std::string_view text) {
     if (Base::Trim(text).empty())
         return std::nullopt;
@@ -51,7 +38,7 @@ std::optional<SaveDictionary> ParseJsonDictionary(std::string_view text) {
         throw Base::FormatError("It holds no JSON object.");
     SaveDictionary data;
     for (const auto& [key, value] : json.items())
-        data.Add(key, ToVariant(value));
+        data.Add(key, Base::VariantFromJson(value));
     return data;
 }
 

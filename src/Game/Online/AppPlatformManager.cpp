@@ -2,6 +2,7 @@
 
 #include "Base/Files.h"
 #include "Base/Log.h"
+#include "Base/Reflection/Json.h"
 #include "Engine/Background.h"
 #include "Engine/Time.h"
 #include "Game/Data/Saving/SaveManager.h"
@@ -17,26 +18,12 @@ using Services::Reply;
 
 namespace {
 
-Base::Variant ToVariant(const nlohmann::json& value) {
-    if (value.is_null())
-        return nullptr;
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number_integer())
-        return value.get<int64_t>();
-    if (value.is_number())
-        return value.get<double>();
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.dump();
-}
-
 SaveDictionary ToDictionary(const std::string& fields) {
     SaveDictionary dictionary;
     const auto json = nlohmann::json::parse(fields, nullptr, false);
     if (json.is_object()) {
         for (const auto& [key, value] : json.items())
-            dictionary.Add(key, ToVariant(value));
+            dictionary.Add(key, Base::VariantFromJson(value));
     }
     return dictionary;
 }

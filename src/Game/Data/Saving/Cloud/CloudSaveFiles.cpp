@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Base/Files.h"
+#include "Base/Reflection/Json.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/BaseData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
@@ -72,22 +73,6 @@ void AppendValue(std::string& out, const Base::Variant& value) {
     });
 }
 
-Base::Variant ToVariant(const nlohmann::ordered_json& value) {
-    if (value.is_null())
-        return nullptr;
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{INT64_MAX})
-        return value.get<double>();
-    if (value.is_number_integer())
-        return value.get<int64_t>();
-    if (value.is_number())
-        return value.get<double>();
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.dump();
-}
-
 }  // namespace
 
 std::string ToJson(const SaveDictionary& data) {
@@ -111,7 +96,7 @@ std::optional<SaveDictionary> FromJson(std::string_view text) {
     SaveDictionary data;
     for (const auto& [key, value] : json.items()) {
         if (!data.Contains(key))
-            data.Add(key, ToVariant(value));
+            data.Add(key, Base::VariantFromJson(value));
     }
     return data;
 }
