@@ -150,8 +150,8 @@ void Popup_EggChestOpening::Update() {
 
 void Popup_EggChestOpening::TriggerBurst() {
     burstFVXEggBurst->Play();
-    onChestEggBurst.Raise(petAnchor->Position(), eggRewards.at(currentSnapshotID).eggCount, eggBurstTarget,
-                          currentPetData->EggIcon());
+    const Base::Vec3 origin = petAnchor->Position() + Base::Vec3(0, petAnchorYOffset * petAnchor->WorldScale().y, 0);
+    onChestEggBurst.Raise(origin, eggRewards.at(currentSnapshotID).eggCount, eggBurstTarget, currentPetData->EggIcon());
 }
 
 void Popup_EggChestOpening::TriggerStars() {

@@ -93,6 +93,7 @@ private:
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<PetView> petView;
     Engine::Ref<Engine::SceneObject> petAnchor;
+    float petAnchorYOffset = 180;  // from the anchor up to where the eggs burst out, in canvas units
     Engine::Ref<Engine::SceneObject> eggBurstTarget;
     Engine::Ref<Chest> chest;
     Engine::Ref<Engine::MeshRenderer> eggMeshRenderer;
@@ -138,13 +139,13 @@ private:
     Engine::RoutineHandle edgeFade;
     Engine::RoutineHandle godRaysFade;
 
-    DESCRIBE(Popup_EggChestOpening, Popup, animator, petView, petAnchor, eggBurstTarget, chest, eggMeshRenderer,
-             eggOutlineRenderer, rewardCounter, card, summary, buttonContinue, tapToContinue, godRaysCanvasGroup,
-             godrayRarity, colorRarity, godraysFadeIn, godraysFadeOut, whiteFadeCanvasGroup, whiteFadeIn, whiteFadeOut,
-             timingOffset, panelEdgeGlowCanvasGroup, edgeGlow, edgeGlowVFX, legendaryOverlayFadeInCurve,
-             legendaryOverlayFadeOutCurve, edgeGlowWaveAmplitude, edgeGlowWaveSpeed, legendaryStarsVFX,
-             burstFVXEggBurst, rewardStatus, Continue, TryClose, TriggerBurst, TriggerStars, ActivePet, DeactivePet,
-             ActivateGiftBox, DeactivateGiftBox)
+    DESCRIBE(Popup_EggChestOpening, Popup, animator, petView, petAnchor, petAnchorYOffset, eggBurstTarget, chest,
+             eggMeshRenderer, eggOutlineRenderer, rewardCounter, card, summary, buttonContinue, tapToContinue,
+             godRaysCanvasGroup, godrayRarity, colorRarity, godraysFadeIn, godraysFadeOut, whiteFadeCanvasGroup,
+             whiteFadeIn, whiteFadeOut, timingOffset, panelEdgeGlowCanvasGroup, edgeGlow, edgeGlowVFX,
+             legendaryOverlayFadeInCurve, legendaryOverlayFadeOutCurve, edgeGlowWaveAmplitude, edgeGlowWaveSpeed,
+             legendaryStarsVFX, burstFVXEggBurst, rewardStatus, Continue, TryClose, TriggerBurst, TriggerStars,
+             ActivePet, DeactivePet, ActivateGiftBox, DeactivateGiftBox)
 };
 
 }  // namespace Game

@@ -24,6 +24,8 @@ constexpr float kCrackingSeconds = 5;
 // How long before the overlay has gone the egg, or the pet, begins to move.
 constexpr float kEggLead = 1;
 constexpr float kPetLead = 0.75f;
+// A description layout placed higher than this has no room below the pet.
+constexpr float kLowestDescriptionY = -550;
 
 }  // namespace
 
@@ -69,12 +71,29 @@ void Popup_PetUnlockFlow::PlayUnlockFlowForPet(size_t index) {
 void Popup_PetUnlockFlow::UpdateBaseInfos(PetData& pet) {
     const PetGameData& design = pet.GetPetGameData();
     petView->SetPetData(pet, true);
-    petType->SetText(design.PetName());
-    petName->SetText(design.rarity == PetRarity::Legendary ? design.PetSubname() : "");
+    const std::string subname = design.rarity == PetRarity::Legendary ? design.PetSubname() : "";
+    for (const auto& label : {petType, alternativePetType})
+        label->SetText(design.PetName());
+    for (const auto& label : {petName, alternativePetName})
+        label->SetText(subname);
     petDescription->SetText(design.Description());
     for (const auto& stat : _petStats)
         stat->SetPetData(pet);
-    Reveal::ShowRarityFrame(petRarityFrames, design.rarity);
+
+    isInLowRatio = layoutPetDescription->LocalPosition().y > kLowestDescriptionY;
+    if (isInLowRatio) {
+        petDescription->Owner().Parent()->SetActive(false);  // with its card
+        alternativeLayout->SetActive(true);
+        for (const auto& frame : alternativePetRarityFrames)
+            frame->SetActive(true);
+        for (const auto& frame : petRarityFrames)
+            frame->SetActive(false);
+        if (!petRarityFrames.empty())
+            petRarityFrames.front()->Parent()->SetActive(false);  // and their row
+        petType->Owner().SetActive(false);
+        alternativePetType->Owner().SetActive(true);
+    }
+    Reveal::ShowRarityFrame(isInLowRatio ? alternativePetRarityFrames : petRarityFrames, design.rarity);
 }
 
 void Popup_PetUnlockFlow::Continue() {

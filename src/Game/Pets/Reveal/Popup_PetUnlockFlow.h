@@ -60,8 +60,14 @@ private:
     Engine::Ref<Engine::Label> petType;  // its name
     Engine::Ref<Engine::Label> petName;  // a legendary pet's second name
     Engine::Ref<Engine::Label> petDescription;
+    // On a short screen the description gives way, and the name and rarity move into its place.
+    Engine::Ref<Engine::Label> alternativePetType;
+    Engine::Ref<Engine::Label> alternativePetName;
+    Engine::Ref<Engine::SceneObject> layoutPetDescription;
+    Engine::Ref<Engine::SceneObject> alternativeLayout;  // holds the alternative name and rarity
     std::vector<Engine::Ref<APetStatViewController>> _petStats;
     std::vector<Engine::Ref<Engine::SceneObject>> petRarityFrames;
+    std::vector<Engine::Ref<Engine::SceneObject>> alternativePetRarityFrames;
     Engine::Ref<Engine::CanvasGroup> whiteFade_CanvasGroup;
     Engine::Ref<Engine::Image> whiteFade_Image;
     Base::Curve fadeIn;
@@ -75,13 +81,15 @@ private:
     PetDatas unlockedPets;
     size_t currentUnlockedPetIndex = 0;
     bool eggHasCracked = false;
+    bool isInLowRatio = false;
     bool isFlowing = false;
     Engine::RoutineHandle nextState;
     Engine::RoutineHandle overlayFade;
 
     DESCRIBE(Popup_PetUnlockFlow, Popup, animator, petView, egg, backdrop, eggImpactVFX, ambientDots, petType, petName,
-             petDescription, _petStats, petRarityFrames, whiteFade_CanvasGroup, whiteFade_Image, fadeIn, fadeOut,
-             fadingColor, eggExplosionColor, buttonContinue, tapToContinue, Continue, TryClose, Status,
+             petDescription, alternativePetType, alternativePetName, layoutPetDescription, alternativeLayout, _petStats,
+             petRarityFrames, alternativePetRarityFrames, whiteFade_CanvasGroup, whiteFade_Image, fadeIn, fadeOut,
+             fadingColor, eggExplosionColor, buttonContinue, tapToContinue, Continue, TryClose, Status, isInLowRatio,
              TriggerPetAttack, TriggerVfx, TriggerEggImpactVFX)
 };
 

@@ -7,6 +7,7 @@
 #include "Game/Core/ProgramTest.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
 #include "Game/Meta/Rewards/UIMetaReward.h"
+#include "Game/Pets/PetGameData.h"
 #include "Game/Pets/Reveal/PetsPopupSystem.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
 #include "Game/Pets/Reveal/Popup_Pet.h"
@@ -19,6 +20,9 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Popup_PaymentConfirmation.h"
 #include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace Game {
 namespace {
@@ -70,6 +74,35 @@ TEST_F(PetReveal, APacksNewPetsHatchOnceAndThenItsEggsAreShownFromTheOldGauges) 
     Popups().ClosePopup<Popup_Pet>();
     RunSeconds(1);
     EXPECT_FALSE(Popups().AnyPopupVisible());
+}
+
+TEST_F(PetReveal, AShortScreenGivesUpTheDescriptionAndMovesTheNameAndRarityIntoItsPlace) {
+    constexpr int kLegendary = 44;
+    const PetGameData& design = Pet(kLegendary).GetPetGameData();
+    struct Case {
+        std::optional<float> descriptionY;  // where the description's layout is moved, else the screen's own
+        bool compact;
+    };
+    for (const auto [descriptionY, compact] : {Case{{}, false}, Case{-551.0f, false}, Case{-549.0f, true}}) {
+        SCOPED_TRACE(descriptionY.value_or(0));
+        auto& popup = Popups().OpenPopup<Popup_PetUnlockFlow>();
+        if (descriptionY)
+            popup.Owner().Find("mainFrame/layoutPetDescription")->SetLocalPosition({0, *descriptionY, 0});
+        popup.PlayUnlockFlow({&Pet(kLegendary)}, false);
+
+        const auto texts = Texts();
+        EXPECT_EQ(std::ranges::count(texts, design.PetName()), 1);
+        EXPECT_EQ(std::ranges::count(texts, design.PetSubname()), compact ? 2 : 1);
+        EXPECT_EQ(std::ranges::count(texts, design.Description()), compact ? 0 : 1);
+        const auto shown = popup.Owner().GetAllInChildren<Engine::Label>();
+        const auto inDetails = std::ranges::count_if(shown, [&](const auto& label) {
+            return label->PlainText() == design.PetName() && label->Owner().Parent()->Parent()->Name() == "details";
+        });
+        EXPECT_EQ(inDetails, compact ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(texts, "LEGENDARY") + std::ranges::count(texts, "Legendary"), 1);
+        popup.TryClose();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(PetReveal, AnEventsOfferShowsEggsForAnOwnedPetAndOneHatchingForANewOne) {
