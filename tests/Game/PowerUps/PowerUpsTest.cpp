@@ -1,8 +1,10 @@
 #include "Engine/Time.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Pointer.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetEffectsManager.h"
@@ -11,7 +13,9 @@
 #include "Game/PowerUps/PowerUpRules.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/TempBoostsManager.h"
+#include "Game/UI/PowerUps/Button_TempBoost.h"
 #include "Game/UI/PowerUps/UI_Button_PowerUpSlot.h"
+#include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/World/WorldManager.h"
 
 namespace Game {
@@ -253,6 +257,26 @@ TEST_F(PowerUpsTest, BoostsStartExtendUpToTheMostAndRunOnAcrossARestart) {
     RunSeconds(1.5);
     EXPECT_FALSE(TempBoostsManager::Instance()->DamageBoostEnabled());
     EXPECT_FALSE(Hub().DamageBoostEnabled());
+}
+
+TEST_F(PowerUpsTest, TheGoldBoostButtonLooksAtItsVisibilityEverySecond) {
+    // The tutorial's pair, shown while it asks for a boost.
+    const auto buttons = Engine::Scene::FindFirst<UIDialogBox>()->Owner().GetAllInChildren<Button_TempBoost>(true);
+    ASSERT_EQ(buttons.size(), 2u);
+    const auto alpha = [](const Button_TempBoost& button) {
+        return button.Owner().Get<Engine::CanvasGroup>()->Alpha();
+    };
+    for (const auto& button : buttons)
+        button->Owner().Parent()->SetActive(true);
+    for (const auto& button : buttons)
+        EXPECT_EQ(alpha(*button), 1);
+
+    // Hidden behind their backs, the gold button shows itself again at the next second; the damage one waits.
+    for (const auto& button : buttons)
+        button->Owner().Get<Engine::CanvasGroup>()->SetAlpha(0);
+    GameManager::onSecondsBeforeNextDayRefreshed.Raise(3600);
+    for (const auto& button : buttons)
+        EXPECT_EQ(alpha(*button), button->Type() == BoostType::Gold ? 1 : 0);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void Button_TempBoost::OnEnable() {
     PlayerData::onFTUETempBoostCheck.Add(this, &Button_TempBoost::OnChecked);
     PlayerData::OnUpdateFTUEState.Add(this, &Button_TempBoost::Refresh);
     WorldManager::onWorldCreated.Add(this, &Button_TempBoost::OnWorldCreated);
+    GameManager::onSecondsBeforeNextDayRefreshed.Add(this, &Button_TempBoost::OnSecondsBeforeNextDay);
     TempBoostsManager::onTempBoostEnabled.Add(this, &Button_TempBoost::OnEnabled);
     TempBoostsManager::onTempBoostTimerRefreshed.Add(this, &Button_TempBoost::OnTimerRefreshed);
     TempBoostsManager::onTempBoostDisabled.Add(this, &Button_TempBoost::OnDisabled);
@@ -51,6 +52,7 @@ void Button_TempBoost::OnDisable() {
     PlayerData::onFTUETempBoostCheck.RemoveAll(this);
     PlayerData::OnUpdateFTUEState.RemoveAll(this);
     WorldManager::onWorldCreated.RemoveAll(this);
+    GameManager::onSecondsBeforeNextDayRefreshed.RemoveAll(this);
     TempBoostsManager::onTempBoostEnabled.RemoveAll(this);
     TempBoostsManager::onTempBoostTimerRefreshed.RemoveAll(this);
     TempBoostsManager::onTempBoostDisabled.RemoveAll(this);
@@ -81,6 +83,13 @@ void Button_TempBoost::ApplyRules() {
         focusArrow->EnableForcedVisibility(visible && state == FTUEState::ActivateTempBoost &&
                                            (isFTUEButton || !WorldData::Instance()->IsWorldBoss()));
     }
+}
+
+// The gold button looks at its visibility again every second, so it is there as soon as the tutorial lets it be,
+// whatever changed the tutorial's state.
+void Button_TempBoost::OnSecondsBeforeNextDay(int) {
+    if (boostType == BoostType::Gold)
+        SetVisible(TutorialState() > FTUEState::ReachTier6);
 }
 
 void Button_TempBoost::SetVisible(bool visible) {

@@ -14,6 +14,9 @@ class WorldManager;
 // The button of one temporary boost: it glows with the time left while its boost runs, wears a "new" mark until its
 // popup has been opened once, and opens that popup.
 class Button_TempBoost : public Engine::Behaviour {
+public:
+    BoostType Type() const { return boostType; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -26,6 +29,7 @@ private:
     void OnTimerRefreshed(BoostType type, int seconds);
     void OnChecked(BoostType type);
     void OnWorldCreated(WorldManager&) { ApplyRules(); }
+    void OnSecondsBeforeNextDay(int seconds);
     void ButtonClicked();
     void Unlock();
     void Reset();
