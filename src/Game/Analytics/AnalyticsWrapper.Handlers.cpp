@@ -4,6 +4,8 @@
 #include "Base/Log.h"
 #include "Game/Analytics/IAnalyticsConnector.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Core/TimeSkip/TimeSkipInfo.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Design/WorldParametersData.h"
@@ -16,6 +18,7 @@
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/PowerUps/PowerUp.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
@@ -25,6 +28,7 @@
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/World/Biomes/Biome.h"
+#include "Game/World/GiftBox/GiftBox.h"
 
 namespace Game {
 
@@ -65,6 +69,9 @@ void AnalyticsWrapper::AddListeners() {
     PowerUpsManager::onPowerUpAdCooldownSkipWatched.Add(this, &AnalyticsWrapper::OnPowerUpAdCooldownSkipped);
     PowerUpsManager::onPowerUpHCCooldownSkipped.Add(this, &AnalyticsWrapper::OnPowerUpHCCooldownSkipped);
     TempBoostsManager::onTempBoostDurationExtended.Add(this, &AnalyticsWrapper::OnTempBoostDurationExtended);
+    TimeSkipManager::onTimeSkipDone.Add(this, &AnalyticsWrapper::TimeSkipDone);
+    Popup_TierSkip::onTierSkipPopupClosed.Add(this, &AnalyticsWrapper::OnTierSkipPopupClosed);
+    GiftBox::onGiftboxActionAnalytics.Add(this, &AnalyticsWrapper::OnGiftBoxFireDTEvent);
 }
 
 void AnalyticsWrapper::RemoveListeners() {
@@ -92,6 +99,9 @@ void AnalyticsWrapper::RemoveListeners() {
     PowerUpsManager::onPowerUpAdCooldownSkipWatched.Remove(this, &AnalyticsWrapper::OnPowerUpAdCooldownSkipped);
     PowerUpsManager::onPowerUpHCCooldownSkipped.Remove(this, &AnalyticsWrapper::OnPowerUpHCCooldownSkipped);
     TempBoostsManager::onTempBoostDurationExtended.Remove(this, &AnalyticsWrapper::OnTempBoostDurationExtended);
+    TimeSkipManager::onTimeSkipDone.Remove(this, &AnalyticsWrapper::TimeSkipDone);
+    Popup_TierSkip::onTierSkipPopupClosed.Remove(this, &AnalyticsWrapper::OnTierSkipPopupClosed);
+    GiftBox::onGiftboxActionAnalytics.Remove(this, &AnalyticsWrapper::OnGiftBoxFireDTEvent);
 }
 
 // ---- The tutorial ---------------------------------------------------------------------------------------------------
@@ -114,6 +124,31 @@ void AnalyticsWrapper::SendFTUEStepEvent(FTUEState state, bool isForced) {
 
 void AnalyticsWrapper::OnFTUEComplete() {
     SendCustomEventToThirdParties("ftue_complete", AnalyticFlag::APP_PLATFORM);
+}
+
+// ---- Skips and the gift box -----------------------------------------------------------------------------------------
+
+void AnalyticsWrapper::OnTierSkipPopupClosed(int adsNumber, const Base::BigInteger&) {
+    // A negative count means no offer was made.
+    if (adsNumber >= 0)
+        SendCustomEventToThirdParties("tier_skip", {{"step", adsNumber}}, AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::TimeSkipDone(const TimeSkipInfo& info) {
+    const std::string eggs = info.SerializeEggsList();
+    Base::Log::Info("[TimeSkipDone] eggs_earned : '" + eggs + "'");
+    SendCustomEventToThirdParties("time_jump",
+                                  {{"hc_price", DesignData().GetGameParametersData()->timeSkipHCCost},
+                                   {"eggs_earned", eggs},
+                                   {"tle_currency_earned", info.TLECurrencyEarned},
+                                   {"tier_before_time_jump", info.startTier},
+                                   {"tier_after_time_jump", info.reachedTier}},
+                                  AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnGiftBoxFireDTEvent(const std::string& content, const std::string& action, bool golden) {
+    SendCustomEventToThirdParties("gift_box", {{"id", content}, {"action", action}, {"has_golden_giftbox", golden}},
+                                  AnalyticFlag::NONE);
 }
 
 // ---- Progress -------------------------------------------------------------------------------------------------------

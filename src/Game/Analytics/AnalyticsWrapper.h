@@ -20,6 +20,7 @@ class PowerUp;
 enum class BoostType;
 class RuneStat;
 enum class FTUEState;
+struct TimeSkipInfo;
 using MetaRewards = std::vector<MetaReward>;
 
 // The one place where the game's facts become analytics events. It hears the other features' events, builds one named
@@ -90,6 +91,9 @@ private:
     void OnPowerUpAdCooldownSkipped(PowerUp& powerUp);
     void OnPowerUpHCCooldownSkipped(PowerUp& powerUp) { SetPowerupCooldownEnded(powerUp, "cooldown_hc_skipped"); }
     void OnTempBoostDurationExtended(BoostType boostType);
+    void TimeSkipDone(const TimeSkipInfo& info);
+    void OnTierSkipPopupClosed(int adsNumber, const Base::BigInteger& shards);
+    void OnGiftBoxFireDTEvent(const std::string& content, const std::string& action, bool golden);
 
     int sessionIdx = 0;
     std::vector<std::pair<AnalyticFlag, Base::Ref<IAnalyticsConnector>>> thirdPartiesAnalytics;

@@ -4,10 +4,16 @@
 #include "Engine/Storage/Preferences.h"
 #include "Game/Analytics/IAnalyticsConnector.h"
 #include "Game/Core/GameTest.h"
+#include "Game/Core/TimeSkip/TimeSkipInfo.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Services/AppPlatform/Analytics.h"
 #include "Services/AppPlatform/RemoteConfig.h"
 
@@ -190,6 +196,38 @@ TEST_F(AnalyticsWrapperTest, TutorialStepsReportTheStepJustFinished) {
     EXPECT_THAT(steps, ElementsAre("ftue_step GameStart False", "ftue_step Welcome True",
                                    "ftue_step PerformTimeTravel False", "ftue_step Complete False"));
     EXPECT_THAT(spy.tutorialSteps, ElementsAre(-1, 0, 17, 18));
+}
+
+TEST_F(AnalyticsWrapperTest, SkipsAndTheGiftBoxAreHeardOnceEach) {
+    auto& spy = Spawn<Spy<AnalyticFlag::NONE>>();
+    Hub().RestartAnalytics();
+    Hub().RestartAnalytics();
+    spy.sent.clear();
+
+    const auto& pets = PetsList::Instance()->GetAllPetDatas();
+    TimeSkipInfo info;
+    info.startTier = 4;
+    info.reachedTier = 7;
+    info.TLECurrencyEarned = 12;
+    info.eggRewards = {EggReward(pets.at(3), 2), EggReward(pets.at(5), 1)};
+    TimeSkipManager::onTimeSkipDone.Raise(info);
+    Popup_TierSkip::onTierSkipPopupClosed.Raise(-1, Base::BigInteger(0));  // no offer: nothing
+    Popup_TierSkip::onTierSkipPopupClosed.Raise(2, Base::BigInteger(900));
+    GiftBox::onGiftboxActionAnalytics.Raise("diamonds", "declined", true);
+
+    ASSERT_THAT(spy.Names(), ElementsAre("time_jump", "tier_skip", "gift_box"));
+    const auto& jump = spy.sent[0].parameters;
+    EXPECT_EQ(jump.at("hc_price"), std::to_string(DesignData().GetGameParametersData()->timeSkipHCCost));
+    EXPECT_EQ(jump.at("eggs_earned"), fmt::format(R"([{{"petData":{},"eggCount":2}}, {{"petData":{},"eggCount":1}}])",
+                                                  pets.at(3)->ID(), pets.at(5)->ID()));
+    EXPECT_EQ(jump.at("tle_currency_earned"), "12");
+    EXPECT_EQ(jump.at("tier_before_time_jump"), "4");
+    EXPECT_EQ(jump.at("tier_after_time_jump"), "7");
+    EXPECT_EQ(spy.sent[1].parameters.at("step"), "2");
+    const auto& gift = spy.sent[2].parameters;
+    EXPECT_EQ(gift.at("id"), "diamonds");
+    EXPECT_EQ(gift.at("action"), "declined");
+    EXPECT_EQ(gift.at("has_golden_giftbox"), "True");
 }
 
 TEST_F(AnalyticsWrapperTest, CurrencyChangesAreEarnedOrSpent) {

@@ -69,6 +69,10 @@ void UIMetagoalRewardPanel::SetClaimedDisplay() {
     _tierCheckIcon->SetActive(true);
 }
 
+Engine::Graphic& UIMetagoalRewardPanel::CullGraphic() const {
+    return *frame_Edge;
+}
+
 bool UIMetagoalRewardPanel::ClaimShown() const {
     return _claimContainer->IsActive();
 }

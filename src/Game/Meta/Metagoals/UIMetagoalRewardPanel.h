@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Behaviour.h"
+#include "Engine/UI/Graphic.h"
 
 #include <functional>
 
@@ -26,6 +27,8 @@ public:
     bool Claimable() const { return claimable; }
     bool ClaimShown() const;
     Engine::RectTransform& GetRectTransform() const { return *_rectTransform; }
+    // Reports when the row leaves or comes back into the track's view.
+    Engine::Graphic& CullGraphic() const;
 
 private:
     void SetColors(Base::Color edge, Base::Color background);

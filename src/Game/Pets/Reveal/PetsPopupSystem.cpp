@@ -2,6 +2,7 @@
 
 #include "Game/Core/GameManager.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
+#include "Game/Meta/Rewards/UIMetaReward.h"
 #include "Game/Pets/Eggs/EggRewardProbabilities.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
@@ -11,6 +12,7 @@
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
 #include "Game/UI/Pets/Page_Pets.h"
 #include "Game/UI/Pets/UICompanionDetail.h"
 #include "Game/UI/Pets/UIPetFrame_V2.h"
@@ -24,8 +26,13 @@ REGISTER(PetsPopupSystem)
 void PetsPopupSystem::OnEnable() {
     using Self = PetsPopupSystem;
     for (auto* clicked : {&UIPetFrame_V2::onPetFrameClickedStatic, &UIPetSilhouette::onPetSilhouetteClicked,
-                          &UIPetFrameReward::onUIPetFrameRewardClicked, &UICompanionDetail::onCompanionDetailsClicked})
+                          &UIPetFrameReward::onUIPetFrameRewardClicked, &UICompanionDetail::onCompanionDetailsClicked,
+                          &UI_TimeSkipSummaryPet::onPetClicked})
         subscriptions.Add(*clicked, this, &Self::OnPetFrameClicked);
+    subscriptions.Add(UIMetaReward::onPetButtonClicked, this, [this](const Base::Ref<PetData>& pet) {
+        if (pet)
+            OnPetFrameClicked(*pet);
+    });
     subscriptions.Add(EggRewardProbabilities::onRandomEggsRewardGenerated, this, &Self::PlayEggsRewards);
     subscriptions.Add(
         MetaReward::onMetaRewardEggsCollected, this,

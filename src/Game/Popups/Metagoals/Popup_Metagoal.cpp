@@ -6,14 +6,17 @@
 #include "Engine/Time.h"
 #include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Meta/Metagoals/MetagoalProgression.h"
 #include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
+#include "Game/Meta/Metagoals/UIMetagoalFocusedReward.h"
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanel.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
+#include "Game/Popups/PopupManager.h"
 #include "Game/PowerUps/PowerUp.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
@@ -26,6 +29,7 @@ REGISTER(Popup_Metagoal)
 namespace {
 
 constexpr float kFTUESpeedScale = 0.4f;
+constexpr float kCaptionFadeFrom = 0.98f;
 
 float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Base::Clamp01((value - from) / (to - from));
@@ -39,6 +43,10 @@ void Popup_Metagoal::ShowPopup(bool forceAnimation) {
 }
 
 void Popup_Metagoal::Initialize() {
+    _focusedReward->Init();
+    _focusedReward->OnClicked.Remove(this, &Popup_Metagoal::FocusOnTier);
+    _focusedReward->OnClicked.Add(this, &Popup_Metagoal::FocusOnTier);
+
     // A second show while it is still up builds the track anew.
     for (const auto& row : metagoalRewardPanels)
         if (row)
@@ -70,6 +78,8 @@ void Popup_Metagoal::Initialize() {
             }
     if (focus)
         FocusOnTier(focus->MetagoalReward().tier);
+
+    UpdateBackgroundPosition();
 
     initialized = true;
     StatisticsData::onHighestTierReachedChanged.Remove(this, &Popup_Metagoal::OnHighestTierReachedChanged);
@@ -109,6 +119,13 @@ void Popup_Metagoal::RefreshGaugeFillAndRewardsDisplay(int tier) {
     highestTierText->SetText(Hollowpine::SpaceSeparate(std::to_string(tier)));
     if (metagoalRewardPanels.empty())
         return;
+    const auto next = std::ranges::find_if(metagoalRewardPanels, [tier](const auto& row) {
+        return row->MetagoalReward().tier > tier && row->MetagoalReward().focusable;
+    });
+    if (next != metagoalRewardPanels.end()) {
+        _focusedReward->SetReward(**next);
+        _focusedReward->Show();
+    }
     const PlayerData& player = *PlayerData::Instance();
     int reached = -1;
     Base::Ref<UIMetagoalRewardPanel> lastClaimable;
@@ -128,19 +145,37 @@ void Popup_Metagoal::RefreshGaugeFillAndRewardsDisplay(int tier) {
     if (lastClaimable)
         lastClaimable->SetHasClaimable();
 
-    // The gauge runs through the middle of each row, so it stands between the two rows whose tiers frame this one.
-    const auto count = static_cast<float>(metagoalRewardPanels.size());
+    // The gauge runs beside the rows, through the middle of each, so it stands between the two rows whose tiers
+    // frame this one. Rows differ in height, so it goes by where they are laid out.
+    Engine::Layout::Flush();
+    const Base::Rect well = gaugeRect->Owner().Parent()->Get<Engine::RectTransform>()->WorldRect();
+    const float bottom = well.min.y;
+    const float top = well.min.y + well.size.y;
+    const auto middleOf = [this](int index) {
+        return metagoalRewardPanels[index]->GetRectTransform().WorldRect().Center().y;
+    };
     float fill = 1;
     const int maxTier = MetagoalProgression::Instance()->MaxTier();
     if (reached < 0) {
         const auto first = static_cast<float>(metagoalRewardPanels.front()->MetagoalReward().tier);
-        fill = 0.5f / count * Base::Clamp01(static_cast<float>(tier) / first);
+        const float y = Base::Lerp(bottom, middleOf(0), Base::Clamp01(static_cast<float>(tier) / first));
+        fill = InverseLerp(bottom, top, y);
     } else if (tier < maxTier && reached + 1 < static_cast<int>(metagoalRewardPanels.size())) {
         const auto from = static_cast<float>(metagoalRewardPanels[reached]->MetagoalReward().tier);
         const auto to = static_cast<float>(metagoalRewardPanels[reached + 1]->MetagoalReward().tier);
-        fill = (static_cast<float>(reached) + 0.5f + InverseLerp(from, to, static_cast<float>(tier))) / count;
+        const float t = InverseLerp(from, to, static_cast<float>(tier));
+        fill = InverseLerp(bottom, top, Base::Lerp(middleOf(reached), middleOf(reached + 1), t));
     }
     gaugeRect->SetAnchorMax({1, fill});
+}
+
+bool Popup_Metagoal::OpenOnPet(int petID) {
+    const MetagoalRewardData* metagoal = DesignData().GetMetagoalRewardDataContainer()->GetPetRewardData(petID);
+    if (!metagoal)
+        return false;
+    const int tier = metagoal->tier;
+    PopupManager::Instance()->OpenPopup<Popup_Metagoal>().FocusOnTier(tier);
+    return true;
 }
 
 bool Popup_Metagoal::AnyMetagoalRewardClaimable() const {
@@ -177,6 +212,16 @@ void Popup_Metagoal::CancelFocusAnim() {
     focusTween = {};
 }
 
+void Popup_Metagoal::UpdateBackgroundPosition() {
+    const float position = Base::Clamp01(scrollRect->VerticalNormalizedPosition());
+    scrollRectBackground->SetVerticalNormalizedPosition(position);
+    galaxyText->SetAlpha(position <= kCaptionFadeFrom ? 0 : InverseLerp(kCaptionFadeFrom, 1, position));
+}
+
+float Popup_Metagoal::GaugeFill() const {
+    return gaugeRect->AnchorMax().y;
+}
+
 float Popup_Metagoal::ScrollPosition() const {
     return scrollRect->VerticalNormalizedPosition();
 }
@@ -190,7 +235,8 @@ Engine::Routine Popup_Metagoal::FocusScroll(float target, float seconds, Base::R
     co_await NextFrame();
     if (row && target < 0) {
         const Base::Rect view = scrollRect->Owner().Get<Engine::RectTransform>()->WorldRect();
-        const Base::Rect content = rewardPanelsLayout->Get<Engine::RectTransform>()->WorldRect();
+        // The whole scrolled column, caption included: what lies beyond the view is what the position spans.
+        const Base::Rect content = scrollRect->Content().WorldRect();
         const float centre = row->GetRectTransform().WorldRect().Center().y - content.min.y;
         const float offScreen = content.size.y - view.size.y;
         target =

@@ -7,6 +7,7 @@ namespace Game {
 class PetData;
 class PowerUp;
 class RuneStat;
+class UIMetagoalFocusedReward;
 class UIMetagoalRewardPanel;
 struct MetagoalRewardData;
 
@@ -23,6 +24,9 @@ public:
     void HidePopup() override;
     void EndHidePopup() override;
 
+    // Opens the track on the milestone that unlocks the pet, when one does; false, with nothing opened, otherwise.
+    static bool OpenOnPet(int petID);
+
     void FocusOnTier(int tier);
     void FocusOnRune(const RuneStat& rune);
     void FocusOnPowerUp(const PowerUp& powerUp);
@@ -30,10 +34,13 @@ public:
     void FTUEShow();
     void RefreshGaugeFillAndRewardsDisplay(int tierCount);
     void CancelFocusAnim();
+    // The backdrop follows the track, and the galaxy caption fades in over the last stretch to the top.
+    void UpdateBackgroundPosition();
     bool AnyMetagoalRewardClaimable() const;
 
     int RowCount() const { return static_cast<int>(metagoalRewardPanels.size()); }
     float ScrollPosition() const;
+    float GaugeFill() const;
 
 protected:
     // Rows open rune and pet popups over it: it stays where it is beneath them.
@@ -51,6 +58,7 @@ private:
     void OnRowClaimed(const MetagoalRewardData& metagoal);
 
     Engine::Ref<Engine::ScrollView> scrollRect;
+    Engine::Ref<Engine::ScrollView> scrollRectBackground;
     Engine::Ref<Engine::Label> galaxyText;
     std::string galaxyTextKey;
     int galaxyTier = 3000;
@@ -59,15 +67,16 @@ private:
     Engine::Ref<Engine::RectTransform> gaugeRect;
     Engine::Ref<Engine::Label> highestTierText;
     Base::Curve focusCurve = Base::Curve::Linear(0, 0, 1, 1);
+    Engine::Ref<UIMetagoalFocusedReward> _focusedReward;
 
     std::vector<Engine::Ref<UIMetagoalRewardPanel>> metagoalRewardPanels;
     const MetagoalRewardData* _claimedMetagoalRewardData = nullptr;
     Engine::RoutineHandle focusTween;
     bool initialized = false;
 
-    DESCRIBE(Popup_Metagoal, Popup, scrollRect, galaxyText, galaxyTextKey, galaxyTier, rowTemplate, rewardPanelsLayout,
-             gaugeRect, highestTierText, focusCurve, CancelFocusAnim, RowCount, ScrollPosition,
-             AnyMetagoalRewardClaimable)
+    DESCRIBE(Popup_Metagoal, Popup, scrollRect, scrollRectBackground, galaxyText, galaxyTextKey, galaxyTier,
+             rowTemplate, rewardPanelsLayout, gaugeRect, highestTierText, focusCurve, _focusedReward, CancelFocusAnim,
+             UpdateBackgroundPosition, RowCount, ScrollPosition, GaugeFill, AnyMetagoalRewardClaimable)
 };
 
 }  // namespace Game

@@ -16,6 +16,7 @@
 #include "Game/Pets/PetGameData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetView.h"
+#include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Pets/APetStatViewController.h"
 #include "Game/UI/Pets/PetDisplay.h"
@@ -205,8 +206,11 @@ bool Popup_PetDetails::SwitchIntoOnlySlot(PetData& pet) {
 }
 
 void Popup_PetDetails::OnObtainButtonClicked() {
+    const Base::Ref<PetData> pet = petData;
     HidePopup();
-    PagesPanel::Instance()->OpenShop();
+    // A pet that a milestone unlocks is shown on the track; any other is found in the shop.
+    if (!pet || !Popup_Metagoal::OpenOnPet(pet->ID()))
+        PagesPanel::Instance()->OpenShop();
 }
 
 void Popup_PetDetails::OnAssignButtonClicked() {

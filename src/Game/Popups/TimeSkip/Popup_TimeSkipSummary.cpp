@@ -102,6 +102,11 @@ void UI_TimeSkipSummaryPet::EndDisplayAnim() {
     SetVisibility(true);
 }
 
+void UI_TimeSkipSummaryPet::PetClicked() {
+    if (petData)
+        onPetClicked.Raise(*petData);
+}
+
 void Popup_TimeSkipSummary::Initialize(const TimeSkipInfo& info) {
     InitRewards(info.goldEarned, info.shardsEarned, info.eggRewards);
     initialized = true;

@@ -40,11 +40,14 @@ private:
 class UI_TimeSkipSummaryPet : public Engine::Behaviour {
 public:
     static inline Base::Event<> onPetDisplay;
+    static inline Base::Event<PetData&> onPetClicked;
 
     void Init(Base::Ref<PetData> pet, Base::Ref<Engine::Sprite> art, Base::Ref<Engine::Sprite> egg, int eggAmount);
     void SetVisibility(bool visible);
     void PlayDisplayAnim();
     void EndDisplayAnim();
+    // Bound to the row's button.
+    void PetClicked();
 
 private:
     Engine::Routine Bump();
@@ -59,7 +62,8 @@ private:
     bool isVisible = false;
     Engine::RoutineHandle bump;
 
-    DESCRIBE(UI_TimeSkipSummaryPet, Engine::Behaviour, canvasGroup, content, petArt, eggIcon, eggAmount, warningAnchor)
+    DESCRIBE(UI_TimeSkipSummaryPet, Engine::Behaviour, canvasGroup, content, petArt, eggIcon, eggAmount, warningAnchor,
+             PetClicked)
 };
 
 // What a time skip brought, revealed line by line. A tap during the reveal completes it; the next closes.

@@ -9,6 +9,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Runes/Popup_Rune.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
@@ -127,6 +128,8 @@ void UIRuneFrame::WriteLevel(int level) {
 void UIRuneFrame::RuneClicked() {
     if (IsUnlock())
         PopupManager::Instance()->OpenPopup<Popup_Rune>().Init(runeStat);
+    else if (runeStat)
+        PopupManager::Instance()->OpenPopup<Popup_Metagoal>().FocusOnRune(*runeStat);
 }
 
 void UIRuneFrame::SetWarningVisibility(bool visible) {

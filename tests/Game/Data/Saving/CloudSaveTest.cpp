@@ -187,8 +187,12 @@ TEST_F(CloudSaveFlowTest, ACloudThatStallsGivesUpAfterTheTimeOutAndLeavesBothSav
         return std::nullopt;
     };
 
-    EXPECT_EQ(Check(29), std::nullopt);
-    EXPECT_EQ(Check(2), Response::ERROR_LOADING);
+    std::optional<Response> answer;
+    Saves().StartCheckCloudSaveCoroutine([&answer](auto response) { answer = response; }, {}, {});
+    RunCloudSeconds(29);
+    EXPECT_EQ(answer, std::nullopt);
+    RunCloudSeconds(2);
+    EXPECT_EQ(answer, Response::ERROR_LOADING);
     EXPECT_EQ(Saves().GetPlayerCloudSaveState(), State::OFFLINE);
     EXPECT_EQ(PlayerData::Instance()->Diamonds(), 55);
     EXPECT_EQ(Manifest().dump(), cloudBefore);

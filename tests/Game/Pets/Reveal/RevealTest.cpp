@@ -1,10 +1,12 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Rendering/Bloom.h"
+#include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Stage.h"
 #include "Game/Core/ProgramTest.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
+#include "Game/Meta/Rewards/UIMetaReward.h"
 #include "Game/Pets/Reveal/PetsPopupSystem.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
 #include "Game/Pets/Reveal/Popup_Pet.h"
@@ -13,8 +15,10 @@
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
 #include "Game/Pets/Reveal/UI_EggAmountDisplay.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Popup_PaymentConfirmation.h"
+#include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
 
 namespace Game {
 namespace {
@@ -80,6 +84,25 @@ TEST_F(PetReveal, AnEventsOfferShowsEggsForAnOwnedPetAndOneHatchingForANewOne) {
     RunSeconds(1);
     EXPECT_TRUE(Popups().IsPopupVisible<Popup_PetUnlockFlow>());
     EXPECT_FALSE(System().HasPetUnlocksInWaitingList());
+}
+
+TEST_F(PetReveal, APetTappedInATimeSkipSummaryOrOnARewardTileOpensItsDetails) {
+    const auto tapOpensDetails = [&](Engine::Button& button) {
+        button.onClick.Raise();
+        RunSeconds(0.5f);
+        const bool opened = Popups().IsPopupVisible<Popup_PetDetails>();
+        const bool named = testing::Value(Texts(), Contains("Flint"));
+        Popups().CloseAllPopups();
+        RunSeconds(0.5f);
+        return opened && named;
+    };
+    auto& row = Widget<UI_TimeSkipSummaryPet>("TimeSkipPetRow");
+    row.Init(Pet(5), {}, {}, 3);
+    EXPECT_TRUE(tapOpensDetails(*row.Owner().Get<Engine::Button>()));
+
+    auto& tile = Widget<UIMetaReward>("RewardTile");
+    tile.Init(MetaReward(MetaRewardType::UnlockPet, Pet(5), 1), true);
+    EXPECT_TRUE(tapOpensDetails(*tile.Owner().Find("petArtButton")->Get<Engine::Button>()));
 }
 
 TEST_F(PetReveal, TheEggSwitchSilencesOnlyWhatComesWithoutAChest) {
