@@ -130,14 +130,13 @@ void Popup_Settings::LoadFromCloud() {
             PopupManager& manager = *PopupManager::Instance();
             manager.ClosePopup<Popup_LoadFromCloud>();
             manager.ClosePopup<Popup_Waiting>();
-            // A cloud copy taken always ends in the close-app popup, also when the settings were closed meanwhile.
-            if (response == Response::USER_CHOICE_GET_CLOUD) {
-                if (self)
-                    self->HidePopup();
-                manager.OpenPopup<Popup_CloseApp>();
-            } else if (self && (response == Response::LOCAL_SAVE_MORE_RECENT ||
-                                response == Response::USER_CHOICE_KEEP_LOCAL_SUCCESS)) {
+            if (!self)
+                return;
+            if (response == Response::LOCAL_SAVE_MORE_RECENT || response == Response::USER_CHOICE_KEEP_LOCAL_SUCCESS) {
                 self->RefreshLatestSaveText();
+            } else if (response == Response::USER_CHOICE_GET_CLOUD) {
+                self->HidePopup();
+                manager.OpenPopup<Popup_CloseApp>();
             }
         },
         waiting, loadFromCloud);
