@@ -3,11 +3,11 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Core/TimeTravelStarts.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
-#include "Game/Shop/DiamondPayment.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/Boss/WorldCore.h"
@@ -19,20 +19,9 @@ namespace Game {
 namespace {
 
 constexpr float kRestingAlpha = 0.5f;
-constexpr int kAdvertOption = 1;
-constexpr int kDiamondOption = 2;
 
 std::string Amount(const Base::BigInteger& value) {
     return UIParameters::Instance()->GetBigIntegerDisplay().GetFullCleanDisplay(value);
-}
-
-int DiamondPrice() {
-    return DesignData().GetGameParametersData()->timeTravelTesseractsBonus02Cost;
-}
-
-// A start that comes while one is under way would claim the milestones again, and charge for nothing.
-bool TimeTravelUnderWay() {
-    return PlayerData::Instance()->IsTimeTravel();
 }
 
 }  // namespace
@@ -53,10 +42,10 @@ void Popup_TimeTravel::ShowPopup(bool forceAnimation) {
     PlayerData::onShardsChanged.Add(this, &Popup_TimeTravel::OnShardsChanged);
     AdsManager::onRewardedAdClosed.Add(this, &Popup_TimeTravel::OnRewardedAdClosed);
 
-    hcButton->SetPrice(DiamondPrice());
+    hcButton->SetPrice(TimeTravelStarts::DiamondPrice());
     SetButtonsDisplay(ChooseButtonsDisplay());
     PlayerData& player = *PlayerData::Instance();
-    if (!TimeTravelUnderWay())
+    if (!TimeTravelStarts::UnderWay())
         player.SetTimeTravelOption(0);
     UpdateBothTexts(player.Shards(), GameManager::Instance()->OverallTesseractsEarnings());
     Popup::ShowPopup(forceAnimation);
@@ -82,45 +71,19 @@ void Popup_TimeTravel::SetButtonsDisplay(ButtonsDisplay display) {
 }
 
 void Popup_TimeTravel::StartTimeTravel() {
-    if (TimeTravelUnderWay())
-        return;
-    HidePopup();
-    GameManager::Instance()->StartTimeTravel();
+    TimeTravelStarts::Free([this] { HidePopup(); });
 }
 
 void Popup_TimeTravel::StartTimeTravelWithDiamonds() {
-    if (TimeTravelUnderWay())
-        return;
-    DiamondPayment::Of(*this).Request(DiamondPrice(), [this](int price) {
-        PlayerData& player = *PlayerData::Instance();
-        player.SetTimeTravelOption(kDiamondOption);
-        HidePopup();
-        player.SpendDiamonds(price, "popup_time_travel");
-        player.SaveData();
-        GameManager::Instance()->StartTimeTravel();
-        onTimeTravelStartedWithHC.Raise();
-    });
+    TimeTravelStarts::WithDiamonds(*this, [this] { HidePopup(); }, [] { onTimeTravelStartedWithHC.Raise(); });
 }
 
 void Popup_TimeTravel::ArmDiamondBonus() {
-    if (TimeTravelUnderWay())
-        return;
-    DiamondPayment::Of(*this).Arm(hcButton->Price(), [this](int price) {
-        if (TimeTravelUnderWay())
-            return;
-        PlayerData& player = *PlayerData::Instance();
-        player.SetTimeTravelOption(kDiamondOption);
-        player.SpendDiamonds(price, "popup_purchase_time_travel_bonus");
-        player.SaveData();
-        StartTimeTravel();
-    });
+    TimeTravelStarts::ArmDiamondBonus(*this, hcButton->Price(), [this] { HidePopup(); });
 }
 
 void Popup_TimeTravel::OnRewardedAdClosed(AdsManager::AdType type, bool rewarded) {
-    if (type != AdsManager::AdType::TesseractsBonus || !rewarded || TimeTravelUnderWay())
-        return;
-    PlayerData::Instance()->SetTimeTravelOption(kAdvertOption);
-    StartTimeTravel();
+    TimeTravelStarts::OnRewardedAdClosed(type, rewarded, [this] { HidePopup(); });
 }
 
 void Popup_TimeTravel::OnWorldCoreStartsExploding(float) {

@@ -8,6 +8,7 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Core/TimeTravelStarts.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/GameProgressionData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
@@ -35,20 +36,10 @@ namespace Game {
 
 namespace {
 
-constexpr int kAdvertOption = 1;
-constexpr int kDiamondOption = 2;
 const Base::Vec2 kStoneOutOfSight{0, -2000};
 
 std::string Amount(const Base::BigInteger& value) {
     return UIParameters::Instance()->GetBigIntegerDisplay().GetFullCleanDisplay(value);
-}
-
-int DiamondPrice() {
-    return DesignData().GetGameParametersData()->timeTravelTesseractsBonus02Cost;
-}
-
-bool TimeTravelUnderWay() {
-    return PlayerData::Instance()->IsTimeTravel();
 }
 
 bool TutorialReachedTimeTravel() {
@@ -116,10 +107,10 @@ void Page_TimeTravel::OnDisable() {
 
 void Page_TimeTravel::UpdateContent() {
     UpdateMetagoalRewards();
-    hcButton->SetPrice(DiamondPrice());
+    hcButton->SetPrice(TimeTravelStarts::DiamondPrice());
     RefreshButtonsDisplay();
     // A bonus already paid for must reach the reset, which may come after a restart or a page refresh.
-    if (!TimeTravelUnderWay())
+    if (!TimeTravelStarts::UnderWay())
         PlayerData::Instance()->SetTimeTravelOption(0);
     RefreshButtonsCanvasGroup();
     UpdateShardsText();
@@ -178,52 +169,26 @@ void Page_TimeTravel::RefreshVFXVisibility(bool visibility, bool force) {
 }
 
 void Page_TimeTravel::ClickTimeTravelButton() {
-    if (TimeTravelUnderWay())
+    if (TimeTravelStarts::UnderWay())
         return;
     PopupManager::Instance()->OpenPopup<Popup_TimeTravel>();
 }
 
 void Page_TimeTravel::StartTimeTravel() {
-    if (TimeTravelUnderWay())
-        return;
-    ClosePage();
-    GameManager::Instance()->StartTimeTravel();
+    TimeTravelStarts::Free([this] { ClosePage(); });
 }
 
 void Page_TimeTravel::StartTimeTravelWithDiamonds() {
-    if (TimeTravelUnderWay())
-        return;
-    DiamondPayment::Of(*this).Request(DiamondPrice(), [this](int price) {
-        PlayerData& player = *PlayerData::Instance();
-        player.SetTimeTravelOption(kDiamondOption);
-        ClosePage();
-        player.SpendDiamonds(price, "popup_time_travel");
-        player.SaveData();
-        GameManager::Instance()->StartTimeTravel();
-        onTimeTravelStartedWithHC.Raise();
-    });
+    TimeTravelStarts::WithDiamonds(*this, [this] { ClosePage(); }, [] { onTimeTravelStartedWithHC.Raise(); });
 }
 
 void Page_TimeTravel::ArmDiamondBonus() {
-    if (TimeTravelUnderWay())
-        return;
-    DiamondPayment::Of(*this).Arm(hcButton->Price(), [this](int price) {
-        if (TimeTravelUnderWay())
-            return;
-        PlayerData& player = *PlayerData::Instance();
-        player.SetTimeTravelOption(kDiamondOption);
-        player.SpendDiamonds(price, "popup_purchase_time_travel_bonus");
-        player.SaveData();
-        StartTimeTravel();
-    });
+    TimeTravelStarts::ArmDiamondBonus(*this, hcButton->Price(), [this] { ClosePage(); });
 }
 
 // The popup hears the same advert. Whichever starts first, the other finds the time travel under way.
 void Page_TimeTravel::OnRewardedAdClosed(AdsManager::AdType type, bool rewarded) {
-    if (type != AdsManager::AdType::TesseractsBonus || !rewarded || TimeTravelUnderWay())
-        return;
-    PlayerData::Instance()->SetTimeTravelOption(kAdvertOption);
-    StartTimeTravel();
+    TimeTravelStarts::OnRewardedAdClosed(type, rewarded, [this] { ClosePage(); });
 }
 
 void Page_TimeTravel::OnAutoScrollResetBegin() {
