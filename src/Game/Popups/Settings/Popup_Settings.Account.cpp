@@ -46,7 +46,7 @@ void Popup_Settings::RefreshLoginButtons() {
     const bool linked = Authentication().AuthenticatedOnlineGoogleOrApple();
     googleConnectedButton->SetActive(linked);
     googleDisconnectedButton->Owner().SetActive(!linked);
-    disconnectAllButton->Owner().SetActive(linked);
+    disconnectAllButton->Owner().SetActive(linked || Authentication().AuthenticatedOnlineFacebook());
     RefreshLatestSaveText();
     UpdateDeviceID();
 }

@@ -51,6 +51,7 @@ void Popup_Settings::ShowPopup(bool forceAnimation) {
     EnhancedToggle::onToggleChanged.Add(this, &Popup_Settings::OnToggleChanged);
     SaveManager::onSavedGame.Add(this, &Popup_Settings::RefreshLatestSaveText);
     AuthentificationManager::updateOnlineConnected.Add(this, &Popup_Settings::RefreshLoginButtons);
+    PlayerData::onFacebookLoginRewardClaimed.Add(this, &Popup_Settings::RefreshLoginButtons);
     PlayerData::onFacebookRewardClaimed.Add(this, [this] { RefreshSocialButton(SocialMedia::Facebook); });
     PlayerData::onTwitterRewardClaimed.Add(this, [this] { RefreshSocialButton(SocialMedia::Twitter); });
     PlayerData::onInstagramRewardClaimed.Add(this, [this] { RefreshSocialButton(SocialMedia::Instagram); });
@@ -70,6 +71,7 @@ void Popup_Settings::StopListening() {
     EnhancedToggle::onToggleChanged.RemoveAll(this);
     SaveManager::onSavedGame.RemoveAll(this);
     AuthentificationManager::updateOnlineConnected.RemoveAll(this);
+    PlayerData::onFacebookLoginRewardClaimed.RemoveAll(this);
     PlayerData::onFacebookRewardClaimed.RemoveAll(this);
     PlayerData::onTwitterRewardClaimed.RemoveAll(this);
     PlayerData::onInstagramRewardClaimed.RemoveAll(this);
