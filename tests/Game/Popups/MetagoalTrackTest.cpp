@@ -1,13 +1,27 @@
+#include "Engine/Assets/Assets.h"
+#include "Engine/Assets/Template.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Controls/ScrollView.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Core/GameManager.h"
 #include "Game/Core/GameTest.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Effects/UISquareGlowDrawer.h"
+#include "Game/Meta/Metagoals/MetagoalProgression.h"
 #include "Game/Meta/Metagoals/MetagoalRewardData.h"
+#include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
 #include "Game/Meta/Metagoals/UIMetagoalFocusedReward.h"
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanel.h"
+#include "Game/Meta/Metagoals/UIMetagoalSeparator.h"
+#include "Game/Meta/Metagoals/UI_UnlockFeaturePanel.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/UI/Widgets/InfoButton.h"
+#include "Game/UI/Widgets/InfoPanel.h"
 
 namespace Game {
 namespace {
@@ -89,6 +103,96 @@ TEST_F(MetagoalTrackTest, OnlyAClaimIsReportedAndOnlyOnceTheTrackHasHidden) {
     RunSeconds(1);
     EXPECT_EQ(claimed, std::vector<int>{11});
     Popup_Metagoal::onMetagoalRewardClaimed.RemoveAll(&listener);
+}
+
+// The backdrop's lines stand at their tier's share of the highest milestone tier; the top one has no line.
+TEST_F(MetagoalTrackTest, SeparatorsStandAtTheirShareOfTheTrack) {
+    Open();
+    std::map<std::string, std::pair<float, bool>> seen;
+    for (const auto& separator : Engine::Scene::FindAll<UIMetagoalSeparator>()) {
+        Engine::SceneObject& object = separator->Owner();
+        seen[object.GetInChildren<Engine::Label>()->PlainText()] = {object.Get<Engine::RectTransform>()->AnchorMin().y,
+                                                                    object.GetInChildren<Engine::Image>()->IsEnabled()};
+    }
+    ASSERT_EQ(seen.count("500"), 1U);
+    EXPECT_FLOAT_EQ(seen["500"].first, 0.5f);
+    EXPECT_TRUE(seen["500"].second);
+    ASSERT_EQ(seen.count("1 000"), 1U);
+    EXPECT_FLOAT_EQ(seen["1 000"].first, 1);
+    EXPECT_FALSE(seen["1 000"].second);
+}
+
+// Rows that pay second or third keys glow, with the glow under the track, while the popup is up, and stop on its hide.
+TEST_F(MetagoalTrackTest, KeyRowsGlowOnlyWhileTheTrackIsUp) {
+    int keyGlows = 0;
+    for (const MetagoalRewardData& metagoal : DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas) {
+        bool keys02 = false, keys03 = false;
+        for (const MetaRewards* rewards : {&metagoal.rewards, &metagoal.secondaryRewards})
+            for (const MetaReward& reward : *rewards) {
+                keys02 |= reward.Is(MetaRewardType::Keys02);
+                keys03 |= reward.Is(MetaRewardType::Keys03);
+            }
+        keyGlows += int{keys02} + int{keys03};
+    }
+    ASSERT_GT(keyGlows, 0);
+    const auto playing = [] {
+        return std::ranges::count_if(Engine::Scene::FindAll<UISquareGlowDrawer>(),
+                                     [](const auto& glow) { return glow->isActive; });
+    };
+
+    Popup_Metagoal& popup = Open();
+    EXPECT_EQ(playing(), keyGlows + 1);
+    popup.HidePopup();
+    EXPECT_EQ(playing(), 0);
+}
+
+// Of a row's cells only the power-up and deal-slot ones keep their info button, and it tells what the unlock opens.
+TEST_F(MetagoalTrackTest, FeatureCellsExplainTheirUnlock) {
+    Open();
+    int explained = 0;
+    for (const auto& row : Engine::Scene::FindAll<UIMetagoalRewardPanel>()) {
+        const MetagoalRewardData& metagoal = row->MetagoalReward();
+        const bool feature = std::ranges::any_of(metagoal.rewards, [](const MetaReward& reward) {
+            return reward.Is(MetaRewardType::UnlockPowerUp) || reward.Is(MetaRewardType::DailyShopDealSlot);
+        });
+        const auto button = row->Owner().GetInChildren<InfoButton>();
+        SCOPED_TRACE(metagoal.tier);
+        ASSERT_EQ(static_cast<bool>(button), feature);
+        if (!button)
+            continue;
+        button->InfoButtonClicked();
+        EXPECT_EQ(InfoPanel::Instance()->Owner().GetInChildren<Engine::Label>()->Text(),
+                  MetagoalProgression::Instance()->GetFeatureUnlockDescription(metagoal, true));
+        ++explained;
+    }
+    EXPECT_GT(explained, 0);
+}
+
+// Narrow or not, the tiles stand side by side from the same margin.
+TEST_F(MetagoalTrackTest, FeatureTilesLineUpByTheirWidth) {
+    auto& tile = Engine::Assets::Load<Engine::Template>("MilestoneFeatureTile").Instantiate<UI_UnlockFeaturePanel>();
+    const float height = tile.GetRectTransform().SizeDelta().y;
+    for (const auto& [shrink, width, x] : {std::tuple{true, 192.0f, 400.0f}, std::tuple{false, 256.0f, 528.0f}}) {
+        tile.SetShrink(shrink, 2);
+        EXPECT_EQ(tile.GetRectTransform().SizeDelta(), Base::Vec2(width, height));
+        EXPECT_EQ(tile.GetRectTransform().AnchoredPosition(), Base::Vec2(x, 0));
+    }
+}
+
+// On a wide screen the track keeps a fixed width in the middle; on a tall one it spans the popup.
+TEST_F(MetagoalTrackTest, AWideScreenCentresTheTrackAtAFixedWidth) {
+    for (const auto& [ratio, anchorMinX, anchorMaxX] : {std::tuple{0.5f, 0.0f, 1.0f}, std::tuple{0.8f, 0.5f, 0.5f}}) {
+        SCOPED_TRACE(ratio);
+        GameManager::Instance()->SetAspectRatio(ratio);
+        Popup_Metagoal& popup = Open();
+        const Engine::RectTransform& content = popup.TrackContent();
+        EXPECT_EQ(content.AnchorMin(), Base::Vec2(anchorMinX, 0));
+        EXPECT_EQ(content.AnchorMax(), Base::Vec2(anchorMaxX, 0));
+        if (ratio > 0.6f)
+            EXPECT_FLOAT_EQ(content.Width(), 1164);
+        popup.HidePopup();
+        RunSeconds(1);
+    }
 }
 
 }  // namespace

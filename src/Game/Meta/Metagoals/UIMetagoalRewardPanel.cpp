@@ -1,14 +1,19 @@
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanel.h"
 
 #include "Engine/Time.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Effects/UISquareGlowDrawer.h"
+#include "Game/Meta/Metagoals/MetagoalProgression.h"
 #include "Game/Meta/Metagoals/MetagoalRewardData.h"
 #include "Game/Meta/Metagoals/MetagoalRewardSprites.h"
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanelReward.h"
+#include "Game/Meta/Metagoals/UI_UnlockFeaturePanel.h"
 #include "Game/UI/Widgets/InfoButton.h"
+#include "Game/UI/Widgets/InfoPanel.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
 
 namespace Game {
@@ -34,8 +39,15 @@ void UIMetagoalRewardPanel::Init(const MetagoalRewardData& metagoal, int index, 
         for (const MetaReward& reward : rewards) {
             const auto placed = sprites->Place(reward, container);
             if (placed.cell) {
+                // Only the power-up and deal-slot cells explain themselves; the others open their own popup.
+                const bool explained =
+                    reward.Is(MetaRewardType::UnlockPowerUp) || reward.Is(MetaRewardType::DailyShopDealSlot);
+                if (reward.Is(MetaRewardType::UnlockPowerUp))
+                    _powerUpRewardInstance = placed.cell;
+                else if (reward.Is(MetaRewardType::DailyShopDealSlot))
+                    _dailySlotRewardInstance = placed.cell;
                 if (const auto info = placed.cell->PanelInfoButton())
-                    info->Owner().SetActive(false);
+                    info->Owner().SetActive(explained);
                 placed.cell->ShowText(reward.Is(MetaRewardType::UnlockPet) &&
                                       !PlayerData::Instance()->IsMetagoalRewardClaimed(*metagoalReward));
             }
@@ -43,6 +55,65 @@ void UIMetagoalRewardPanel::Init(const MetagoalRewardData& metagoal, int index, 
     };
     fill(metagoal.rewards, *_bigRewardsContainer);
     fill(metagoal.secondaryRewards, *_smallRewardsContainer);
+
+    rewardKeys02Amount = rewardKeys03Amount = 0;
+    for (const MetaRewards* rewards : {&metagoal.rewards, &metagoal.secondaryRewards})
+        for (const MetaReward& reward : *rewards) {
+            if (reward.Is(MetaRewardType::Keys02))
+                rewardKeys02Amount += reward.RewardAmount();
+            else if (reward.Is(MetaRewardType::Keys03))
+                rewardKeys03Amount += reward.RewardAmount();
+        }
+}
+
+void UIMetagoalRewardPanel::PlaySquaresVFX() {
+    if (squaresVFXKey02 && rewardKeys02Amount > 0)
+        squaresVFXKey02->Play();
+    if (squaresVFXKey03 && rewardKeys03Amount > 0)
+        squaresVFXKey03->Play();
+}
+
+void UIMetagoalRewardPanel::SetShrink(bool shrink) {
+    for (size_t i = 0; i < unlockFeaturePanels.size(); ++i)
+        unlockFeaturePanels[i]->SetShrink(shrink, static_cast<int>(i));
+}
+
+void UIMetagoalRewardPanel::OnEnable() {
+    PlayerData::onPlayerDataDeleted.Add(this, &UIMetagoalRewardPanel::OnPlayerDataDeleted);
+    InfoButton::onInfoButtonClicked.Add(this, &UIMetagoalRewardPanel::OnInfoButtonClicked);
+}
+
+void UIMetagoalRewardPanel::OnDisable() {
+    PlayerData::onPlayerDataDeleted.RemoveAll(this);
+    InfoButton::onInfoButtonClicked.RemoveAll(this);
+}
+
+// The unlocks are the milestone's big rewards: the bubble tells what the first of them opens.
+void UIMetagoalRewardPanel::OnInfoButtonClicked(const InfoButton& button) {
+    if (!metagoalReward)
+        return;
+    const auto owns = [&button](const Engine::OptionalRef<UIMetagoalRewardPanelReward>& cell) {
+        return cell && cell->PanelInfoButton() && cell->PanelInfoButton().Get() == &button;
+    };
+    if (owns(_powerUpRewardInstance) || owns(_dailySlotRewardInstance))
+        InfoPanel::Instance()->SetText(
+            MetagoalProgression::Instance()->GetFeatureUnlockDescription(*metagoalReward, true),
+            Engine::Label::Align::Center);
+}
+
+// A fresh profile shows every reward and tile at full strength again.
+void UIMetagoalRewardPanel::OnPlayerDataDeleted(PlayerData&) {
+    if (canvasGroupRewards)
+        canvasGroupRewards->SetAlpha(1);
+    for (const auto& tile : unlockFeaturePanels)
+        tile->SetCanvasGroupAlpha(1);
+}
+
+void UIMetagoalRewardPanel::StopSquaresVFX() {
+    if (squaresVFXKey02)
+        squaresVFXKey02->Stop();
+    if (squaresVFXKey03)
+        squaresVFXKey03->Stop();
 }
 
 void UIMetagoalRewardPanel::RefreshClaimDisplay(int tier) {

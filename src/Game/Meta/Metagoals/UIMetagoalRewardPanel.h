@@ -8,6 +8,11 @@
 namespace Game {
 
 class MetagoalRewardSprites;
+class InfoButton;
+class PlayerData;
+class UIMetagoalRewardPanelReward;
+class UISquareGlowDrawer;
+class UI_UnlockFeaturePanel;
 struct MetagoalRewardData;
 
 // One milestone on the track of Popup_Metagoal: its tier, its big and small rewards, and a frame coloured by its
@@ -22,6 +27,11 @@ public:
     void SetClaimedDisplay();
     void ClaimReward();
     void PlayFocusAnim();
+    // The glow behind a row that pays second or third keys.
+    void PlaySquaresVFX();
+    void StopSquaresVFX();
+    // Narrows the strip of feature tiles, tile by tile.
+    void SetShrink(bool shrink);
 
     const MetagoalRewardData& MetagoalReward() const { return *metagoalReward; }
     bool Claimable() const { return claimable; }
@@ -31,6 +41,10 @@ public:
     Engine::Graphic& CullGraphic() const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPlayerDataDeleted(PlayerData&);
+    void OnInfoButtonClicked(const InfoButton& button);
     void SetColors(Base::Color edge, Base::Color background);
     Engine::Routine Flash();
 
@@ -50,18 +64,27 @@ private:
     Base::Color claimabaleSlotColor_Background;
     Base::Color claimedSlotColor_Edge;
     Base::Color claimedSlotColor_Background;
+    Engine::OptionalRef<UISquareGlowDrawer> squaresVFXKey02;
+    Engine::OptionalRef<UISquareGlowDrawer> squaresVFXKey03;
+    Engine::OptionalRef<Engine::CanvasGroup> canvasGroupRewards;
+    std::vector<Engine::Ref<UI_UnlockFeaturePanel>> unlockFeaturePanels;
 
     const MetagoalRewardData* metagoalReward = nullptr;
     int rewardIndex = 0;
     bool claimable = false;
+    // The feature cells whose info button explains the unlock.
+    Engine::OptionalRef<UIMetagoalRewardPanelReward> _dailySlotRewardInstance;
+    Engine::OptionalRef<UIMetagoalRewardPanelReward> _powerUpRewardInstance;
+    int rewardKeys02Amount = 0;
+    int rewardKeys03Amount = 0;
     Claimed onClaimedCallback;
     Engine::RoutineHandle flash;
 
     DESCRIBE(UIMetagoalRewardPanel, Engine::Behaviour, _rectTransform, _bigRewardsContainer, _smallRewardsContainer,
              _claimContainer, frame_Edge, frame_Background, frame_Glow, tierCount, _tierCheckIcon, sprites,
              unreachedSlotColor_Edge, unreachedSlotColor_Background, claimabaleSlotColor_Edge,
-             claimabaleSlotColor_Background, claimedSlotColor_Edge, claimedSlotColor_Background, ClaimReward, Claimable,
-             ClaimShown)
+             claimabaleSlotColor_Background, claimedSlotColor_Edge, claimedSlotColor_Background, squaresVFXKey02,
+             squaresVFXKey03, canvasGroupRewards, unlockFeaturePanels, ClaimReward, Claimable, ClaimShown)
 };
 
 }  // namespace Game

@@ -8,13 +8,16 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Core/GameManager.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/Meta/Metagoals/MetagoalProgression.h"
 #include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
 #include "Game/Meta/Metagoals/UIMetagoalFocusedReward.h"
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanel.h"
+#include "Game/Meta/Metagoals/UIMetagoalSeparator.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/PowerUps/PowerUp.h"
@@ -30,6 +33,9 @@ namespace {
 
 constexpr float kFTUESpeedScale = 0.4f;
 constexpr float kCaptionFadeFrom = 0.98f;
+// Beyond this aspect (width over height) the track keeps a fixed width in the middle instead of spanning the screen.
+constexpr float kWideScreenRatio = 0.6f;
+constexpr float kWideScreenContentWidth = 1164;
 
 float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Base::Clamp01((value - from) / (to - from));
@@ -37,9 +43,9 @@ float InverseLerp(float from, float to, float value) {
 
 }  // namespace
 
-void Popup_Metagoal::ShowPopup(bool forceAnimation) {
+void Popup_Metagoal::ShowPopup(bool) {
     Initialize();
-    Popup::ShowPopup(forceAnimation);
+    Popup::ShowPopup(false);
 }
 
 void Popup_Metagoal::Initialize() {
@@ -47,11 +53,30 @@ void Popup_Metagoal::Initialize() {
     _focusedReward->OnClicked.Remove(this, &Popup_Metagoal::FocusOnTier);
     _focusedReward->OnClicked.Add(this, &Popup_Metagoal::FocusOnTier);
 
+    // The content grows upward from the bottom of the track.
+    Engine::RectTransform& content = scrollRect->Content();
+    if (GameManager::Instance()->CurrentRatio() > kWideScreenRatio) {
+        content.SetAnchors({0.5f, 0}, {0.5f, 0});
+        content.SetWidth(kWideScreenContentWidth);
+    } else {
+        content.SetAnchors({0, 0}, {1, 0});
+    }
+
     // A second show while it is still up builds the track anew.
     for (const auto& row : metagoalRewardPanels)
         if (row)
             row->Owner().DestroyImmediately();
     metagoalRewardPanels.clear();
+
+    for (const auto& separator : separators)
+        if (separator)
+            separator->Owner().DestroyImmediately();
+    separators.clear();
+    for (const int tier : separatorTiers) {
+        auto& separator = separatorTemplate->Instantiate<UIMetagoalSeparator>(separatorsLayout);
+        separator.Init(tier);
+        separators.push_back(separator);
+    }
 
     auto& milestones = DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas;
     metagoalRewardPanels.resize(milestones.size());
@@ -88,7 +113,13 @@ void Popup_Metagoal::Initialize() {
     Popup_PetDetails::onPetSwitch.Add(this, &Popup_Metagoal::OnPetSwitch);
 }
 
+void Popup_Metagoal::EndShowPopup() {
+    Popup::EndShowPopup();
+    PlaySquaresVFX();
+}
+
 void Popup_Metagoal::HidePopup() {
+    StopSquaresVFX();
     StatisticsData::onHighestTierReachedChanged.RemoveAll(this);
     Popup_PetDetails::onPetSwitch.RemoveAll(this);
     Popup::HidePopup();
@@ -182,6 +213,20 @@ bool Popup_Metagoal::AnyMetagoalRewardClaimable() const {
     return std::ranges::any_of(metagoalRewardPanels, [](const auto& row) { return row->ClaimShown(); });
 }
 
+void Popup_Metagoal::PlaySquaresVFX() {
+    for (const auto& row : metagoalRewardPanels)
+        row->PlaySquaresVFX();
+    if (bottomSquaresVFX)
+        bottomSquaresVFX->Play();
+}
+
+void Popup_Metagoal::StopSquaresVFX() {
+    for (const auto& row : metagoalRewardPanels)
+        row->StopSquaresVFX();
+    if (bottomSquaresVFX)
+        bottomSquaresVFX->Stop();
+}
+
 void Popup_Metagoal::FocusOnTier(int tier) {
     FocusOn([tier](const MetagoalRewardData& metagoal) { return metagoal.tier == tier; });
 }
@@ -220,6 +265,10 @@ void Popup_Metagoal::UpdateBackgroundPosition() {
 
 float Popup_Metagoal::GaugeFill() const {
     return gaugeRect->AnchorMax().y;
+}
+
+const Engine::RectTransform& Popup_Metagoal::TrackContent() const {
+    return scrollRect->Content();
 }
 
 float Popup_Metagoal::ScrollPosition() const {

@@ -7,8 +7,10 @@ namespace Game {
 class PetData;
 class PowerUp;
 class RuneStat;
+class UISquareGlowDrawer;
 class UIMetagoalFocusedReward;
 class UIMetagoalRewardPanel;
+class UIMetagoalSeparator;
 struct MetagoalRewardData;
 
 // The track of milestones, lowest at the bottom, with a gauge up to the highest tier reached. It grants nothing: the
@@ -22,6 +24,7 @@ public:
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Metagoal; }
     void ShowPopup(bool forceAnimation) override;
     void HidePopup() override;
+    void EndShowPopup() override;
     void EndHidePopup() override;
 
     // Opens the track on the milestone that unlocks the pet, when one does; false, with nothing opened, otherwise.
@@ -37,10 +40,14 @@ public:
     // The backdrop follows the track, and the galaxy caption fades in over the last stretch to the top.
     void UpdateBackgroundPosition();
     bool AnyMetagoalRewardClaimable() const;
+    // The glows of the rows and the one under the track, played while the popup is up.
+    void PlaySquaresVFX();
+    void StopSquaresVFX();
 
     int RowCount() const { return static_cast<int>(metagoalRewardPanels.size()); }
     float ScrollPosition() const;
     float GaugeFill() const;
+    const Engine::RectTransform& TrackContent() const;
 
 protected:
     // Rows open rune and pet popups over it: it stays where it is beneath them.
@@ -64,19 +71,26 @@ private:
     int galaxyTier = 3000;
     Engine::Ref<Engine::Template> rowTemplate;
     Engine::Ref<Engine::SceneObject> rewardPanelsLayout;
+    // Lines across the backdrop at these tiers.
+    Engine::Ref<Engine::Template> separatorTemplate;
+    Engine::Ref<Engine::SceneObject> separatorsLayout;
+    std::vector<int> separatorTiers;
     Engine::Ref<Engine::RectTransform> gaugeRect;
     Engine::Ref<Engine::Label> highestTierText;
+    Engine::OptionalRef<UISquareGlowDrawer> bottomSquaresVFX;
     Base::Curve focusCurve = Base::Curve::Linear(0, 0, 1, 1);
     Engine::Ref<UIMetagoalFocusedReward> _focusedReward;
 
     std::vector<Engine::Ref<UIMetagoalRewardPanel>> metagoalRewardPanels;
+    std::vector<Engine::Ref<UIMetagoalSeparator>> separators;
     const MetagoalRewardData* _claimedMetagoalRewardData = nullptr;
     Engine::RoutineHandle focusTween;
     bool initialized = false;
 
     DESCRIBE(Popup_Metagoal, Popup, scrollRect, scrollRectBackground, galaxyText, galaxyTextKey, galaxyTier,
-             rowTemplate, rewardPanelsLayout, gaugeRect, highestTierText, focusCurve, _focusedReward, CancelFocusAnim,
-             UpdateBackgroundPosition, RowCount, ScrollPosition, GaugeFill, AnyMetagoalRewardClaimable)
+             rowTemplate, rewardPanelsLayout, separatorTemplate, separatorsLayout, separatorTiers, gaugeRect,
+             highestTierText, bottomSquaresVFX, focusCurve, _focusedReward, CancelFocusAnim, UpdateBackgroundPosition,
+             PlaySquaresVFX, StopSquaresVFX, RowCount, ScrollPosition, GaugeFill, AnyMetagoalRewardClaimable)
 };
 
 }  // namespace Game
