@@ -179,17 +179,15 @@ TEST_F(MetagoalTrackTest, FeatureTilesLineUpByTheirWidth) {
     }
 }
 
-// On a wide screen the track keeps a fixed width in the middle; on a tall one it spans the popup.
-TEST_F(MetagoalTrackTest, AWideScreenCentresTheTrackAtAFixedWidth) {
-    for (const auto& [ratio, anchorMinX, anchorMaxX] : {std::tuple{0.5f, 0.0f, 1.0f}, std::tuple{0.8f, 0.5f, 0.5f}}) {
+// The interface is a portrait column narrower than the fixed wide-screen width, so the track spans it at any aspect.
+TEST_F(MetagoalTrackTest, ANarrowViewKeepsTheTrackSpanningItWhateverTheAspect) {
+    for (const float ratio : {0.5f, 1.8f}) {
         SCOPED_TRACE(ratio);
         GameManager::Instance()->SetAspectRatio(ratio);
         Popup_Metagoal& popup = Open();
         const Engine::RectTransform& content = popup.TrackContent();
-        EXPECT_EQ(content.AnchorMin(), Base::Vec2(anchorMinX, 0));
-        EXPECT_EQ(content.AnchorMax(), Base::Vec2(anchorMaxX, 0));
-        if (ratio > 0.6f)
-            EXPECT_FLOAT_EQ(content.Width(), 1164);
+        EXPECT_EQ(content.AnchorMin(), Base::Vec2(0, 0));
+        EXPECT_EQ(content.AnchorMax(), Base::Vec2(1, 0));
         popup.HidePopup();
         RunSeconds(1);
     }

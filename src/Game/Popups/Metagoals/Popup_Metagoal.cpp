@@ -53,9 +53,12 @@ void Popup_Metagoal::Initialize() {
     _focusedReward->OnClicked.Remove(this, &Popup_Metagoal::FocusOnTier);
     _focusedReward->OnClicked.Add(this, &Popup_Metagoal::FocusOnTier);
 
-    // The content grows upward from the bottom of the track.
+    // The content grows upward from the bottom of the track. On a wide screen it keeps a fixed width in the middle;
+    // the interface keeps a portrait column on a wide window, so this only applies where the view is wider still.
     Engine::RectTransform& content = scrollRect->Content();
-    if (GameManager::Instance()->CurrentRatio() > kWideScreenRatio) {
+    Engine::Layout::Flush();
+    const float view = scrollRect->Owner().Get<Engine::RectTransform>()->WorldRect().size.x;
+    if (GameManager::Instance()->CurrentRatio() > kWideScreenRatio && view > kWideScreenContentWidth) {
         content.SetAnchors({0.5f, 0}, {0.5f, 0});
         content.SetWidth(kWideScreenContentWidth);
     } else {
