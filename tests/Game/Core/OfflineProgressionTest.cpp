@@ -3,6 +3,7 @@
 #include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Core/TimeSkip/TimeSkipInfo.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/TimeData.h"
@@ -12,6 +13,7 @@
 #include "Game/Popups/Offline/Popup_OfflineProgression.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
+#include "Game/Popups/TimeSkip/Popup_TimeSkip.h"
 #include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
 
 namespace Game {
@@ -122,6 +124,20 @@ TEST_F(OfflineProgressionTest, TheTimeSkipSummaryShowsEventTokensOnlyWhenEarned)
         PopupManager::Instance()->CloseAllPopups();
         RunSeconds(1);
     }
+}
+
+TEST_F(OfflineProgressionTest, AFreeSkipStartedAfterTheTierRoseNeverTakesThePlayerBack) {
+    WorldData::Instance()->SetTierCount(3);
+    Popup_TimeSkip& popup = PopupManager::Instance()->OpenPopup<Popup_TimeSkip>();
+    popup.Init(true);
+    RunSeconds(0.5);
+    // Say an absence was paid while the offer stood open.
+    WorldData::Instance()->SetTierCount(40);
+    int reached = 0;
+    TimeSkipManager::onTimeSkipStart.Add(&popup, [&reached](const TimeSkipInfo& info) { reached = info.reachedTier; });
+    popup.OnFTUEButtonClicked();
+    TimeSkipManager::onTimeSkipStart.RemoveAll(&popup);
+    EXPECT_GT(reached, 40);
 }
 
 }  // namespace
