@@ -19,12 +19,12 @@
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/TierSkip/Popup_TierSkip.h"
+#include "Game/Popups/TimeTravel/Popup_TimeTravel.h"
 #include "Game/PowerUps/PowerUp.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/UI/Pets/Page_Pets.h"
-#include "Game/UI/TimeTravel/Page_TimeTravel.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/World/Biomes/Biome.h"
@@ -63,7 +63,7 @@ void AnalyticsWrapper::AddListeners() {
     RuneStat::onRuneUpgraded.Add(this, &AnalyticsWrapper::OnRuneUpgraded);
     UIDialogBox::onFTUEForcedStep.Add(this, &AnalyticsWrapper::OnFTUEForcedStep);
     GameManager::onTimeTravel.Add(this, &AnalyticsWrapper::OnTimeTravel);
-    Page_TimeTravel::onTimeTravelStartedWithHC.Add(this, &AnalyticsWrapper::OnTimeTravelStartedWithHC);
+    Popup_TimeTravel::onTimeTravelStartedWithHC.Add(this, &AnalyticsWrapper::OnTimeTravelStartedWithHC);
     PowerUpsManager::onPowerUpStart.Add(this, &AnalyticsWrapper::OnPowerUpStart);
     PowerUpsManager::onPowerUpEndCooldown.Add(this, &AnalyticsWrapper::OnPowerupCooldownEnded);
     PowerUpsManager::onPowerUpAdCooldownSkipWatched.Add(this, &AnalyticsWrapper::OnPowerUpAdCooldownSkipped);
@@ -93,7 +93,7 @@ void AnalyticsWrapper::RemoveListeners() {
     RuneStat::onRuneUpgraded.Remove(this, &AnalyticsWrapper::OnRuneUpgraded);
     UIDialogBox::onFTUEForcedStep.Remove(this, &AnalyticsWrapper::OnFTUEForcedStep);
     GameManager::onTimeTravel.Remove(this, &AnalyticsWrapper::OnTimeTravel);
-    Page_TimeTravel::onTimeTravelStartedWithHC.Remove(this, &AnalyticsWrapper::OnTimeTravelStartedWithHC);
+    Popup_TimeTravel::onTimeTravelStartedWithHC.Remove(this, &AnalyticsWrapper::OnTimeTravelStartedWithHC);
     PowerUpsManager::onPowerUpStart.Remove(this, &AnalyticsWrapper::OnPowerUpStart);
     PowerUpsManager::onPowerUpEndCooldown.Remove(this, &AnalyticsWrapper::OnPowerupCooldownEnded);
     PowerUpsManager::onPowerUpAdCooldownSkipWatched.Remove(this, &AnalyticsWrapper::OnPowerUpAdCooldownSkipped);

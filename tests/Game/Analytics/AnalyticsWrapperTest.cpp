@@ -11,6 +11,7 @@
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/TierSkip/Popup_TierSkip.h"
+#include "Game/Popups/TimeTravel/Popup_TimeTravel.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/World/GiftBox/GiftBox.h"
@@ -198,7 +199,7 @@ TEST_F(AnalyticsWrapperTest, TutorialStepsReportTheStepJustFinished) {
     EXPECT_THAT(spy.tutorialSteps, ElementsAre(-1, 0, 17, 18));
 }
 
-TEST_F(AnalyticsWrapperTest, SkipsAndTheGiftBoxAreHeardOnceEach) {
+TEST_F(AnalyticsWrapperTest, SkipsTheGiftBoxAndAPaidTimeTravelAreHeardOnceEach) {
     auto& spy = Spawn<Spy<AnalyticFlag::NONE>>();
     Hub().RestartAnalytics();
     Hub().RestartAnalytics();
@@ -214,8 +215,9 @@ TEST_F(AnalyticsWrapperTest, SkipsAndTheGiftBoxAreHeardOnceEach) {
     Popup_TierSkip::onTierSkipPopupClosed.Raise(-1, Base::BigInteger(0));  // no offer: nothing
     Popup_TierSkip::onTierSkipPopupClosed.Raise(2, Base::BigInteger(900));
     GiftBox::onGiftboxActionAnalytics.Raise("diamonds", "declined", true);
+    Popup_TimeTravel::onTimeTravelStartedWithHC.Raise();
 
-    ASSERT_THAT(spy.Names(), ElementsAre("time_jump", "tier_skip", "gift_box"));
+    ASSERT_THAT(spy.Names(), ElementsAre("time_jump", "tier_skip", "gift_box", "hard_transaction"));
     const auto& jump = spy.sent[0].parameters;
     EXPECT_EQ(jump.at("hc_price"), std::to_string(DesignData().GetGameParametersData()->timeSkipHCCost));
     EXPECT_EQ(jump.at("eggs_earned"), fmt::format(R"([{{"petData":{},"eggCount":2}}, {{"petData":{},"eggCount":1}}])",

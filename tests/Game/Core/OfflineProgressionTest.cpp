@@ -1,7 +1,9 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time.h"
+#include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Core/TimeSkip/TimeSkipInfo.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/TimeData.h"
@@ -11,6 +13,8 @@
 #include "Game/Popups/Offline/Popup_OfflineProgression.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
+#include "Game/Popups/TimeSkip/Popup_TimeSkip.h"
+#include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
 
 namespace Game {
 namespace {
@@ -106,6 +110,34 @@ TEST_F(OfflineProgressionTest, ATimeSkipAlwaysLeavesTheBossBehindWhenTheTierChan
     EXPECT_EQ(position.TierCount(), 5);
     EXPECT_EQ(position.WorldCount(), 1);
     EXPECT_EQ(Player().Shards(), shards + 12);
+}
+
+TEST_F(OfflineProgressionTest, TheTimeSkipSummaryShowsEventTokensOnlyWhenEarned) {
+    for (const int tokens : {0, 7}) {
+        Popup_TimeSkipSummary& summary = PopupManager::Instance()->OpenPopup<Popup_TimeSkipSummary>();
+        summary.Initialize(TimeSkipInfo{.goldEarned = 100, .shardsEarned = 3, .TLECurrencyEarned = tokens});
+        RunSeconds(2);
+        Engine::SceneObject& row = *summary.Owner().Find("tlePanel");
+        EXPECT_EQ(row.IsActive(), tokens > 0) << tokens;
+        if (tokens > 0)
+            EXPECT_EQ(row.Find("amountText")->Get<Engine::Label>()->Text(), "7");
+        PopupManager::Instance()->CloseAllPopups();
+        RunSeconds(1);
+    }
+}
+
+TEST_F(OfflineProgressionTest, AFreeSkipStartedAfterTheTierRoseNeverTakesThePlayerBack) {
+    WorldData::Instance()->SetTierCount(3);
+    Popup_TimeSkip& popup = PopupManager::Instance()->OpenPopup<Popup_TimeSkip>();
+    popup.Init(true);
+    RunSeconds(0.5);
+    // Say an absence was paid while the offer stood open.
+    WorldData::Instance()->SetTierCount(40);
+    int reached = 0;
+    TimeSkipManager::onTimeSkipStart.Add(&popup, [&reached](const TimeSkipInfo& info) { reached = info.reachedTier; });
+    popup.OnFTUEButtonClicked();
+    TimeSkipManager::onTimeSkipStart.RemoveAll(&popup);
+    EXPECT_GT(reached, 40);
 }
 
 }  // namespace

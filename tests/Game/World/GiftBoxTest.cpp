@@ -1,8 +1,10 @@
 #include "Game/World/GiftBox/GiftBox.h"
 
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GiftBoxParametersData.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Popups/GiftBox/Popup_GiftBox.h"
 #include "Game/Popups/PopupManager.h"
@@ -75,6 +77,21 @@ TEST_F(GiftBoxTest, DecliningPaysNothingAndTheNextBoxIsAwaited) {
     // A tap while the box waits is nothing.
     Box().BoxTouched();
     EXPECT_EQ(GiftBox::CurrentStatus(), Status::WaitForSpawn);
+}
+
+TEST_F(GiftBoxTest, TheEventRowFollowsTheLootPhase) {
+    OfferBigReward(Type::Gold);
+    Engine::SceneObject& row = *PopupManager::Instance()->GetVisiblePopup<Popup_GiftBox>()->Owner().Find("panelTLE");
+    EXPECT_FALSE(row.IsActive()) << "No event runs: the box brings no event currency.";
+
+    TLEManager::onTLEStart.Raise(TLEPhase::ANNOUNCEMENT);
+    EXPECT_FALSE(row.IsActive());
+    TLEManager::onTLEStart.Raise(TLEPhase::LOOT);
+    ASSERT_TRUE(row.IsActive());
+    EXPECT_EQ(row.Find("tleAmount")->Get<Engine::Label>()->Text(),
+              std::to_string(GiftBox::Parameters()->GetBigRewardTLECurrencyAmount()));
+    TLEManager::onTLEEndLoot.Raise();
+    EXPECT_FALSE(row.IsActive());
 }
 
 }  // namespace

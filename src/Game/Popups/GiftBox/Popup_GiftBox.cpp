@@ -3,6 +3,7 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Shop/DiamondPayment.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/InfoButton.h"
@@ -28,6 +29,8 @@ void Popup_GiftBox::Init() {
             parameters.GetBigGoldRewardAmount(WorldManager::Instance()->WorldGoldValue())));
         break;
     }
+    const auto events = TLEManager::Instance();
+    SetTLEVisible(events && events->TLEisLootActive());
     panelGold->SetActive(type == Type::Gold);
     panelDiamonds->SetActive(type == Type::Diamonds);
     panelEggs->SetActive(type == Type::Eggs);
@@ -47,6 +50,8 @@ void Popup_GiftBox::ShowPopup(bool forceAnimation) {
     StopListening();
     AdsManager::onRewardedAdClosed.Add(this, &Popup_GiftBox::OnRewardedAdClosed);
     InfoButton::onInfoButtonClicked.Add(this, &Popup_GiftBox::OnInfoButtonClicked);
+    TLEManager::onTLEStart.Add(this, &Popup_GiftBox::OnTLEStart);
+    TLEManager::onTLEEndLoot.Add(this, &Popup_GiftBox::OnTLEEndLoot);
     Popup::ShowPopup(forceAnimation);
 }
 
@@ -63,6 +68,22 @@ void Popup_GiftBox::OnDisable() {
 void Popup_GiftBox::StopListening() {
     AdsManager::onRewardedAdClosed.RemoveAll(this);
     InfoButton::onInfoButtonClicked.RemoveAll(this);
+    TLEManager::onTLEStart.RemoveAll(this);
+    TLEManager::onTLEEndLoot.RemoveAll(this);
+}
+
+void Popup_GiftBox::SetTLEVisible(bool visible) {
+    panelTLE->SetActive(visible);
+    if (visible)
+        tleAmount->SetText(std::to_string(GiftBox::Parameters()->GetBigRewardTLECurrencyAmount()));
+}
+
+void Popup_GiftBox::OnTLEStart(TLEPhase phase) {
+    SetTLEVisible(phase == TLEPhase::LOOT);
+}
+
+void Popup_GiftBox::OnTLEEndLoot() {
+    SetTLEVisible(false);
 }
 
 void Popup_GiftBox::OnRewardedAdClosed(AdsManager::AdType type, bool rewarded) {

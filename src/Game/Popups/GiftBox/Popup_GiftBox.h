@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Events/TLEPhase.h"
 #include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Popups/Popup.h"
 
@@ -23,6 +24,8 @@ public:
 
     void DeclineButtonClicked();
     void OnHCButtonClicked();
+    // The event row: what the box adds in event currency while an event's loot phase runs.
+    void SetTLEVisible(bool visible);
 
 private:
     void OnCloseButtonClicked() override { DeclineButtonClicked(); }
@@ -31,6 +34,8 @@ private:
     void OnRewardedAdClosed(AdsManager::AdType type, bool rewarded);
     void OnInfoButtonClicked(const InfoButton& button);
     void TakeReward();
+    void OnTLEStart(TLEPhase phase);
+    void OnTLEEndLoot();
 
     Engine::Ref<InfoButton> infoButton;
     Engine::Ref<Engine::RectTransform> adButton;
@@ -41,11 +46,13 @@ private:
     Engine::Ref<Engine::Label> goldAmount;
     Engine::Ref<Engine::SceneObject> panelEggs;
     Engine::Ref<Engine::Label> eggsInfo;
+    Engine::Ref<Engine::SceneObject> panelTLE;
+    Engine::Ref<Engine::Label> tleAmount;
     float adButtonBesideX = -208;
     bool taken = false;  // this opening's reward has been handed over
 
     DESCRIBE(Popup_GiftBox, Popup, infoButton, adButton, hcButton, panelDiamonds, diamondsCount, panelGold, goldAmount,
-             panelEggs, eggsInfo, adButtonBesideX, OnHCButtonClicked)
+             panelEggs, eggsInfo, panelTLE, tleAmount, adButtonBesideX, OnHCButtonClicked)
 };
 
 }  // namespace Game

@@ -94,9 +94,6 @@ void Popup_TimeSkip::OnHCButtonClicked() {
     DiamondPayment::Of(*this).Arm(hcButton->Price(), [this](int price) {
         if (started)
             return;
-        // The tier may have risen while the popup stood open: a skip never takes the player back.
-        if (WorldData::Instance()->TierCount() != _startTier)
-            Compute();
         StartTimeSkip(false);
         PlayerData::Instance()->SpendDiamonds(price, "popup_time_skip");
         PlayerData::Instance()->SaveData();
@@ -113,6 +110,10 @@ void Popup_TimeSkip::OnFTUEButtonClicked() {
 
 void Popup_TimeSkip::StartTimeSkip(bool ftue) {
     started = true;
+    // The tier may have risen while the popup stood open (the free skip of the tutorial too): a skip never takes the
+    // player back.
+    if (WorldData::Instance()->TierCount() != _startTier)
+        Compute();
     TimeSkipManager::Instance()->StartTimeSkip(*_timeSkipInfo, ftue);
 }
 

@@ -108,12 +108,12 @@ void UI_TimeSkipSummaryPet::PetClicked() {
 }
 
 void Popup_TimeSkipSummary::Initialize(const TimeSkipInfo& info) {
-    InitRewards(info.goldEarned, info.shardsEarned, info.eggRewards);
+    InitRewards(info.goldEarned, info.shardsEarned, info.TLECurrencyEarned, info.eggRewards);
     initialized = true;
     ShowPopup(true);
 }
 
-void Popup_TimeSkipSummary::InitRewards(const Base::BigInteger& gold, const Base::BigInteger& shards,
+void Popup_TimeSkipSummary::InitRewards(const Base::BigInteger& gold, const Base::BigInteger& shards, int tleCurrency,
                                         const std::vector<EggReward>& eggs) {
     goldPanel->Owner().SetActive(gold > 0);
     goldPanel->SetAmount(gold);
@@ -121,6 +121,10 @@ void Popup_TimeSkipSummary::InitRewards(const Base::BigInteger& gold, const Base
     shardsPanel->Owner().SetActive(shards > 0);
     shardsPanel->SetAmount(shards);
     shardsPanel->SetAlpha(0);
+    tleEarned = tleCurrency >= 1;
+    tlePanel->Owner().SetActive(tleEarned);
+    tlePanel->SetAmount(tleCurrency);
+    tlePanel->SetAlpha(0);
 
     if (petDisplays.empty())
         for (size_t index = 0; index < PetsList::Instance()->GetAllPetDatas().size(); ++index)
@@ -145,6 +149,10 @@ Engine::Routine Popup_TimeSkipSummary::PlayDisplayAnim() {
     co_await Seconds(currenciesDelay);
     shardsPanel->PlayDisplayAnim();
     co_await Seconds(currenciesDelay);
+    if (tleEarned) {
+        tlePanel->PlayDisplayAnim();
+        co_await Seconds(currenciesDelay);
+    }
     for (int index = 0; index < rewardsCount; ++index) {
         petDisplays[index]->PlayDisplayAnim();
         co_await Seconds(petsDelay);
@@ -157,6 +165,7 @@ void Popup_TimeSkipSummary::EndDisplayAnim() {
     reveal.Stop();
     goldPanel->EndDisplayAnim();
     shardsPanel->EndDisplayAnim();
+    tlePanel->EndDisplayAnim();
     for (int index = 0; index < static_cast<int>(petDisplays.size()); ++index) {
         if (index < rewardsCount)
             petDisplays[index]->EndDisplayAnim();

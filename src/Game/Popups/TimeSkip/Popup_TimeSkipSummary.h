@@ -76,18 +76,21 @@ public:
 
 private:
     void OnBackKey() override { TryClosePopup(); }
-    void InitRewards(const Base::BigInteger& gold, const Base::BigInteger& shards, const std::vector<EggReward>& eggs);
+    void InitRewards(const Base::BigInteger& gold, const Base::BigInteger& shards, int tleCurrency,
+                     const std::vector<EggReward>& eggs);
     Engine::Routine PlayDisplayAnim();
     void EndDisplayAnim();
     bool Revealing() const { return reveal.IsRunning(); }
 
     Engine::Ref<UI_TimeSkipSummaryCurrency> goldPanel;
     Engine::Ref<UI_TimeSkipSummaryCurrency> shardsPanel;
+    Engine::Ref<UI_TimeSkipSummaryCurrency> tlePanel;
     Engine::Ref<Engine::RectTransform> petDisplaysLayout;
     Engine::Ref<Engine::Template> petRowTemplate;
     Engine::Ref<PetFrameAtlasSprites> atlas;
     std::vector<Engine::Ref<UI_TimeSkipSummaryPet>> petDisplays;
     int rewardsCount = 0;
+    bool tleEarned = false;
     float startDelay = 0.5f;
     float currenciesDelay = 0.2f;
     float petsDelay = 0.05f;
@@ -95,8 +98,8 @@ private:
     bool initialized = false;
     Engine::RoutineHandle reveal;
 
-    DESCRIBE(Popup_TimeSkipSummary, Popup, goldPanel, shardsPanel, petDisplaysLayout, petRowTemplate, atlas, startDelay,
-             currenciesDelay, petsDelay, endDelay, TryClosePopup, Revealing)
+    DESCRIBE(Popup_TimeSkipSummary, Popup, goldPanel, shardsPanel, tlePanel, petDisplaysLayout, petRowTemplate, atlas,
+             startDelay, currenciesDelay, petsDelay, endDelay, TryClosePopup, Revealing)
 };
 
 }  // namespace Game
