@@ -1,6 +1,9 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/UI/Controls/Button.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
 #include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Runes/Popup_Rune.h"
 #include "Game/PowerUps/Runes/RunesList.h"
@@ -34,6 +37,22 @@ TEST_F(RunesPageTest, AMilestoneUnlocksAnyRuneAndThePageRevealsItWhenItIsSeen) {
     Slot(PagesPanel::kRunesPage).Click();
     RunSeconds(2);
     EXPECT_EQ(TitanLook(), "Claimed");
+}
+
+TEST_F(RunesPageTest, AClaimedRuneMilestoneMarksTheSlotAndOthersDoNot) {
+    const auto milestones = DesignData().GetMetagoalRewardDataContainer();
+    const MetagoalRewardData* runeMilestone =
+        milestones->GetRuneStatMetagoalRewardData(RuneStatsEnum::RUNE::RuneStat_00_Titan);
+    const MetagoalRewardData* powerUpMilestone = milestones->GetPowerUpMetagoalRewardData(PowerUpID::Meteor);
+    ASSERT_TRUE(runeMilestone && powerUpMilestone && !powerUpMilestone->HasAnyRuneFeature());
+    Panel().Unlocked();
+    BottomBarSlot& slot = Slot(PagesPanel::kRunesPage);
+    slot.SetWarningVisibility(false);
+
+    Popup_Metagoal::onMetagoalRewardClaimed.Raise(*powerUpMilestone);
+    EXPECT_FALSE(slot.WarningVisible());
+    Popup_Metagoal::onMetagoalRewardClaimed.Raise(*runeMilestone);
+    EXPECT_TRUE(slot.WarningVisible());
 }
 
 TEST_F(RunesPageTest, AnAutomaticUpgradeBuysTheCheapestAndAnnouncesEachChangeOnce) {

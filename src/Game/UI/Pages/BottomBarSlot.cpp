@@ -88,6 +88,10 @@ void BottomBarSlot::SetWarningVisibility(bool visible) {
     slotBright->SetEnabled(visible);
 }
 
+bool BottomBarSlot::WarningVisible() const {
+    return warningIcon->IsEnabled();
+}
+
 void BottomBarSlot::SetArrowFrameVisibility(bool visible) {
     arrowFrame->SetActive(visible);
 }

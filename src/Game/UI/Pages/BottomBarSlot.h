@@ -33,6 +33,7 @@ public:
     void Unlock();
 
     void SetWarningVisibility(bool visible);
+    bool WarningVisible() const;
     // The ribbon.
     void SetArrowFrameVisibility(bool visible);
     void SetFTUEFocusStates(const std::vector<FTUEState>& states);

@@ -11,7 +11,9 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Meta/Metagoals/MetagoalRewardData.h"
 #include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
+#include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/PowerUps/Runes/RunesList.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Runes/UIRuneFrame.h"
@@ -62,6 +64,7 @@ void Page_Runes::OnEnable() {
     InfoButton::onInfoButtonClicked.Add(this, &Page_Runes::OnInfoButtonClicked);
     // Not the reward's event, which the page would hear before the frame that unlocks the rune.
     RuneStat::onRuneUnlocked.Add(this, &Page_Runes::OnRuneUnlocked);
+    Popup_Metagoal::onMetagoalRewardClaimed.Add(this, &Page_Runes::OnMetagoalRewardClaimed);
     PagesPanel::onShowPages.Add(this, &Page_Runes::OnShowPages);
     PagesPanel::onPagesShown.Add(this, &Page_Runes::OnPagesShown);
     PagesPanel::onPageDisplayed.Add(this, &Page_Runes::OnPageDisplayed);
@@ -77,6 +80,7 @@ void Page_Runes::OnDisable() {
     BottomBarSlot::onSlotClicked.RemoveAll(this);
     InfoButton::onInfoButtonClicked.RemoveAll(this);
     RuneStat::onRuneUnlocked.RemoveAll(this);
+    Popup_Metagoal::onMetagoalRewardClaimed.RemoveAll(this);
     PagesPanel::onShowPages.RemoveAll(this);
     PagesPanel::onPagesShown.RemoveAll(this);
     PagesPanel::onPageDisplayed.RemoveAll(this);
@@ -149,7 +153,8 @@ void Page_Runes::AutoUpgradeRunes() {
 void Page_Runes::FocusFirstUpgradableRune() {
     const auto frame = std::ranges::find_if(runeFrames, [](const auto& each) { return each->IsUpgradable(); });
     const bool found = frame != runeFrames.end();
-    Base::Log::Info("[TASK][Page_Runes] FocusFirstUpgradableRune - rune:{}", found ? (*frame)->Owner().Name() : "");
+    Base::Log::Info("[TASK][Page_Runes] FocusFirstUpgradableRune - rune:{}",
+                    found ? (*frame)->GetRuneStat()->DataRuneName() : "");
     if (!found)
         return;
     const auto target = (*frame)->Owner().Get<Engine::RectTransform>();
@@ -214,6 +219,14 @@ void Page_Runes::OnInfoButtonClicked(const InfoButton& button) {
 void Page_Runes::OnRuneUnlocked() {
     RefreshAutoUpgradeButton();
     bottomBarSlot->SetArrowFrameVisibility(true);
+}
+
+// A claimed rune is new to the player: the slot calls them to the page.
+void Page_Runes::OnMetagoalRewardClaimed(const MetagoalRewardData& metagoal) {
+    if (!metagoal.HasAnyRuneFeature())
+        return;
+    RefreshAutoUpgradeButton();
+    bottomBarSlot->SetWarningVisibility(true);
 }
 
 void Page_Runes::OnShowPages(int index) {

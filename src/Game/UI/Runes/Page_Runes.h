@@ -6,6 +6,7 @@
 namespace Game {
 
 class InfoButton;
+struct MetagoalRewardData;
 class UIFocusArrow;
 class UIRuneFrame;
 
@@ -36,6 +37,7 @@ private:
     void OnSlotClicked(const BottomBarSlot& slot);
     void OnInfoButtonClicked(const InfoButton& button);
     void OnRuneUnlocked();
+    void OnMetagoalRewardClaimed(const MetagoalRewardData& metagoal);
     void OnShowPages(int index);
     void OnPagesShown(int index);
     void OnPageDisplayed(const Page& page) { OnPagesShown(page.PageIndex()); }

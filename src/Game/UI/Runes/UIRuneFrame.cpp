@@ -1,5 +1,6 @@
 #include "Game/UI/Runes/UIRuneFrame.h"
 
+#include "Base/Log.h"
 #include "Base/Text.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Particles/ParticleSystem.h"
@@ -130,6 +131,8 @@ void UIRuneFrame::RuneClicked() {
         PopupManager::Instance()->OpenPopup<Popup_Rune>().Init(runeStat);
     else if (runeStat)
         PopupManager::Instance()->OpenPopup<Popup_Metagoal>().FocusOnRune(*runeStat);
+    else
+        Base::Log::Error("Locked Rune clicked is null.");
 }
 
 void UIRuneFrame::SetWarningVisibility(bool visible) {
