@@ -1,4 +1,6 @@
+#include "Engine/Input/Input.h"
 #include "Game/Core/GameTest.h"
+#include "Game/Data/WorldData.h"
 #include "Game/Meta/Metagoals/MetagoalRewardFlowPopup.h"
 #include "Game/Meta/Metagoals/MetagoalRewardFlowSequence.h"
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
@@ -48,6 +50,30 @@ TEST_F(MetagoalRewardFlowTest, ARewardWaitsItsTimeOrATapAndAPetWaitsForItsPopup)
     // A tap once it has gone moves on, as its close would have.
     unlock.Skip();
     EXPECT_TRUE(unlock.IsDone());
+}
+
+// A reward's hide plays within its 25-frame wait, once after the milestone's last reward and once after the last
+// milestone: a tapped-through milestone reaches the summary in two of those waits, not four.
+TEST_F(MetagoalRewardFlowTest, TheHidesOfATappedThroughMilestoneTakeTwoShortWaits) {
+    WorldData::Instance()->SetTierCount(4);
+    Statistics().SetHighestTierReached(4);
+    RunFrames(10);
+    Hub().StartTimeTravel();
+    ASSERT_EQ(Hub().TimeTravelClaimedMetagoalRewards().size(), 1u);  // tier 3, diamonds only
+    MetagoalRewardFlowPopup& flow = Flow();
+    RunSeconds(0.5);
+    const auto tap = [this] {
+        Engine::Input::Feed::TouchDown(1, {270, 320});
+        RunFrames(1);
+        Engine::Input::Feed::TouchUp(1, {270, 320});
+        RunFrames(2);
+    };
+    tap();  // lands the badge
+    tap();  // ends the diamonds' time on the stage
+    RunSeconds(0.6);
+    EXPECT_FALSE(flow.SummaryShown());
+    RunSeconds(0.5);
+    EXPECT_TRUE(flow.SummaryShown());
 }
 
 }  // namespace

@@ -102,10 +102,9 @@ Engine::Routine MetagoalRewardFlowPopup::Sequence() {
     co_await Fade(0, 1, false);
     for (const MetagoalRewardData* metagoal : _rewards)
         co_await MetagoalRewardStep(metagoal);
-    if (currentReward) {
-        co_await HideCurrentReward();
-        co_await Seconds(kHideSeconds);
-    }
+    if (currentReward)
+        PlayHide();
+    co_await Seconds(kHideSeconds);
 
     HideElementForSummary();
     _summaryCloseButton_Object->SetActive(true);
@@ -131,7 +130,7 @@ Engine::Routine MetagoalRewardFlowPopup::MetagoalRewardStep(const MetagoalReward
     int index = 0;
     for (const MetaReward& reward : rewards) {
         if (currentReward) {
-            co_await HideCurrentReward();
+            PlayHide();
             co_await Seconds(kHideSeconds);
         }
         ++index;
@@ -142,7 +141,7 @@ Engine::Routine MetagoalRewardFlowPopup::MetagoalRewardStep(const MetagoalReward
     }
     _currentSequence.reset();
     if (currentReward)
-        co_await HideCurrentReward();
+        PlayHide();
     co_await Seconds(kHideSeconds);
 }
 
@@ -273,15 +272,18 @@ Engine::Routine MetagoalRewardFlowPopup::PopIn(Engine::Ref<Engine::SceneObject> 
     elementAnimation = {};
 }
 
-Engine::Routine MetagoalRewardFlowPopup::HideCurrentReward() {
-    elementAnimation.Stop();
-    const Engine::Ref<Engine::SceneObject> element = *currentReward;
+void MetagoalRewardFlowPopup::PlayHide() {
+    RestartRoutine(elementAnimation, HideCurrentReward(*currentReward));
+}
+
+Engine::Routine MetagoalRewardFlowPopup::HideCurrentReward(Engine::Ref<Engine::SceneObject> element) {
     const Base::Vec3 start = element->LocalScale();
     for (float time = 0; time < kHideSeconds && element;) {
         time += Engine::Time::Delta();
         element->SetLocalScale(start * (1 - Base::Clamp01(time / kHideSeconds)));
         co_await NextFrame();
     }
+    elementAnimation = {};
 }
 
 void MetagoalRewardFlowPopup::HandleBottomVFX(bool activate) {
@@ -309,15 +311,16 @@ void MetagoalRewardFlowPopup::HideElementForSummary() {
 
 // The title comes in from the right, then the items one after another.
 Engine::Routine MetagoalRewardFlowPopup::SlideSummaryIn() {
+    RestartRoutine(titleSlide, SlideTitleIn());
     summaryContentCanvasGroup->alpha = 1;
     for (const auto& item : summaryItems)
         item->Owner().Get<Engine::RectTransform>()->SetNudge({kSlideDistance, 0});
     const float slide = 2 * timeBetweenSummaryPanel;
     const auto count = static_cast<float>(summaryItems.size());
+    // One item starts every interval, and the last has its two intervals to arrive.
     const float total = timeBetweenSummaryPanel * (count + 1);
-    for (float time = 0; time < total + slide - timeBetweenSummaryPanel;) {
+    for (float time = 0; time < total;) {
         time += Engine::Time::Delta();
-        summaryTitle->SetNudge({kSlideDistance * (1 - EaseOutSine(time / timeBetweenSummaryPanel)), 0});
         for (size_t i = 0; i < summaryItems.size(); ++i) {
             const float own = (time - timeBetweenSummaryPanel * static_cast<float>(i)) / slide;
             summaryItems[i]->Owner().Get<Engine::RectTransform>()->SetNudge(
@@ -328,7 +331,20 @@ Engine::Routine MetagoalRewardFlowPopup::SlideSummaryIn() {
     summarySlide = {};
 }
 
+Engine::Routine MetagoalRewardFlowPopup::SlideTitleIn() {
+    for (float time = 0; time < timeBetweenSummaryPanel;) {
+        time += Engine::Time::Delta();
+        summaryTitle->SetNudge({kSlideDistance * (1 - EaseOutSine(time / timeBetweenSummaryPanel)), 0});
+        co_await NextFrame();
+    }
+    summaryTitle->SetNudge({0, 0});
+    titleSlide = {};
+}
+
 void MetagoalRewardFlowPopup::FinishSummaryAtOnce() {
+    // Also when the items are made but their slide has not begun yet: it must not begin after the tap.
+    sequence.Stop();
+    sequence = {};
     summarySlide.Stop();
     summarySlide = {};
     summaryContentCanvasGroup->alpha = 1;

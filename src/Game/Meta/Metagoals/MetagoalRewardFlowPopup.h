@@ -51,8 +51,10 @@ private:
     Engine::Routine RewardShowTime(MetagoalRewardFlowSequence* step);
     Engine::Routine Fade(float from, float to, bool thenHide);
     Engine::Routine PopIn(Engine::Ref<Engine::SceneObject> element);
-    Engine::Routine HideCurrentReward();
+    void PlayHide();
+    Engine::Routine HideCurrentReward(Engine::Ref<Engine::SceneObject> element);
     Engine::Routine SlideSummaryIn();
+    Engine::Routine SlideTitleIn();
     void HideElementForSummary();
     void FinishSummaryAtOnce();
 
@@ -88,6 +90,7 @@ private:
     Engine::RoutineHandle sequence;
     Engine::RoutineHandle elementAnimation;
     Engine::RoutineHandle summarySlide;
+    Engine::RoutineHandle titleSlide;
     bool skipTierIntro = false;
     bool skipRewardShowTime = false;
     bool closing = false;
