@@ -1,5 +1,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time.h"
+#include "Engine/UI/Controls/ScrollView.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Core/TimeSkip/TimeSkipInfo.h"
@@ -9,12 +11,15 @@
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Online/Adverts/AdsManager.h"
+#include "Game/Pets/Reveal/Popup_Pet.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Offline/Popup_OfflineProgression.h"
+#include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
 #include "Game/Popups/TimeSkip/Popup_TimeSkip.h"
 #include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
+#include "Game/UI/UIParameters.h"
 
 namespace Game {
 namespace {
@@ -37,6 +42,21 @@ protected:
         runtime->SetFocus(false);
         Engine::Time::SetNow(Engine::Time::Now().AddSeconds(static_cast<double>(seconds)));
         runtime->SetFocus(true);
+    }
+
+    // A summary of a skip that brought eggs to each of these pets, its reveal under way.
+    static Popup_TimeSkipSummary& OpenSummary(const std::vector<int>& petIds) {
+        TimeSkipInfo info{.goldEarned = 100, .shardsEarned = 3};
+        for (const int id : petIds)
+            info.eggRewards.emplace_back(PetsList::Instance()->GetPetDataByID(id), 4);
+        Popup_TimeSkipSummary& summary = PopupManager::Instance()->OpenPopup<Popup_TimeSkipSummary>();
+        summary.Initialize(info);
+        return summary;
+    }
+
+    static std::vector<Engine::SceneObject*> PetRows(Popup_TimeSkipSummary& summary) {
+        const auto rows = summary.Owner().Find("petDisplaysLayout")->Children();
+        return {rows.begin(), rows.end()};
     }
 
     static bool OfflinePopupQueued() {
@@ -123,6 +143,83 @@ TEST_F(OfflineProgressionTest, TheTimeSkipSummaryShowsEventTokensOnlyWhenEarned)
             EXPECT_EQ(row.Find("amountText")->Get<Engine::Label>()->Text(), "7");
         PopupManager::Instance()->CloseAllPopups();
         RunSeconds(1);
+    }
+}
+
+TEST_F(OfflineProgressionTest, TheSummaryPetListGlidesToItsEndWhileTheRowsComeIn) {
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped);
+        Popup_TimeSkipSummary& summary = OpenSummary({0, 1, 2, 3, 4, 5, 6});
+        Engine::ScrollView& list = *summary.Owner().Find("petsScrollRect")->Get<Engine::ScrollView>();
+        const Engine::Image& resting = *summary.Owner().Find("petsScrollRect")->Get<Engine::Image>();
+        RunSeconds(0.3);
+        EXPECT_FALSE(resting.IsEnabled());
+        EXPECT_FLOAT_EQ(list.VerticalNormalizedPosition(), 1) << "The reveal starts at the top of the list.";
+        // All seven rows are in, and they are longer than the list.
+        RunSeconds(1.0);
+        const float gliding = list.VerticalNormalizedPosition();
+        EXPECT_GT(gliding, 0);
+        EXPECT_LT(gliding, 1);
+        RunSeconds(0.05);
+        EXPECT_LT(list.VerticalNormalizedPosition(), gliding);
+        if (tapped)
+            summary.TryClosePopup();
+        else
+            RunSeconds(0.5);
+        EXPECT_FALSE(summary.Revealing());
+        EXPECT_TRUE(resting.IsEnabled());
+        EXPECT_FLOAT_EQ(list.VerticalNormalizedPosition(), 0);
+        PopupManager::Instance()->CloseAllPopups();
+        RunSeconds(1);
+    }
+}
+
+TEST_F(OfflineProgressionTest, TheSummaryEggCountsTakeTheColoursOfTheirPetsRarity) {
+    // The first pet of each rarity in the roster.
+    std::vector<int> ids;
+    std::vector<PetRarity> seen;
+    for (const auto& pet : PetsList::Instance()->GetAllPetDatas())
+        if (std::ranges::find(seen, pet->GetRarity()) == seen.end()) {
+            seen.push_back(pet->GetRarity());
+            ids.push_back(pet->ID());
+        }
+    ASSERT_GE(ids.size(), 2u);
+    Popup_TimeSkipSummary& summary = OpenSummary(ids);
+    summary.TryClosePopup();
+    const std::vector<Engine::SceneObject*> rows = PetRows(summary);
+    for (size_t index = 0; index < ids.size(); ++index) {
+        SCOPED_TRACE(ids[index]);
+        const Engine::Label& eggs = *rows[index]->Find("eggAmount")->Get<Engine::Label>();
+        EXPECT_EQ(eggs.Text(), "x4");
+        EXPECT_TRUE(eggs.gradient == UIParameters::Instance()->StyleOf(seen[index]).textGradient);
+    }
+    PopupManager::Instance()->CloseAllPopups();
+    RunSeconds(1);
+}
+
+TEST_F(OfflineProgressionTest, TheSummaryClosesWithItsPetRowsGoneAtOnce) {
+    Popup_TimeSkipSummary& summary = OpenSummary({0, 1});
+    RunSeconds(2);
+    ASSERT_FALSE(summary.Revealing());
+    EXPECT_TRUE(PetRows(summary)[0]->IsActive());
+    summary.TryClosePopup();
+    EXPECT_TRUE(summary.IsClosing());
+    for (const Engine::SceneObject* row : PetRows(summary))
+        EXPECT_FALSE(row->IsActive());
+    RunSeconds(1);
+}
+
+TEST_F(OfflineProgressionTest, APetSwitchHidesTheSummaryOnceItHasBeenFullyShown) {
+    PetData& pet = *PetsList::Instance()->GetPetDataByID(0);
+    for (Base::Event<PetData&>* petSwitch : {&Popup_Pet::onPetSwitch, &Popup_PetDetails::onPetSwitch}) {
+        Popup_TimeSkipSummary& summary = OpenSummary({0});
+        petSwitch->Raise(pet);
+        EXPECT_FALSE(summary.IsClosing()) << "Still opening, it stays.";
+        RunSeconds(1);
+        petSwitch->Raise(pet);
+        EXPECT_TRUE(summary.IsClosing());
+        RunSeconds(1);
+        EXPECT_FALSE(PopupManager::Instance()->IsPopupVisible<Popup_TimeSkipSummary>());
     }
 }
 

@@ -3,13 +3,16 @@
 #include "Engine/Assets/Template.h"
 #include "Engine/Time.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/TimeSkip/TimeSkipInfo.h"
 #include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Pets/PetData.h"
+#include "Game/Pets/Reveal/Popup_Pet.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/UI/Pets/PetFrameAtlasSprites.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/AnimCurves.h"
@@ -70,6 +73,7 @@ void UI_TimeSkipSummaryPet::Init(Base::Ref<PetData> pet, Base::Ref<Engine::Sprit
     petArt->SetSprite(art);
     eggIcon->SetSprite(egg);
     eggAmount->SetText(fmt::format("x{}", amount));
+    eggAmount->gradient = UIParameters::Instance()->StyleOf(pet->GetRarity()).textGradient;
     warningAnchor->SetActive(pet->CanLevelUp());
 }
 
@@ -108,6 +112,10 @@ void UI_TimeSkipSummaryPet::PetClicked() {
 }
 
 void Popup_TimeSkipSummary::Initialize(const TimeSkipInfo& info) {
+    Popup_Pet::onPetSwitch.Remove(this, &Popup_TimeSkipSummary::OnPetSwitch);
+    Popup_Pet::onPetSwitch.Add(this, &Popup_TimeSkipSummary::OnPetSwitch);
+    Popup_PetDetails::onPetSwitch.Remove(this, &Popup_TimeSkipSummary::OnPetSwitch);
+    Popup_PetDetails::onPetSwitch.Add(this, &Popup_TimeSkipSummary::OnPetSwitch);
     InitRewards(info.goldEarned, info.shardsEarned, info.TLECurrencyEarned, info.eggRewards);
     initialized = true;
     ShowPopup(true);
@@ -144,6 +152,9 @@ void Popup_TimeSkipSummary::InitRewards(const Base::BigInteger& gold, const Base
 }
 
 Engine::Routine Popup_TimeSkipSummary::PlayDisplayAnim() {
+    petsScrollRectImage->SetEnabled(false);
+    petsScrollRect->StopMovement();
+    petsScrollRect->SetVerticalNormalizedPosition(1);
     co_await Seconds(startDelay);
     goldPanel->PlayDisplayAnim();
     co_await Seconds(currenciesDelay);
@@ -172,6 +183,16 @@ void Popup_TimeSkipSummary::EndDisplayAnim() {
         else
             petDisplays[index]->SetVisibility(false);
     }
+    petsScrollRectImage->SetEnabled(true);
+    petsScrollRect->SetVerticalNormalizedPosition(0);
+}
+
+void Popup_TimeSkipSummary::LateUpdate() {
+    if (petsScrollRectImage->IsEnabled())
+        return;
+    const float position = petsScrollRect->VerticalNormalizedPosition();
+    petsScrollRect->SetVerticalNormalizedPosition(
+        position + (0 - position) * std::min(1.0f, Engine::Time::Delta() * smoothLerpRate));
 }
 
 void Popup_TimeSkipSummary::TryClosePopup() {
@@ -179,6 +200,9 @@ void Popup_TimeSkipSummary::TryClosePopup() {
         EndDisplayAnim();
         return;
     }
+    // The rows go at once, so that none is caught half faded in the hide.
+    for (const Engine::Ref<UI_TimeSkipSummaryPet>& row : petDisplays)
+        row->SetVisibility(false);
     HidePopup();
 }
 
@@ -190,6 +214,17 @@ void Popup_TimeSkipSummary::EndHidePopup() {
         initialized = false;
         TimeSkipManager::Instance()->SummaryClosed();
     }
+}
+
+void Popup_TimeSkipSummary::OnDisable() {
+    Popup::OnDisable();
+    Popup_Pet::onPetSwitch.Remove(this, &Popup_TimeSkipSummary::OnPetSwitch);
+    Popup_PetDetails::onPetSwitch.Remove(this, &Popup_TimeSkipSummary::OnPetSwitch);
+}
+
+void Popup_TimeSkipSummary::OnPetSwitch(PetData&) {
+    if (HasOpenedAtLeastOnce())
+        HidePopup();
 }
 
 }  // namespace Game

@@ -69,22 +69,34 @@ private:
 // What a time skip brought, revealed line by line. A tap during the reveal completes it; the next closes.
 class Popup_TimeSkipSummary : public Popup {
 public:
+    // How fast, in 1/s, the pet list glides down while the rows come in.
+    static constexpr float smoothLerpRate = 8;
+
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_TimeSkipSummary; }
     void Initialize(const TimeSkipInfo& info);
     void TryClosePopup();
+    bool Revealing() const { return reveal.IsRunning(); }
     void EndHidePopup() override;
+
+protected:
+    void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     void OnBackKey() override { TryClosePopup(); }
+    // A pet of the list is being put in another's place: the summary gives way to it.
+    void OnPetSwitch(PetData& pet);
     void InitRewards(const Base::BigInteger& gold, const Base::BigInteger& shards, int tleCurrency,
                      const std::vector<EggReward>& eggs);
     Engine::Routine PlayDisplayAnim();
     void EndDisplayAnim();
-    bool Revealing() const { return reveal.IsRunning(); }
 
     Engine::Ref<UI_TimeSkipSummaryCurrency> goldPanel;
     Engine::Ref<UI_TimeSkipSummaryCurrency> shardsPanel;
     Engine::Ref<UI_TimeSkipSummaryCurrency> tlePanel;
+    Engine::Ref<Engine::ScrollView> petsScrollRect;
+    // Off while the rows come in: the list then scrolls by itself.
+    Engine::Ref<Engine::Image> petsScrollRectImage;
     Engine::Ref<Engine::RectTransform> petDisplaysLayout;
     Engine::Ref<Engine::Template> petRowTemplate;
     Engine::Ref<PetFrameAtlasSprites> atlas;
@@ -98,8 +110,9 @@ private:
     bool initialized = false;
     Engine::RoutineHandle reveal;
 
-    DESCRIBE(Popup_TimeSkipSummary, Popup, goldPanel, shardsPanel, tlePanel, petDisplaysLayout, petRowTemplate, atlas,
-             startDelay, currenciesDelay, petsDelay, endDelay, TryClosePopup, Revealing)
+    DESCRIBE(Popup_TimeSkipSummary, Popup, goldPanel, shardsPanel, tlePanel, petsScrollRect, petsScrollRectImage,
+             petDisplaysLayout, petRowTemplate, atlas, startDelay, currenciesDelay, petsDelay, endDelay, TryClosePopup,
+             Revealing)
 };
 
 }  // namespace Game
