@@ -1,6 +1,8 @@
 #include "Engine/Input/Input.h"
 #include "Game/Core/GameTest.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
 #include "Game/Meta/Metagoals/MetagoalRewardFlowPopup.h"
 #include "Game/Meta/Metagoals/MetagoalRewardFlowSequence.h"
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
@@ -50,6 +52,27 @@ TEST_F(MetagoalRewardFlowTest, ARewardWaitsItsTimeOrATapAndAPetWaitsForItsPopup)
     // A tap once it has gone moves on, as its close would have.
     unlock.Skip();
     EXPECT_TRUE(unlock.IsDone());
+}
+
+// The strip runs on to its end for a second before the badge swells: 1 + 1 + 0.5 + 1 + 1 seconds in all, and a tap
+// lands it at once.
+TEST_F(MetagoalRewardFlowTest, ATierIntroductionTakesFourAndAHalfSecondsUntapped) {
+    MetagoalRewardFlowPopup& flow = Flow();
+    RunFrames(30);
+    const MetagoalRewardData& metagoal = DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas.front();
+    MetagoalRewardFlowMetaGoalRewardIntroSequence intro(flow, metagoal);
+    intro.Start();
+    RunSeconds(4.3);
+    EXPECT_FALSE(intro.IsDone());
+    RunSeconds(0.3);
+    EXPECT_TRUE(intro.IsDone());
+
+    MetagoalRewardFlowMetaGoalRewardIntroSequence tapped(flow, metagoal);
+    tapped.Start();
+    RunSeconds(0.5);
+    tapped.Skip();
+    RunFrames(2);
+    EXPECT_TRUE(tapped.IsDone());
 }
 
 // A reward's hide plays within its 25-frame wait, once after the milestone's last reward and once after the last

@@ -6,6 +6,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Time.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
@@ -27,6 +28,9 @@ constexpr float kPopSeconds = 0.35f;
 constexpr float kSlideDistance = 900;
 constexpr float kCentredSize = 384;
 constexpr float kPowerUpWidth = 300;
+constexpr float kTierStripScrollSeconds = 1;
+// From the third item on, the list runs down to its end while the rest slide in.
+constexpr size_t kSummaryItemsBeforeScroll = 3;
 
 float EaseOutSine(float t) {
     return std::sin(Base::Clamp01(t) * std::numbers::pi_v<float> / 2);
@@ -172,6 +176,16 @@ Engine::Routine MetagoalRewardFlowPopup::TierIntro(const MetagoalRewardData* met
     Centre(flyingRect, flyingRect.Width(), flyingRect.Height());
     currentVisualInstance = flying;
     const Engine::Ref<MetagoalRewardFlowTierIntroItem> slotRef = slot;
+
+    // The strip runs on to its end, where the new slot waits.
+    const float stripFrom = _tierScrollRect->HorizontalNormalizedPosition();
+    for (float time = 0; time < kTierStripScrollSeconds && !skipTierIntro;) {
+        time += Engine::Time::Delta();
+        _tierScrollRect->SetHorizontalNormalizedPosition(
+            Base::Lerp(stripFrom, 1, EaseOutSine(time / kTierStripScrollSeconds)));
+        co_await NextFrame();
+    }
+    _tierScrollRect->SetHorizontalNormalizedPosition(1);
 
     const auto scaleOver = [this](MetagoalRewardFlowTierIntroItem& badge, float from, float to, float seconds) {
         return [this, &badge, from, to, seconds](float& time) {
@@ -319,8 +333,14 @@ Engine::Routine MetagoalRewardFlowPopup::SlideSummaryIn() {
     const auto count = static_cast<float>(summaryItems.size());
     // One item starts every interval, and the last has its two intervals to arrive.
     const float total = timeBetweenSummaryPanel * (count + 1);
+    const float scrollFrom = timeBetweenSummaryPanel * static_cast<float>(kSummaryItemsBeforeScroll);
+    bool scrolling = false;
     for (float time = 0; time < total;) {
         time += Engine::Time::Delta();
+        if (!scrolling && summaryItems.size() >= kSummaryItemsBeforeScroll && time >= scrollFrom) {
+            scrolling = true;
+            RestartRoutine(summaryScroll, ScrollSummaryDown(timeBetweenSummaryPanel * count));
+        }
         for (size_t i = 0; i < summaryItems.size(); ++i) {
             const float own = (time - timeBetweenSummaryPanel * static_cast<float>(i)) / slide;
             summaryItems[i]->Owner().Get<Engine::RectTransform>()->SetNudge(
@@ -329,6 +349,16 @@ Engine::Routine MetagoalRewardFlowPopup::SlideSummaryIn() {
         co_await NextFrame();
     }
     summarySlide = {};
+}
+
+Engine::Routine MetagoalRewardFlowPopup::ScrollSummaryDown(float seconds) {
+    const float from = summaryScrollRect->VerticalNormalizedPosition();
+    for (float time = 0; time < seconds;) {
+        time += Engine::Time::Delta();
+        summaryScrollRect->SetVerticalNormalizedPosition(Base::Lerp(from, 0, Base::Clamp01(time / seconds)));
+        co_await NextFrame();
+    }
+    summaryScroll = {};
 }
 
 Engine::Routine MetagoalRewardFlowPopup::SlideTitleIn() {
@@ -347,6 +377,9 @@ void MetagoalRewardFlowPopup::FinishSummaryAtOnce() {
     sequence = {};
     summarySlide.Stop();
     summarySlide = {};
+    // The list stays where it has run to.
+    summaryScroll.Stop();
+    summaryScroll = {};
     summaryContentCanvasGroup->alpha = 1;
     for (const auto& item : summaryItems)
         item->Owner().Get<Engine::RectTransform>()->SetNudge({0, 0});

@@ -55,6 +55,7 @@ private:
     Engine::Routine HideCurrentReward(Engine::Ref<Engine::SceneObject> element);
     Engine::Routine SlideSummaryIn();
     Engine::Routine SlideTitleIn();
+    Engine::Routine ScrollSummaryDown(float seconds);
     void HideElementForSummary();
     void FinishSummaryAtOnce();
 
@@ -71,8 +72,10 @@ private:
     Engine::Ref<Engine::Template> summaryItemTemplate;
     Engine::Ref<Engine::SceneObject> _summaryCloseButton_Object;
     Engine::Ref<Engine::CanvasGroup> summaryContentCanvasGroup;
+    Engine::Ref<Engine::ScrollView> summaryScrollRect;
     float timeBetweenSummaryPanel = 1;
     Engine::Ref<Engine::SceneObject> _tierStrip;
+    Engine::Ref<Engine::ScrollView> _tierScrollRect;
     Engine::Ref<Engine::SceneObject> _tierContainer;
     Engine::Ref<Engine::Template> tierBadgeTemplate;
     float _tierIntroScale = 1.5f;
@@ -91,6 +94,7 @@ private:
     Engine::RoutineHandle elementAnimation;
     Engine::RoutineHandle summarySlide;
     Engine::RoutineHandle titleSlide;
+    Engine::RoutineHandle summaryScroll;
     bool skipTierIntro = false;
     bool skipRewardShowTime = false;
     bool closing = false;
@@ -98,10 +102,10 @@ private:
 
     DESCRIBE(MetagoalRewardFlowPopup, Popup, _fadeDuration, _rewardContainer, sprites, runeScale, diamondScale,
              keyScale, _rewardShowDuration, _summaryGO, summaryTitle, _summaryContainer, summaryItemTemplate,
-             _summaryCloseButton_Object, summaryContentCanvasGroup, timeBetweenSummaryPanel, _tierStrip, _tierContainer,
-             tierBadgeTemplate, _tierIntroScale, _tierAnimationDuration, _tierAnimationDelay,
-             _tierAnimationDelayBeforeReplacing, _bottomVFXs, RewardCounter, OnCloseButtonClicked, SummaryShown,
-             RewardsCount)
+             _summaryCloseButton_Object, summaryContentCanvasGroup, summaryScrollRect, timeBetweenSummaryPanel,
+             _tierStrip, _tierScrollRect, _tierContainer, tierBadgeTemplate, _tierIntroScale, _tierAnimationDuration,
+             _tierAnimationDelay, _tierAnimationDelayBeforeReplacing, _bottomVFXs, RewardCounter, OnCloseButtonClicked,
+             SummaryShown, RewardsCount)
 };
 
 }  // namespace Game
