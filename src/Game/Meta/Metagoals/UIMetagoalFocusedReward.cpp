@@ -64,6 +64,7 @@ void UIMetagoalFocusedReward::SetReward(UIMetagoalRewardPanel& row) {
         placed.cell->HideEffect();
         if (const auto info = placed.cell->PanelInfoButton())
             info->Owner().SetActive(false);
+        UIMetagoalRewardPanel::OpenDetailsOnClick(*placed.cell, rewards.front());
     }
     if (Engine::SceneObject* object = placed.Object())
         currentFocusedReward = *object;
