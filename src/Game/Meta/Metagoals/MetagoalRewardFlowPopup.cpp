@@ -1,6 +1,7 @@
 #include "Game/Meta/Metagoals/MetagoalRewardFlowPopup.h"
 
 #include "Base/Maths.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Particles/ParticleSystem.h"
@@ -22,9 +23,12 @@ namespace Game {
 
 namespace {
 
+constexpr std::string_view ap_show = "Anim_SmallMetagoalReward_Show";
+constexpr std::string_view ap_hide = "Anim_SmallMetagoalReward_Hide";
+constexpr std::string_view ap_bigShow = "Anim_BigMetagoalReward_Show";
+
 // 25 frames at 60 a second.
 constexpr float kHideSeconds = 25.0f / 60;
-constexpr float kPopSeconds = 0.35f;
 constexpr float kSlideDistance = 900;
 constexpr float kCentredSize = 384;
 constexpr float kPowerUpWidth = 300;
@@ -233,9 +237,8 @@ Engine::Routine MetagoalRewardFlowPopup::RewardShowTime(MetagoalRewardFlowSequen
 }
 
 void MetagoalRewardFlowPopup::ClearReward() {
-    elementAnimation.Stop();
     if (currentReward)
-        currentReward->DestroyImmediately();
+        currentReward->Owner().DestroyImmediately();
     currentReward = {};
 }
 
@@ -267,37 +270,13 @@ void MetagoalRewardFlowPopup::AddReward(const MetaReward& reward) {
         if (big)
             placed.cell->TriggerCircleExplosion();
     }
-    element.SetLocalScale(Base::Vec3(0));
-    currentReward = element;
-    RestartRoutine(elementAnimation, PopIn(element));
-    rewardScale = scale;
-}
-
-Engine::Routine MetagoalRewardFlowPopup::PopIn(Engine::Ref<Engine::SceneObject> element) {
-    for (float time = 0; time < kPopSeconds;) {
-        time += Engine::Time::Delta();
-        const float t = time / kPopSeconds;
-        // A little past its size, then back.
-        const float overshoot = 1 + 0.18f * std::sin(Base::Clamp01(t) * std::numbers::pi_v<float>);
-        element->SetLocalScale(Base::Vec3(rewardScale * EaseOutSine(t) * overshoot));
-        co_await NextFrame();
-    }
-    element->SetLocalScale(Base::Vec3(rewardScale));
-    elementAnimation = {};
+    element.SetLocalScale(Base::Vec3(scale));
+    currentReward = *element.Get<Engine::Animator>();
+    currentReward->Play(big ? ap_bigShow : ap_show);
 }
 
 void MetagoalRewardFlowPopup::PlayHide() {
-    RestartRoutine(elementAnimation, HideCurrentReward(*currentReward));
-}
-
-Engine::Routine MetagoalRewardFlowPopup::HideCurrentReward(Engine::Ref<Engine::SceneObject> element) {
-    const Base::Vec3 start = element->LocalScale();
-    for (float time = 0; time < kHideSeconds && element;) {
-        time += Engine::Time::Delta();
-        element->SetLocalScale(start * (1 - Base::Clamp01(time / kHideSeconds)));
-        co_await NextFrame();
-    }
-    elementAnimation = {};
+    currentReward->Play(ap_hide);
 }
 
 void MetagoalRewardFlowPopup::HandleBottomVFX(bool activate) {

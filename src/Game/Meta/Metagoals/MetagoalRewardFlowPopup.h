@@ -50,9 +50,7 @@ private:
     Engine::Routine TierIntro(const MetagoalRewardData* metagoal, MetagoalRewardFlowSequence* step);
     Engine::Routine RewardShowTime(MetagoalRewardFlowSequence* step);
     Engine::Routine Fade(float from, float to, bool thenHide);
-    Engine::Routine PopIn(Engine::Ref<Engine::SceneObject> element);
     void PlayHide();
-    Engine::Routine HideCurrentReward(Engine::Ref<Engine::SceneObject> element);
     Engine::Routine SlideSummaryIn();
     Engine::Routine SlideTitleIn();
     Engine::Routine ScrollSummaryDown(float seconds);
@@ -87,18 +85,17 @@ private:
 
     std::vector<MetagoalRewardData*> _rewards;
     std::unique_ptr<MetagoalRewardFlowSequence> _currentSequence;
-    Engine::OptionalRef<Engine::SceneObject> currentReward;
+    // The animator of the reward element on the stage.
+    Engine::OptionalRef<Engine::Animator> currentReward;
     Engine::OptionalRef<MetagoalRewardFlowTierIntroItem> currentVisualInstance;
     std::vector<Engine::Ref<Page_TimeTravel_MetagoalReward>> summaryItems;
     Engine::RoutineHandle sequence;
-    Engine::RoutineHandle elementAnimation;
     Engine::RoutineHandle summarySlide;
     Engine::RoutineHandle titleSlide;
     Engine::RoutineHandle summaryScroll;
     bool skipTierIntro = false;
     bool skipRewardShowTime = false;
     bool closing = false;
-    float rewardScale = 1;
 
     DESCRIBE(MetagoalRewardFlowPopup, Popup, _fadeDuration, _rewardContainer, sprites, runeScale, diamondScale,
              keyScale, _rewardShowDuration, _summaryGO, summaryTitle, _summaryContainer, summaryItemTemplate,
