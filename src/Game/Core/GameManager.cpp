@@ -35,6 +35,7 @@
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/Shop/Hud/UI_TimeLimitedStarterPackHUDButton.h"
 #include "Game/Shop/Shop.h"
+#include "Game/Shop/TimeManager.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
 #include "Game/UI/UIMainCanvas.h"
@@ -176,6 +177,8 @@ void GameManager::AddListeners() {
     AddTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Add(
         this, &GameManager::OnOfflineProgressionEarningsMultiplied);
+    // The eggs of a full piggy bank that was not bought in its day are lost.
+    TimeManager::onPiggyBankTimerEnded.Add(this, [] { PlayerData::Instance()->SetPiggyBankEggsCollected(0); });
 }
 
 void GameManager::RemoveListeners() {
@@ -190,6 +193,7 @@ void GameManager::RemoveListeners() {
     MetaReward::onBiomeUnlocked.RemoveAll(this);
     RemoveTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.RemoveAll(this);
+    TimeManager::onPiggyBankTimerEnded.RemoveAll(this);
 }
 
 void GameManager::OnDisable() {
