@@ -51,6 +51,7 @@ enum class Sound {
     GoldenTouch = 44,
     TimeSkip = 45,
     SummaryRow = 46,
+    Purchase = 47,
 };
 
 }  // namespace Game

@@ -33,6 +33,9 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
 #include "Game/PowerUps/PowerUpsManager.h"
+#include "Game/Shop/Hud/UI_TimeLimitedStarterPackHUDButton.h"
+#include "Game/Shop/Shop.h"
+#include "Game/Shop/TimeManager.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
 #include "Game/UI/UIMainCanvas.h"
@@ -89,6 +92,7 @@ void GameManager::Init() {
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
+    Shop::Instance()->Initialize();
     TLEManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
@@ -147,6 +151,7 @@ void GameManager::InitializeSystems() {
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
     TimeSkipManager::Instance()->Init();
+    Engine::Scene::FindFirst<UI_TimeLimitedStarterPackHUDButton>()->Init();
 }
 
 void GameManager::RecordVersions() {
@@ -172,6 +177,8 @@ void GameManager::AddListeners() {
     AddTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Add(
         this, &GameManager::OnOfflineProgressionEarningsMultiplied);
+    // The eggs of a full piggy bank that was not bought in its day are lost.
+    TimeManager::onPiggyBankTimerEnded.Add(this, [] { PlayerData::Instance()->SetPiggyBankEggsCollected(0); });
 }
 
 void GameManager::RemoveListeners() {
@@ -186,6 +193,7 @@ void GameManager::RemoveListeners() {
     MetaReward::onBiomeUnlocked.RemoveAll(this);
     RemoveTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.RemoveAll(this);
+    TimeManager::onPiggyBankTimerEnded.RemoveAll(this);
 }
 
 void GameManager::OnDisable() {

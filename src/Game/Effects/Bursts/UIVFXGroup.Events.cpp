@@ -10,6 +10,7 @@
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
 #include "Game/Shop/PiggyBankParameters.h"
+#include "Game/Shop/Shop.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/Page.h"
 #include "Game/UI/Pages/PagesPanel.h"
@@ -49,6 +50,7 @@ void UIVFXGroup::OnEnable() {
            [this] { PlayShardsBurst(rootRectTransform->Size() / 2.0f, WorldData::Instance()->TierCount()); });
     listen(TimeSkipManager::onTimeSkipTLEBurst,
            [this](int amount, bool) { PlayTleCurrencyBurst(rootRectTransform->Size() / 2.0f, amount); });
+    listen(Shop::onAnyDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
 }
 
 void UIVFXGroup::RefreshTierCoinsCount() {
