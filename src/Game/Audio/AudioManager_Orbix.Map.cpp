@@ -11,12 +11,14 @@
 #include "Game/Pets/Reveal/Popup_Pet.h"
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
+#include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Popups/Popup.h"
 #include "Game/Popups/Runes/Popup_Rune.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/Shop/PiggyBankParameters.h"
+#include "Game/UI/Mail/Page_Online.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Game/World/Boss/BossShield.h"
@@ -94,6 +96,20 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(Popup_Rune::onRunesBulkUpgrade, Sound::RuneUpgrade);
     PlayOn(RuneStat::onRuneUnlocked, Sound::RuneUnlock);
     PlayOn(PiggyBankParameters::onPiggyBankEggsCollected, Sound::Diamonds);
+    On(UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected,
+       [this](UIDailyConnectionRewardPanel&, const MetaRewards& rewards) {
+           for (const MetaReward& reward : rewards) {
+               if (reward.Is(MetaRewardType::HardCurrency))
+                   Play(Sound::Diamonds);
+           }
+       });
+    On(Page_Online::onMailGiftsCollected, [this](const Mail& mail) {
+        using enum MetaRewardType;
+        if (std::ranges::any_of(mail.gifts, [](const MetaReward& gift) {
+                return gift.Is(HardCurrency) || gift.Is(Keys01) || gift.Is(Keys02) || gift.Is(Keys03);
+            }))
+            Play(Sound::Diamonds);
+    });
     PlayOn(WorldData::onTierSkipped, Sound::Warp);
     PlayOn(GameManager::onWarp, Sound::Warp);
 
