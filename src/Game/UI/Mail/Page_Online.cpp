@@ -148,7 +148,8 @@ void Page_Online::DisplayMail(const Mail& mail) {
 
     giftsLayout->SetActive(mail.HasGifts());
     for (size_t i = 0; i < giftRewards.size(); ++i) {
-        giftRewards[i]->Owner().SetActive(i < mail.gifts.size());
+        if (i < giftSlots.size())
+            giftSlots[i]->SetActive(i < mail.gifts.size());
         if (i < mail.gifts.size())
             giftRewards[i]->Init(mail.gifts[i], false);
     }

@@ -54,6 +54,7 @@ private:
     Engine::Ref<Engine::Button> claimGiftsButton;
     Engine::Ref<Engine::Image> claimGiftsButtonImage;
     Engine::Ref<Engine::SceneObject> giftsLayout;
+    std::vector<Engine::Ref<Engine::SceneObject>> giftSlots;  // each holds the tile and the burst of one gift
     std::vector<Engine::Ref<UIMetaReward>> giftRewards;
     std::vector<Engine::Ref<UISpriteParticleBurst>> giftParticleBursts;
     Engine::Ref<Engine::SceneObject> scrollRectMailsList;
@@ -71,9 +72,9 @@ private:
     std::string unObetainalbeMailRewardText;
 
     DESCRIBE(Page_Online, Page, panelMailContent, mailArtwork, mailTitle, mailContent, claimGiftsButton,
-             claimGiftsButtonImage, giftsLayout, giftRewards, giftParticleBursts, scrollRectMailsList, loadingMailsText,
-             emptyListText, mailFrames, expiresInText, expiresInKeyID, emptyMailBoxKeyID, unObetainalbeMailRewardKeyID,
-             CollectMailGifts, MailCount, IsChecking)
+             claimGiftsButtonImage, giftsLayout, giftSlots, giftRewards, giftParticleBursts, scrollRectMailsList,
+             loadingMailsText, emptyListText, mailFrames, expiresInText, expiresInKeyID, emptyMailBoxKeyID,
+             unObetainalbeMailRewardKeyID, CollectMailGifts, MailCount, IsChecking)
 };
 
 }  // namespace Game
