@@ -65,10 +65,10 @@ void Popup_Calendar::StopListening() {
     PlayerData::onPlayerDataDeleted.Remove(this, &Popup_Calendar::ResetCalendar);
 }
 
-// Without a counted day, or with panels that do not match the days, there is nothing to collect and the popup can
-// always be closed: the back key must not pay a day that was never counted.
+// Today's gift must be taken first. When there is none to take (no day counted yet, or panels that do not match the
+// days) the popup can always be closed: the back key must not pay a day that was never counted.
 bool Popup_Calendar::CanClosePopupFromCloseButton() const {
-    return !panelsBound || GetCurrentNumberOfDailyConnections() == 0 || PlayerAlreadyCollectedReward();
+    return !CanCollectCurrentDailyReward();
 }
 
 int Popup_Calendar::GetCurrentNumberOfDailyConnections() const {
@@ -120,8 +120,11 @@ void Popup_Calendar::Initialize() {
 
 void Popup_Calendar::RefreshPopup() {
     const PlayerData& player = *PlayerData::Instance();
-    if (!player.IsFTUECompleted())
+    if (!player.IsFTUECompleted()) {
+        RefreshCollectRewardButtons();
+        RefreshCloseButton();
         return;
+    }
     const int current = GetCurrentDayRewardPanelIndex();
     const bool collected = player.DailyRewardCollected();
     const bool counted = panelsBound && player.DailyConnections() > 0;
