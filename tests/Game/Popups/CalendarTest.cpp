@@ -149,6 +149,16 @@ TEST_F(CalendarTest, TheAdvertDoublesTheDayAndNothingLatePaysAgain) {
     EXPECT_EQ(Player().Diamonds(), diamonds + 100);
 }
 
+TEST_F(CalendarTest, WithoutAdvertsTheOnlyButtonDoublesAtOnce) {
+    Player().SetAdsRemoved(true);
+    const int diamonds = Player().Diamonds();
+    Popup_Calendar& popup = Open(6, false);
+    EXPECT_FALSE(Shows(popup, "collectButton"));
+    ButtonOf(popup, "doubleButton").onClick.Raise();
+    RunFrames();
+    EXPECT_EQ(Player().Diamonds(), diamonds + 100);
+}
+
 TEST_F(CalendarTest, ANewDayWhileOpenBindsThePanelsToTheCycle) {
     const auto& calendar = *DesignData().GetDailyConnectionRewardData();
     const int last = calendar.GetNbInitialDailyConnectionRewards();
