@@ -11,6 +11,7 @@
 #include "Game/Pets/Reveal/Popup_Pet.h"
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
+#include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Popups/Popup.h"
 #include "Game/Popups/Runes/Popup_Rune.h"
 #include "Game/PowerUps/PowerUpsManager.h"
@@ -18,6 +19,7 @@
 #include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/Shop/Shop.h"
+#include "Game/UI/Mail/Page_Online.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Game/World/Boss/BossShield.h"
@@ -96,6 +98,20 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(RuneStat::onRuneUnlocked, Sound::RuneUnlock);
     PlayOn(PiggyBankParameters::onPiggyBankEggsCollected, Sound::Diamonds);
     PlayOn(Shop::onStoreOfferDelivered, Sound::Purchase);
+    On(UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected,
+       [this](UIDailyConnectionRewardPanel&, const MetaRewards& rewards) {
+           for (const MetaReward& reward : rewards) {
+               if (reward.Is(MetaRewardType::HardCurrency))
+                   Play(Sound::Diamonds);
+           }
+       });
+    On(Page_Online::onMailGiftsCollected, [this](const Mail& mail) {
+        using enum MetaRewardType;
+        if (std::ranges::any_of(mail.gifts, [](const MetaReward& gift) {
+                return gift.Is(HardCurrency) || gift.Is(Keys01) || gift.Is(Keys02) || gift.Is(Keys03);
+            }))
+            Play(Sound::Diamonds);
+    });
     PlayOn(WorldData::onTierSkipped, Sound::Warp);
     PlayOn(GameManager::onWarp, Sound::Warp);
 

@@ -7,8 +7,10 @@
 #include "Game/Data/Design/GemstonesParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
+#include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/Shop/Shop.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
@@ -51,6 +53,8 @@ void UIVFXGroup::OnEnable() {
     listen(TimeSkipManager::onTimeSkipTLEBurst,
            [this](int amount, bool) { PlayTleCurrencyBurst(rootRectTransform->Size() / 2.0f, amount); });
     listen(Shop::onAnyDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
+    listen(UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected,
+           [this](auto&, const MetaRewards& rewards) { OnCalendarDayCollected(rewards); });
 }
 
 void UIVFXGroup::RefreshTierCoinsCount() {
@@ -81,6 +85,17 @@ void UIVFXGroup::OnWorldCoreExplosion(const WorldCore& core) {
 void UIVFXGroup::OnPageInitialized(const Page& page) {
     if (page.PageIndex() == PagesPanel::kTimeTravelPage)
         shardsBurst.instances.front()->SetTarget(&page.GetBottomBarSlot()->GetIconRectTransform()->Owner());
+}
+
+void UIVFXGroup::OnCalendarDayCollected(const MetaRewards& rewards) {
+    const auto events = TLEManager::Instance();
+    const bool eventLoot = events && events->TLEisLootActive();
+    for (const MetaReward& reward : rewards) {
+        if (reward.Is(MetaRewardType::HardCurrency))
+            PlayBigDiamondsBurst(Position());
+        else if (reward.Is(MetaRewardType::TLECurrency) && eventLoot)
+            PlayTleCurrencyBurst(Position(), reward.RewardAmount());
+    }
 }
 
 void UIVFXGroup::OnTimeLimitedStarterPackPurchasedSet(bool isBought) {
