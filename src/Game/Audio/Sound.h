@@ -51,6 +51,9 @@ enum class Sound {
     GoldenTouch = 44,
     TimeSkip = 45,
     SummaryRow = 46,
+    AchievementStar = 47,
+    MissionDone = 48,
+    AllMissionsDone = 49,
 };
 
 }  // namespace Game

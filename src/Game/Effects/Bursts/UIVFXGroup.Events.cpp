@@ -8,10 +8,13 @@
 #include "Game/Data/WorldData.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
+#include "Game/Popups/Statistics/Popup_Statistics.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/Page.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Statistics/UIAchievement.h"
+#include "Game/UI/Statistics/UIDailyMission.h"
 #include "Game/World/Boss/WorldCore.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
@@ -42,6 +45,17 @@ void UIVFXGroup::OnEnable() {
     });
     listen(Popup_EggChestOpening::onCancelBurst, &UIVFXGroup::CancelEggBurst);
     listen(PiggyBankParameters::onPiggyBankEggsCollected, &UIVFXGroup::OnDiamondsBought);
+    // Diamonds of a row fly from the middle, with every reward's; the event's pearls from the row itself.
+    const auto pearlsFromRow = [this](const MetaReward& reward, Base::Vec3 from) {
+        if (reward.Is(MetaRewardType::TLECurrency))
+            PlayTleCurrencyBurst(from, reward.RewardAmount());
+    };
+    listen(UIAchievement::onRewardCollected, pearlsFromRow);
+    listen(UIDailyMission::onRewardCollected, pearlsFromRow);
+    listen(Popup_Statistics::onDailyMissionsGlobalRewardCollected,
+           [this](Base::Vec3 from) { PlayBigDiamondsBurst(from); });
+    listen(Popup_Statistics::onDailyMissionsGlobalTleRewardCollected,
+           [this](Base::Vec3 from, int amount) { PlayTleCurrencyBurst(from, amount); });
 }
 
 void UIVFXGroup::RefreshTierCoinsCount() {
