@@ -284,4 +284,11 @@ std::vector<Base::Ref<UIAchievement>> Popup_Statistics::AchievementsInOrder() co
     return rows;
 }
 
+bool Popup_Statistics::FirstAchievementIsReady() const {
+    for (const auto& row : AchievementsInOrder())
+        if (!row->IsHidden())
+            return row->RewardIsReady();
+    return false;
+}
+
 }  // namespace Game

@@ -71,6 +71,8 @@ public:
     const UIGlobalStatistic& ValueRow(int source) const;
     const UIAchievement& AchievementRow(Statistic counter) const;
     std::vector<Base::Ref<UIAchievement>> AchievementsInOrder() const;
+    // Of the rows on show, the one at the top.
+    bool FirstAchievementIsReady() const;
     const std::vector<Base::Ref<UIDailyMission>>& MissionRows() const { return UIDailyMissions; }
 
 protected:
@@ -184,7 +186,7 @@ private:
              readyInKeyID, globalStatisticsEggsLayout, globalStatisticsTimeTravelLayout,
              globalStatisticsDailyStuffLayout, valueRows, achievementRows, biomeStatisticsLayout,
              biomeStatisticTemplate, biomeAchievementTemplate, SetTab, CollectDailyMissionsGlobalReward, TabIndex,
-             HasTimeTraveled, AchievementsUnlocked, RibbonVisible, WarningVisible)
+             HasTimeTraveled, AchievementsUnlocked, RibbonVisible, WarningVisible, FirstAchievementIsReady)
 };
 
 }  // namespace Game
