@@ -51,6 +51,11 @@ bool Popup_Statistics::AnyDailyMissionWarningVisible() const {
     return std::ranges::any_of(UIDailyMissions, [](const auto& row) { return row->Warning(); });
 }
 
+int Popup_Statistics::DailyMissionsShown() const {
+    return static_cast<int>(std::ranges::count_if(
+        UIDailyMissions, [](const auto& row) { return row->Owner().IsActive() && row->GetDailyMission(); }));
+}
+
 void Popup_Statistics::RefreshDailyMissionsGlobalProgression() {
     const int collected = StatisticsData::Instance()->DailyMissionsRewardCollectedCount();
     const int count = Parameters().DailyMissionsCount();

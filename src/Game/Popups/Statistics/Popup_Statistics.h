@@ -73,6 +73,8 @@ public:
     std::vector<Base::Ref<UIAchievement>> AchievementsInOrder() const;
     // Of the rows on show, the one at the top.
     bool FirstAchievementIsReady() const;
+    // The mission tiles that show a mission of today.
+    int DailyMissionsShown() const;
     const std::vector<Base::Ref<UIDailyMission>>& MissionRows() const { return UIDailyMissions; }
 
 protected:
@@ -186,7 +188,8 @@ private:
              readyInKeyID, globalStatisticsEggsLayout, globalStatisticsTimeTravelLayout,
              globalStatisticsDailyStuffLayout, valueRows, achievementRows, biomeStatisticsLayout,
              biomeStatisticTemplate, biomeAchievementTemplate, SetTab, CollectDailyMissionsGlobalReward, TabIndex,
-             HasTimeTraveled, AchievementsUnlocked, RibbonVisible, WarningVisible, FirstAchievementIsReady)
+             HasTimeTraveled, AchievementsUnlocked, RibbonVisible, WarningVisible, FirstAchievementIsReady,
+             DailyMissionsShown)
 };
 
 }  // namespace Game
