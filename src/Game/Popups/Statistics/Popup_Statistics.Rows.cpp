@@ -269,7 +269,7 @@ Base::Ref<UIAchievement> Popup_Statistics::AchievementFor(Statistic counter) con
     return nullptr;
 }
 
-const UIAchievement& Popup_Statistics::AchievementRow(Statistic counter) const {
+UIAchievement& Popup_Statistics::AchievementRow(Statistic counter) const {
     const auto row = AchievementFor(counter);
     if (!row)
         throw Base::RangeError("No achievement follows {}.", Base::EnumName(counter));

@@ -69,7 +69,7 @@ public:
 
     // For tests and scripts: the rows as they stand.
     const UIGlobalStatistic& ValueRow(int source) const;
-    const UIAchievement& AchievementRow(Statistic counter) const;
+    UIAchievement& AchievementRow(Statistic counter) const;
     std::vector<Base::Ref<UIAchievement>> AchievementsInOrder() const;
     // Of the rows on show, the one at the top.
     bool FirstAchievementIsReady() const;

@@ -197,7 +197,11 @@ void UIDailyMission::OnInfoButtonClicked(InfoButton& clicked) {
 }
 
 void UIDailyMission::OnMissionProgress(DailyMissionType type) {
-    if (dailyMission && dailyMission->missionType == type)
+    if (!dailyMission || rewardCollected || dailyMission->missionType != type)
+        return;
+    // A new day's trackers announce themselves while they are being made, before the tile has its new mission; the
+    // popup binds it again once they are all there.
+    if (DailyMissionTrackerSystem::Instance()->GetDailyMissionTracker(type))
         RefreshProgression();
 }
 
