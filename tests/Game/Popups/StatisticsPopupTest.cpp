@@ -1,3 +1,4 @@
+#include "Base/Reflection/Json.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GameParametersData.h"
@@ -138,6 +139,30 @@ TEST_F(StatisticsPopupTest, AnAchievementRowFollowsItsCounterToTheGoalAndBeyond)
     Statistics().SetBlocksDestroyed(100000000);
     EXPECT_FALSE(row.RewardIsReady());
     EXPECT_EQ(row.FilledStars(), static_cast<int>(achievement.Steps().size()));
+}
+
+// Faulty data costs the row its reward, said once, and nothing else.
+TEST_F(StatisticsPopupTest, AStepWithoutARewardIsSaidOnceAndShownWithout) {
+    Base::ReadJsonText(Base::PlaceOf(*Statistics().achievementGiftBoxesOpened),
+                       R"({"_steps": [{"_stepValue": 2, "_rewards": []}, {"_stepValue": 4, "_rewards": []}]})");
+    Testing::ExpectError("No reward for achievement");
+    Popup_Statistics& popup = Open();
+    Statistics().SetGiftBoxesOpened(1);
+    Statistics().SetGiftBoxesOpened(2);
+    UIAchievement& row = popup.AchievementRow(Statistic::GiftBoxesOpened);
+    EXPECT_TRUE(row.ButtonIsOn());
+    EXPECT_EQ(row.FilledStars(), 0);
+    const auto said = [] {
+        return std::ranges::count_if(Testing::Logged(Base::Log::Level::Error), [](const std::string& line) {
+            return line.find("No reward for achievement") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(said(), 1);
+    Testing::ExpectError("has no rewards");
+    row.CollectReward();
+    EXPECT_EQ(row.FilledStars(), 1);
+    EXPECT_EQ(row.NextLevelProgression(), 4);
+    EXPECT_EQ(said(), 1);
 }
 
 TEST_F(StatisticsPopupTest, ValueRowsFollowTheCountersWhileOpen) {

@@ -20,6 +20,16 @@ namespace Game {
 
 REGISTER(UIAchievement)
 
+namespace {
+
+// Without a sprite an image draws a plain box: one with none is left out.
+void ShowSprite(Engine::Image& image, Base::OptionalRef<Engine::Sprite> sprite) {
+    image.SetEnabled(static_cast<bool>(sprite));
+    image.SetSprite(sprite);
+}
+
+}  // namespace
+
 void UIAchievement::Start() {
     eventSystem.Listen({this, &UIAchievement::RefreshTitleText});
     RefreshTitleText();
@@ -57,8 +67,7 @@ void UIAchievement::InitTitleAndIcon() {
     if (!achievement)
         return;
     RefreshTitleText();
-    if (const auto icon = achievement->AchievementIcon())
-        achievementIcon->SetSprite(icon);
+    ShowSprite(*achievementIcon, achievement->AchievementIcon());
 }
 
 void UIAchievement::RefreshTitleText() {
@@ -105,7 +114,7 @@ void UIAchievement::UpdateLevelValues() {
     } else {
         const MetaReward& reward = rewards.front();
         infoButtonImage->SetEnabled(!reward.Is(MetaRewardType::HardCurrency));
-        rewardIcon->SetSprite(atlas ? atlas->GetRewardIcon(reward) : nullptr);
+        ShowSprite(*rewardIcon, atlas ? atlas->GetRewardIcon(reward) : nullptr);
         rewardAmount->SetText(reward.GetAmountText());
     }
     nextLevelProgression = achievement->GetNextLevelProgression();
@@ -142,7 +151,7 @@ void UIAchievement::GetBiomeFoundAchievement(Base::Ref<Biome> biome) {
         return;
     }
     InitTitleAndIcon();
-    achievementIcon->SetSprite(biome->worldIcon);
+    ShowSprite(*achievementIcon, biome->worldIcon);
     UpdateLevelValues();
     if (achievement->Level() == 0)
         Hide();

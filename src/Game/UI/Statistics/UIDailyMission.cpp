@@ -21,6 +21,12 @@ REGISTER(UIDailyMission)
 
 namespace {
 
+// Without a sprite an image draws a plain box: one with none is left out.
+void ShowSprite(Engine::Image& image, Base::OptionalRef<Engine::Sprite> sprite) {
+    image.SetEnabled(static_cast<bool>(sprite));
+    image.SetSprite(sprite);
+}
+
 bool LootIsRunning() {
     const auto manager = TLEManager::Instance();
     return manager && manager->TLEisLootActive();
@@ -49,7 +55,7 @@ void UIDailyMission::OnDisable() {
 
 void UIDailyMission::Init(Base::Ref<DailyMission> mission) {
     SetRewardCollected(StatisticsData::Instance()->CheckDailyMissionRewardCollected(*mission));
-    missionIcon->SetSprite(mission->missionIcon);
+    ShowSprite(*missionIcon, mission->missionIcon);
     dailyMission = mission;
     step = &mission->GetStep();
     progression = 0;
@@ -58,7 +64,7 @@ void UIDailyMission::Init(Base::Ref<DailyMission> mission) {
     const MetaReward* first = FirstReward();
     reward1->SetActive(first != nullptr);
     if (first)
-        reward1Icon->SetSprite(atlas ? atlas->GetRewardIcon(*first) : nullptr);
+        ShowSprite(*reward1Icon, atlas ? atlas->GetRewardIcon(*first) : nullptr);
     SetTLEVisible(LootIsRunning());
     RefreshAmountText();
     infoButton->Owner().SetActive(InfoButtonShouldBeVisible());
@@ -101,7 +107,7 @@ void UIDailyMission::SetTLEVisible(bool visible) {
     }
     reward2->SetActive(visible);
     if (visible)
-        reward2Icon->SetSprite(atlas ? atlas->GetRewardIcon(*found) : nullptr);
+        ShowSprite(*reward2Icon, atlas ? atlas->GetRewardIcon(*found) : nullptr);
 }
 
 void UIDailyMission::RefreshAmountText() {
