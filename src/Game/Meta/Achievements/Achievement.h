@@ -47,7 +47,7 @@ private:
     std::vector<AchievementStep> _steps;
 
     DESCRIBE(BaseAchievement, Engine::Asset, achievementTitleKeyID, achievementInfoKeyID, _achievementIcon, _steps,
-             Level)
+             Level, SetLevel)
 };
 
 // One of the sixteen that follow a counter.
