@@ -52,6 +52,9 @@ enum class Sound {
     TimeSkip = 45,
     SummaryRow = 46,
     Purchase = 47,
+    AchievementStar = 48,
+    MissionDone = 49,
+    AllMissionsDone = 50,
 };
 
 }  // namespace Game

@@ -11,11 +11,14 @@
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
 #include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
+#include "Game/Popups/Statistics/Popup_Statistics.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/Shop/Shop.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/Page.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Statistics/UIAchievement.h"
+#include "Game/UI/Statistics/UIDailyMission.h"
 #include "Game/World/Boss/WorldCore.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
@@ -55,6 +58,17 @@ void UIVFXGroup::OnEnable() {
     listen(Shop::onAnyDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
     listen(UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected,
            [this](auto&, const MetaRewards& rewards) { OnCalendarDayCollected(rewards); });
+    // Diamonds of a row fly from the middle, with every reward's; the event's pearls from the row itself.
+    const auto pearlsFromRow = [this](const MetaReward& reward, Base::Vec3 from) {
+        if (reward.Is(MetaRewardType::TLECurrency))
+            PlayTleCurrencyBurst(from, reward.RewardAmount());
+    };
+    listen(UIAchievement::onRewardCollected, pearlsFromRow);
+    listen(UIDailyMission::onRewardCollected, pearlsFromRow);
+    listen(Popup_Statistics::onDailyMissionsGlobalRewardCollected,
+           [this](Base::Vec3 from) { PlayBigDiamondsBurst(from); });
+    listen(Popup_Statistics::onDailyMissionsGlobalTleRewardCollected,
+           [this](Base::Vec3 from, int amount) { PlayTleCurrencyBurst(from, amount); });
 }
 
 void UIVFXGroup::RefreshTierCoinsCount() {
