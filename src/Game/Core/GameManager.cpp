@@ -33,6 +33,7 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
 #include "Game/PowerUps/PowerUpsManager.h"
+#include "Game/Shop/Shop.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
 #include "Game/UI/UIMainCanvas.h"
@@ -89,6 +90,7 @@ void GameManager::Init() {
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
+    Shop::Instance()->Initialize();
     TLEManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
