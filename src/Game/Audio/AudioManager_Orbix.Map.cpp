@@ -94,6 +94,8 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(Popup_Rune::onRunesBulkUpgrade, Sound::RuneUpgrade);
     PlayOn(RuneStat::onRuneUnlocked, Sound::RuneUnlock);
     PlayOn(PiggyBankParameters::onPiggyBankEggsCollected, Sound::Diamonds);
+    PlayOn(PlayerData::onPiggyBankEggsCollectedIncreased, Sound::PiggyBankCoin);
+    PlayOn(PlayerData::onPiggyBankIsReady, Sound::PiggyBankFull);
     PlayOn(WorldData::onTierSkipped, Sound::Warp);
     PlayOn(GameManager::onWarp, Sound::Warp);
 

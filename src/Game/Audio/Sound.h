@@ -51,6 +51,8 @@ enum class Sound {
     GoldenTouch = 44,
     TimeSkip = 45,
     SummaryRow = 46,
+    PiggyBankCoin = 47,
+    PiggyBankFull = 48,
 };
 
 }  // namespace Game
