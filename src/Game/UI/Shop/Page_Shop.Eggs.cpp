@@ -8,6 +8,7 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
 #include "Game/Shop/DiamondPayment.h"
+#include "Game/Shop/Shop.h"
 #include "Game/Shop/ShopParameters.h"
 
 namespace Game {
@@ -16,14 +17,9 @@ namespace {
 
 constexpr float kPurchaseDelay = 0.5f;
 
+// A promotion's price while one runs on the offer.
 int EggsOfferDiamondsPrice(int eggsOfferIndex) {
-    return ShopParameters::Instance()->GetShopEggsOfferPrice(eggsOfferIndex);
-}
-
-OfferName EggsOfferName(int eggsOfferIndex) {
-    if (eggsOfferIndex < 1 || eggsOfferIndex > 3)
-        throw Base::RangeError("Unknown Eggs Offer Index {}.", eggsOfferIndex);
-    return static_cast<OfferName>(static_cast<int>(OfferName::DiamondsToEggs001) + eggsOfferIndex - 1);
+    return Shop::Instance()->GetShopEggsOfferDiamondsPrice(eggsOfferIndex);
 }
 
 OfferName KeyOfferName(int eggsOfferIndex) {
@@ -53,7 +49,7 @@ Engine::Routine Page_Shop::PurchaseEggsOfferWithDiamondsCo(int eggsOfferIndex, i
     paymentConfirmationLock = true;
     co_await Seconds(kPurchaseDelay);
     PlayerData& player = *PlayerData::Instance();
-    const OfferName name = EggsOfferName(eggsOfferIndex);
+    const OfferName name = Shop::GetShopEggsOfferName(eggsOfferIndex);
     if (player.Diamonds() < price) {
         Base::Log::Warning("Eggs offer {} no longer affordable: {} diamonds for {}.", Base::EnumName(name),
                            player.Diamonds(), price);
@@ -67,6 +63,7 @@ Engine::Routine Page_Shop::PurchaseEggsOfferWithDiamondsCo(int eggsOfferIndex, i
     player.SpendDiamonds(price, "shop_purchase_eggs_offer", Base::EnumName(name));
     onAnyOfferPurchased.Raise(OfferType::EggsPack, name, price);
     _currentOfferName = name;
+    Shop::NotifyPurchase();
     paymentConfirmationLock = false;
     IncreaseChestsProgression(eggsOfferIndex);
     // The chest's eggs, the payment and the points go into the save together.
@@ -93,10 +90,9 @@ void Page_Shop::PurchaseEggsOfferWithKey(int eggsOfferIndex) {
 
 // Both paths count the purchase first, so the first chest ever bought, of any tier, holds the first-purchase list.
 void Page_Shop::CollectEggsOfferRewards(int eggsOfferIndex) {
-    const ShopParameters& shop = *ShopParameters::Instance();
     const MetaRewardsContainer rewards = StatisticsData::Instance()->ShopPurchaseEggsOffer() < 2
-                                             ? shop.GetFirstEggsOfferMetaRewards(eggsOfferIndex)
-                                             : shop.GetEggsOfferMetaRewards(eggsOfferIndex);
+                                             ? Shop::GetFirstEggsOfferMetaRewards(eggsOfferIndex)
+                                             : Shop::GetEggsOfferMetaRewards(eggsOfferIndex);
     rewards.CollectRewards(true, "eggs_offer", eggsOfferIndex);
 }
 

@@ -36,7 +36,7 @@ public:
     static inline Base::Event<int> onPanelOpen;
     static inline Base::Event<> onTLEPanelOpen, onPiggyBankPanelDisplay, onPageShopIsOpen;
     static inline Base::Event<> focusOnDiamonds, focusOnEggsOffers, focusOnTLEPets;
-    static inline Base::Event<> onAnyGoldOfferPurchased, onAnyDiamondsOfferPurchased;
+    static inline Base::Event<> onAnyGoldOfferPurchased;
     static inline Base::Event<OfferType, OfferName, int> onAnyOfferPurchased, onDailDealPurchased;
     // From, how many points, to, and what flies.
     static inline Base::Event<Engine::RectTransform&, int, Engine::RectTransform&, Base::Ref<Engine::Sprite>>
