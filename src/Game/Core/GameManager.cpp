@@ -36,6 +36,7 @@
 #include "Game/Shop/Shop.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
+#include "Game/UI/Shop/UI_EggsOfferPromoHUDButton.h"
 #include "Game/UI/UIMainCanvas.h"
 #include "Game/UI/Upgrades/Page_Upgrades.h"
 #include "Game/World/Biomes/BiomesList.h"
@@ -148,6 +149,7 @@ void GameManager::InitializeSystems() {
     Engine::Scene::FindFirst<PPP_Bloom>()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
+    Engine::Scene::FindFirst<UI_EggsOfferPromoHUDButton>()->Init();
     TimeSkipManager::Instance()->Init();
 }
 
