@@ -9,6 +9,7 @@
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
 #include "Game/Shop/PiggyBankParameters.h"
+#include "Game/Shop/Shop.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/Page.h"
 #include "Game/UI/Pages/PagesPanel.h"
@@ -42,6 +43,7 @@ void UIVFXGroup::OnEnable() {
     });
     listen(Popup_EggChestOpening::onCancelBurst, &UIVFXGroup::CancelEggBurst);
     listen(PiggyBankParameters::onPiggyBankEggsCollected, &UIVFXGroup::OnDiamondsBought);
+    listen(Shop::onAnyDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
 }
 
 void UIVFXGroup::RefreshTierCoinsCount() {
