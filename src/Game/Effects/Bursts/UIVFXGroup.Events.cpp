@@ -13,6 +13,7 @@
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/Page.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/World/Boss/WorldCore.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
@@ -44,6 +45,10 @@ void UIVFXGroup::OnEnable() {
     listen(Popup_EggChestOpening::onCancelBurst, &UIVFXGroup::CancelEggBurst);
     listen(PiggyBankParameters::onPiggyBankEggsCollected, &UIVFXGroup::OnDiamondsBought);
     listen(Shop::onAnyDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
+    listen(Page_Shop::onAnyGoldOfferPurchased, [this] { PlayBigCoinsBurst(Position()); });
+    listen(Page_Shop::onAnyEggsOfferPurchased, [this](auto& from, int amount, auto& target, auto sprite) {
+        PlayChestPointBurst(from.Owner().Position(), amount, &target.Owner(), sprite, false);
+    });
 }
 
 void UIVFXGroup::RefreshTierCoinsCount() {

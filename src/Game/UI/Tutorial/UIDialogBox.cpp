@@ -18,6 +18,7 @@
 #include "Game/Pets/PetData.h"
 #include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/TutorialRules.h"
 #include "Game/World/Collectibles/CollectibleItem.h"
@@ -68,6 +69,7 @@ void UIDialogBox::OnEnable() {
             OnAllTempBoostsEnabled();
     });
     GiftBox::onFTUERewardCollected.Add(this, [this](GiftBox&) { OnGiftBoxRewardCollected(); });
+    Page_Shop::onFTUEDailyDealPurchased.Add(this, [this](auto&&...) { OnDailyDealPurchased(); });
 }
 
 void UIDialogBox::OnDisable() {
@@ -86,6 +88,7 @@ void UIDialogBox::OnDisable() {
     PagesPanel::onPageIndexChanged.RemoveAll(this);
     TempBoostsManager::onTempBoostEnabled.RemoveAll(this);
     GiftBox::onFTUERewardCollected.RemoveAll(this);
+    Page_Shop::onFTUEDailyDealPurchased.RemoveAll(this);
 }
 
 void UIDialogBox::OnDestroy() {
