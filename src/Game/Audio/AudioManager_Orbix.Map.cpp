@@ -17,6 +17,7 @@
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/Shop/PiggyBankParameters.h"
+#include "Game/Shop/Shop.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Game/World/Boss/BossShield.h"
@@ -96,6 +97,7 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(PiggyBankParameters::onPiggyBankEggsCollected, Sound::Diamonds);
     PlayOn(PlayerData::onPiggyBankEggsCollectedIncreased, Sound::PiggyBankCoin);
     PlayOn(PlayerData::onPiggyBankIsReady, Sound::PiggyBankFull);
+    PlayOn(Shop::onStoreOfferDelivered, Sound::Purchase);
     PlayOn(WorldData::onTierSkipped, Sound::Warp);
     PlayOn(GameManager::onWarp, Sound::Warp);
 

@@ -51,8 +51,9 @@ enum class Sound {
     GoldenTouch = 44,
     TimeSkip = 45,
     SummaryRow = 46,
-    PiggyBankCoin = 47,
-    PiggyBankFull = 48,
+    Purchase = 47,
+    PiggyBankCoin = 48,
+    PiggyBankFull = 49,
 };
 
 }  // namespace Game

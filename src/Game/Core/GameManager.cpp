@@ -37,6 +37,7 @@
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
 #include "Game/UI/Shop/Page_Shop.h"
+#include "Game/UI/Shop/UI_EggsOfferPromoHUDButton.h"
 #include "Game/UI/UIMainCanvas.h"
 #include "Game/UI/Upgrades/Page_Upgrades.h"
 #include "Game/World/Biomes/BiomesList.h"
@@ -149,6 +150,7 @@ void GameManager::InitializeSystems() {
     Engine::Scene::FindFirst<PPP_Bloom>()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
+    Engine::Scene::FindFirst<UI_EggsOfferPromoHUDButton>()->Init();
     TimeSkipManager::Instance()->Init();
 }
 

@@ -9,6 +9,7 @@
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
 #include "Game/Shop/PiggyBankParameters.h"
+#include "Game/Shop/Shop.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/Page.h"
 #include "Game/UI/Pages/PagesPanel.h"
@@ -43,6 +44,7 @@ void UIVFXGroup::OnEnable() {
     });
     listen(Popup_EggChestOpening::onCancelBurst, &UIVFXGroup::CancelEggBurst);
     listen(PiggyBankParameters::onPiggyBankEggsCollected, &UIVFXGroup::OnDiamondsBought);
+    listen(Shop::onAnyDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
     listen(Page_Shop::onAnyGoldOfferPurchased, [this] { PlayBigCoinsBurst(Position()); });
     listen(Page_Shop::onAnyEggsOfferPurchased, [this](auto& from, int amount, auto& target, auto sprite) {
         PlayChestPointBurst(from.Owner().Position(), amount, &target.Owner(), sprite, false);
