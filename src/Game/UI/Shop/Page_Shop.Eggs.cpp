@@ -3,6 +3,8 @@
 
 #include "Base/Log.h"
 #include "Base/Reflection/Enum.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
@@ -10,6 +12,8 @@
 #include "Game/Shop/DiamondPayment.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/ShopParameters.h"
+#include "Game/UI/Shop/UI_EggsOffer.h"
+#include "Game/UI/Widgets/UI_HCButton.h"
 
 namespace Game {
 
@@ -32,12 +36,29 @@ OfferName KeyOfferName(int eggsOfferIndex) {
 
 }  // namespace
 
+// The tiles' buttons come to the page: a diamond button asks by itself once the payment is armed here.
+void Page_Shop::InitializeEggsOffers() {
+    const Engine::Ref<UI_EggsOffer> tiles[] = {eggsOffer1, eggsOffer2, eggsOffer3};
+    for (int index = 1; index <= 3; ++index) {
+        UI_EggsOffer& tile = *tiles[index - 1];
+        tile.Initialize(index);
+        for (const char* name : {"diamondsButton", "promoButton"}) {
+            UI_HCButton& button = *tile.Owner().Find(name)->Get<UI_HCButton>();
+            button.onButtonClickedAndAffordable.RemoveAll(this);
+            button.onButtonClickedAndAffordable.Add(this, [this, index] { TryPurchaseEggsOfferWithDiamonds(index); });
+        }
+        Engine::Button& key = *tile.Owner().Find("keyButton")->Get<Engine::Button>();
+        key.onClick.RemoveAll(this);
+        key.onClick.Add(this, [this, index] { PurchaseEggsOfferWithKey(index); });
+    }
+}
+
 void Page_Shop::TryPurchaseEggsOfferWithDiamonds(int eggsOfferIndex) {
     if (paymentConfirmationLock)
         return;
     // Taken now: a promotion that ends while the player decides does not change the price that was shown.
     const int price = EggsOfferDiamondsPrice(eggsOfferIndex);
-    DiamondPayment::Of(*this).Request(
+    DiamondPayment::Of(*this).Arm(
         price, [this, eggsOfferIndex](int paid) { PurchaseEggsOfferWithDiamonds(eggsOfferIndex, paid); });
 }
 
@@ -116,9 +137,11 @@ void Page_Shop::TriggerChestPointBurst(int amount) {
         tile = value - keys;
         sprite = chestPoint_Keys;
     }
-    if (tile < 0 || tile >= static_cast<int>(eggsOfferRects.size()))
+    if (tile < 0)
         return;
-    onAnyEggsOfferPurchased.Raise(*eggsOfferRects[tile], amount, *unlockGaugeTarget, sprite);
+    const Engine::Ref<UI_EggsOffer> tiles[] = {eggsOffer1, eggsOffer2, eggsOffer3};
+    onAnyEggsOfferPurchased.Raise(*tiles[tile]->Owner().Get<Engine::RectTransform>(), amount, *unlockGaugeTarget,
+                                  sprite);
 }
 
 }  // namespace Game

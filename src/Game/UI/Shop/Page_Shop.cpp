@@ -20,6 +20,7 @@
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Shop/UIChestsExtraRewardProgression.h"
 #include "Game/UI/Shop/UIDailyDealPanel.h"
+#include "Game/UI/Shop/UI_EggsOffer.h"
 #include "Game/UI/TopBar.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
@@ -147,6 +148,7 @@ void Page_Shop::InitPage(int pageNumber) {
 
     RefreshGoldOffersPurchaseButtons();
     RefreshGoldOffersAmount();
+    InitializeEggsOffers();
 
     const FTUEState state = player.CurrentFTUEState();
     if (state == FTUEState::DailyDeal || state == FTUEState::LevelUpPet) {
@@ -212,6 +214,7 @@ void Page_Shop::OnEnable() {
     InfoButton::onInfoButtonClicked.Add(this, &Page_Shop::OnInfoButtonClicked);
     StatisticsData::onHighestTierReachedChanged.Add(this, &Page_Shop::OnHighestTierReachedChanged);
     PetData::onPetUnlocked.Add(this, &Page_Shop::OnPetUnlocked);
+    UI_EggsOffer::onDisplayKeyButton.Add(this, &Page_Shop::OnDisplayKeyButton);
 }
 
 void Page_Shop::OnDisable() {
@@ -241,6 +244,7 @@ void Page_Shop::OnDisable() {
     InfoButton::onInfoButtonClicked.RemoveAll(this);
     StatisticsData::onHighestTierReachedChanged.RemoveAll(this);
     PetData::onPetUnlocked.RemoveAll(this);
+    UI_EggsOffer::onDisplayKeyButton.RemoveAll(this);
 }
 
 void Page_Shop::OnDestroy() {

@@ -14,6 +14,7 @@ namespace Game {
 class InfoButton;
 class UIChestsExtraRewardProgression;
 class UIDailyDealPanel;
+class UI_EggsOffer;
 class UIFocusArrow;
 class UI_HCButton;
 class WorldManager;
@@ -154,6 +155,7 @@ private:
     Engine::Routine PurchaseGoldOfferCo(OfferName offerName, Base::BigInteger goldAmount, int price);
 
     // Eggs
+    void InitializeEggsOffers();
     Engine::Routine PurchaseEggsOfferWithDiamondsCo(int eggsOfferIndex, int price);
     void IncreaseChestsProgression(int eggsOfferIndex);
     void TriggerChestPointBurst(int amount);
@@ -248,7 +250,9 @@ private:
 
     // Eggs
     Engine::Ref<Engine::RectTransform> layoutEggsOffers;
-    std::vector<Engine::Ref<Engine::RectTransform>> eggsOfferRects;
+    Engine::Ref<UI_EggsOffer> eggsOffer1;
+    Engine::Ref<UI_EggsOffer> eggsOffer2;
+    Engine::Ref<UI_EggsOffer> eggsOffer3;
     Engine::Ref<Engine::RectTransform> unlockGaugeTarget;
     Engine::Ref<Engine::Sprite> chestPoint_Diamonds;
     Engine::Ref<Engine::Sprite> chestPoint_Keys;
@@ -293,17 +297,17 @@ private:
              warningIconAnchorFreeDiamonds, warningIconAnchorAd01, warningIconAnchorAd02, pageUnlockTextKeyID,
              goldEarnedKeyID, newDailyDealsInKeyID, dailyDealsRefreshedKeyID, goldOffersLayoutRect,
              goldOffer1AmountText, goldOffer2AmountText, goldOffer3AmountText, goldOffer1Button, goldOffer2Button,
-             goldOffer3Button, layoutEggsOffers, eggsOfferRects, unlockGaugeTarget, chestPoint_Diamonds,
-             chestPoint_Keys, diamondsOffersLayoutRect, dailyDealPanels, layoutDailyDeals, layoutDailyDealsBottom,
-             dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC, dailyDealsRefreshTimer, ftueDailyDealLayoutGO,
-             ftueDailyDealPanel, ftueDailyDealTabFocusArrow, freeEggsOfferCount, freeEggsOfferTimer,
-             freeEggsOfferButton, freeEggsOfferInfoButton, freeRareEggsOfferCount, freeRareEggsOfferTimer,
-             freeRareEggsOfferButton, freeRareEggsOfferInfoButton, readyInKeyID, offerAvailableKeyID,
-             diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked, FreeEggsOfferUnlocked,
-             FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked, GoldOffer2ButtonClicked,
-             GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked, FTUEDailyDealButtonClicked,
-             TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock,
-             DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
+             goldOffer3Button, layoutEggsOffers, eggsOffer1, eggsOffer2, eggsOffer3, unlockGaugeTarget,
+             chestPoint_Diamonds, chestPoint_Keys, diamondsOffersLayoutRect, dailyDealPanels, layoutDailyDeals,
+             layoutDailyDealsBottom, dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC, dailyDealsRefreshTimer,
+             ftueDailyDealLayoutGO, ftueDailyDealPanel, ftueDailyDealTabFocusArrow, freeEggsOfferCount,
+             freeEggsOfferTimer, freeEggsOfferButton, freeEggsOfferInfoButton, freeRareEggsOfferCount,
+             freeRareEggsOfferTimer, freeRareEggsOfferButton, freeRareEggsOfferInfoButton, readyInKeyID,
+             offerAvailableKeyID, diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked,
+             FreeEggsOfferUnlocked, FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked,
+             GoldOffer2ButtonClicked, GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked,
+             FTUEDailyDealButtonClicked, TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized,
+             PaymentConfirmationLock, DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
 };
 
 }  // namespace Game

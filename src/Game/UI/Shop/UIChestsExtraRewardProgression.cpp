@@ -6,8 +6,6 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
-#include "Game/Pets/Reveal/Popup_EggChestOpening.h"
-#include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Shop/ShopParameters.h"
 #include "Game/UI/Shop/Page_Shop.h"
@@ -22,10 +20,12 @@ namespace {
 
 constexpr float kShakeSeconds = 1.1f;
 constexpr float kClaimDelay = 0.25f;
+constexpr int kClearFramesBeforeFill = 6;
 
+// The chest, then the cards of a new pet, then perhaps the eggs of a pet: each is a popup, and between two of them
+// there can be a frame with none, so the bar waits for a few frames without one.
 bool ShowingEggsBought() {
-    const PopupManager& popups = *PopupManager::Instance();
-    return popups.IsPopupVisible<Popup_EggChestOpening>() || popups.IsPopupVisible<Popup_PetUnlockFlow>();
+    return PopupManager::Instance()->AnyPopupVisible();
 }
 
 }  // namespace
@@ -89,8 +89,10 @@ Engine::Routine UIChestsExtraRewardProgression::DisplayProgressionDelayedCo(int 
     m_DisplayProgressSmoothCo.Stop();
     m_DisplayProgressSmoothCo = {};
     // The fill waits until the eggs bought have been shown.
-    while (ShowingEggsBought())
+    for (int clearFrames = 0; clearFrames < kClearFramesBeforeFill;) {
         co_await NextFrame();
+        clearFrames = ShowingEggsBought() ? 0 : clearFrames + 1;
+    }
     RestartRoutine(m_DisplayProgressSmoothCo, DisplayProgressSmoothCo(deltaChange));
 }
 

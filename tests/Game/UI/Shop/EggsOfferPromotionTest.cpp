@@ -11,6 +11,8 @@
 #include "Game/Popups/Shop/Popup_EggsOfferPromo.h"
 #include "Game/Popups/UIPopupCrossButton.h"
 #include "Game/Shop/Shop.h"
+#include "Game/UI/Shop/Page_Shop.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/UI_EggsOffer.h"
 #include "Game/UI/Shop/UI_EggsOfferPromoHUDButton.h"
 
@@ -78,6 +80,8 @@ TEST_F(EggsOfferPromotionTest, ATileRedrawsAsItsPromotionOpensAndEndsByTheClock)
 }
 
 TEST_F(EggsOfferPromotionTest, AKeyOfTheTilesTierTakesThePlaceOfThePrice) {
+    // The shop page's own tiles would announce their key buttons too.
+    Engine::Scene::FindFirst<Page_Shop>()->Owner().SetActive(false);
     auto& tile = Engine::Assets::Load<Engine::Template>("EggsOfferTile").Instantiate<UI_EggsOffer>();
     const Engine::SceneObject& root = tile.Owner();
     tile.Initialize(2);
