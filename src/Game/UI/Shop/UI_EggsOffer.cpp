@@ -9,8 +9,10 @@
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
 #include "Game/Pets/Eggs/PetUnlockGenerator.h"
 #include "Game/Pets/PetData.h"
+#include "Game/Shop/DiamondPayment.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/ShopParameters.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/ShopTileTexts.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/InfoButton.h"
@@ -23,6 +25,11 @@ REGISTER(UI_EggsOffer)
 
 void UI_EggsOffer::OnCreate() {
     eventSystem.Listen({this, &UI_EggsOffer::OnLocalizationChanged});
+    m_OfferPurchaseWithHCButtonNormal->onButtonClickedAndAffordable.Add(
+        this, [this] { ArmPurchase(*m_OfferPurchaseWithHCButtonNormal); });
+    m_OfferPurchaseWithHCButtonPromo->onButtonClickedAndAffordable.Add(
+        this, [this] { ArmPurchase(*m_OfferPurchaseWithHCButtonPromo); });
+    m_OfferPurchaseWithKeyButton->onClick.Add(this, &UI_EggsOffer::OnPurchaseWithKeyButtonClicked);
 }
 
 void UI_EggsOffer::OnEnable() {
@@ -147,6 +154,30 @@ void UI_EggsOffer::OnInfoButtonClicked(InfoButton& button) {
         return;
     InfoPanel::Instance()->SetText(ShopParameters::Instance()->GetEggsOfferInfoText(m_EggsOfferIndex),
                                    Engine::Label::Align::Center);
+}
+
+void UI_EggsOffer::OnPurchaseWithHCButtonClicked() {
+    ArmPurchase(ShopEggsOfferIsInPromo(m_EggsOfferIndex) ? *m_OfferPurchaseWithHCButtonPromo
+                                                         : *m_OfferPurchaseWithHCButtonNormal);
+}
+
+// Armed here rather than by the page, whose own request would open a second confirmation over the button's.
+void UI_EggsOffer::ArmPurchase(const UI_HCButton& button) {
+    const auto page = Engine::Scene::FindFirst<Page_Shop>();
+    if (!IsInitialized() || !page || page->PaymentConfirmationLock())
+        return;
+    const int index = m_EggsOfferIndex;
+    DiamondPayment::Of(*this).Arm(button.Price(), [page, index](int paid) {
+        if (page)
+            page->PurchaseEggsOfferWithDiamonds(index, paid);
+    });
+}
+
+void UI_EggsOffer::OnPurchaseWithKeyButtonClicked() {
+    if (!IsInitialized())
+        return;
+    if (const auto page = Engine::Scene::FindFirst<Page_Shop>())
+        page->PurchaseEggsOfferWithKey(m_EggsOfferIndex);
 }
 
 MetaRewardsContainer UI_EggsOffer::GetEggsOfferMetaRewardsContainer(int eggsOfferIndex) {
