@@ -1,5 +1,6 @@
 #include "Game/UI/Shop/UI_EggsOffer.h"
 
+#include "Base/Log.h"
 #include "Base/Text.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
@@ -125,14 +126,18 @@ void UI_EggsOffer::RefreshPurchaseWithKey() {
 void UI_EggsOffer::RefreshUnlockNewPetChanceText() {
     const MetaRewardsContainer rewards = GetEggsOfferMetaRewardsContainer(m_EggsOfferIndex);
     const MetaReward* unlock = rewards.GetFirstRewardOfType(MetaRewardType::UnlockRandomPet);
-    if (!unlock)
-        throw Base::InvalidOperationError("Eggs offer {} brings no chance of a new pet.", m_EggsOfferIndex);
-    const PetUnlockGeneratorScriptable& generator = *unlock->GetPetUnlockGenerator();
-    const bool canUnlock = generator.CanGeneratePetUnlock();
+    const bool hasGenerator = unlock && unlock->GetPetUnlockGenerator();
+    // Outside data can leave the chance out; the chest still sells.
+    if (!hasGenerator && !loggedMissingUnlock) {
+        Base::Log::Error("Eggs offer {} has no random pet unlock with a generator.", m_EggsOfferIndex);
+        loggedMissingUnlock = true;
+    }
+    const bool canUnlock = hasGenerator && unlock->GetPetUnlockGenerator()->CanGeneratePetUnlock();
     m_UnlockNewPetChanceText->Owner().SetActive(canUnlock);
     m_UnlockNewPetRarityText->Owner().SetActive(canUnlock);
     if (!canUnlock)
         return;
+    const PetUnlockGeneratorScriptable& generator = *unlock->GetPetUnlockGenerator();
     const float percent = ShopTileTexts::UnlockChancePercent(generator.GetAdjustedPetUnlockChance());
     m_UnlockNewPetChanceText->SetText(Base::Replace(UIParameters::Instance()->UnlockNewPetFromGeneratorText(),
                                                     "%amount%", ShopTileTexts::PercentText(percent)));

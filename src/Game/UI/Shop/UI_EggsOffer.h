@@ -69,6 +69,7 @@ private:
     // What the diamond buttons were last drawn with, since a promotion opens and closes with the clock alone.
     bool drawnInPromo = false;
     int drawnPrice = -1;
+    bool loggedMissingUnlock = false;
 
     DESCRIBE(UI_EggsOffer, Engine::Behaviour, m_OfferInfoButton, m_OfferHCPromoText, m_OfferHCPromoText_Shadow,
              m_OfferHCPromoReduction_Object, m_OfferPurchaseWithHCButtonNormal, m_OfferPurchaseWithHCButtonPromo,
