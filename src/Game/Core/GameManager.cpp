@@ -37,6 +37,7 @@
 #include "Game/Shop/Shop.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/UI_EggsOfferPromoHUDButton.h"
 #include "Game/UI/UIMainCanvas.h"
 #include "Game/UI/Upgrades/Page_Upgrades.h"
@@ -178,6 +179,15 @@ void GameManager::AddListeners() {
     AddTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Add(
         this, &GameManager::OnOfflineProgressionEarningsMultiplied);
+    // A free offer taken waits its whole delay again.
+    Page_Shop::onFreeEggsOfferRetrieved.Add(this, [] {
+        TimeData::Instance()->RefreshNextShopFreeEggsOfferDateTime();
+        TimeData::Instance()->SaveData();
+    });
+    Page_Shop::onFreeRareEggsOfferRetrieved.Add(this, [] {
+        TimeData::Instance()->RefreshNextShopFreeRareEggsOfferDateTime();
+        TimeData::Instance()->SaveData();
+    });
 }
 
 void GameManager::RemoveListeners() {
@@ -192,6 +202,8 @@ void GameManager::RemoveListeners() {
     MetaReward::onBiomeUnlocked.RemoveAll(this);
     RemoveTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.RemoveAll(this);
+    Page_Shop::onFreeEggsOfferRetrieved.RemoveAll(this);
+    Page_Shop::onFreeRareEggsOfferRetrieved.RemoveAll(this);
 }
 
 void GameManager::OnDisable() {

@@ -115,8 +115,12 @@ void Page_Shop::OnDailyDealsRefreshed(int) {
 }
 
 void Page_Shop::OnRewardedAdClosed(AdsManager::AdType type, bool rewarded) {
-    if (type != AdsManager::AdType::RefreshDailyDeals || !rewarded)
+    if (!rewarded)
         return;
+    if (type != AdsManager::AdType::RefreshDailyDeals) {
+        OnFreeOfferAdClosed(type);
+        return;
+    }
     StatisticsData::Instance()->IncreasePurchaseOnceInTheBox();
     PlayerData& player = *PlayerData::Instance();
     player.RefreshDailyDeals();

@@ -15,6 +15,7 @@
 #include "Game/Data/TimeData.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/Pets/PetData.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Shop/UIChestsExtraRewardProgression.h"
@@ -22,6 +23,7 @@
 #include "Game/UI/TopBar.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
+#include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/WorldManager.h"
 #include "QZR/Localization/Localization.h"
@@ -161,6 +163,9 @@ void Page_Shop::InitPage(int pageNumber) {
         return;
     }
 
+    RefreshFreeEggsOffersDisplay();
+    RestartTimers();
+    HideUnavailableFreeOffers();
     RefreshAllDailyDealPanels();
     if (state == FTUEState::LevelUpPet)
         ShowFTUEDailyDeal(true);
@@ -204,6 +209,9 @@ void Page_Shop::OnEnable() {
     focusOnEggsOffers.Add(this, &Page_Shop::FocusOnEggsOffers);
     focusOnTLEPets.Add(this, &Page_Shop::FocusOnTLEPets);
     onRequestDailyDealPurchase.Add(this, &Page_Shop::OnRequestDailyDealPurchase);
+    InfoButton::onInfoButtonClicked.Add(this, &Page_Shop::OnInfoButtonClicked);
+    StatisticsData::onHighestTierReachedChanged.Add(this, &Page_Shop::OnHighestTierReachedChanged);
+    PetData::onPetUnlocked.Add(this, &Page_Shop::OnPetUnlocked);
 }
 
 void Page_Shop::OnDisable() {
@@ -230,6 +238,9 @@ void Page_Shop::OnDisable() {
     focusOnEggsOffers.RemoveAll(this);
     focusOnTLEPets.RemoveAll(this);
     onRequestDailyDealPurchase.RemoveAll(this);
+    InfoButton::onInfoButtonClicked.RemoveAll(this);
+    StatisticsData::onHighestTierReachedChanged.RemoveAll(this);
+    PetData::onPetUnlocked.RemoveAll(this);
 }
 
 void Page_Shop::OnDestroy() {
@@ -239,6 +250,11 @@ void Page_Shop::OnDestroy() {
 void Page_Shop::OnLocalizationChanged() {
     goldEarnedLocaText = QZR::Localization::Localize(goldEarnedKeyID);
     newDailyDealsInLocaText = QZR::Localization::Localize(newDailyDealsInKeyID);
+    readyInLocaText = QZR::Localization::Localize(readyInKeyID);
+    diamondsEarnedLocaText = QZR::Localization::Localize(diamondsEarnedKeyID);
+    // Also comes at the creation, before the texts are bound.
+    if (freeEggsOfferCount)
+        RefreshFreeEggsOffersDisplay();
 }
 
 void Page_Shop::RefreshVFXVisibility(bool visibility, bool force) {
@@ -270,9 +286,8 @@ void Page_Shop::InitWarnings() {
     if (TutorialState() > FTUEState::LevelUpPet) {
         SetWarningsByKeys();
         PlayerData& player = *PlayerData::Instance();
-        // The free egg offers are not on the page yet, so they have nothing new to show.
-        adWarningCheck01 = true;
-        adWarningCheck02 = true;
+        adWarningCheck01 = !freeEggsOfferUnlocked;
+        adWarningCheck02 = !freeRareEggsOfferUnlocked;
         freeDiamondsWarningCheck = player.GetFreeDiamondsOfferAdsWatchedToday() >=
                                    DesignData().GetGameParametersData()->maxFreeDiamondsOffersPerDay;
     } else {
@@ -424,6 +439,9 @@ void Page_Shop::OnShopUnlock() {
     bottomBarSlot->SetArrowFrameVisibility(true);
     player.SetPageShopUnlocked(true);
     player.GenerateNewDailyDeals(true);
+    RestartTimers();
+    RefreshFreeEggsOffersDisplay();
+    HideUnavailableFreeOffers();
     ShowFTUEDailyDeal(false);
     if (TutorialState() > FTUEState::PerformTimeTravel)
         ExpandDailyDeals();
@@ -463,6 +481,9 @@ void Page_Shop::OnPlayerDataDeleted() {
     for (int i = 3; i < kDailyDealPanels; ++i)
         dailyDealPanels.at(i)->SetLock(true);
     ShrinkDailyDeals();
+    RefreshFreeEggsOffersDisplay();
+    timers.Stop();
+    timers = {};
     arrowFramePermanentOffers->SetActive(true);
     arrowFramePiggyBank->SetActive(GameManager::Instance()->piggyBankEnabled);
     paymentConfirmationLock = false;
@@ -475,6 +496,7 @@ void Page_Shop::OnDiamondsChanged(int) {
 }
 
 void Page_Shop::OnTimeTravel() {
+    RefreshFreeEggsOffersDisplay();
     ExpandDailyDeals();
 }
 
@@ -484,6 +506,9 @@ void Page_Shop::Check() const {
     QZR::Localization::RequireKnownKey(goldEarnedKeyID);
     QZR::Localization::RequireKnownKey(newDailyDealsInKeyID);
     QZR::Localization::RequireKnownKey(dailyDealsRefreshedKeyID);
+    QZR::Localization::RequireKnownKey(readyInKeyID);
+    QZR::Localization::RequireKnownKey(offerAvailableKeyID);
+    QZR::Localization::RequireKnownKey(diamondsEarnedKeyID);
     if (panelContents.size() != 3 || panelTabs.size() != 3 || panelTabsSelected.size() != 3 ||
         panelTabLabels.size() != 3)
         throw Base::InvalidOperationError("The shop has {} panels and {} tabs; it needs 3 of each.",

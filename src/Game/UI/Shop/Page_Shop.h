@@ -11,6 +11,7 @@
 
 namespace Game {
 
+class InfoButton;
 class UIChestsExtraRewardProgression;
 class UIDailyDealPanel;
 class UIFocusArrow;
@@ -37,6 +38,8 @@ public:
     static inline Base::Event<> onTLEPanelOpen, onPiggyBankPanelDisplay, onPageShopIsOpen;
     static inline Base::Event<> focusOnDiamonds, focusOnEggsOffers, focusOnTLEPets;
     static inline Base::Event<> onAnyGoldOfferPurchased;
+    static inline Base::Event<> onFreeEggsOfferButtonClicked, onFreeRareEggsOfferButtonClicked;
+    static inline Base::Event<> onFreeEggsOfferRetrieved, onFreeRareEggsOfferRetrieved, onFreeDiamondsOfferPurchased;
     static inline Base::Event<OfferType, OfferName, int> onAnyOfferPurchased, onDailDealPurchased;
     // From, how many points, to, and what flies.
     static inline Base::Event<Engine::RectTransform&, int, Engine::RectTransform&, Base::Ref<Engine::Sprite>>
@@ -83,6 +86,12 @@ public:
     void FTUEDailyDealButtonClicked();
     void ButtonRefreshDailyDealsWithHCClicked();
     bool DailyDealsExpanded() const;
+
+    // Free eggs for an advert (Page_Shop.Free.cpp).
+    void FreeEggsOfferButtonClicked() { onFreeEggsOfferButtonClicked.Raise(); }
+    void FreeRareEggsOfferButtonClicked() { onFreeRareEggsOfferButtonClicked.Raise(); }
+    bool FreeEggsOfferUnlocked() const { return freeEggsOfferUnlocked; }
+    bool FreeRareEggsOfferUnlocked() const { return freeRareEggsOfferUnlocked; }
 
     void Check() const override;
 
@@ -148,6 +157,20 @@ private:
     Engine::Routine PurchaseEggsOfferWithDiamondsCo(int eggsOfferIndex, int price);
     void IncreaseChestsProgression(int eggsOfferIndex);
     void TriggerChestPointBurst(int amount);
+
+    // Free offers
+    void RefreshFreeEggsOffersDisplay();
+    void RefreshFreeEggsOfferTimer();
+    void RefreshFreeRareEggsOfferTimer();
+    Engine::Routine RefreshTimers();
+    void RestartTimers();
+    void UnlockFreeEggsOffer();
+    void UnlockFreeRareEggsOffer();
+    void HideUnavailableFreeOffers();
+    void OnFreeOfferAdClosed(AdsManager::AdType type);
+    void OnInfoButtonClicked(const InfoButton& button);
+    void OnHighestTierReachedChanged(int) { RefreshFreeEggsOffersDisplay(); }
+    void OnPetUnlocked(PetData&) { RefreshFreeEggsOffersDisplay(); }
 
     // Daily deals
     void RefreshAllDailyDealPanels();
@@ -234,6 +257,22 @@ private:
     // Diamonds
     Engine::Ref<Engine::RectTransform> diamondsOffersLayoutRect;
 
+    // Free offers
+    Engine::Ref<Engine::Label> freeEggsOfferCount;
+    Engine::Ref<Engine::Label> freeEggsOfferTimer;
+    Engine::Ref<Engine::SceneObject> freeEggsOfferButton;
+    Engine::Ref<InfoButton> freeEggsOfferInfoButton;
+    Engine::Ref<Engine::Label> freeRareEggsOfferCount;
+    Engine::Ref<Engine::Label> freeRareEggsOfferTimer;
+    Engine::Ref<Engine::SceneObject> freeRareEggsOfferButton;
+    Engine::Ref<InfoButton> freeRareEggsOfferInfoButton;
+    bool freeEggsOfferUnlocked = false;
+    bool freeRareEggsOfferUnlocked = false;
+    Engine::RoutineHandle timers;
+    std::string readyInKeyID, readyInLocaText;
+    std::string offerAvailableKeyID;
+    std::string diamondsEarnedKeyID, diamondsEarnedLocaText;
+
     // Daily deals
     std::vector<Engine::Ref<UIDailyDealPanel>> dailyDealPanels;
     Engine::Ref<Engine::RectTransform> layoutDailyDeals;
@@ -257,10 +296,14 @@ private:
              goldOffer3Button, layoutEggsOffers, eggsOfferRects, unlockGaugeTarget, chestPoint_Diamonds,
              chestPoint_Keys, diamondsOffersLayoutRect, dailyDealPanels, layoutDailyDeals, layoutDailyDealsBottom,
              dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC, dailyDealsRefreshTimer, ftueDailyDealLayoutGO,
-             ftueDailyDealPanel, ftueDailyDealTabFocusArrow, SelectPanel, GoldOffer1ButtonClicked,
-             GoldOffer2ButtonClicked, GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked,
-             FTUEDailyDealButtonClicked, TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized,
-             PaymentConfirmationLock, DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
+             ftueDailyDealPanel, ftueDailyDealTabFocusArrow, freeEggsOfferCount, freeEggsOfferTimer,
+             freeEggsOfferButton, freeEggsOfferInfoButton, freeRareEggsOfferCount, freeRareEggsOfferTimer,
+             freeRareEggsOfferButton, freeRareEggsOfferInfoButton, readyInKeyID, offerAvailableKeyID,
+             diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked, FreeEggsOfferUnlocked,
+             FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked, GoldOffer2ButtonClicked,
+             GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked, FTUEDailyDealButtonClicked,
+             TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock,
+             DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
 };
 
 }  // namespace Game
