@@ -33,6 +33,7 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
 #include "Game/PowerUps/PowerUpsManager.h"
+#include "Game/Shop/Hud/UI_TimeLimitedStarterPackHUDButton.h"
 #include "Game/Shop/Shop.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
@@ -152,6 +153,7 @@ void GameManager::InitializeSystems() {
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
     Engine::Scene::FindFirst<UI_EggsOfferPromoHUDButton>()->Init();
     TimeSkipManager::Instance()->Init();
+    Engine::Scene::FindFirst<UI_TimeLimitedStarterPackHUDButton>()->Init();
 }
 
 void GameManager::RecordVersions() {

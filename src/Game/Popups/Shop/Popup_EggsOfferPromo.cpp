@@ -9,6 +9,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Popups/UIPopupCrossButton.h"
 #include "Game/Shop/Shop.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/ShopTileTexts.h"
 
 #include <algorithm>
@@ -115,6 +116,7 @@ void Popup_EggsOfferPromo::Update() {
 }
 
 void Popup_EggsOfferPromo::OnCheckShopButtonClicked() {
+    Page_Shop::focusOnEggsOffers.Raise();
     HidePopup();
 }
 

@@ -7,6 +7,7 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Shop/PiggyBankParameters.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 
 namespace Game {
@@ -19,6 +20,7 @@ void PiggyBankFeedback::OnEnable() {
     PlayerData::onPiggyBankEggsCollectedIncreased.Add(this, &PiggyBankFeedback::OnPiggyBankEggsCollectedIncreased);
     PlayerData::onPiggyBankEggsCollectedChanged.Add(this, &PiggyBankFeedback::OnPiggyBankEggsCollectedChanged);
     PlayerData::onPiggyBankLevelChanged.Add(this, &PiggyBankFeedback::OnPiggyBankLevelChanged);
+    Page_Shop::onPiggyBankPanelDisplay.Add(this, &PiggyBankFeedback::OnPiggyBankPanelDisplay);
 }
 
 void PiggyBankFeedback::OnDisable() {
@@ -27,6 +29,7 @@ void PiggyBankFeedback::OnDisable() {
     PlayerData::onPiggyBankEggsCollectedIncreased.RemoveAll(this);
     PlayerData::onPiggyBankEggsCollectedChanged.RemoveAll(this);
     PlayerData::onPiggyBankLevelChanged.RemoveAll(this);
+    Page_Shop::onPiggyBankPanelDisplay.RemoveAll(this);
 }
 
 Engine::Routine PiggyBankFeedback::PlayAnimation() {

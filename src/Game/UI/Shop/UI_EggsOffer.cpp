@@ -1,5 +1,6 @@
 #include "Game/UI/Shop/UI_EggsOffer.h"
 
+#include "Base/Log.h"
 #include "Base/Text.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
@@ -9,8 +10,10 @@
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
 #include "Game/Pets/Eggs/PetUnlockGenerator.h"
 #include "Game/Pets/PetData.h"
+#include "Game/Shop/DiamondPayment.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/ShopParameters.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/ShopTileTexts.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/InfoButton.h"
@@ -23,6 +26,11 @@ REGISTER(UI_EggsOffer)
 
 void UI_EggsOffer::OnCreate() {
     eventSystem.Listen({this, &UI_EggsOffer::OnLocalizationChanged});
+    m_OfferPurchaseWithHCButtonNormal->onButtonClickedAndAffordable.Add(
+        this, [this] { ArmPurchase(*m_OfferPurchaseWithHCButtonNormal); });
+    m_OfferPurchaseWithHCButtonPromo->onButtonClickedAndAffordable.Add(
+        this, [this] { ArmPurchase(*m_OfferPurchaseWithHCButtonPromo); });
+    m_OfferPurchaseWithKeyButton->onClick.Add(this, &UI_EggsOffer::OnPurchaseWithKeyButtonClicked);
 }
 
 void UI_EggsOffer::OnEnable() {
@@ -118,14 +126,18 @@ void UI_EggsOffer::RefreshPurchaseWithKey() {
 void UI_EggsOffer::RefreshUnlockNewPetChanceText() {
     const MetaRewardsContainer rewards = GetEggsOfferMetaRewardsContainer(m_EggsOfferIndex);
     const MetaReward* unlock = rewards.GetFirstRewardOfType(MetaRewardType::UnlockRandomPet);
-    if (!unlock)
-        throw Base::InvalidOperationError("Eggs offer {} brings no chance of a new pet.", m_EggsOfferIndex);
-    const PetUnlockGeneratorScriptable& generator = *unlock->GetPetUnlockGenerator();
-    const bool canUnlock = generator.CanGeneratePetUnlock();
+    const bool hasGenerator = unlock && unlock->GetPetUnlockGenerator();
+    // Outside data can leave the chance out; the chest still sells.
+    if (!hasGenerator && !loggedMissingUnlock) {
+        Base::Log::Error("Eggs offer {} has no random pet unlock with a generator.", m_EggsOfferIndex);
+        loggedMissingUnlock = true;
+    }
+    const bool canUnlock = hasGenerator && unlock->GetPetUnlockGenerator()->CanGeneratePetUnlock();
     m_UnlockNewPetChanceText->Owner().SetActive(canUnlock);
     m_UnlockNewPetRarityText->Owner().SetActive(canUnlock);
     if (!canUnlock)
         return;
+    const PetUnlockGeneratorScriptable& generator = *unlock->GetPetUnlockGenerator();
     const float percent = ShopTileTexts::UnlockChancePercent(generator.GetAdjustedPetUnlockChance());
     m_UnlockNewPetChanceText->SetText(Base::Replace(UIParameters::Instance()->UnlockNewPetFromGeneratorText(),
                                                     "%amount%", ShopTileTexts::PercentText(percent)));
@@ -147,6 +159,30 @@ void UI_EggsOffer::OnInfoButtonClicked(InfoButton& button) {
         return;
     InfoPanel::Instance()->SetText(ShopParameters::Instance()->GetEggsOfferInfoText(m_EggsOfferIndex),
                                    Engine::Label::Align::Center);
+}
+
+void UI_EggsOffer::OnPurchaseWithHCButtonClicked() {
+    ArmPurchase(ShopEggsOfferIsInPromo(m_EggsOfferIndex) ? *m_OfferPurchaseWithHCButtonPromo
+                                                         : *m_OfferPurchaseWithHCButtonNormal);
+}
+
+// Armed here rather than by the page, whose own request would open a second confirmation over the button's.
+void UI_EggsOffer::ArmPurchase(const UI_HCButton& button) {
+    const auto page = Engine::Scene::FindFirst<Page_Shop>();
+    if (!IsInitialized() || !page || page->PaymentConfirmationLock())
+        return;
+    const int index = m_EggsOfferIndex;
+    DiamondPayment::Of(*this).Arm(button.Price(), [page, index](int paid) {
+        if (page)
+            page->PurchaseEggsOfferWithDiamonds(index, paid);
+    });
+}
+
+void UI_EggsOffer::OnPurchaseWithKeyButtonClicked() {
+    if (!IsInitialized())
+        return;
+    if (const auto page = Engine::Scene::FindFirst<Page_Shop>())
+        page->PurchaseEggsOfferWithKey(m_EggsOfferIndex);
 }
 
 MetaRewardsContainer UI_EggsOffer::GetEggsOfferMetaRewardsContainer(int eggsOfferIndex) {

@@ -36,6 +36,10 @@ public:
     static int GetShopEggsOfferBaseDiamondsPrice(int eggsOfferIndex);
     static int GetPlayerKeyAmountForEggsOffer(int eggsOfferIndex);
 
+    // The diamond buttons open the confirmation themselves, at the price that they show; that price is the one paid.
+    void OnPurchaseWithHCButtonClicked();
+    void OnPurchaseWithKeyButtonClicked();
+
 private:
     void OnCreate() override;
     void OnDestroy() override { eventSystem.StopListening(); }
@@ -48,6 +52,7 @@ private:
     void OnPetUnlocked(PetData&) { RefreshChanceOfInitialized(); }
     void OnLocalizationChanged() { RefreshChanceOfInitialized(); }
     void RefreshChanceOfInitialized();
+    void ArmPurchase(const UI_HCButton& button);
 
     Engine::Ref<InfoButton> m_OfferInfoButton;
     Engine::Ref<Engine::Label> m_OfferHCPromoText;
@@ -64,11 +69,12 @@ private:
     // What the diamond buttons were last drawn with, since a promotion opens and closes with the clock alone.
     bool drawnInPromo = false;
     int drawnPrice = -1;
+    bool loggedMissingUnlock = false;
 
     DESCRIBE(UI_EggsOffer, Engine::Behaviour, m_OfferInfoButton, m_OfferHCPromoText, m_OfferHCPromoText_Shadow,
              m_OfferHCPromoReduction_Object, m_OfferPurchaseWithHCButtonNormal, m_OfferPurchaseWithHCButtonPromo,
              m_OfferKeyCountText, m_UnlockNewPetChanceText, m_UnlockNewPetRarityText, m_OfferPurchaseWithKeyButton,
-             GetEggsOfferIndex)
+             GetEggsOfferIndex, OnPurchaseWithHCButtonClicked, OnPurchaseWithKeyButtonClicked)
 };
 
 }  // namespace Game

@@ -14,6 +14,7 @@
 #include "Game/Popups/PopupPriority.h"
 #include "Game/Popups/Shop/Popup_EggsOfferPromo.h"
 #include "Game/Shop/Shop.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/ShopTileTexts.h"
 #include "Game/UI/Text/TextLocalizer_QX.h"
 #include "Game/UI/Tutorial/FTUE.h"
@@ -32,6 +33,8 @@ bool HasReachedPromotionTier() {
 }  // namespace
 
 void UI_EggsOfferPromoHUDButton::OnEnable() {
+    m_OfferButton->onClick.Remove(this, &UI_EggsOfferPromoHUDButton::OnOfferButtonClicked);
+    m_OfferButton->onClick.Add(this, &UI_EggsOfferPromoHUDButton::OnOfferButtonClicked);
     GameManager::onGameLoaded.Add(this, &UI_EggsOfferPromoHUDButton::OnGameLoaded);
     FTUE::onFTUEStateChanged.Add(this, &UI_EggsOfferPromoHUDButton::OnFTUEStateChanged);
     StatisticsData::onHighestTierReachedChanged.Add(this, &UI_EggsOfferPromoHUDButton::OnHighestTierReachedChanged);
@@ -110,6 +113,11 @@ void UI_EggsOfferPromoHUDButton::RefreshTimerText() {
             remaining = promotion->GetRemainingTime();
     }
     m_TimerText->SetText(ShopTileTexts::PromotionCountdown(remaining));
+}
+
+void UI_EggsOfferPromoHUDButton::OnOfferButtonClicked() {
+    if (GetCurrentEggsOfferIndex() != -1)
+        Page_Shop::focusOnEggsOffers.Raise();
 }
 
 bool UI_EggsOfferPromoHUDButton::CanAutoOpenPopup() {

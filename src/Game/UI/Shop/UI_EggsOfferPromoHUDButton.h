@@ -29,6 +29,7 @@ public:
     void RefreshTimerText();
     void CheckEggsOffersPromoNeedPopupOpen();
     static void ShowPopup();
+    void OnOfferButtonClicked();
 
 private:
     void OnEnable() override;

@@ -8,6 +8,7 @@
 #include "Game/Core/GameTest.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
+#include "Game/Popups/Popup_PaymentConfirmation.h"
 #include "Game/Popups/Shop/Popup_EggsOfferPromo.h"
 #include "Game/Popups/UIPopupCrossButton.h"
 #include "Game/Shop/Shop.h"
@@ -15,6 +16,7 @@
 #include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/UI_EggsOffer.h"
 #include "Game/UI/Shop/UI_EggsOfferPromoHUDButton.h"
+#include "Game/UI/Widgets/UI_HCButton.h"
 
 namespace Game {
 namespace {
@@ -77,6 +79,32 @@ TEST_F(EggsOfferPromotionTest, ATileRedrawsAsItsPromotionOpensAndEndsByTheClock)
     EXPECT_FALSE(Shown(root, "promoButton"));
     EXPECT_FALSE(Shown(root, "m_OfferHCPromoReduction_Object"));
     EXPECT_EQ(TextOf(root, "diamondsButton/face/offer/priceText"), base);
+}
+
+TEST_F(EggsOfferPromotionTest, AChestCostsThePriceThatItsConfirmationAskedFor) {
+    auto& tile = Engine::Assets::Load<Engine::Template>("EggsOfferTile").Instantiate<UI_EggsOffer>();
+    tile.Initialize(2);
+    Player().SetDiamonds(1000);
+    Promote("dear", 2, 250, 0, 60);
+    RunFrames(2);
+    tile.Owner().Find("promoButton")->Get<UI_HCButton>()->ButtonClicked();
+    auto& confirmation = *Engine::Scene::FindFirst<Popup_PaymentConfirmation>();
+    ASSERT_TRUE(confirmation.IsAsking());
+
+    // The sale ends while the player makes up their mind.
+    Wait(61);
+    RunSeconds(0.5);
+    EXPECT_TRUE(tile.Owner().Find("diamondsButton")->IsActiveInHierarchy());
+    confirmation.AcceptPayment();
+    RunSeconds(1);
+    EXPECT_EQ(Player().Diamonds(), 750);
+
+    // A small price is paid at the press.
+    Promote("cheap", 2, 20, 0, 60);
+    RunFrames(2);
+    tile.Owner().Find("promoButton")->Get<UI_HCButton>()->ButtonClicked();
+    RunSeconds(1);
+    EXPECT_EQ(Player().Diamonds(), 730);
 }
 
 TEST_F(EggsOfferPromotionTest, AKeyOfTheTilesTierTakesThePlaceOfThePrice) {

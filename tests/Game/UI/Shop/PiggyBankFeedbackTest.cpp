@@ -5,6 +5,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Shop/PiggyBankParameters.h"
+#include "Game/UI/Shop/Page_Shop.h"
 
 namespace Game {
 namespace {
@@ -75,6 +76,14 @@ TEST_F(PiggyBankFeedbackTest, ALoadShowsAFullBankOnlyUntilThePlayerHasLookedAtIt
     EXPECT_EQ(State(), "Hide");
     EXPECT_GE(animator->NormalizedTime(), 1);
 
+    Player().SetPiggyBankFillCheck(false);
+    GameManager::onGameLoaded.Raise();
+    EXPECT_EQ(State(), "Ready");
+    Page_Shop::onPiggyBankPanelDisplay.Raise();
+    EXPECT_EQ(State(), "Hide");
+    EXPECT_GE(animator->NormalizedTime(), 1);
+
+    GameManager::onGameLoaded.Raise();
     Player().DeleteData(true);
     EXPECT_EQ(State(), "Hide");
 }
