@@ -35,6 +35,7 @@
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/Shop/Hud/UI_TimeLimitedStarterPackHUDButton.h"
 #include "Game/Shop/Shop.h"
+#include "Game/Shop/TimeManager.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
 #include "Game/UI/Shop/Page_Shop.h"
@@ -188,6 +189,8 @@ void GameManager::AddListeners() {
         TimeData::Instance()->RefreshNextShopFreeRareEggsOfferDateTime();
         TimeData::Instance()->SaveData();
     });
+    // The eggs of a full piggy bank that was not bought in its day are lost.
+    TimeManager::onPiggyBankTimerEnded.Add(this, [] { PlayerData::Instance()->SetPiggyBankEggsCollected(0); });
 }
 
 void GameManager::RemoveListeners() {
@@ -204,6 +207,7 @@ void GameManager::RemoveListeners() {
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.RemoveAll(this);
     Page_Shop::onFreeEggsOfferRetrieved.RemoveAll(this);
     Page_Shop::onFreeRareEggsOfferRetrieved.RemoveAll(this);
+    TimeManager::onPiggyBankTimerEnded.RemoveAll(this);
 }
 
 void GameManager::OnDisable() {
