@@ -100,6 +100,8 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(Popup_Rune::onRunesBulkUpgrade, Sound::RuneUpgrade);
     PlayOn(RuneStat::onRuneUnlocked, Sound::RuneUnlock);
     PlayOn(PiggyBankParameters::onPiggyBankEggsCollected, Sound::Diamonds);
+    PlayOn(PlayerData::onPiggyBankEggsCollectedIncreased, Sound::PiggyBankCoin);
+    PlayOn(PlayerData::onPiggyBankIsReady, Sound::PiggyBankFull);
     PlayOn(Shop::onStoreOfferDelivered, Sound::Purchase);
     On(UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected,
        [this](UIDailyConnectionRewardPanel&, const MetaRewards& rewards) {

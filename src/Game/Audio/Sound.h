@@ -55,6 +55,8 @@ enum class Sound {
     AchievementStar = 48,
     MissionDone = 49,
     AllMissionsDone = 50,
+    PiggyBankCoin = 51,
+    PiggyBankFull = 52,
 };
 
 }  // namespace Game

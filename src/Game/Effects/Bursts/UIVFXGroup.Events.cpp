@@ -19,6 +19,7 @@
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Statistics/UIAchievement.h"
 #include "Game/UI/Statistics/UIDailyMission.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/World/Boss/WorldCore.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
@@ -69,6 +70,10 @@ void UIVFXGroup::OnEnable() {
            [this](Base::Vec3 from) { PlayBigDiamondsBurst(from); });
     listen(Popup_Statistics::onDailyMissionsGlobalTleRewardCollected,
            [this](Base::Vec3 from, int amount) { PlayTleCurrencyBurst(from, amount); });
+    listen(Page_Shop::onAnyGoldOfferPurchased, [this] { PlayBigCoinsBurst(Position()); });
+    listen(Page_Shop::onAnyEggsOfferPurchased, [this](auto& from, int amount, auto& target, auto sprite) {
+        PlayChestPointBurst(from.Owner().Position(), amount, &target.Owner(), sprite, false);
+    });
 }
 
 void UIVFXGroup::RefreshTierCoinsCount() {

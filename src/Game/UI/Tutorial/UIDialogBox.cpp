@@ -19,6 +19,7 @@
 #include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Statistics/UIAchievement.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/TutorialRules.h"
 #include "Game/World/Collectibles/CollectibleItem.h"
@@ -71,6 +72,7 @@ void UIDialogBox::OnEnable() {
     GiftBox::onFTUERewardCollected.Add(this, [this](GiftBox&) { OnGiftBoxRewardCollected(); });
     UIAchievement::onRewardCollected.Add(this,
                                          [this](const MetaReward&, Base::Vec3) { OnAchievementRewardCollected(); });
+    Page_Shop::onFTUEDailyDealPurchased.Add(this, [this](auto&&...) { OnDailyDealPurchased(); });
 }
 
 void UIDialogBox::OnDisable() {
@@ -90,6 +92,7 @@ void UIDialogBox::OnDisable() {
     TempBoostsManager::onTempBoostEnabled.RemoveAll(this);
     GiftBox::onFTUERewardCollected.RemoveAll(this);
     UIAchievement::onRewardCollected.RemoveAll(this);
+    Page_Shop::onFTUEDailyDealPurchased.RemoveAll(this);
 }
 
 void UIDialogBox::OnDestroy() {
