@@ -3,6 +3,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/Design/GemstonesParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/WorldData.h"
@@ -44,6 +45,12 @@ void UIVFXGroup::OnEnable() {
     listen(Popup_EggChestOpening::onCancelBurst, &UIVFXGroup::CancelEggBurst);
     listen(PiggyBankParameters::onPiggyBankEggsCollected, &UIVFXGroup::OnDiamondsBought);
     listen(Shop::onAnyDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
+    // What a time skip brought flies from the middle of the screen once its summary has closed.
+    listen(TimeSkipManager::onTimeSkipGoldBurst, [this] { PlayBigCoinsBurst(rootRectTransform->Size() / 2.0f); });
+    listen(TimeSkipManager::onTimeSkipShardBurst,
+           [this] { PlayShardsBurst(rootRectTransform->Size() / 2.0f, WorldData::Instance()->TierCount()); });
+    listen(TimeSkipManager::onTimeSkipTLEBurst,
+           [this](int amount, bool) { PlayTleCurrencyBurst(rootRectTransform->Size() / 2.0f, amount); });
 }
 
 void UIVFXGroup::RefreshTierCoinsCount() {
