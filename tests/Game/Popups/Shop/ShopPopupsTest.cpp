@@ -1,3 +1,5 @@
+#include "Engine/Assets/Assets.h"
+#include "Engine/Assets/Template.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
@@ -165,6 +167,21 @@ TEST_F(ShopPopupsTest, TheAdRemoverClosesWhenAdvertsGoAnyWay) {
     Shop::Instance()->ProcessPurchase({.shortCode = "VIP_PACK_AR_GB", .isOneTimeOffer = true});
     EXPECT_TRUE(popup.IsClosing());
     EXPECT_EQ(answers, 0);
+}
+
+TEST_F(ShopPopupsTest, APurchaseButtonWritesTheRupeeSignOut) {
+    auto& button =
+        Engine::Assets::Load<Engine::Template>("PurchaseButton").Instantiate<UIPurchaseButton>(Popups().Owner());
+    const auto text = [&] { return button.Owner().GetInChildren<Engine::Label>()->PlainText(); };
+    button.SetPrice("₹ 79.00");
+    EXPECT_EQ(text(), "INR 79.00");
+    button.SetPrice("Grab it");
+    EXPECT_EQ(text(), "Grab it");
+    int presses = 0;
+    button.onUIPurchaseButtonClicked = [&] { ++presses; };
+    button.SetLayout(false);
+    button.ButtonClicked();
+    EXPECT_EQ(presses, 1);  // the grey look is the owner's to heed
 }
 
 TEST_F(ShopPopupsTest, StarterPackCountdownsShowWholeHours) {
