@@ -38,6 +38,8 @@
 #include "Game/Shop/TimeManager.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
+#include "Game/UI/Shop/Page_Shop.h"
+#include "Game/UI/Shop/UI_EggsOfferPromoHUDButton.h"
 #include "Game/UI/UIMainCanvas.h"
 #include "Game/UI/Upgrades/Page_Upgrades.h"
 #include "Game/World/Biomes/BiomesList.h"
@@ -150,6 +152,7 @@ void GameManager::InitializeSystems() {
     Engine::Scene::FindFirst<PPP_Bloom>()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
+    Engine::Scene::FindFirst<UI_EggsOfferPromoHUDButton>()->Init();
     TimeSkipManager::Instance()->Init();
     Engine::Scene::FindFirst<UI_TimeLimitedStarterPackHUDButton>()->Init();
 }
@@ -177,6 +180,15 @@ void GameManager::AddListeners() {
     AddTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Add(
         this, &GameManager::OnOfflineProgressionEarningsMultiplied);
+    // A free offer taken waits its whole delay again.
+    Page_Shop::onFreeEggsOfferRetrieved.Add(this, [] {
+        TimeData::Instance()->RefreshNextShopFreeEggsOfferDateTime();
+        TimeData::Instance()->SaveData();
+    });
+    Page_Shop::onFreeRareEggsOfferRetrieved.Add(this, [] {
+        TimeData::Instance()->RefreshNextShopFreeRareEggsOfferDateTime();
+        TimeData::Instance()->SaveData();
+    });
     // The eggs of a full piggy bank that was not bought in its day are lost.
     TimeManager::onPiggyBankTimerEnded.Add(this, [] { PlayerData::Instance()->SetPiggyBankEggsCollected(0); });
 }
@@ -193,6 +205,8 @@ void GameManager::RemoveListeners() {
     MetaReward::onBiomeUnlocked.RemoveAll(this);
     RemoveTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.RemoveAll(this);
+    Page_Shop::onFreeEggsOfferRetrieved.RemoveAll(this);
+    Page_Shop::onFreeRareEggsOfferRetrieved.RemoveAll(this);
     TimeManager::onPiggyBankTimerEnded.RemoveAll(this);
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
@@ -17,6 +18,7 @@
 #include "Game/UI/Pets/UICompanionDetail.h"
 #include "Game/UI/Pets/UIPetFrame_V2.h"
 #include "Game/UI/Pets/UIPetSilhouette.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 
 namespace Game {
@@ -37,8 +39,14 @@ void PetsPopupSystem::OnEnable() {
     subscriptions.Add(
         MetaReward::onMetaRewardEggsCollected, this,
         [this](const Rewards& rewards, const Snapshots& snapshots) { PlayEggsRewards(rewards, snapshots); });
+    subscriptions.Add(
+        UIDailyConnectionRewardPanel::onDailyConnectionEggsRewardsDisplay, this,
+        [this](const Rewards& rewards, const Snapshots& snapshots) { PlayEggsRewards(rewards, snapshots); });
     subscriptions.Add(Popup_EggChestOpening::onTriggerPetUnlockFlow, this, &Self::PlayUnlockPetFlowFromWaitingList);
     subscriptions.Add(PetData::onPetUnlocked, this, &Self::OnPetUnlocked);
+    subscriptions.Add(
+        Page_Shop::onFTUEDailyDealPurchased, this,
+        [](const Rewards& rewards, const Snapshots& snapshots) { OnFTUEDailyDealPurchased(rewards, snapshots); });
     QZR::MessageBus::Subscribe<PetEvents::SetVisualsShouldPlayPetUnlock>({this, &Self::SetShouldPlayPetUnlockVisuals});
     QZR::MessageBus::Subscribe<PetEvents::SetVisualsShouldPlayEggsRewards>({this, &Self::SetShouldPlayEggsRewards});
 }
