@@ -14,12 +14,16 @@
 #include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Popups/Popup.h"
 #include "Game/Popups/Runes/Popup_Rune.h"
+#include "Game/Popups/Statistics/Popup_Statistics.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/Shop/PiggyBankParameters.h"
+#include "Game/Shop/Shop.h"
 #include "Game/UI/Mail/Page_Online.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Statistics/UIAchievement.h"
+#include "Game/UI/Statistics/UIDailyMission.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Game/World/Boss/BossShield.h"
 #include "Game/World/Boss/WorldCore.h"
@@ -96,6 +100,9 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(Popup_Rune::onRunesBulkUpgrade, Sound::RuneUpgrade);
     PlayOn(RuneStat::onRuneUnlocked, Sound::RuneUnlock);
     PlayOn(PiggyBankParameters::onPiggyBankEggsCollected, Sound::Diamonds);
+    PlayOn(PlayerData::onPiggyBankEggsCollectedIncreased, Sound::PiggyBankCoin);
+    PlayOn(PlayerData::onPiggyBankIsReady, Sound::PiggyBankFull);
+    PlayOn(Shop::onStoreOfferDelivered, Sound::Purchase);
     On(UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected,
        [this](UIDailyConnectionRewardPanel&, const MetaRewards& rewards) {
            for (const MetaReward& reward : rewards) {
@@ -123,6 +130,17 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(Popup_Pet::onPetLevelUpgraded, Sound::PetLevelUp);
     PlayOn(UIPetFrameReward::onUIPetFrameRewardLevelUp, Sound::PetLevelUp);
     PlayOn(UIPetFrameReward::onUIPetFrameRewardShow, Sound::EggReward);
+
+    // The event's pearls come with another reward, and are not heard again.
+    On(UIAchievement::onRewardCollected, [this](const MetaReward& reward, Base::Vec3) {
+        if (!reward.Is(MetaRewardType::TLECurrency))
+            Play(Sound::AchievementStar);
+    });
+    On(UIDailyMission::onRewardCollected, [this](const MetaReward& reward, Base::Vec3) {
+        if (!reward.Is(MetaRewardType::TLECurrency))
+            Play(Sound::MissionDone);
+    });
+    PlayOn(Popup_Statistics::onDailyMissionsGlobalRewardCollected, Sound::AllMissionsDone);
 }
 
 void AudioManager_Orbix::HearMusicCues() {

@@ -51,6 +51,12 @@ enum class Sound {
     GoldenTouch = 44,
     TimeSkip = 45,
     SummaryRow = 46,
+    Purchase = 47,
+    AchievementStar = 48,
+    MissionDone = 49,
+    AllMissionsDone = 50,
+    PiggyBankCoin = 51,
+    PiggyBankFull = 52,
 };
 
 }  // namespace Game

@@ -33,8 +33,13 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
 #include "Game/PowerUps/PowerUpsManager.h"
+#include "Game/Shop/Hud/UI_TimeLimitedStarterPackHUDButton.h"
+#include "Game/Shop/Shop.h"
+#include "Game/Shop/TimeManager.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
+#include "Game/UI/Shop/Page_Shop.h"
+#include "Game/UI/Shop/UI_EggsOfferPromoHUDButton.h"
 #include "Game/UI/UIMainCanvas.h"
 #include "Game/UI/Upgrades/Page_Upgrades.h"
 #include "Game/World/Biomes/BiomesList.h"
@@ -89,6 +94,7 @@ void GameManager::Init() {
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
+    Shop::Instance()->Initialize();
     TLEManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
@@ -146,7 +152,9 @@ void GameManager::InitializeSystems() {
     Engine::Scene::FindFirst<PPP_Bloom>()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
+    Engine::Scene::FindFirst<UI_EggsOfferPromoHUDButton>()->Init();
     TimeSkipManager::Instance()->Init();
+    Engine::Scene::FindFirst<UI_TimeLimitedStarterPackHUDButton>()->Init();
 }
 
 void GameManager::RecordVersions() {
@@ -172,6 +180,17 @@ void GameManager::AddListeners() {
     AddTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Add(
         this, &GameManager::OnOfflineProgressionEarningsMultiplied);
+    // A free offer taken waits its whole delay again.
+    Page_Shop::onFreeEggsOfferRetrieved.Add(this, [] {
+        TimeData::Instance()->RefreshNextShopFreeEggsOfferDateTime();
+        TimeData::Instance()->SaveData();
+    });
+    Page_Shop::onFreeRareEggsOfferRetrieved.Add(this, [] {
+        TimeData::Instance()->RefreshNextShopFreeRareEggsOfferDateTime();
+        TimeData::Instance()->SaveData();
+    });
+    // The eggs of a full piggy bank that was not bought in its day are lost.
+    TimeManager::onPiggyBankTimerEnded.Add(this, [] { PlayerData::Instance()->SetPiggyBankEggsCollected(0); });
 }
 
 void GameManager::RemoveListeners() {
@@ -186,6 +205,9 @@ void GameManager::RemoveListeners() {
     MetaReward::onBiomeUnlocked.RemoveAll(this);
     RemoveTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.RemoveAll(this);
+    Page_Shop::onFreeEggsOfferRetrieved.RemoveAll(this);
+    Page_Shop::onFreeRareEggsOfferRetrieved.RemoveAll(this);
+    TimeManager::onPiggyBankTimerEnded.RemoveAll(this);
 }
 
 void GameManager::OnDisable() {

@@ -5,6 +5,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Popup_PaymentConfirmation.h"
+#include "Game/Popups/Shop/Popup_HC_Offer.h"
 
 namespace Game {
 namespace {
@@ -24,6 +25,10 @@ DiamondPayment& DiamondPayment::Of(const Engine::Component& requester) {
 }
 
 bool DiamondPayment::Request(int price, Purchase purchase, Refusal refusal) {
+    if (IsActiveAndEnabled() && PlayerData::Instance()->Diamonds() < price) {
+        PopupManager::Instance()->OpenPopup<Popup_HC_Offer>().Initialize(price - PlayerData::Instance()->Diamonds());
+        return false;
+    }
     if (!Arm(price, std::move(purchase), std::move(refusal)))
         return false;
     PopupManager::Instance()->OpenPopup<Popup_PaymentConfirmation>().Init(price);

@@ -22,7 +22,8 @@ public:
 
     static DiamondPayment& Of(const Engine::Component& requester);
 
-    // Arms, and asks the player. A small price is bought inside this call. False when diamonds are short.
+    // Arms, and asks the player. A small price is bought inside this call. False when diamonds are short, and then the
+    // diamond packs are offered.
     bool Request(int price, Purchase purchase, Refusal refusal = {});
     // Only arms: for the press of a UI_HCButton, which goes on to ask by itself.
     bool Arm(int price, Purchase purchase, Refusal refusal = {});

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 // The names of all that the shop offers.
 namespace Game {
 
@@ -57,5 +61,10 @@ enum class OfferName {
 };
 
 enum class OfferType { GoldPack = 0, EggsPack = 1, DailyDeal = 2, PiggyBank = 3 };
+
+// Every OfferName by its name, also those that Base::EnumName cannot spell.
+std::string OfferNameText(OfferName name);
+// By name, or by number; nothing for one that names no offer.
+std::optional<OfferName> ParseOfferName(std::string_view text);
 
 }  // namespace Game

@@ -84,10 +84,9 @@ TEST_F(BackendEventsServiceTest, TheServersEventsBecomeRecordsAnnouncedOnceInALa
     RunFrames(3);
     EXPECT_EQ(updates, 1);
 
-    // The B side's event is held back, the unreadable ones are skipped, and so are the offers, whose class the shop
-    // brings, and whatever is not scheduled.
-    EXPECT_THAT(Events().GetAllEventsIds(), ElementsAre("tides"));
-    EXPECT_THAT(Events().GetRunningEventsIds(), ElementsAre("tides"));
+    // The B side's event is held back, the unreadable ones are skipped, and so is whatever is not scheduled.
+    EXPECT_THAT(Events().GetAllEventsIds(), ElementsAre("tides", "vip_pack"));
+    EXPECT_THAT(Events().GetRunningEventsIds(), ElementsAre("tides", "vip_pack"));
     EXPECT_EQ(Events().GetFirstEventIdWithTLEName("Tides"), "tides");
     EXPECT_EQ(Events().GetEventCategory("tides"), TLECategory::TLE);
     EXPECT_EQ(Events().GetEventStartTime("tides"), DateTime(2027, 1, 3, 9));
@@ -115,7 +114,8 @@ TEST_F(BackendEventsServiceTest, TheServersEventsBecomeRecordsAnnouncedOnceInALa
             }
         },
         Base::InvalidOperationError);
-    EXPECT_THAT(Testing::Logged(Base::Log::Level::Warning), testing::Contains(HasSubstr("TimeLimitedOffer.vip_pack")));
+    EXPECT_EQ(Events().GetEventCategory("vip_pack"), TLECategory::TLO);
+    EXPECT_EQ(Events().GetEventEndTime("vip_pack"), DateTime(2027, 1, 11));
 
     // The event is kept for an offline start, exactly as it came.
     EXPECT_EQ(json::parse(OfflineCopy()),
@@ -127,9 +127,9 @@ TEST_F(BackendEventsServiceTest, TheServersEventsBecomeRecordsAnnouncedOnceInALa
 
     // Only the B side sees its event, and nobody is told: the next reader finds it.
     Events().CheckABVersion(R"([{"has_interstitial":"side_a"}])");
-    EXPECT_THAT(Events().GetAllEventsIds(), ElementsAre("tides"));
+    EXPECT_THAT(Events().GetAllEventsIds(), ElementsAre("tides", "vip_pack"));
     Events().CheckABVersion(R"([{"has_interstitial":"side_b"}])");
-    EXPECT_THAT(Events().GetAllEventsIds(), ElementsAre("tides", "frost"));
+    EXPECT_THAT(Events().GetAllEventsIds(), ElementsAre("tides", "vip_pack", "frost"));
     EXPECT_THAT(OfflineCopy(), HasSubstr("frost"));
     RunFrames(2);
     EXPECT_EQ(updates, 1);
@@ -137,7 +137,7 @@ TEST_F(BackendEventsServiceTest, TheServersEventsBecomeRecordsAnnouncedOnceInALa
     // A second set-up changes nothing.
     Events().SetupBackend(std::make_shared<HandFedContent>());
     RunFrames(2);
-    EXPECT_THAT(Events().GetAllEventsIds(), ElementsAre("tides", "frost"));
+    EXPECT_THAT(Events().GetAllEventsIds(), ElementsAre("tides", "vip_pack", "frost"));
 }
 
 TEST_F(BackendEventsServiceTest, AnOfflineStartRunsTheKeptEvent) {

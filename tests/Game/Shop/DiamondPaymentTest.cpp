@@ -4,6 +4,7 @@
 #include "Game/Core/GameTest.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Popup_PaymentConfirmation.h"
+#include "Game/Popups/Shop/Popup_HC_Offer.h"
 #include "Game/Popups/System/Popup_Credit.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
@@ -34,6 +35,11 @@ TEST_F(DiamondPaymentTest, AsksFromTheThresholdUpAndOnlyWhatCanBePaid) {
     EXPECT_FALSE(Request(payment, 1001));
     EXPECT_FALSE(payment.IsArmed());
     EXPECT_FALSE(Popups().IsPopupVisible<Popup_PaymentConfirmation>());
+    // In its place, the diamond packs for what is missing.
+    ASSERT_TRUE(Popups().IsPopupVisible<Popup_HC_Offer>());
+    EXPECT_EQ(Popups().GetVisiblePopup<Popup_HC_Offer>()->DiamondsNeeded(), 1);
+    Popups().CloseAllPopups();
+    RunSeconds(1);
 
     Request(payment, 199);
     EXPECT_THAT(bought, ElementsAre(199));

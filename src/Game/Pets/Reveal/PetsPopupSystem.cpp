@@ -18,6 +18,7 @@
 #include "Game/UI/Pets/UICompanionDetail.h"
 #include "Game/UI/Pets/UIPetFrame_V2.h"
 #include "Game/UI/Pets/UIPetSilhouette.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 
 namespace Game {
@@ -43,6 +44,9 @@ void PetsPopupSystem::OnEnable() {
         [this](const Rewards& rewards, const Snapshots& snapshots) { PlayEggsRewards(rewards, snapshots); });
     subscriptions.Add(Popup_EggChestOpening::onTriggerPetUnlockFlow, this, &Self::PlayUnlockPetFlowFromWaitingList);
     subscriptions.Add(PetData::onPetUnlocked, this, &Self::OnPetUnlocked);
+    subscriptions.Add(
+        Page_Shop::onFTUEDailyDealPurchased, this,
+        [](const Rewards& rewards, const Snapshots& snapshots) { OnFTUEDailyDealPurchased(rewards, snapshots); });
     QZR::MessageBus::Subscribe<PetEvents::SetVisualsShouldPlayPetUnlock>({this, &Self::SetShouldPlayPetUnlockVisuals});
     QZR::MessageBus::Subscribe<PetEvents::SetVisualsShouldPlayEggsRewards>({this, &Self::SetShouldPlayEggsRewards});
 }

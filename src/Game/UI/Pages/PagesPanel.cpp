@@ -9,6 +9,7 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
+#include "Game/UI/Shop/PiggyBankFeedback.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 
@@ -34,6 +35,7 @@ void PagesPanel::OnEnable() {
     Popup_Metagoal::onMetagoalRewardClaimed.Add(
         this, [this](const MetagoalRewardData&) { GoToPage(kTimeTravelPage, false); });
     PlayerData::onPlayerDataDeleted.Add(this, &PagesPanel::CloseSilently);
+    PiggyBankFeedback::onPiggyBankFeedbackClicked.Add(this, &PagesPanel::OpenShop);
 }
 
 void PagesPanel::OnDisable() {
@@ -44,6 +46,7 @@ void PagesPanel::OnDisable() {
     GameManager::onTimeTravel.RemoveAll(this);
     Popup_Metagoal::onMetagoalRewardClaimed.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
+    PiggyBankFeedback::onPiggyBankFeedbackClicked.RemoveAll(this);
 }
 
 void PagesPanel::OnDestroy() {

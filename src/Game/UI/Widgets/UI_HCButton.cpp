@@ -5,6 +5,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Popup_PaymentConfirmation.h"
+#include "Game/Popups/Shop/Popup_HC_Offer.h"
 #include "Game/UI/UIParameters.h"
 
 namespace Game {
@@ -47,8 +48,11 @@ void UI_HCButton::Refresh() {
 }
 
 void UI_HCButton::ButtonClicked() {
-    if (!EnoughDiamonds())
+    if (!EnoughDiamonds()) {
+        const int missing = price - PlayerData::Instance()->Diamonds();
+        PopupManager::Instance()->OpenPopup<Popup_HC_Offer>().Initialize(missing);
         return;
+    }
     // The price of the press, whatever a listener does to the button.
     const int askedPrice = price;
     onHCButtonClicked.Raise(*this);

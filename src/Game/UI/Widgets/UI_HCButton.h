@@ -6,7 +6,7 @@
 namespace Game {
 
 // A button with a price in diamonds (the template DiamondButton). An affordable press raises its two events, in which
-// the owner arms its DiamondPayment, and then opens the confirmation.
+// the owner arms its DiamondPayment, and then opens the confirmation; any other opens the diamond packs.
 class UI_HCButton : public Engine::Behaviour {
 public:
     static inline Base::Event<UI_HCButton&> onHCButtonClicked;

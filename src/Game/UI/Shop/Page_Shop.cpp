@@ -1,0 +1,525 @@
+#include "Game/UI/Shop/Page_Shop.h"
+
+#include "Base/Maths.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Time.h"
+#include "Engine/UI/Controls/ScrollView.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Data/TimeData.h"
+#include "Game/Effects/OverlayText.h"
+#include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/Pets/PetData.h"
+#include "Game/UI/Pages/BottomBarSlot.h"
+#include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Shop/UIChestsExtraRewardProgression.h"
+#include "Game/UI/Shop/UIDailyDealPanel.h"
+#include "Game/UI/Shop/UI_EggsOffer.h"
+#include "Game/UI/TopBar.h"
+#include "Game/UI/Tutorial/FTUE.h"
+#include "Game/UI/Tutorial/UIFocusArrow.h"
+#include "Game/UI/Widgets/InfoButton.h"
+#include "Game/UI/Widgets/UI_HCButton.h"
+#include "Game/World/WorldManager.h"
+#include "QZR/Localization/Localization.h"
+
+namespace Game {
+
+namespace {
+
+FTUEState TutorialState() {
+    return PlayerData::Instance()->CurrentFTUEState();
+}
+
+}  // namespace
+
+REGISTER(Page_Shop)
+
+bool Page_Shop::FtueStepDailyDeal() {
+    return TutorialState() == FTUEState::DailyDeal;
+}
+
+bool Page_Shop::FtueStepLevelUp() {
+    return TutorialState() == FTUEState::LevelUpPet;
+}
+
+// ---- Tabs ----------------------------------------------------------------------------------------------------------
+
+void Page_Shop::Panel::SetEnabled(bool enabled) const {
+    if (hidden)
+        return;
+    gameObject->SetActive(enabled);
+    tab->SetActive(true);
+    buttonEnabled->SetActive(enabled);
+    buttonText->SetColor(enabled ? selectedTextColor : unselectedTextColor);
+}
+
+void Page_Shop::Panel::Hide() {
+    gameObject->SetActive(false);
+    buttonEnabled->SetActive(false);
+    tab->SetActive(false);
+    hidden = true;
+}
+
+void Page_Shop::Panel::Show() {
+    gameObject->SetActive(false);
+    buttonEnabled->SetActive(false);
+    tab->SetActive(true);
+    buttonText->SetColor(unselectedTextColor);
+    hidden = false;
+}
+
+void Page_Shop::BuildPanels() {
+    if (!panels.empty())
+        return;
+    for (size_t i = 0; i < panelContents.size(); ++i)
+        panels.push_back({panelContents.at(i), panelTabs.at(i), panelTabsSelected.at(i), panelTabLabels.at(i),
+                          tabTextSelectedColor, tabTextUnselectedColor});
+}
+
+void Page_Shop::SetPanel(int index) {
+    currentPanel = index;
+    onPanelOpen.Raise(index);
+    if (FtueStepDailyDeal())
+        SetFTUEDailyDealTabArrow(index != kMainOffersPanel);
+    for (size_t i = 0; i < panels.size(); ++i)
+        panels[i].SetEnabled(static_cast<int>(i) == index);
+    if (currentPanel == kEventPanel)
+        onTLEPanelOpen.Raise();
+    PlayerData& player = *PlayerData::Instance();
+    player.SetPageShopCheck(index, true);
+    if (index == kEventPanel) {
+        arrowFramePiggyBank->SetActive(false);
+        player.SetPiggyBankFillCheck(true);
+        onPiggyBankPanelDisplay.Raise();
+    } else if (index == kSpecialOffersPanel) {
+        arrowFramePermanentOffers->SetActive(false);
+    }
+    RefreshRibbonVisibility();
+}
+
+void Page_Shop::InitToFirstPanel() {
+    currentPanel = kMainOffersPanel;
+    if (FtueStepDailyDeal())
+        SetFTUEDailyDealTabArrow(false);
+    for (size_t i = 0; i < panels.size(); ++i)
+        panels[i].SetEnabled(static_cast<int>(i) == kMainOffersPanel);
+}
+
+void Page_Shop::RefreshRibbonVisibility() {
+    const PlayerData& player = *PlayerData::Instance();
+    bottomBarSlot->SetArrowFrameVisibility(!player.PageShopCheck01() || !player.PageShopCheck02() ||
+                                           (GameManager::Instance()->piggyBankEnabled && !player.PageShopCheck03()));
+}
+
+void Page_Shop::UpdateInterstitialVisibility() {
+    const bool allowed = AdsManager::Instance()->InterstitialAllowed();
+    _interstitialBanner->SetActive(allowed);
+    const float top = allowed ? _pageTopMarginWithInterstitialBanner : _pageTopMarginWithoutInterstitialBanner;
+    for (const Panel& panel : panels) {
+        Engine::RectTransform& rect = *panel.gameObject->Get<Engine::RectTransform>();
+        rect.SetOffsetMax({rect.OffsetMax().x, -top});
+    }
+}
+
+void Page_Shop::SetBannersVisibility(bool show) {
+    bannerPopular->SetActive(show);
+    bannerBestValue->SetActive(show);
+}
+
+// ---- Set-up --------------------------------------------------------------------------------------------------------
+
+void Page_Shop::InitPage(int pageNumber) {
+    BuildPanels();
+    const PlayerData& player = *PlayerData::Instance();
+    UpdateInterstitialVisibility();
+    SetBannersVisibility(GameManager::Instance()->shopBannersEnabled);
+    InitToFirstPanel();
+    // Outside an event its tab has nothing to show.
+    panels.at(kEventPanel).Hide();
+    arrowFramePermanentOffers->SetActive(!player.PageShopCheck01());
+    arrowFramePiggyBank->SetActive(false);
+
+    RefreshGoldOffersPurchaseButtons();
+    RefreshGoldOffersAmount();
+    InitializeEggsOffers();
+
+    const FTUEState state = player.CurrentFTUEState();
+    if (state == FTUEState::DailyDeal || state == FTUEState::LevelUpPet) {
+        ShowFTUEDailyDeal(state == FTUEState::LevelUpPet);
+        ShrinkDailyDeals();
+    } else {
+        SetFTUEDailyDealVisible(false);
+        ExpandDailyDeals();
+    }
+
+    if (!player.PageShopUnlocked()) {
+        bottomBarSlot->Lock();
+        Page::InitPage(pageNumber);
+        return;
+    }
+
+    RefreshFreeEggsOffersDisplay();
+    RestartTimers();
+    HideUnavailableFreeOffers();
+    RefreshAllDailyDealPanels();
+    if (state == FTUEState::LevelUpPet)
+        ShowFTUEDailyDeal(true);
+    UpdateDailyDealsHCRefreshButton();
+    UpdateDailyDealsRefreshButtons();
+    SetDailyDealsTierValue();
+    UpdateLockPanelStates();
+    if (StatisticsData::Instance()->TimeTravelsPerformed() < 1)
+        ShrinkDailyDeals();
+    else
+        ExpandDailyDeals();
+    bottomBarSlot->Unlock();
+
+    InitWarnings();
+    RefreshRibbonVisibility();
+    Page::InitPage(pageNumber);
+    initialized = true;
+}
+
+void Page_Shop::OnEnable() {
+    PlayerData::onPlayerDataDeleted.Add(this, &Page_Shop::OnPlayerDataDeleted);
+    AdsManager::onRewardedAdClosed.Add(this, &Page_Shop::OnRewardedAdClosed);
+    FTUE::onShopUnlock.Add(this, &Page_Shop::OnShopUnlock);
+    FTUE::onFTUEStateChanged.Add(this, &Page_Shop::OnFTUEStateChanged);
+    FTUE::onFTUEComplete.Add(this, &Page_Shop::OnFTUEComplete);
+    BottomBarSlot::onSlotClicked.Add(this, &Page_Shop::OnSlotClicked);
+    WorldManager::onWorldCreated.Add(this, &Page_Shop::OnWorldCreated);
+    PlayerData::onDiamondsChanged.Add(this, &Page_Shop::OnDiamondsChanged);
+    GameManager::onSecondsBeforeNextDayRefreshed.Add(this, &Page_Shop::OnSecondsBeforeNextDayRefreshed);
+    PlayerData::onNewDailyDeals.Add(this, &Page_Shop::OnNewDailyDeals);
+    PlayerData::onDailyDealsRefreshed.Add(this, &Page_Shop::OnDailyDealsRefreshed);
+    GameManager::onTimeTravel.Add(this, &Page_Shop::OnTimeTravel);
+    MetaReward::onDailyShopDeralSlotUnlocked.Add(this, &Page_Shop::OnDailyShopDealSlotUnlocked);
+    UIChestsExtraRewardProgression::onChestsPointProgressionIncreased.Add(this, &Page_Shop::TriggerChestPointBurst);
+    PagesPanel::onGoingToPage.Add(this, &Page_Shop::OnGoingToPage);
+    PagesPanel::onPagesShown.Add(this, &Page_Shop::OnPagesShown);
+    PagesPanel::onPageDisplayed.Add(this, &Page_Shop::OnPageDisplayed);
+    TopBar::onGoldButtonPlusClicked.Add(this, &Page_Shop::FocusOnGoldOffers);
+    TopBar::onDiamondsButtonPlusClicked.Add(this, &Page_Shop::FocusOnDiamonds);
+    focusOnDiamonds.Add(this, &Page_Shop::FocusOnDiamonds);
+    focusOnEggsOffers.Add(this, &Page_Shop::FocusOnEggsOffers);
+    focusOnTLEPets.Add(this, &Page_Shop::FocusOnTLEPets);
+    onRequestDailyDealPurchase.Add(this, &Page_Shop::OnRequestDailyDealPurchase);
+    InfoButton::onInfoButtonClicked.Add(this, &Page_Shop::OnInfoButtonClicked);
+    StatisticsData::onHighestTierReachedChanged.Add(this, &Page_Shop::OnHighestTierReachedChanged);
+    PetData::onPetUnlocked.Add(this, &Page_Shop::OnPetUnlocked);
+    UI_EggsOffer::onDisplayKeyButton.Add(this, &Page_Shop::OnDisplayKeyButton);
+}
+
+void Page_Shop::OnDisable() {
+    PlayerData::onPlayerDataDeleted.RemoveAll(this);
+    AdsManager::onRewardedAdClosed.RemoveAll(this);
+    FTUE::onShopUnlock.RemoveAll(this);
+    FTUE::onFTUEStateChanged.RemoveAll(this);
+    FTUE::onFTUEComplete.RemoveAll(this);
+    BottomBarSlot::onSlotClicked.RemoveAll(this);
+    WorldManager::onWorldCreated.RemoveAll(this);
+    PlayerData::onDiamondsChanged.RemoveAll(this);
+    GameManager::onSecondsBeforeNextDayRefreshed.RemoveAll(this);
+    PlayerData::onNewDailyDeals.RemoveAll(this);
+    PlayerData::onDailyDealsRefreshed.RemoveAll(this);
+    GameManager::onTimeTravel.RemoveAll(this);
+    MetaReward::onDailyShopDeralSlotUnlocked.RemoveAll(this);
+    UIChestsExtraRewardProgression::onChestsPointProgressionIncreased.RemoveAll(this);
+    PagesPanel::onGoingToPage.RemoveAll(this);
+    PagesPanel::onPagesShown.RemoveAll(this);
+    PagesPanel::onPageDisplayed.RemoveAll(this);
+    TopBar::onGoldButtonPlusClicked.RemoveAll(this);
+    TopBar::onDiamondsButtonPlusClicked.RemoveAll(this);
+    focusOnDiamonds.RemoveAll(this);
+    focusOnEggsOffers.RemoveAll(this);
+    focusOnTLEPets.RemoveAll(this);
+    onRequestDailyDealPurchase.RemoveAll(this);
+    InfoButton::onInfoButtonClicked.RemoveAll(this);
+    StatisticsData::onHighestTierReachedChanged.RemoveAll(this);
+    PetData::onPetUnlocked.RemoveAll(this);
+    UI_EggsOffer::onDisplayKeyButton.RemoveAll(this);
+}
+
+void Page_Shop::OnDestroy() {
+    currentPanel = kMainOffersPanel;
+}
+
+void Page_Shop::OnLocalizationChanged() {
+    goldEarnedLocaText = QZR::Localization::Localize(goldEarnedKeyID);
+    newDailyDealsInLocaText = QZR::Localization::Localize(newDailyDealsInKeyID);
+    readyInLocaText = QZR::Localization::Localize(readyInKeyID);
+    diamondsEarnedLocaText = QZR::Localization::Localize(diamondsEarnedKeyID);
+    // Also comes at the creation, before the texts are bound.
+    if (freeEggsOfferCount)
+        RefreshFreeEggsOffersDisplay();
+}
+
+void Page_Shop::RefreshVFXVisibility(bool visibility, bool force) {
+    if (!force && visibility == VFXVisibility)
+        return;
+    Page::RefreshVFXVisibility(visibility, force);
+    for (const auto& panel : dailyDealPanels) {
+        if (visibility)
+            panel->RefreshSquaresVFX();
+        else
+            panel->StopSquaresVFX();
+    }
+    if (visibility)
+        ftueDailyDealPanel->RefreshSquaresVFX();
+    else
+        ftueDailyDealPanel->StopSquaresVFX();
+}
+
+// ---- Warnings ------------------------------------------------------------------------------------------------------
+
+void Page_Shop::SetWarningsByKeys() {
+    const PlayerData& player = *PlayerData::Instance();
+    keyWarningCheck01 = player.Keys01() < 1;
+    keyWarningCheck02 = player.Keys02() < 1;
+    keyWarningCheck03 = player.Keys03() < 1;
+}
+
+void Page_Shop::InitWarnings() {
+    if (TutorialState() > FTUEState::LevelUpPet) {
+        SetWarningsByKeys();
+        PlayerData& player = *PlayerData::Instance();
+        adWarningCheck01 = !freeEggsOfferUnlocked;
+        adWarningCheck02 = !freeRareEggsOfferUnlocked;
+        freeDiamondsWarningCheck = player.GetFreeDiamondsOfferAdsWatchedToday() >=
+                                   DesignData().GetGameParametersData()->maxFreeDiamondsOffersPerDay;
+    } else {
+        keyWarningCheck01 = keyWarningCheck02 = keyWarningCheck03 = true;
+        freeDiamondsWarningCheck = adWarningCheck01 = adWarningCheck02 = true;
+    }
+    bottomBarSlot->SetWarningVisibility(AnyWarning());
+    mainOffersWarningImage->SetEnabled(AnyWarning());
+}
+
+bool Page_Shop::AnyWarning() const {
+    return !(keyWarningCheck01 && keyWarningCheck02 && keyWarningCheck03 && freeDiamondsWarningCheck &&
+             adWarningCheck01 && adWarningCheck02);
+}
+
+void Page_Shop::ShowSlotWarning() {
+    bottomBarSlot->SetWarningVisibility(true);
+}
+
+void Page_Shop::OnDisplayKeyButton(int eggsOfferIndex) {
+    bool* checks[] = {&keyWarningCheck01, &keyWarningCheck02, &keyWarningCheck03};
+    if (eggsOfferIndex < 1 || eggsOfferIndex > 3 || !*checks[eggsOfferIndex - 1])
+        return;
+    *checks[eggsOfferIndex - 1] = false;
+    ShowSlotWarning();
+}
+
+bool Page_Shop::IsWarningAnchorOnScreen(const Engine::RectTransform& anchor) const {
+    const float y = anchor.WorldRect().Center().y;
+    return y >= checkAnchorBottom->WorldRect().Center().y && y <= checkAnchorTop->WorldRect().Center().y;
+}
+
+void Page_Shop::LateUpdate() {
+    if (currentPanel != kMainOffersPanel || !PagesPanel::PagesVisible() ||
+        PagesPanel::CurrentPageIndex() != pageIndex || !AnyWarning())
+        return;
+    const std::pair<bool*, Engine::RectTransform*> checks[] = {
+        {&adWarningCheck01, warningIconAnchorAd01.Get()},
+        {&adWarningCheck02, warningIconAnchorAd02.Get()},
+        {&freeDiamondsWarningCheck, warningIconAnchorFreeDiamonds.Get()},
+        {&keyWarningCheck01, warningIconAnchorKeys01.Get()},
+        {&keyWarningCheck02, warningIconAnchorKeys02.Get()},
+        {&keyWarningCheck03, warningIconAnchorKeys03.Get()},
+    };
+    for (const auto& [check, anchor] : checks) {
+        if (!*check && IsWarningAnchorOnScreen(*anchor))
+            *check = true;
+    }
+    if (!AnyWarning()) {
+        bottomBarSlot->SetWarningVisibility(false);
+        mainOffersWarningImage->SetEnabled(false);
+    }
+}
+
+// ---- Focus ---------------------------------------------------------------------------------------------------------
+
+void Page_Shop::FocusOnOfferLayout(Engine::RectTransform& layout, bool playAnim) {
+    const float target = scrollRectMainOffers->NormalizedPositionOf(layout).y;
+    if (playAnim) {
+        StopFocusAnim();
+        focusAnim = StartRoutine(PlayFocusAnim(target, 1));
+    } else {
+        StopFocusAnim();
+        scrollRectMainOffers->SetVerticalNormalizedPosition(target);
+    }
+}
+
+Engine::Routine Page_Shop::PlayFocusAnim(float targetPos, float speedScale) {
+    const float duration = focusCurve.Duration();
+    const float start = scrollRectMainOffers->VerticalNormalizedPosition();
+    float elapsed = 0;
+    while (elapsed < duration) {
+        co_await NextFrame();
+        elapsed += Engine::Time::Delta() * speedScale;
+        scrollRectMainOffers->SetVerticalNormalizedPosition(
+            Base::Lerp(start, targetPos, focusCurve.Evaluate(std::min(elapsed, duration))));
+    }
+    scrollRectMainOffers->SetVerticalNormalizedPosition(targetPos);
+}
+
+void Page_Shop::StopFocusAnim() {
+    focusAnim.Stop();
+    focusAnim = {};
+}
+
+void Page_Shop::FocusOnSection(Engine::RectTransform& layout) {
+    const bool open = bottomBarSlot->Selected();
+    // The scroll view measures a panel only while it is shown.
+    SetPanel(kMainOffersPanel);
+    FocusOnOfferLayout(layout, open && PagesPanel::PagesVisible());
+    if (!open)
+        bottomBarSlot->Click();
+}
+
+void Page_Shop::FocusOnDiamonds() {
+    FocusOnSection(*diamondsOffersLayoutRect);
+}
+
+void Page_Shop::FocusOnDailyDeals() {
+    FocusOnSection(*layoutDailyDeals);
+}
+
+void Page_Shop::FocusOnEggsOffers() {
+    FocusOnSection(*layoutEggsOffers);
+}
+
+void Page_Shop::FocusOnGoldOffers() {
+    FocusOnSection(*goldOffersLayoutRect);
+}
+
+void Page_Shop::FocusOnTLEPets() {
+    SetPanel(kEventPanel);
+    if (!bottomBarSlot->Selected())
+        bottomBarSlot->Click();
+}
+
+// ---- The page shown, and the tutorial
+// --------------------------------------------------------------------------------
+
+void Page_Shop::OnGoingToPage(Page& page) {
+    if (&page == this)
+        UpdateInterstitialVisibility();
+}
+
+void Page_Shop::OnPagesShown(int index) {
+    if (index == pageIndex)
+        OnPageShown();
+}
+
+void Page_Shop::OnPageDisplayed(Page& page) {
+    if (&page == this)
+        OnPageShown();
+}
+
+void Page_Shop::OnPageShown() {
+    if (FtueStepDailyDeal())
+        FocusOnDailyDeals();
+    onPageShopIsOpen.Raise();
+}
+
+void Page_Shop::OnSlotClicked(const BottomBarSlot& slot) {
+    if (&slot == bottomBarSlot.Get() && slot.Locked())
+        OverlayText::DisplayText(QZR::Localization::Localize(pageUnlockTextKeyID));
+}
+
+void Page_Shop::OnShopUnlock() {
+    PlayerData& player = *PlayerData::Instance();
+    bottomBarSlot->Unlock();
+    bottomBarSlot->SetArrowFrameVisibility(true);
+    player.SetPageShopUnlocked(true);
+    player.GenerateNewDailyDeals(true);
+    RestartTimers();
+    RefreshFreeEggsOffersDisplay();
+    HideUnavailableFreeOffers();
+    ShowFTUEDailyDeal(false);
+    if (TutorialState() > FTUEState::PerformTimeTravel)
+        ExpandDailyDeals();
+    else
+        ShrinkDailyDeals();
+    UpdateLockPanelStates();
+    bottomBarSlot->SetWarningVisibility(false);
+    mainOffersWarningImage->SetEnabled(false);
+    TimeData::Instance()->SaveData();
+    initialized = true;
+}
+
+void Page_Shop::OnFTUEStateChanged(FTUEState state) {
+    if (state > FTUEState::LevelUpPet)
+        SetFTUEDailyDealVisible(false);
+    if (state == FTUEState::ReachTier6) {
+        SetWarningsByKeys();
+        freeDiamondsWarningCheck = false;
+        adWarningCheck01 = adWarningCheck02 = true;
+        ShowSlotWarning();
+        mainOffersWarningImage->SetEnabled(true);
+    }
+    if ((state == FTUEState::DailyDeal || state == FTUEState::ReachTier8 || state == FTUEState::ReachTimeTravelTier) &&
+        bottomBarSlot->Locked())
+        bottomBarSlot->Unlock();
+}
+
+void Page_Shop::OnFTUEComplete() {
+    SetFTUEDailyDealVisible(false);
+}
+
+void Page_Shop::OnPlayerDataDeleted() {
+    SetPanel(kMainOffersPanel);
+    bottomBarSlot->SetWarningVisibility(false);
+    bottomBarSlot->Lock();
+    mainOffersWarningImage->SetEnabled(false);
+    for (int i = 3; i < kDailyDealPanels; ++i)
+        dailyDealPanels.at(i)->SetLock(true);
+    ShrinkDailyDeals();
+    RefreshFreeEggsOffersDisplay();
+    timers.Stop();
+    timers = {};
+    arrowFramePermanentOffers->SetActive(true);
+    arrowFramePiggyBank->SetActive(GameManager::Instance()->piggyBankEnabled);
+    paymentConfirmationLock = false;
+    initialized = false;
+}
+
+void Page_Shop::OnDiamondsChanged(int) {
+    RefreshGoldOffersPurchaseButtons();
+    UpdateDailyDealsHCRefreshButton();
+}
+
+void Page_Shop::OnTimeTravel() {
+    RefreshFreeEggsOffersDisplay();
+    ExpandDailyDeals();
+}
+
+void Page_Shop::Check() const {
+    Page::Check();
+    QZR::Localization::RequireKnownKey(pageUnlockTextKeyID);
+    QZR::Localization::RequireKnownKey(goldEarnedKeyID);
+    QZR::Localization::RequireKnownKey(newDailyDealsInKeyID);
+    QZR::Localization::RequireKnownKey(dailyDealsRefreshedKeyID);
+    QZR::Localization::RequireKnownKey(readyInKeyID);
+    QZR::Localization::RequireKnownKey(offerAvailableKeyID);
+    QZR::Localization::RequireKnownKey(diamondsEarnedKeyID);
+    if (panelContents.size() != 3 || panelTabs.size() != 3 || panelTabsSelected.size() != 3 ||
+        panelTabLabels.size() != 3)
+        throw Base::InvalidOperationError("The shop has {} panels and {} tabs; it needs 3 of each.",
+                                          panelContents.size(), panelTabs.size());
+    if (dailyDealPanels.size() != kDailyDealPanels)
+        throw Base::InvalidOperationError("The shop has {} daily deal tiles; it needs {}.", dailyDealPanels.size(),
+                                          kDailyDealPanels);
+}
+
+}  // namespace Game

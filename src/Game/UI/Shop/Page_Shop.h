@@ -1,0 +1,313 @@
+#pragma once
+
+#include "Base/BigInteger.h"
+#include "Base/Color.h"
+#include "Base/Curve.h"
+#include "Game/Data/Saving/SaveRecords.h"
+#include "Game/Online/Adverts/AdsManager.h"
+#include "Game/Pets/Eggs/EggReward.h"
+#include "Game/Shop/OfferTypes.h"
+#include "Game/UI/Pages/Page.h"
+
+namespace Game {
+
+class InfoButton;
+class UIChestsExtraRewardProgression;
+class UIDailyDealPanel;
+class UI_EggsOffer;
+class UIFocusArrow;
+class UI_HCButton;
+class WorldManager;
+
+// The shop: three panels behind tabs. The first holds the offers that are bought once, the second the everyday offers
+// (gold, chests of eggs, the daily deals), the third the event's shop and the piggy bank. It locks its slot until the
+// tutorial reaches the daily deal, marks the slot while offers wait unseen, and scrolls to a section when another
+// feature asks for it. Its sections have a source file each: Page_Shop.Gold.cpp, .Eggs.cpp, .DailyDeals.cpp.
+class Page_Shop : public Page {
+public:
+    static constexpr int kSpecialOffersPanel = 0;
+    static constexpr int kMainOffersPanel = 1;
+    static constexpr int kEventPanel = 2;
+    static constexpr int kDailyDealPanels = 6;
+    static constexpr float kDailyDealsShrunkHeight = 585;
+    static constexpr float kDailyDealsExpandedHeight = 945;
+
+    using EggRewards = std::vector<EggReward>;
+    using Snapshots = std::vector<PetData::Snapshot>;
+
+    static inline Base::Event<int> onPanelOpen;
+    static inline Base::Event<> onTLEPanelOpen, onPiggyBankPanelDisplay, onPageShopIsOpen;
+    static inline Base::Event<> focusOnDiamonds, focusOnEggsOffers, focusOnTLEPets;
+    static inline Base::Event<> onAnyGoldOfferPurchased;
+    static inline Base::Event<> onFreeEggsOfferButtonClicked, onFreeRareEggsOfferButtonClicked;
+    static inline Base::Event<> onFreeEggsOfferRetrieved, onFreeRareEggsOfferRetrieved, onFreeDiamondsOfferPurchased;
+    static inline Base::Event<OfferType, OfferName, int> onAnyOfferPurchased, onDailDealPurchased;
+    // From, how many points, to, and what flies.
+    static inline Base::Event<Engine::RectTransform&, int, Engine::RectTransform&, Base::Ref<Engine::Sprite>>
+        onAnyEggsOfferPurchased;
+    static inline Base::Event<EggRewards, Snapshots> onFTUEDailyDealPurchased;
+    // A tile's payment has been accepted: the page buys the deal at that index.
+    static inline Base::Event<int> onRequestDailyDealPurchase;
+
+    static int CurrentPanel() { return currentPanel; }
+    int ShownPanel() const { return currentPanel; }
+    bool Initialized() const { return initialized; }
+    static bool FtueStepDailyDeal();
+    static bool FtueStepLevelUp();
+
+    void InitPage(int pageNumber) override;
+    void RefreshVFXVisibility(bool visibility, bool force) override;
+
+    void SetPanel(int index);
+    void FocusOnDiamonds();
+    void FocusOnDailyDeals();
+    void FocusOnEggsOffers();
+    void FocusOnGoldOffers();
+    void FocusOnTLEPets();
+    bool FocusAnimPlaying() const { return focusAnim.IsRunning(); }
+
+    // Gold (Page_Shop.Gold.cpp). Offers count from 1.
+    static Base::BigInteger GetGoldOfferGoldAmount(int goldOfferIndex);
+    void GoldOffer1ButtonClicked() { ArmGoldOffer(1); }
+    void GoldOffer2ButtonClicked() { ArmGoldOffer(2); }
+    void GoldOffer3ButtonClicked() { ArmGoldOffer(3); }
+    // At once, with no question.
+    void PurchaseGoldOffer(int goldOfferIndex);
+    bool PaymentConfirmationLock() const { return paymentConfirmationLock; }
+
+    // Chests of eggs (Page_Shop.Eggs.cpp). Offers count from 1.
+    void TryPurchaseEggsOfferWithDiamonds(int eggsOfferIndex);
+    void PurchaseEggsOfferWithDiamonds(int eggsOfferIndex, int diamondsPrice);
+    void PurchaseEggsOfferWithKey(int eggsOfferIndex);
+    void CollectEggsOfferRewards(int eggsOfferIndex);
+
+    // Daily deals (Page_Shop.DailyDeals.cpp). Deals count from 0.
+    static bool IsDailyDealPanelUnlocked(int dailyDealPanelIndex);
+    void PurchaseDailyDeal(int dailyDealIndex);
+    void FTUEDailyDealButtonClicked();
+    void ButtonRefreshDailyDealsWithHCClicked();
+    bool DailyDealsExpanded() const;
+
+    // Free eggs for an advert (Page_Shop.Free.cpp).
+    void FreeEggsOfferButtonClicked() { onFreeEggsOfferButtonClicked.Raise(); }
+    void FreeRareEggsOfferButtonClicked() { onFreeRareEggsOfferButtonClicked.Raise(); }
+    bool FreeEggsOfferUnlocked() const { return freeEggsOfferUnlocked; }
+    bool FreeRareEggsOfferUnlocked() const { return freeRareEggsOfferUnlocked; }
+
+    void Check() const override;
+
+private:
+    struct Panel {
+        Engine::Ref<Engine::SceneObject> gameObject;
+        Engine::Ref<Engine::SceneObject> tab;
+        Engine::Ref<Engine::SceneObject> buttonEnabled;
+        Engine::Ref<Engine::Label> buttonText;
+        Base::Color selectedTextColor;
+        Base::Color unselectedTextColor;
+        bool hidden = false;
+
+        void SetEnabled(bool enabled) const;
+        void Hide();
+        void Show();
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+    void OnLocalizationChanged() override;
+
+    // The frame (Page_Shop.cpp)
+    void InitToFirstPanel();
+    void BuildPanels();
+    void RefreshRibbonVisibility();
+    void UpdateInterstitialVisibility();
+    void SetBannersVisibility(bool show);
+    void InitWarnings();
+    void SetWarningsByKeys();
+    bool AnyWarning() const;
+    void ShowSlotWarning();
+    bool IsWarningAnchorOnScreen(const Engine::RectTransform& anchor) const;
+    void FocusOnSection(Engine::RectTransform& layout);
+    void FocusOnOfferLayout(Engine::RectTransform& layout, bool playAnim);
+    Engine::Routine PlayFocusAnim(float targetPos, float speedScale);
+    void StopFocusAnim();
+    void SelectPanel(int index) { SetPanel(index); }
+    void OnPlayerDataDeleted();
+    void OnShopUnlock();
+    void OnFTUEStateChanged(FTUEState state);
+    void OnFTUEComplete();
+    void OnSlotClicked(const BottomBarSlot& slot);
+    void OnGoingToPage(Page& page);
+    void OnPagesShown(int index);
+    void OnPageDisplayed(Page& page);
+    void OnPageShown();
+    void OnDisplayKeyButton(int eggsOfferIndex);
+    void OnRewardedAdClosed(AdsManager::AdType type, bool rewarded);
+    void OnDiamondsChanged(int);
+    void OnTimeTravel();
+
+    // Gold
+    void RefreshGoldOffersAmount();
+    void RefreshGoldOffersPurchaseButtons();
+    void OnWorldCreated(WorldManager&) { RefreshGoldOffersAmount(); }
+    void ArmGoldOffer(int goldOfferIndex);
+    Engine::Routine PurchaseGoldOfferCo(OfferName offerName, Base::BigInteger goldAmount, int price);
+
+    // Eggs
+    void InitializeEggsOffers();
+    Engine::Routine PurchaseEggsOfferWithDiamondsCo(int eggsOfferIndex, int price);
+    void IncreaseChestsProgression(int eggsOfferIndex);
+    void TriggerChestPointBurst(int amount);
+
+    // Free offers
+    void RefreshFreeEggsOffersDisplay();
+    void RefreshFreeEggsOfferTimer();
+    void RefreshFreeRareEggsOfferTimer();
+    Engine::Routine RefreshTimers();
+    void RestartTimers();
+    void UnlockFreeEggsOffer();
+    void UnlockFreeRareEggsOffer();
+    void HideUnavailableFreeOffers();
+    void OnFreeOfferAdClosed(AdsManager::AdType type);
+    void OnInfoButtonClicked(const InfoButton& button);
+    void OnHighestTierReachedChanged(int) { RefreshFreeEggsOffersDisplay(); }
+    void OnPetUnlocked(PetData&) { RefreshFreeEggsOffersDisplay(); }
+
+    // Daily deals
+    void RefreshAllDailyDealPanels();
+    void UpdateLockPanelStates();
+    void SetDailyDealsTierValue();
+    void ShrinkDailyDeals();
+    void ExpandDailyDeals();
+    void RefreshMainOffersVerticalLayoutGroup();
+    void UpdateDailyDealsHCRefreshButton();
+    void UpdateDailyDealsRefreshButtons();
+    void RefreshDailyDealsWithHC(int price);
+    void AnnounceDailyDealsRefreshed();
+    void ShowFTUEDailyDeal(bool purchased);
+    void SetFTUEDailyDealVisible(bool visible);
+    void SetFTUEDailyDealTabArrow(bool visible);
+    void OnRequestDailyDealPurchase(int dailyDealIndex) { PurchaseDailyDeal(dailyDealIndex); }
+    void OnNewDailyDeals();
+    void OnDailyDealsRefreshed(int count);
+    void OnDailyShopDealSlotUnlocked(int slot);
+    void OnSecondsBeforeNextDayRefreshed(int seconds);
+    Engine::Routine RefreshDailyDealsNextFrame();
+
+    static inline int currentPanel = kMainOffersPanel;
+
+    // The frame
+    Engine::Ref<Engine::ScrollView> scrollRectMainOffers;
+    Engine::Ref<Engine::RectTransform> scrollContentRect;
+    std::vector<Engine::Ref<Engine::SceneObject>> panelContents;
+    std::vector<Engine::Ref<Engine::SceneObject>> panelTabs;
+    std::vector<Engine::Ref<Engine::SceneObject>> panelTabsSelected;
+    std::vector<Engine::Ref<Engine::Label>> panelTabLabels;
+    std::vector<Panel> panels;
+    Base::Color tabTextSelectedColor;
+    Base::Color tabTextUnselectedColor;
+    Engine::Ref<Engine::SceneObject> arrowFramePermanentOffers;
+    Engine::Ref<Engine::SceneObject> arrowFramePiggyBank;
+    Engine::Ref<Engine::Image> mainOffersWarningImage;
+    Engine::Ref<Engine::SceneObject> bannerPopular;
+    Engine::Ref<Engine::SceneObject> bannerBestValue;
+    Engine::Ref<Engine::SceneObject> _interstitialBanner;
+    float _pageTopMarginWithoutInterstitialBanner = 128;
+    float _pageTopMarginWithInterstitialBanner = 225;
+    Base::Curve focusCurve = Base::Curve::Linear(0, 0, 1, 1);
+    Engine::Ref<Engine::RectTransform> checkAnchorTop;
+    Engine::Ref<Engine::RectTransform> checkAnchorBottom;
+    Engine::Ref<Engine::RectTransform> warningIconAnchorKeys01;
+    Engine::Ref<Engine::RectTransform> warningIconAnchorKeys02;
+    Engine::Ref<Engine::RectTransform> warningIconAnchorKeys03;
+    Engine::Ref<Engine::RectTransform> warningIconAnchorFreeDiamonds;
+    Engine::Ref<Engine::RectTransform> warningIconAnchorAd01;
+    Engine::Ref<Engine::RectTransform> warningIconAnchorAd02;
+    std::string pageUnlockTextKeyID;
+    std::string goldEarnedKeyID, goldEarnedLocaText;
+    std::string newDailyDealsInKeyID, newDailyDealsInLocaText;
+    std::string dailyDealsRefreshedKeyID;
+
+    bool initialized = false;
+    bool keyWarningCheck01 = true;
+    bool keyWarningCheck02 = true;
+    bool keyWarningCheck03 = true;
+    bool freeDiamondsWarningCheck = true;
+    bool adWarningCheck01 = true;
+    bool adWarningCheck02 = true;
+    Engine::RoutineHandle focusAnim;
+
+    // Gold
+    Engine::Ref<Engine::RectTransform> goldOffersLayoutRect;
+    Engine::Ref<Engine::Label> goldOffer1AmountText;
+    Engine::Ref<Engine::Label> goldOffer2AmountText;
+    Engine::Ref<Engine::Label> goldOffer3AmountText;
+    Engine::Ref<UI_HCButton> goldOffer1Button;
+    Engine::Ref<UI_HCButton> goldOffer2Button;
+    Engine::Ref<UI_HCButton> goldOffer3Button;
+    bool paymentConfirmationLock = false;
+
+    // Eggs
+    Engine::Ref<Engine::RectTransform> layoutEggsOffers;
+    Engine::Ref<UI_EggsOffer> eggsOffer1;
+    Engine::Ref<UI_EggsOffer> eggsOffer2;
+    Engine::Ref<UI_EggsOffer> eggsOffer3;
+    Engine::Ref<Engine::RectTransform> unlockGaugeTarget;
+    Engine::Ref<Engine::Sprite> chestPoint_Diamonds;
+    Engine::Ref<Engine::Sprite> chestPoint_Keys;
+    OfferName _currentOfferName = OfferName::DiamondsToGold001;
+
+    // Diamonds
+    Engine::Ref<Engine::RectTransform> diamondsOffersLayoutRect;
+
+    // Free offers
+    Engine::Ref<Engine::Label> freeEggsOfferCount;
+    Engine::Ref<Engine::Label> freeEggsOfferTimer;
+    Engine::Ref<Engine::SceneObject> freeEggsOfferButton;
+    Engine::Ref<InfoButton> freeEggsOfferInfoButton;
+    Engine::Ref<Engine::Label> freeRareEggsOfferCount;
+    Engine::Ref<Engine::Label> freeRareEggsOfferTimer;
+    Engine::Ref<Engine::SceneObject> freeRareEggsOfferButton;
+    Engine::Ref<InfoButton> freeRareEggsOfferInfoButton;
+    bool freeEggsOfferUnlocked = false;
+    bool freeRareEggsOfferUnlocked = false;
+    Engine::RoutineHandle timers;
+    std::string readyInKeyID, readyInLocaText;
+    std::string offerAvailableKeyID;
+    std::string diamondsEarnedKeyID, diamondsEarnedLocaText;
+
+    // Daily deals
+    std::vector<Engine::Ref<UIDailyDealPanel>> dailyDealPanels;
+    Engine::Ref<Engine::RectTransform> layoutDailyDeals;
+    Engine::Ref<Engine::SceneObject> layoutDailyDealsBottom;
+    Engine::Ref<Engine::SceneObject> dailyDealsButtonRefreshVideo;
+    Engine::Ref<UI_HCButton> dailyDealsButtonRefreshHC;
+    Engine::Ref<Engine::Label> dailyDealsRefreshTimer;
+    Engine::Ref<Engine::SceneObject> ftueDailyDealLayoutGO;
+    Engine::Ref<UIDailyDealPanel> ftueDailyDealPanel;
+    Engine::Ref<UIFocusArrow> ftueDailyDealTabFocusArrow;
+    BaseData::DailyDealInfo ftueDailyDeal;
+
+    DESCRIBE(Page_Shop, Page, scrollRectMainOffers, scrollContentRect, panelContents, panelTabs, panelTabsSelected,
+             panelTabLabels, tabTextSelectedColor, tabTextUnselectedColor, arrowFramePermanentOffers,
+             arrowFramePiggyBank, mainOffersWarningImage, bannerPopular, bannerBestValue, _interstitialBanner,
+             _pageTopMarginWithoutInterstitialBanner, _pageTopMarginWithInterstitialBanner, focusCurve, checkAnchorTop,
+             checkAnchorBottom, warningIconAnchorKeys01, warningIconAnchorKeys02, warningIconAnchorKeys03,
+             warningIconAnchorFreeDiamonds, warningIconAnchorAd01, warningIconAnchorAd02, pageUnlockTextKeyID,
+             goldEarnedKeyID, newDailyDealsInKeyID, dailyDealsRefreshedKeyID, goldOffersLayoutRect,
+             goldOffer1AmountText, goldOffer2AmountText, goldOffer3AmountText, goldOffer1Button, goldOffer2Button,
+             goldOffer3Button, layoutEggsOffers, eggsOffer1, eggsOffer2, eggsOffer3, unlockGaugeTarget,
+             chestPoint_Diamonds, chestPoint_Keys, diamondsOffersLayoutRect, dailyDealPanels, layoutDailyDeals,
+             layoutDailyDealsBottom, dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC, dailyDealsRefreshTimer,
+             ftueDailyDealLayoutGO, ftueDailyDealPanel, ftueDailyDealTabFocusArrow, freeEggsOfferCount,
+             freeEggsOfferTimer, freeEggsOfferButton, freeEggsOfferInfoButton, freeRareEggsOfferCount,
+             freeRareEggsOfferTimer, freeRareEggsOfferButton, freeRareEggsOfferInfoButton, readyInKeyID,
+             offerAvailableKeyID, diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked,
+             FreeEggsOfferUnlocked, FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked,
+             GoldOffer2ButtonClicked, GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked,
+             FTUEDailyDealButtonClicked, TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized,
+             PaymentConfirmationLock, DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
+};
+
+}  // namespace Game

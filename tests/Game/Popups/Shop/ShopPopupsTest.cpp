@@ -1,0 +1,217 @@
+#include "Engine/Time.h"
+#include "Engine/UI/Label.h"
+#include "Game/Core/GameTest.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Data/WorldData.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Shop/Popup_Ad_Remover.h"
+#include "Game/Popups/Shop/Popup_HC_Offer.h"
+#include "Game/Popups/Shop/Popup_TLECurrency_Offer.h"
+#include "Game/Popups/Shop/Popup_TimeLimitedStarterPack.h"
+#include "Game/Popups/Shop/Popup_VIPPack.h"
+#include "Game/Shop/Hud/UI_TimeLimitedStarterPackHUDButton.h"
+#include "Game/Shop/Shop.h"
+#include "Game/Shop/Tiles/UIPurchaseButton.h"
+#include "Game/Shop/Tiles/UI_TimeLimitedStarterPackDisplay.h"
+#include "Game/Shop/VIPPackSystem.h"
+#include "Support/Base/ExpectedLog.h"
+
+namespace Game {
+namespace {
+
+using enum OfferShortcode;
+
+struct ShopPopupsTest : GameTest {
+    ShopPopupsTest() { SkipTutorial(); }
+
+    static PopupManager& Popups() { return *PopupManager::Instance(); }
+    template <class T>
+    static T& Open() {
+        T& popup = Popups().OpenPopup<T>();
+        return popup;
+    }
+};
+
+TEST_F(ShopPopupsTest, TheDiamondPacksFrameTheSmallestThatCoversTheNeed) {
+    auto& popup = Open<Popup_HC_Offer>();
+    popup.Initialize(1);
+    const int first = Shop::GetDiamondsQuantityForDiamondsPack(DIAMOND_PACK_1);
+    const int third = Shop::GetDiamondsQuantityForDiamondsPack(DIAMOND_PACK_3);
+    const std::pair<int, OfferShortcode> cases[] = {
+        {1, DIAMOND_PACK_1},     {first, DIAMOND_PACK_1},     {first + 1, DIAMOND_PACK_2},
+        {third, DIAMOND_PACK_3}, {third + 1, DIAMOND_PACK_4}, {1'000'000, DIAMOND_PACK_6},
+    };
+    for (const auto& [needed, best] : cases)
+        EXPECT_EQ(popup.GetBestOfferShortcodeFromDiamondsNeeded(needed), best) << needed;
+    RunSeconds(0.5);
+    EXPECT_EQ(popup.Owner().Find("mainFrame/packs/pack1/highlight")->IsActiveInHierarchy(), true);
+}
+
+TEST_F(ShopPopupsTest, APackPickedThereIsDeliveredAndClosesIt) {
+    std::vector<bool> answers;
+    auto& popup = Open<Popup_HC_Offer>();
+    popup.onOfferAnswered.Add(&listener, [&](bool wants) { answers.push_back(wants); });
+    popup.Initialize(300);
+    RunSeconds(0.5);
+    const int diamonds = Player().Diamonds();
+    const auto tile = popup.Owner().Find("mainFrame/packs/pack2/purchaseButton");
+    tile->Get<UIPurchaseButton>()->ButtonClicked();
+    EXPECT_EQ(Player().Diamonds(), diamonds + Shop::GetDiamondsQuantityForDiamondsPack(DIAMOND_PACK_2));
+    EXPECT_TRUE(popup.IsClosing());
+    EXPECT_EQ(answers, std::vector{true});
+
+    auto& again = Open<Popup_HC_Offer>();
+    again.onOfferAnswered.RemoveAll(&listener);
+    again.onOfferAnswered.Add(&listener, [&](bool wants) { answers.push_back(wants); });
+    again.Initialize(10);
+    RunSeconds(0.5);
+    again.CloseButtonClicked();
+    EXPECT_EQ(answers, (std::vector{true, false}));
+    EXPECT_EQ(Player().Diamonds(), diamonds + Shop::GetDiamondsQuantityForDiamondsPack(DIAMOND_PACK_2));
+}
+
+TEST_F(ShopPopupsTest, EventCurrencyCostsTheCeilingOfItsDiamondsAndAShortageOpensThePacksOverIt) {
+    TLEParametersData& event = TLEManager::Instance()->GetTLEParametersData();
+    for (const auto [rate, amount, diamonds] : {std::tuple{0.4f, 10, 25}, {3.0f, 10, 4}, {2.0f, 7, 4}}) {
+        event.diamondsToTLECConversionRate = rate;
+        EXPECT_EQ(Popup_TLECurrency_Offer::GetAmountOfHardCurrencyNeededToBuyAmountOfTLECurrency(amount), diamonds);
+    }
+    event.diamondsToTLECConversionRate = 0;
+    EXPECT_THROW(Popup_TLECurrency_Offer::GetAmountOfHardCurrencyNeededToBuyAmountOfTLECurrency(1),
+                 Base::InvalidOperationError);
+
+    event.diamondsToTLECConversionRate = 0.4f;
+    std::vector<int> exchanges;
+    Popup_TLECurrency_Offer::onOfferPurchasedAndClose.Add(&listener, [&](int paid) { exchanges.push_back(paid); });
+    Player().SetDiamonds(10);
+    auto& offer = Open<Popup_TLECurrency_Offer>();
+    offer.Init(10);
+    RunSeconds(0.5);
+    offer.AcceptOffer();
+    ASSERT_TRUE(Popups().IsPopupVisible<Popup_HC_Offer>());
+    EXPECT_EQ(Popups().GetVisiblePopup<Popup_HC_Offer>()->DiamondsNeeded(), 15);
+    EXPECT_TRUE(exchanges.empty());
+    RunSeconds(0.5);
+    Popups()
+        .GetVisiblePopup<Popup_HC_Offer>()
+        ->Owner()
+        .Find("mainFrame/packs/pack1/purchaseButton")
+        ->Get<UIPurchaseButton>()
+        ->ButtonClicked();
+    RunSeconds(0.5);
+    EXPECT_TRUE(Popups().IsPopupVisible<Popup_TLECurrency_Offer>());
+    EXPECT_TRUE(exchanges.empty());  // the player presses again
+
+    offer.AcceptOffer();
+    EXPECT_EQ(exchanges, std::vector{25});
+    EXPECT_TRUE(offer.IsClosing());
+    RunSeconds(0.5);
+    // Its listeners went with it: a later pack bought elsewhere reaches nothing of it.
+    Shop::Instance()->RequestStoreOffer(DIAMOND_PACK_1);
+    EXPECT_EQ(exchanges, std::vector{25});
+}
+
+TEST_F(ShopPopupsTest, TheVipBundleIsForSaleWhileItsOfferRunsAndTwoPerksAreMissing) {
+    VIPPackSystem& vip = *VIPPackSystem::Instance();
+    const Base::DateTime now = Engine::Time::UtcNow();
+    int availabilityEvents = 0;
+    VIPPackSystem::onVIPPackAvailabilityChanged.Add(&listener, [&] { ++availabilityEvents; });
+    Shop::Instance()->AddOrUpdateTimeLimitedOffer(std::make_shared<ShopPromotion>(
+        "promo", "VIPPack", now, now.AddSeconds(600), OfferName::DiamondsToEggs001, 1, ""));
+    Shop::onShopTimeLimitedOffersUpdated.Raise();
+    EXPECT_FALSE(vip.VIPPackOfferIsActive());  // only a simple offer of that name counts
+    EXPECT_FALSE(vip.VIPPackIsUnlocked());
+
+    Shop::Instance()->AddOrUpdateTimeLimitedOffer(
+        std::make_shared<SimpleTimeLimitedOffer>("vip", "VIPPack", now, now.AddSeconds(600)));
+    Shop::onShopTimeLimitedOffersUpdated.Raise();
+    Shop::onShopTimeLimitedOffersUpdated.Raise();
+    EXPECT_TRUE(vip.VIPPackIsUnlocked());
+    RunFrames(2);
+    EXPECT_EQ(availabilityEvents, 2);  // one for the unlock, one for all of that frame
+    EXPECT_TRUE(vip.VIPPackIsAvailable());
+    EXPECT_GT(vip.GetRemainingTime(), Base::TimeSpan::FromSeconds(599));
+
+    Player().SetAdsRemoved(true);
+    EXPECT_EQ(vip.GetVIPPackParameters().GetOfferShortCode(), VIP_PACK_GB_ED);
+    vip.OpenVIPPackPopup(false);
+    ASSERT_TRUE(Popups().IsPopupVisible<Popup_VIPPack>());
+    RunSeconds(0.5);
+    Popups().ClosePopup<Popup_VIPPack>();
+    RunSeconds(0.5);
+
+    // Owning two perks, it is not for sale and opens nothing.
+    Player().SetGoldenGiftBox(true);
+    EXPECT_FALSE(vip.VIPPackIsAvailable());
+    Testing::ExpectError("Unknown VIP Pack");
+    vip.OpenVIPPackPopup(false);
+    EXPECT_FALSE(Popups().IsPopupVisible<Popup_VIPPack>());
+
+    Engine::Time::SetNow(Engine::Time::Now().AddSeconds(601));
+    EXPECT_FALSE(vip.VIPPackOfferIsActive());
+    EXPECT_EQ(vip.GetRemainingTime(), Base::TimeSpan::Zero());
+    EXPECT_TRUE(vip.VIPPackIsUnlocked());  // for good
+}
+
+TEST_F(ShopPopupsTest, TheAdRemoverClosesWhenAdvertsGoAnyWay) {
+    int answers = 0;
+    Popup_Ad_Remover::onOfferAnswered.Add(&listener, [&](bool) { ++answers; });
+    auto& popup = Open<Popup_Ad_Remover>();
+    popup.Init();
+    RunSeconds(0.5);
+    Shop::Instance()->ProcessPurchase({.shortCode = "VIP_PACK_AR_GB", .isOneTimeOffer = true});
+    EXPECT_TRUE(popup.IsClosing());
+    EXPECT_EQ(answers, 0);
+}
+
+TEST_F(ShopPopupsTest, StarterPackCountdownsShowWholeHours) {
+    using Base::TimeSpan;
+    const TimeSpan left = TimeSpan::FromHours(2) + TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(4.5);
+    EXPECT_EQ(StarterPackCountdown(left, true), "02:03:04 h");
+    EXPECT_EQ(StarterPackCountdown(left, false), "02:03:04h");
+    EXPECT_EQ(StarterPackCountdown(TimeSpan::FromHours(100), false), "100:00:00h");
+}
+
+struct StarterPackPointsTest : ShopPopupsTest {
+    StarterPackPointsTest() {
+        auto& design = const_cast<GameParametersData&>(UI_TimeLimitedStarterPackHUDButton::gameParametersData());
+        design.timeLimitedStarterPackAutoDisplayedAtPrestigeTierCounts = {{0, 5}, {1, 3}};
+    }
+    static bool DueAt(int prestige, int tier) {
+        StatisticsData::Instance()->SetTimeTravelsPerformed(prestige);
+        WorldData::Instance()->SetTierCount(tier);
+        return !UI_TimeLimitedStarterPackHUDButton::PlayerHasSeenPopupForCurrentPrestigeTier();
+    }
+};
+
+TEST_F(StarterPackPointsTest, ThePackOpensByItselfOnceAtEachPointReached) {
+    EXPECT_FALSE(DueAt(0, 4));
+    EXPECT_TRUE(DueAt(0, 5));
+    Player().AddTimeLimitedStarterPackSeenAtPrestigeTierCount({0, 5});
+    EXPECT_FALSE(DueAt(0, 9));
+    EXPECT_TRUE(DueAt(1, 3));
+}
+
+TEST_F(StarterPackPointsTest, OneShowingPastBothPointsCoversThem) {
+    EXPECT_TRUE(DueAt(1, 7));
+    Player().AddTimeLimitedStarterPackSeenAtPrestigeTierCount({1, 7});
+    EXPECT_FALSE(DueAt(1, 7));
+    EXPECT_FALSE(DueAt(0, 5));
+}
+
+TEST_F(ShopPopupsTest, TheStarterPackPopupGoesOnceTheLastSlotIsBoughtAnotherWay) {
+    auto& popup = Open<Popup_TimeLimitedStarterPack>();
+    popup.Init(false);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Player().TimeLimitedStarterPackShown());
+    for (int slot = 1; slot < Player().GetPetDeckNbSlots(); ++slot)
+        Player().UnlockPetSlot(slot);
+    RunFrames(2);
+    EXPECT_TRUE(popup.IsClosing());
+}
+
+}  // namespace
+}  // namespace Game

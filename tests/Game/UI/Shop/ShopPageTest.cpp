@@ -1,0 +1,115 @@
+#include "Engine/UI/RectTransform.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Online/Adverts/UIAdButton.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Game/Shop/ShopParameters.h"
+#include "Game/UI/ShellTest.h"
+#include "Game/UI/Shop/Page_Shop.h"
+#include "Game/UI/Shop/UIDailyDealPanel.h"
+#include "Game/UI/Widgets/UI_HCButton.h"
+#include "Game/World/WorldManager.h"
+
+namespace Game {
+namespace {
+
+// The whole game after the tutorial, with the shop open and its deals drawn.
+class ShopPageTest : public ShellTest {
+protected:
+    ShopPageTest() {
+        Player().SetPageShopUnlocked(true);
+        Player().GenerateNewDailyDeals(true);
+        Player().SaveData();
+        Quit();
+        Boot();
+        RunSeconds(1);
+    }
+
+    static Page_Shop& Shop() { return The<Page_Shop>("Page_Shop"); }
+    static UIDailyDealPanel& Tile(int index) { return The<UIDailyDealPanel>(fmt::format("deal{}", index)); }
+};
+
+TEST_F(ShopPageTest, AGoldOfferPaysWhatWasAcceptedAfterItsWaitAndOnlyWhenTheDiamondsAreStillThere) {
+    const int price = ShopParameters::Instance()->GetShopGoldOfferPrice(1);
+    const Base::BigInteger amount = Page_Shop::GetGoldOfferGoldAmount(1);
+    EXPECT_EQ(amount, WorldManager::Instance()->WorldGoldValue() *
+                          ShopParameters::Instance()->GetShopGoldOfferBlockMultiplier(1));
+
+    struct Case {
+        const char* name;
+        int spentDuringWait;
+        bool paid;
+    };
+    for (const Case& c : {Case{"paid", 0, true}, Case{"spent meanwhile", 1, false}}) {
+        Player().SetDiamonds(price);
+        const Base::BigInteger gold = Player().Gold();
+        Shop().PurchaseGoldOffer(1);
+        EXPECT_TRUE(Shop().PaymentConfirmationLock()) << c.name;
+        // A second press while the first waits is not a second purchase.
+        Shop().GoldOffer1ButtonClicked();
+        RunSeconds(0.2);
+        Player().SetDiamonds(price - c.spentDuringWait);
+        RunSeconds(0.5);
+        EXPECT_FALSE(Shop().PaymentConfirmationLock()) << c.name;
+        EXPECT_EQ(Player().Gold(), c.paid ? gold + amount : gold) << c.name;
+        EXPECT_EQ(Player().Diamonds(), c.paid ? 0 : price - 1) << c.name;
+    }
+    EXPECT_THROW(Shop().PurchaseGoldOffer(4), Base::RangeError);
+}
+
+TEST_F(ShopPageTest, ADealIsSoldOutByItsOwnSlotAlsoWhenAnotherSlotSellsTheSamePet) {
+    BaseData::DailyDealInfo deal = Player().DailyDeals().at(0);
+    deal.unlock = false;
+    deal.purchased = false;
+    if (const auto pet = PetsList::Instance()->GetPetData(deal.petID); !pet->IsUnlocked())
+        pet->Unlock();
+    Player().SetDailyDeal(0, deal);
+    Player().SetDailyDeal(1, deal);
+    Player().SetDiamonds(deal.price);
+    Tile(0).Init(deal);
+    Tile(1).Init(deal);
+
+    Page_Shop::onRequestDailyDealPurchase.Raise(1);
+    EXPECT_FALSE(Tile(1).PurchaseButtonVisible());
+    EXPECT_TRUE(Tile(0).PurchaseButtonVisible());
+    EXPECT_TRUE(Player().DailyDeals().at(1).purchased);
+    EXPECT_EQ(Player().Diamonds(), 0);
+
+    // Beyond the six slots nothing happens.
+    Page_Shop::onRequestDailyDealPurchase.Raise(6);
+    EXPECT_FALSE(Player().DailyDeals().at(0).purchased);
+}
+
+TEST_F(ShopPageTest, NewDealsCostAnAdvertThenOnceThenTwiceTheRefreshPrice) {
+    const int refresh = ShopParameters::Instance()->GetDailyDealsRefreshPrice();
+    auto& advert = The<UIAdButton>("dailyDealsButtonRefreshVideo").Owner();
+    auto& diamonds = The<UI_HCButton>("dailyDealsButtonRefreshHC");
+    EXPECT_TRUE(advert.IsActive());
+    EXPECT_FALSE(diamonds.Owner().IsActive());
+
+    AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::RefreshDailyDeals, true);
+    EXPECT_FALSE(advert.IsActive());
+    EXPECT_TRUE(diamonds.Owner().IsActive());
+    EXPECT_EQ(diamonds.Price(), refresh);
+
+    Player().SetDiamonds(refresh);
+    // Below the confirmation's threshold the press buys at once.
+    diamonds.ButtonClicked();
+    RunSeconds(0.5);
+    EXPECT_EQ(Player().Diamonds(), 0);
+    EXPECT_EQ(diamonds.Price(), 2 * refresh);
+
+    Player().GenerateNewDailyDeals(true);
+    EXPECT_TRUE(advert.IsActive());
+}
+
+TEST_F(ShopPageTest, TheSecondRowOfDealsOpensWithTheFirstTimeTravel) {
+    EXPECT_FALSE(Shop().DailyDealsExpanded());
+    GameManager::onTimeTravel.Raise();
+    EXPECT_TRUE(Shop().DailyDealsExpanded());
+    RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(The<Engine::RectTransform>("layoutDailyDeals").Height(), Page_Shop::kDailyDealsExpandedHeight);
+}
+
+}  // namespace
+}  // namespace Game
