@@ -57,19 +57,19 @@ TEST_F(Service, RefusesBadAndOversizedBodies) {
 }
 
 TEST_F(Published, OffersFollowTheCalendar) {
-    // The time asked, and the starts of the VIP week and of the egg weekend that are served then.
-    const std::tuple<DateTime, std::string, std::string> cases[] = {
-        {DateTime(2027, 1, 4), "2027-01-04", "2027-01-08"},
-        {DateTime(2027, 1, 10, 23, 59, 59), "2027-01-04", "2027-01-08"},
-        {DateTime(2027, 1, 11), "2027-01-11", "2027-01-15"},
-        {DateTime(2100, 1, 2), "2099-12-28", "2100-01-01"},
+    // The time asked, and the starts of the VIP week, the egg weekend and the midweek sale that are served then.
+    const std::tuple<DateTime, std::string, std::string, std::string> cases[] = {
+        {DateTime(2027, 1, 4), "2027-01-04", "2027-01-08", "2027-01-06"},
+        {DateTime(2027, 1, 10, 23, 59, 59), "2027-01-04", "2027-01-08", "2027-01-13"},
+        {DateTime(2027, 1, 11), "2027-01-11", "2027-01-15", "2027-01-13"},
+        {DateTime(2100, 1, 2), "2099-12-28", "2100-01-01", "2100-01-06"},
     };
     std::set<json> promotionIds;
-    for (const auto& [time, vipStart, eggsStart] : cases) {
+    for (const auto& [time, vipStart, eggsStart, midweekStart] : cases) {
         now = time.ToUnixSeconds();
         const std::string token = NewPlayer().token;
         const json entries = Send("GET", "/basic/content/manifest", token).Json().at("entries");
-        ASSERT_EQ(entries.size(), 2u);
+        ASSERT_EQ(entries.size(), 3u);
         const auto resolve = [&](const json& entry) -> json {
             const std::string id = entry.at("contentId");
             return Send("GET", "/basic/content/objects/" + id, token).Json().at("properties");
@@ -81,8 +81,11 @@ TEST_F(Published, OffersFollowTheCalendar) {
         EXPECT_EQ(eggs.at("m_StartTime"), eggsStart + "T00:00:00Z");
         EXPECT_EQ(eggs.at("m_DurationInSeconds"), 3 * 86'400);
         promotionIds.insert(eggs.at("m_TLEId"));
+        const json midweek = resolve(entries[2]);
+        EXPECT_EQ(midweek.at("m_StartTime"), midweekStart + "T00:00:00Z");
+        promotionIds.insert(midweek.at("m_TLEId"));
     }
-    EXPECT_EQ(promotionIds.size(), 3u);
+    EXPECT_EQ(promotionIds.size(), 6u);
 }
 
 TEST_F(Published, RemoteValuesAreTextsAndTheWelcomeMailNeverRunsOut) {
