@@ -16,6 +16,8 @@
 #include "Game/Effects/OverlayText.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/PetData.h"
+#include "Game/Shop/Tiles/UI_Free_Diamonds_Offer.h"
+#include "Game/Shop/Tiles/UI_Shop_Diamonds_Offer.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Shop/UIChestsExtraRewardProgression.h"
@@ -149,6 +151,7 @@ void Page_Shop::InitPage(int pageNumber) {
     RefreshGoldOffersPurchaseButtons();
     RefreshGoldOffersAmount();
     InitializeEggsOffers();
+    InitDiamondsOffers();
 
     const FTUEState state = player.CurrentFTUEState();
     if (state == FTUEState::DailyDeal || state == FTUEState::LevelUpPet) {
@@ -215,6 +218,7 @@ void Page_Shop::OnEnable() {
     StatisticsData::onHighestTierReachedChanged.Add(this, &Page_Shop::OnHighestTierReachedChanged);
     PetData::onPetUnlocked.Add(this, &Page_Shop::OnPetUnlocked);
     UI_EggsOffer::onDisplayKeyButton.Add(this, &Page_Shop::OnDisplayKeyButton);
+    UI_Free_Diamonds_Offer::onAdLoadedModeDisplayed.Add(this, &Page_Shop::OnFreeDiamondsAdLoaded);
 }
 
 void Page_Shop::OnDisable() {
@@ -245,6 +249,7 @@ void Page_Shop::OnDisable() {
     StatisticsData::onHighestTierReachedChanged.RemoveAll(this);
     PetData::onPetUnlocked.RemoveAll(this);
     UI_EggsOffer::onDisplayKeyButton.RemoveAll(this);
+    UI_Free_Diamonds_Offer::onAdLoadedModeDisplayed.RemoveAll(this);
 }
 
 void Page_Shop::OnDestroy() {
@@ -316,6 +321,11 @@ void Page_Shop::OnDisplayKeyButton(int eggsOfferIndex) {
     if (eggsOfferIndex < 1 || eggsOfferIndex > 3 || !*checks[eggsOfferIndex - 1])
         return;
     *checks[eggsOfferIndex - 1] = false;
+    ShowSlotWarning();
+}
+
+void Page_Shop::OnFreeDiamondsAdLoaded() {
+    freeDiamondsWarningCheck = false;
     ShowSlotWarning();
 }
 

@@ -15,6 +15,8 @@ class InfoButton;
 class UIChestsExtraRewardProgression;
 class UIDailyDealPanel;
 class UI_EggsOffer;
+class UI_Free_Diamonds_Offer;
+class UI_Shop_Diamonds_Offer;
 class UIFocusArrow;
 class UI_HCButton;
 class WorldManager;
@@ -143,6 +145,7 @@ private:
     void OnPageDisplayed(Page& page);
     void OnPageShown();
     void OnDisplayKeyButton(int eggsOfferIndex);
+    void OnFreeDiamondsAdLoaded();
     void OnRewardedAdClosed(AdsManager::AdType type, bool rewarded);
     void OnDiamondsChanged(int);
     void OnTimeTravel();
@@ -159,6 +162,10 @@ private:
     Engine::Routine PurchaseEggsOfferWithDiamondsCo(int eggsOfferIndex, int price);
     void IncreaseChestsProgression(int eggsOfferIndex);
     void TriggerChestPointBurst(int amount);
+
+    // Diamonds
+    void InitDiamondsOffers();
+    void RefreshDiamondPacks();
 
     // Free offers
     void RefreshFreeEggsOffersDisplay();
@@ -260,6 +267,8 @@ private:
 
     // Diamonds
     Engine::Ref<Engine::RectTransform> diamondsOffersLayoutRect;
+    std::vector<Engine::Ref<UI_Shop_Diamonds_Offer>> uiShopDiamondsPackOffers;
+    Engine::Ref<UI_Free_Diamonds_Offer> freeDiamondsOffer;
 
     // Free offers
     Engine::Ref<Engine::Label> freeEggsOfferCount;
@@ -298,16 +307,17 @@ private:
              goldEarnedKeyID, newDailyDealsInKeyID, dailyDealsRefreshedKeyID, goldOffersLayoutRect,
              goldOffer1AmountText, goldOffer2AmountText, goldOffer3AmountText, goldOffer1Button, goldOffer2Button,
              goldOffer3Button, layoutEggsOffers, eggsOffer1, eggsOffer2, eggsOffer3, unlockGaugeTarget,
-             chestPoint_Diamonds, chestPoint_Keys, diamondsOffersLayoutRect, dailyDealPanels, layoutDailyDeals,
-             layoutDailyDealsBottom, dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC, dailyDealsRefreshTimer,
-             ftueDailyDealLayoutGO, ftueDailyDealPanel, ftueDailyDealTabFocusArrow, freeEggsOfferCount,
-             freeEggsOfferTimer, freeEggsOfferButton, freeEggsOfferInfoButton, freeRareEggsOfferCount,
-             freeRareEggsOfferTimer, freeRareEggsOfferButton, freeRareEggsOfferInfoButton, readyInKeyID,
-             offerAvailableKeyID, diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked,
-             FreeEggsOfferUnlocked, FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked,
-             GoldOffer2ButtonClicked, GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked,
-             FTUEDailyDealButtonClicked, TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized,
-             PaymentConfirmationLock, DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
+             chestPoint_Diamonds, chestPoint_Keys, diamondsOffersLayoutRect, uiShopDiamondsPackOffers,
+             freeDiamondsOffer, dailyDealPanels, layoutDailyDeals, layoutDailyDealsBottom, dailyDealsButtonRefreshVideo,
+             dailyDealsButtonRefreshHC, dailyDealsRefreshTimer, ftueDailyDealLayoutGO, ftueDailyDealPanel,
+             ftueDailyDealTabFocusArrow, freeEggsOfferCount, freeEggsOfferTimer, freeEggsOfferButton,
+             freeEggsOfferInfoButton, freeRareEggsOfferCount, freeRareEggsOfferTimer, freeRareEggsOfferButton,
+             freeRareEggsOfferInfoButton, readyInKeyID, offerAvailableKeyID, diamondsEarnedKeyID,
+             FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked, FreeEggsOfferUnlocked,
+             FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked, GoldOffer2ButtonClicked,
+             GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked, FTUEDailyDealButtonClicked,
+             TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock,
+             DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
 };
 
 }  // namespace Game
