@@ -14,10 +14,13 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Shop/Tiles/UI_Free_Diamonds_Offer.h"
 #include "Game/Shop/Tiles/UI_Shop_Diamonds_Offer.h"
+#include "Game/Shop/Tiles/UI_VIPBundleDisplay.h"
+#include "Game/Shop/VIPPackSystem.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Shop/UIChestsExtraRewardProgression.h"
@@ -150,6 +153,7 @@ void Page_Shop::InitPage(int pageNumber) {
 
     RefreshGoldOffersPurchaseButtons();
     RefreshGoldOffersAmount();
+    InitPermanentOffers();
     InitializeEggsOffers();
     InitDiamondsOffers();
 
@@ -178,6 +182,7 @@ void Page_Shop::InitPage(int pageNumber) {
     UpdateDailyDealsRefreshButtons();
     SetDailyDealsTierValue();
     UpdateLockPanelStates();
+    RefreshVIPBundle();
     if (StatisticsData::Instance()->TimeTravelsPerformed() < 1)
         ShrinkDailyDeals();
     else
@@ -219,6 +224,10 @@ void Page_Shop::OnEnable() {
     PetData::onPetUnlocked.Add(this, &Page_Shop::OnPetUnlocked);
     UI_EggsOffer::onDisplayKeyButton.Add(this, &Page_Shop::OnDisplayKeyButton);
     UI_Free_Diamonds_Offer::onAdLoadedModeDisplayed.Add(this, &Page_Shop::OnFreeDiamondsAdLoaded);
+    for (auto* owned : {&PlayerData::onAdsRemovedSet, &PlayerData::onTesseractsDoubledSet,
+                        &PlayerData::onEggSpawnRateDoubledSet, &PlayerData::onGoldenGiftBoxSet})
+        owned->Add(this, &Page_Shop::OnOwnedFlagSet);
+    VIPPackSystem::onVIPPackAvailabilityChanged.Add(this, &Page_Shop::RefreshVIPBundle);
 }
 
 void Page_Shop::OnDisable() {
@@ -250,6 +259,10 @@ void Page_Shop::OnDisable() {
     PetData::onPetUnlocked.RemoveAll(this);
     UI_EggsOffer::onDisplayKeyButton.RemoveAll(this);
     UI_Free_Diamonds_Offer::onAdLoadedModeDisplayed.RemoveAll(this);
+    for (auto* owned : {&PlayerData::onAdsRemovedSet, &PlayerData::onTesseractsDoubledSet,
+                        &PlayerData::onEggSpawnRateDoubledSet, &PlayerData::onGoldenGiftBoxSet})
+        owned->RemoveAll(this);
+    VIPPackSystem::onVIPPackAvailabilityChanged.RemoveAll(this);
 }
 
 void Page_Shop::OnDestroy() {
@@ -280,6 +293,12 @@ void Page_Shop::RefreshVFXVisibility(bool visibility, bool force) {
         ftueDailyDealPanel->RefreshSquaresVFX();
     else
         ftueDailyDealPanel->StopSquaresVFX();
+    for (const auto& glow : squaresVFXPermanentOffers) {
+        if (visibility)
+            glow->Play();
+        else
+            glow->Stop();
+    }
 }
 
 // ---- Warnings ------------------------------------------------------------------------------------------------------
