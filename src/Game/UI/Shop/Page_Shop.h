@@ -16,6 +16,7 @@ class InfoButton;
 class UIChestsExtraRewardProgression;
 class UIDailyDealPanel;
 class UISquareGlowDrawer;
+class UIProgressBar;
 class UI_EggsOffer;
 class UI_Free_Diamonds_Offer;
 class UI_VIPBundleDisplay;
@@ -51,6 +52,8 @@ public:
     static inline Base::Event<Engine::RectTransform&, int, Engine::RectTransform&, Base::Ref<Engine::Sprite>>
         onAnyEggsOfferPurchased;
     static inline Base::Event<EggRewards, Snapshots> onFTUEDailyDealPurchased;
+    static inline Base::Event<float, bool> onPiggyBankGeugeUpdated;  // fill from 0 to 1, full
+    static inline Base::Event<int> onPiggyBankPurchased;             // the level bought
     // A tile's payment has been accepted: the page buys the deal at that index.
     static inline Base::Event<int> onRequestDailyDealPurchase;
 
@@ -93,6 +96,11 @@ public:
     void ButtonRefreshDailyDealsWithHCClicked();
     bool DailyDealsExpanded() const;
 
+    // The piggy bank (Page_Shop.PiggyBank.cpp).
+    void PiggyBankPurchaseButtonClicked();
+    void PurchasePiggyBank(int price);
+    bool PiggyBankPurchasable() const;
+
     // Free eggs for an advert (Page_Shop.Free.cpp).
     void FreeEggsOfferButtonClicked() { onFreeEggsOfferButtonClicked.Raise(); }
     void FreeRareEggsOfferButtonClicked() { onFreeRareEggsOfferButtonClicked.Raise(); }
@@ -102,6 +110,16 @@ public:
     void Check() const override;
 
 private:
+    struct PiggyBankEggsPanel {
+        Engine::OptionalRef<Engine::SceneObject> separator;
+        Engine::Ref<Engine::SceneObject> panel;
+        Engine::Ref<Engine::Label> eggsCount;
+
+        void SetEggsCount(int count) const;
+
+        DESCRIBE_RECORD(PiggyBankEggsPanel, separator, panel, eggsCount)
+    };
+
     struct Panel {
         Engine::Ref<Engine::SceneObject> gameObject;
         Engine::Ref<Engine::SceneObject> tab;
@@ -165,6 +183,19 @@ private:
     Engine::Routine PurchaseEggsOfferWithDiamondsCo(int eggsOfferIndex, int price);
     void IncreaseChestsProgression(int eggsOfferIndex);
     void TriggerChestPointBurst(int amount);
+
+    // The piggy bank
+    void UpdatePiggyBankContent(int level);
+    void RefreshPiggyBankPurchaseButton();
+    void RefreshPiggyBankGauge(int eggsCollected);
+    void SetPiggyBankPanelComplete(bool complete);
+    void InitPiggyBank();
+    void OnPiggyBankEggsCollectedChanged(int count);
+    void OnPiggyBankLevelChanged(int level);
+    void OnPiggyBankTimerRefreshed(int seconds);
+    void OnPiggyBankTimerEnded();
+    void RefreshPiggyBankTab();
+    void DisablePiggyBankPurchase();
 
     // Offers bought once (Page_Shop.Specials.cpp)
     void InitPermanentOffers();
@@ -274,6 +305,30 @@ private:
     Engine::Ref<Engine::Sprite> chestPoint_Keys;
     OfferName _currentOfferName = OfferName::DiamondsToGold001;
 
+    // The piggy bank
+    std::vector<Engine::Ref<Engine::Image>> piggyImages;
+    Engine::Ref<Engine::Label> piggyBankLevel;
+    Engine::Ref<Engine::Label> piggyBankDiamondsCount;
+    PiggyBankEggsPanel piggyBankCommonEggsPanel;
+    PiggyBankEggsPanel piggyBankRareEggsPanel;
+    PiggyBankEggsPanel piggyBankEpicEggsPanel;
+    PiggyBankEggsPanel piggyBankLegendaryEggsPanel;
+    Engine::Ref<UI_HCButton> piggyBankPurchaseButton;
+    Engine::Ref<Engine::CanvasGroup> piggyBankPurchaseButtonGroup;
+    Engine::Ref<Engine::Label> piggyBankExpiration;
+    Engine::Ref<UIProgressBar> piggyBankGauge;
+    Engine::Ref<Engine::SceneObject> piggyBankGaugeGreen;
+    Engine::Ref<InfoButton> piggyBankInfoButton;
+    Engine::Ref<Engine::SceneObject> piggyBankPanelCompletion;
+    Engine::Ref<Engine::SceneObject> piggyBankPanelComplete;
+    Engine::OptionalRef<UISquareGlowDrawer> squaresVFXPiggyBank;
+    int eggsToFillPiggyBank = 0;
+    bool piggyBankTimerRunning = false;
+    std::string piggyBankKeyID, piggyBankLocaText;
+    std::string levelKeyID, levelLocaText;
+    std::string expiresInKeyID, expiresInLocaText;
+    std::string piggyInfoKeyID;
+
     // Offers bought once
     PurchaseButton adsRemoverPurchaseButton;
     Engine::Ref<Engine::SceneObject> adsRemoverTextActive;
@@ -329,7 +384,12 @@ private:
              goldEarnedKeyID, newDailyDealsInKeyID, dailyDealsRefreshedKeyID, goldOffersLayoutRect,
              goldOffer1AmountText, goldOffer2AmountText, goldOffer3AmountText, goldOffer1Button, goldOffer2Button,
              goldOffer3Button, layoutEggsOffers, eggsOffer1, eggsOffer2, eggsOffer3, unlockGaugeTarget,
-             chestPoint_Diamonds, chestPoint_Keys, adsRemoverPurchaseButton, adsRemoverTextActive,
+             chestPoint_Diamonds, chestPoint_Keys, piggyImages, piggyBankLevel, piggyBankDiamondsCount,
+             piggyBankCommonEggsPanel, piggyBankRareEggsPanel, piggyBankEpicEggsPanel, piggyBankLegendaryEggsPanel,
+             piggyBankPurchaseButton, piggyBankPurchaseButtonGroup, piggyBankExpiration, piggyBankGauge,
+             piggyBankGaugeGreen, piggyBankInfoButton, piggyBankPanelCompletion, piggyBankPanelComplete,
+             squaresVFXPiggyBank, piggyBankKeyID, levelKeyID, expiresInKeyID, piggyInfoKeyID,
+             PiggyBankPurchaseButtonClicked, PiggyBankPurchasable, adsRemoverPurchaseButton, adsRemoverTextActive,
              tesseractsDoubledPurchaseButton, tesseractsDoubledTextActive, eggsSpawnDoubledPurchaseButton,
              eggsSpawnDoubledTextActive, goldenGiftBoxPurchaseButton, goldenGiftBoxTextActive,
              squaresVFXPermanentOffers, vipBundleFrame, vipBundleDisplay, diamondsOffersLayoutRect,
