@@ -18,6 +18,7 @@
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/Popups/TimeTravel/Popup_TimeTravel.h"
 #include "Game/PowerUps/PowerUp.h"
@@ -49,6 +50,8 @@ void AnalyticsWrapper::AddListeners() {
     AdsManager::onImpressionSuccess.Add(this, &AnalyticsWrapper::OnAdImpressionSuccess);
     BaseAchievement::onAchievementLevelUpgraded.Add(this, &AnalyticsWrapper::OnAchievementLevelUpgraded);
     DailyMission::onDailyMissionRewardsCollectedAnalytics.Add(this, &AnalyticsWrapper::OnDailyMissionRewardCollected);
+    UIDailyConnectionRewardPanel::onDailyConnectionRewardCollectedAnalytics.Add(
+        this, &AnalyticsWrapper::OnDailyConnectionRewardCollected);
     FTUE::onFTUEStateChanged.Add(this, &AnalyticsWrapper::OnFTUEStep);
     FTUE::onFTUEComplete.Add(this, &AnalyticsWrapper::OnFTUEComplete);
     GameManager::onGameLoaded.Add(this, &AnalyticsWrapper::CacheGameManagerObject);
@@ -77,6 +80,8 @@ void AnalyticsWrapper::AddListeners() {
 void AnalyticsWrapper::RemoveListeners() {
     AdsManager::onImpressionSuccess.Remove(this, &AnalyticsWrapper::OnAdImpressionSuccess);
     BaseAchievement::onAchievementLevelUpgraded.Remove(this, &AnalyticsWrapper::OnAchievementLevelUpgraded);
+    UIDailyConnectionRewardPanel::onDailyConnectionRewardCollectedAnalytics.Remove(
+        this, &AnalyticsWrapper::OnDailyConnectionRewardCollected);
     DailyMission::onDailyMissionRewardsCollectedAnalytics.Remove(this,
                                                                  &AnalyticsWrapper::OnDailyMissionRewardCollected);
     FTUE::onFTUEStateChanged.Remove(this, &AnalyticsWrapper::OnFTUEStep);
@@ -173,6 +178,11 @@ void AnalyticsWrapper::OnDailyMissionRewardCollected(const std::string& name, in
                                    {"difficulty", difficulty},
                                    {"hc_earned", SumOf(rewards, MetaRewardType::HardCurrency)},
                                    {"tle_currency_earned", SumOf(rewards, MetaRewardType::TLECurrency)}},
+                                  AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnDailyConnectionRewardCollected(int day, bool doubled) {
+    SendCustomEventToThirdParties("daily_connection_reward", {{"day_number", day}, {"double_reward", doubled}},
                                   AnalyticFlag::NONE);
 }
 

@@ -72,6 +72,7 @@ private:
     void OnFTUEComplete();
     void OnAchievementLevelUpgraded(BaseAchievement& achievement);
     void OnDailyMissionRewardCollected(const std::string& name, int difficulty, const MetaRewards& rewards);
+    void OnDailyConnectionRewardCollected(int day, bool doubled);
     void OnPetUnlocked(PetData& pet);
     void OnPetLevelUpgraded(PetData& pet, int level);
     void OnEggCountChangedAnalytics(PetData& pet, int amount, const std::string& context);

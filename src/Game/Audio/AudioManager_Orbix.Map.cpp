@@ -11,14 +11,19 @@
 #include "Game/Pets/Reveal/Popup_Pet.h"
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
+#include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Popups/Popup.h"
 #include "Game/Popups/Runes/Popup_Rune.h"
+#include "Game/Popups/Statistics/Popup_Statistics.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/Shop/Shop.h"
+#include "Game/UI/Mail/Page_Online.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Statistics/UIAchievement.h"
+#include "Game/UI/Statistics/UIDailyMission.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Game/World/Boss/BossShield.h"
 #include "Game/World/Boss/WorldCore.h"
@@ -98,6 +103,20 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(PlayerData::onPiggyBankEggsCollectedIncreased, Sound::PiggyBankCoin);
     PlayOn(PlayerData::onPiggyBankIsReady, Sound::PiggyBankFull);
     PlayOn(Shop::onStoreOfferDelivered, Sound::Purchase);
+    On(UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected,
+       [this](UIDailyConnectionRewardPanel&, const MetaRewards& rewards) {
+           for (const MetaReward& reward : rewards) {
+               if (reward.Is(MetaRewardType::HardCurrency))
+                   Play(Sound::Diamonds);
+           }
+       });
+    On(Page_Online::onMailGiftsCollected, [this](const Mail& mail) {
+        using enum MetaRewardType;
+        if (std::ranges::any_of(mail.gifts, [](const MetaReward& gift) {
+                return gift.Is(HardCurrency) || gift.Is(Keys01) || gift.Is(Keys02) || gift.Is(Keys03);
+            }))
+            Play(Sound::Diamonds);
+    });
     PlayOn(WorldData::onTierSkipped, Sound::Warp);
     PlayOn(GameManager::onWarp, Sound::Warp);
 
@@ -111,6 +130,17 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(Popup_Pet::onPetLevelUpgraded, Sound::PetLevelUp);
     PlayOn(UIPetFrameReward::onUIPetFrameRewardLevelUp, Sound::PetLevelUp);
     PlayOn(UIPetFrameReward::onUIPetFrameRewardShow, Sound::EggReward);
+
+    // The event's pearls come with another reward, and are not heard again.
+    On(UIAchievement::onRewardCollected, [this](const MetaReward& reward, Base::Vec3) {
+        if (!reward.Is(MetaRewardType::TLECurrency))
+            Play(Sound::AchievementStar);
+    });
+    On(UIDailyMission::onRewardCollected, [this](const MetaReward& reward, Base::Vec3) {
+        if (!reward.Is(MetaRewardType::TLECurrency))
+            Play(Sound::MissionDone);
+    });
+    PlayOn(Popup_Statistics::onDailyMissionsGlobalRewardCollected, Sound::AllMissionsDone);
 }
 
 void AudioManager_Orbix::HearMusicCues() {

@@ -10,6 +10,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/Popups/TimeTravel/Popup_TimeTravel.h"
 #include "Game/UI/Tutorial/FTUE.h"
@@ -216,8 +217,10 @@ TEST_F(AnalyticsWrapperTest, SkipsTheGiftBoxAndAPaidTimeTravelAreHeardOnceEach) 
     Popup_TierSkip::onTierSkipPopupClosed.Raise(2, Base::BigInteger(900));
     GiftBox::onGiftboxActionAnalytics.Raise("diamonds", "declined", true);
     Popup_TimeTravel::onTimeTravelStartedWithHC.Raise();
+    UIDailyConnectionRewardPanel::onDailyConnectionRewardCollectedAnalytics.Raise(3, true);
 
-    ASSERT_THAT(spy.Names(), ElementsAre("time_jump", "tier_skip", "gift_box", "hard_transaction"));
+    ASSERT_THAT(spy.Names(),
+                ElementsAre("time_jump", "tier_skip", "gift_box", "hard_transaction", "daily_connection_reward"));
     const auto& jump = spy.sent[0].parameters;
     EXPECT_EQ(jump.at("hc_price"), std::to_string(DesignData().GetGameParametersData()->timeSkipHCCost));
     EXPECT_EQ(jump.at("eggs_earned"), fmt::format(R"([{{"petData":{},"eggCount":2}}, {{"petData":{},"eggCount":1}}])",
@@ -230,6 +233,8 @@ TEST_F(AnalyticsWrapperTest, SkipsTheGiftBoxAndAPaidTimeTravelAreHeardOnceEach) 
     EXPECT_EQ(gift.at("id"), "diamonds");
     EXPECT_EQ(gift.at("action"), "declined");
     EXPECT_EQ(gift.at("has_golden_giftbox"), "True");
+    EXPECT_EQ(spy.sent[4].parameters.at("day_number"), "3");
+    EXPECT_EQ(spy.sent[4].parameters.at("double_reward"), "True");
 }
 
 TEST_F(AnalyticsWrapperTest, CurrencyChangesAreEarnedOrSpent) {

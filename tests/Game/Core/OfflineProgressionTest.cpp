@@ -174,6 +174,19 @@ TEST_F(OfflineProgressionTest, TheSummaryPetListGlidesToItsEndWhileTheRowsComeIn
     }
 }
 
+// A level bought while the summary is up (from the details that its row opens) uses up the eggs: the mark goes.
+TEST_F(OfflineProgressionTest, TheSummaryLevelUpMarkFollowsALevelBoughtMeanwhile) {
+    PetData& pet = *PetsList::Instance()->GetPetDataByID(0);
+    pet.SetEggCount(pet.GetEggPriceToLevelUp());
+    Popup_TimeSkipSummary& summary = OpenSummary({0});
+    RunSeconds(1.5);
+    ASSERT_FALSE(summary.Revealing());
+    const Engine::SceneObject& mark = *PetRows(summary).front()->Find("warningAnchor");
+    EXPECT_TRUE(mark.IsActive());
+    pet.LevelUp();
+    EXPECT_FALSE(mark.IsActive());
+}
+
 TEST_F(OfflineProgressionTest, TheSummaryEggCountsTakeTheColoursOfTheirPetsRarity) {
     // The first pet of each rarity in the roster.
     std::vector<int> ids;

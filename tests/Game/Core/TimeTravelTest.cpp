@@ -10,6 +10,9 @@
 #include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/Popups/TimeTravel/Popup_TimeTravel.h"
 #include "Game/UI/TimeTravel/Page_TimeTravel.h"
+#include "Game/UI/Widgets/InfoButton.h"
+#include "Game/UI/Widgets/InfoPanel.h"
+#include "Game/UI/Widgets/UIAutoScrollRect.h"
 #include "Game/World/TimeTravel/Greatstone.h"
 #include "Game/World/TimeTravel/TimeTravelBackground.h"
 
@@ -166,6 +169,20 @@ TEST_F(TimeTravelTest, OneAdvertStartsOneTimeTravelWithItsBonusAndThePageAndPopu
     AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::TesseractsBonus, true);
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(Hub().TimeTravelClaimedMetagoalRewards().empty());
+}
+
+// The milestone rows drift by themselves; they hold still while an info bubble explains something, so the player can
+// read it beside them, and drift on when it has gone.
+TEST_F(TimeTravelTest, TheRowsOfThePageHoldStillWhileAnInfoBubbleIsUp) {
+    const Engine::Ref<UIAutoScrollRect> drift = Page().Owner().GetInChildren<UIAutoScrollRect>(true);
+    ASSERT_TRUE(drift);
+    ASSERT_TRUE(drift->IsEnabled());
+    const Engine::Ref<InfoButton> button = Engine::Scene::FindFirst<InfoButton>();
+    ASSERT_TRUE(button);
+    button->InfoButtonClicked();
+    EXPECT_FALSE(drift->IsEnabled());
+    InfoPanel::Instance()->Hide();
+    EXPECT_TRUE(drift->IsEnabled());
 }
 
 TEST_F(TimeTravelTest, TheWhiteOutBurnsTheBloomUpAndTheResetPutsItBack) {

@@ -62,6 +62,27 @@ TEST_F(MailTest, GiftsMayNeedANewerVersion) {
     EXPECT_FALSE(MailOf({.giftClaimRequiredVersion = "99.0.0"})->CanClaimGiftsVersion());
 }
 
+TEST_F(MailTest, GiftsThatCannotBePaidAreLeftOutWhenTheMailIsMade) {
+    using Type = RawMetaReward::RewardType;
+    Testing::ExpectError("pet 9999 does not exist");
+    Testing::ExpectError("its amount -5 is negative");
+    const Mail mail = MailOf({.rawGifts = {{.type = Type::HardCurrency, .amount = 10},
+                                           {.type = Type::Eggs, .amount = 3, .petId = 9999},
+                                           {.type = Type::UnlockPet, .petId = 9999},
+                                           {.type = Type::HardCurrency, .amount = -5},
+                                           {.type = Type::Eggs, .amount = 2, .petId = kRarePet}},
+                              .ID = "m"})
+                          .value();
+    ASSERT_EQ(mail.gifts.size(), 2u);
+    EXPECT_EQ(mail.gifts[1].Index(), kRarePet);
+}
+
+TEST_F(MailTest, ADayThatDoesNotExistLeavesTheMailOut) {
+    Testing::ExpectError("its dates");
+    EXPECT_FALSE(MailOf({.expirationDate = {{2027, 13, 1}}}));
+    EXPECT_FALSE(MailOf({.fromDate = {{2027, 2, 30}}}));
+}
+
 TEST_F(MailTest, PicturesComeOnlyFromTheAssetsOrTheWeb) {
     EXPECT_TRUE(GetsPicture({.imagePath = "icons/mail"}));
     for (const char* path : {"../icons/mail", "/icons/mail", "icons/nothing"})
@@ -73,14 +94,18 @@ TEST_F(MailTest, PicturesComeOnlyFromTheAssetsOrTheWeb) {
     EXPECT_FALSE(GetsPicture({.imageUrl = "file://" + file.string(), .imagePath = "icons/mail"}));
 }
 
-TEST_F(MailTest, DownloadsItsPicture) {
-    Services::Http::SetTransport([](const Services::Http::Request& request, const auto& done) {
+TEST_F(MailTest, DownloadsItsPictureOnceARun) {
+    int requests = 0;
+    Services::Http::SetTransport([&requests](const Services::Http::Request& request, const auto& done) {
+        ++requests;
         done({.status = request.url.ends_with("missing") ? 404 : 200,
               .body = request.url.ends_with("text") ? "no picture" : OnePixel()});
     });
     const std::string host = "https://example.test";
 
     EXPECT_TRUE(GetsPicture({.imageUrl = host + "/picture"}));
+    EXPECT_TRUE(GetsPicture({.imageUrl = host + "/picture"}));
+    EXPECT_EQ(requests, 1);
     Testing::ExpectError("Image downloaded is invalid");
     EXPECT_FALSE(GetsPicture({.imageUrl = host + "/text"}));
     Testing::ExpectError("HTTP 404");

@@ -1,8 +1,12 @@
 #include "Engine/Input/Input.h"
+#include "Engine/UI/Controls/ScrollView.h"
 #include "Game/Core/GameTest.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
 #include "Game/Meta/Metagoals/MetagoalRewardFlowPopup.h"
 #include "Game/Meta/Metagoals/MetagoalRewardFlowSequence.h"
+#include "Game/Pets/Reveal/Popup_Pet.h"
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/PopupManager.h"
@@ -52,6 +56,27 @@ TEST_F(MetagoalRewardFlowTest, ARewardWaitsItsTimeOrATapAndAPetWaitsForItsPopup)
     EXPECT_TRUE(unlock.IsDone());
 }
 
+// The strip runs on to its end for a second before the badge swells: 1 + 1 + 0.5 + 1 + 1 seconds in all, and a tap
+// lands it at once.
+TEST_F(MetagoalRewardFlowTest, ATierIntroductionTakesFourAndAHalfSecondsUntapped) {
+    MetagoalRewardFlowPopup& flow = Flow();
+    RunFrames(30);
+    const MetagoalRewardData& metagoal = DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas.front();
+    MetagoalRewardFlowMetaGoalRewardIntroSequence intro(flow, metagoal);
+    intro.Start();
+    RunSeconds(4.3);
+    EXPECT_FALSE(intro.IsDone());
+    RunSeconds(0.3);
+    EXPECT_TRUE(intro.IsDone());
+
+    MetagoalRewardFlowMetaGoalRewardIntroSequence tapped(flow, metagoal);
+    tapped.Start();
+    RunSeconds(0.5);
+    tapped.Skip();
+    RunFrames(2);
+    EXPECT_TRUE(tapped.IsDone());
+}
+
 // A reward's hide plays within its 25-frame wait, once after the milestone's last reward and once after the last
 // milestone: a tapped-through milestone reaches the summary in two of those waits, not four.
 TEST_F(MetagoalRewardFlowTest, TheHidesOfATappedThroughMilestoneTakeTwoShortWaits) {
@@ -74,6 +99,36 @@ TEST_F(MetagoalRewardFlowTest, TheHidesOfATappedThroughMilestoneTakeTwoShortWait
     EXPECT_FALSE(flow.SummaryShown());
     RunSeconds(0.5);
     EXPECT_TRUE(flow.SummaryShown());
+}
+
+// A long summary runs down its list from a second after the third item began to slide, one second an item, to the end.
+TEST_F(MetagoalRewardFlowTest, ALongSummaryRunsDownFromItsThirdItem) {
+    WorldData::Instance()->SetTierCount(20);
+    Statistics().SetHighestTierReached(20);
+    RunFrames(10);
+    Hub().StartTimeTravel();
+    const auto count = static_cast<float>(Hub().TimeTravelClaimedMetagoalRewards().size());
+    ASSERT_GE(count, 8);
+    MetagoalRewardFlowPopup& flow = Flow();
+    // The pets come through their own popups, which wait for the player.
+    for (int frame = 0; !flow.SummaryShown(); ++frame) {
+        ASSERT_LT(frame, 60 * 120);
+        PopupManager& popups = *PopupManager::Instance();
+        if (popups.IsPopupVisible<Popup_PetUnlockFlow>())
+            popups.ClosePopup<Popup_PetUnlockFlow>();
+        if (popups.IsPopupVisible<Popup_Pet>())
+            popups.ClosePopup<Popup_Pet>();
+        RunFrames();
+    }
+    const Engine::ScrollView& list = *flow.Owner().Find("summaryScrollRect")->Get<Engine::ScrollView>();
+    RunSeconds(2.8);
+    EXPECT_FLOAT_EQ(list.VerticalNormalizedPosition(), 1);
+    RunSeconds(1.5);
+    const float running = list.VerticalNormalizedPosition();
+    EXPECT_LT(running, 1);
+    EXPECT_GT(running, 0);
+    RunSeconds(count);
+    EXPECT_NEAR(list.VerticalNormalizedPosition(), 0, 1e-3);
 }
 
 }  // namespace

@@ -86,6 +86,30 @@ TEST_F(MetagoalTrackTest, TheNextMilestoneIsPointedAtWhileItsRowIsOutOfView) {
     EXPECT_FALSE(next.IsShown());
 }
 
+// Once a higher tier moves the marker on to a later milestone, the row it stood for before no longer moves it.
+TEST_F(MetagoalTrackTest, TheMarkerFollowsOnlyTheRowOfTheMilestoneItShows) {
+    Statistics().SetHighestTierReached(12);
+    Player().SafeSetHighestMetagoalRewardTierClaimed(5);
+    Popup_Metagoal& popup = Open();
+    auto& next = *Engine::Scene::FindFirst<UIMetagoalFocusedReward>();
+    ASSERT_EQ(next.TierCount(), 13);
+    Statistics().SetHighestTierReached(14);
+    RunFrames(2);
+    ASSERT_EQ(next.TierCount(), 20);
+
+    bool found = false;
+    for (const int tier : {22, 25, 27, 30, 33}) {
+        popup.FocusOnTier(tier);
+        RunSeconds(1.5);
+        if (Row(13).CullGraphic().IsCulled() && !Row(20).CullGraphic().IsCulled()) {
+            found = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(found) << "no view with the old row out and the new one in";
+    EXPECT_FALSE(next.IsShown());
+}
+
 TEST_F(MetagoalTrackTest, OnlyAClaimIsReportedAndOnlyOnceTheTrackHasHidden) {
     Statistics().SetHighestTierReached(12);
     Player().SafeSetHighestMetagoalRewardTierClaimed(5);

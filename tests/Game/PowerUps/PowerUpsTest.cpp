@@ -1,7 +1,11 @@
+#include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Pointer.h"
+#include "Game/Audio/AudioManager_Orbix.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
@@ -13,6 +17,7 @@
 #include "Game/PowerUps/PowerUpRules.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/TempBoostsManager.h"
+#include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/UI/PowerUps/Button_TempBoost.h"
 #include "Game/UI/PowerUps/UI_Button_PowerUpSlot.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
@@ -130,6 +135,38 @@ TEST_F(PowerUpsTest, ALastingRunSurvivesARestartAndResumesWithItsTime) {
     StepUntil(resumed, State::InCooldown);
     // A lasting power-up cools from the end of its run.
     EXPECT_GT(resumed.RemainingCooldownTimeSpan().TotalSeconds(), resumed.Cooldown() - 1);
+}
+
+// The entrance and the exit are in the flying pose of the air layer; the breath is the attack loop, heard as the roar
+// of the shell round the world.
+TEST_F(PowerUpsTest, TheDragonFliesInBreathesInItsAttackLoopAndFliesOff) {
+    AllowEggless();
+    AudioManager_Orbix::Instance()->SetSoundsEnabled(true);
+    PowerUp& dragon = Get(PowerUpID::DragonKing);
+    Manager().UnlockPowerUp(dragon);
+    RunUntil([] { return WorldManager::Instance()->State() == WorldManager::WorldState::WorldDisplayed; });
+    Engine::SceneObject& visuals = Engine::Scene::FindFirst<DragonKing>()->Owner();
+    const Engine::Animator& animator = *visuals.Find("dragonView")->Get<Engine::Animator>();
+    const Engine::AudioSource& roar =
+        *Engine::Scene::FindFirst<FireCube_DragonKing>()->Owner().Find("dragonFlame")->Get<Engine::AudioSource>();
+
+    Manager().UsePowerUp(dragon);
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(animator.LayerWeight(1), 1);
+    EXPECT_FALSE(animator.GetBool("attack"));
+    StepUntil(dragon, State::InUse);
+    RunFrames(2);
+    EXPECT_EQ(animator.CurrentState(), "Attack_Loop");
+    EXPECT_FLOAT_EQ(animator.LayerWeight(1), 0);
+    EXPECT_TRUE(roar.IsPlaying());
+
+    StepUntil(dragon, State::InCooldown);
+    RunFrames(2);
+    EXPECT_FALSE(animator.GetBool("attack"));
+    EXPECT_FALSE(roar.IsPlaying());
+    RunSeconds(0.3);
+    EXPECT_GT(animator.LayerWeight(1), 0.2f);
+    EXPECT_LT(animator.LayerWeight(1), 1);
 }
 
 TEST_F(PowerUpsTest, SkipsEndTheCooldownAndAdvertsStopAtTwoADay) {

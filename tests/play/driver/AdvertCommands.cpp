@@ -24,7 +24,8 @@ REGISTER(AdvertStall)
 
 void ActivateRemoteValue(Driver&, Arguments& arguments) {
     const std::string key(arguments.Word());
-    Services::RemoteConfig::Activate(key, std::string(arguments.Word()));
+    // The rest of the line, as a value may be JSON with spaces in it.
+    Services::RemoteConfig::Activate(key, arguments.Rest());
 }
 
 AT_STARTUP(AddCommand("remote", ActivateRemoteValue));

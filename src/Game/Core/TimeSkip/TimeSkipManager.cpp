@@ -7,6 +7,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
 #include "Game/Popups/TimeSkip/Popup_FTUETimeSkip.h"
@@ -125,6 +126,9 @@ void TimeSkipManager::SummaryClosed() {
     if (currentTimeSkipInfo && currentTimeSkipInfo->goldEarned > 0)
         onTimeSkipGoldBurst.Raise();
     onTimeSkipShardBurst.Raise();
+    const auto events = TLEManager::Instance();
+    if (currentTimeSkipInfo && currentTimeSkipInfo->TLECurrencyEarned > 0 && events && events->TLEisLootActive())
+        onTimeSkipTLEBurst.Raise(currentTimeSkipInfo->TLECurrencyEarned, false);
     currentTimeSkipInfo.reset();
 }
 

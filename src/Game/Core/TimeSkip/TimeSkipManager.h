@@ -25,6 +25,8 @@ public:
     static inline Base::Event<> onTimeSkipSummaryClosed;
     static inline Base::Event<> onTimeSkipGoldBurst;
     static inline Base::Event<> onTimeSkipShardBurst;
+    // The event tokens the skip brought during a loot phase, and whether their burst may fly past its counter.
+    static inline Base::Event<int, bool> onTimeSkipTLEBurst;
 
     TimeSkipState CurrentState() const { return currentState; }
     bool IsTimeSkipping() const { return currentState != TimeSkipState::Inactive; }

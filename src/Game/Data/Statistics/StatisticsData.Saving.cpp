@@ -80,7 +80,8 @@ struct StatisticsData::SavedValue {
     }
 
     static SavedValue BiomeCounts() {
-        return {"biomesFound", "", [](const Self& self) { return BaseData::GetSerializedArray(self.biomesFound); },
+        // A new game stands in the first biome, which a load does not count.
+        return {"biomesFound", "1", [](const Self& self) { return BaseData::GetSerializedArray(self.biomesFound); },
                 [](Self& self, const Variant& saved) {
                     self.biomesFound = ByBiome(saved);
                     for (int biome = 0; biome < std::ssize(self.biomesFound); ++biome)

@@ -3,16 +3,22 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/Design/GemstonesParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
+#include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
+#include "Game/Popups/Statistics/Popup_Statistics.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/Shop/Shop.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/Page.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Statistics/UIAchievement.h"
+#include "Game/UI/Statistics/UIDailyMission.h"
 #include "Game/UI/Shop/Page_Shop.h"
 #include "Game/World/Boss/WorldCore.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
@@ -44,7 +50,26 @@ void UIVFXGroup::OnEnable() {
     });
     listen(Popup_EggChestOpening::onCancelBurst, &UIVFXGroup::CancelEggBurst);
     listen(PiggyBankParameters::onPiggyBankEggsCollected, &UIVFXGroup::OnDiamondsBought);
+    // What a time skip brought flies from the middle of the screen once its summary has closed.
+    listen(TimeSkipManager::onTimeSkipGoldBurst, [this] { PlayBigCoinsBurst(rootRectTransform->Size() / 2.0f); });
+    listen(TimeSkipManager::onTimeSkipShardBurst,
+           [this] { PlayShardsBurst(rootRectTransform->Size() / 2.0f, WorldData::Instance()->TierCount()); });
+    listen(TimeSkipManager::onTimeSkipTLEBurst,
+           [this](int amount, bool) { PlayTleCurrencyBurst(rootRectTransform->Size() / 2.0f, amount); });
     listen(Shop::onAnyDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
+    listen(UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected,
+           [this](auto&, const MetaRewards& rewards) { OnCalendarDayCollected(rewards); });
+    // Diamonds of a row fly from the middle, with every reward's; the event's pearls from the row itself.
+    const auto pearlsFromRow = [this](const MetaReward& reward, Base::Vec3 from) {
+        if (reward.Is(MetaRewardType::TLECurrency))
+            PlayTleCurrencyBurst(from, reward.RewardAmount());
+    };
+    listen(UIAchievement::onRewardCollected, pearlsFromRow);
+    listen(UIDailyMission::onRewardCollected, pearlsFromRow);
+    listen(Popup_Statistics::onDailyMissionsGlobalRewardCollected,
+           [this](Base::Vec3 from) { PlayBigDiamondsBurst(from); });
+    listen(Popup_Statistics::onDailyMissionsGlobalTleRewardCollected,
+           [this](Base::Vec3 from, int amount) { PlayTleCurrencyBurst(from, amount); });
     listen(Page_Shop::onAnyGoldOfferPurchased, [this] { PlayBigCoinsBurst(Position()); });
     listen(Page_Shop::onAnyEggsOfferPurchased, [this](auto& from, int amount, auto& target, auto sprite) {
         PlayChestPointBurst(from.Owner().Position(), amount, &target.Owner(), sprite, false);
@@ -79,6 +104,17 @@ void UIVFXGroup::OnWorldCoreExplosion(const WorldCore& core) {
 void UIVFXGroup::OnPageInitialized(const Page& page) {
     if (page.PageIndex() == PagesPanel::kTimeTravelPage)
         shardsBurst.instances.front()->SetTarget(&page.GetBottomBarSlot()->GetIconRectTransform()->Owner());
+}
+
+void UIVFXGroup::OnCalendarDayCollected(const MetaRewards& rewards) {
+    const auto events = TLEManager::Instance();
+    const bool eventLoot = events && events->TLEisLootActive();
+    for (const MetaReward& reward : rewards) {
+        if (reward.Is(MetaRewardType::HardCurrency))
+            PlayBigDiamondsBurst(Position());
+        else if (reward.Is(MetaRewardType::TLECurrency) && eventLoot)
+            PlayTleCurrencyBurst(Position(), reward.RewardAmount());
+    }
 }
 
 void UIVFXGroup::OnTimeLimitedStarterPackPurchasedSet(bool isBought) {

@@ -10,6 +10,7 @@
 namespace Game {
 
 class BaseVoxel;
+class MetaReward;
 class Page;
 class TerrainVoxel;
 class WorldCore;
@@ -60,6 +61,7 @@ private:
     void OnPageInitialized(const Page& page);
     void OnDiamondsBought() { PlayBigDiamondsBurst(Position()); }
     void OnTimeLimitedStarterPackPurchasedSet(bool isBought);
+    void OnCalendarDayCollected(const std::vector<MetaReward>& rewards);
 
     // Where a point of the world is seen.
     Base::Vec2 SeenAt(Base::Vec3 worldPoint) const;

@@ -46,7 +46,8 @@ private:
     int _level = 0;
     std::vector<AchievementStep> _steps;
 
-    DESCRIBE(BaseAchievement, Engine::Asset, achievementTitleKeyID, achievementInfoKeyID, _achievementIcon, _steps)
+    DESCRIBE(BaseAchievement, Engine::Asset, achievementTitleKeyID, achievementInfoKeyID, _achievementIcon, _steps,
+             Level, SetLevel)
 };
 
 // One of the sixteen that follow a counter.

@@ -9,6 +9,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Time.h"
 #include "Game/Meta/Mail/Mail.h"
+#include "Game/Pets/PetData.h"
 #include "Services/Http/Http.h"
 
 namespace Game {
@@ -18,6 +19,23 @@ constexpr std::string_view kSavedComma = "@@@";
 
 bool StaysInsideAssets(const std::filesystem::path& path) {
     return path.is_relative() && std::ranges::find(path, "..") == path.end();
+}
+
+// Three numbers that name no day. Fewer or more stand for the present, as they always have.
+bool NamesNoDay(const RawDateData& date) {
+    return date.date.size() == 3 && !date.IsValidDate();
+}
+
+// A gift that would throw halfway through a claim, after the gifts before it were paid.
+std::optional<std::string> WhyUnusable(const MetaReward& gift) {
+    using enum MetaRewardType;
+    if (gift.RewardType() < HardCurrency || gift.RewardType() > UnlockPet)
+        return fmt::format("its kind {} is unknown", static_cast<int>(gift.RewardType()));
+    if (gift.RewardAmount() < 0)
+        return fmt::format("its amount {} is negative", gift.RewardAmount());
+    if (gift.IsForOnePet() && !gift.GetPetData())
+        return fmt::format("pet {} does not exist", gift.Index());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -40,15 +58,28 @@ std::optional<Mail> MailRawStruct::CreateMailFromRaw() {
     if (!giftClaimRequiredVersion)
         giftClaimRequiredVersion = Base::Version();
     // A date that is not valid stands for the present, and the mail shows at once, even if the clock has not moved on.
+    if (NamesNoDay(fromDate) || NamesNoDay(expirationDate)) {
+        Base::Log::Error("Mail {} is left out: its dates {} and {} name no day.", ID, fromDate.ToString(),
+                         expirationDate.ToString());
+        return std::nullopt;
+    }
     if (fromDate.IsValidDate() && fromDate.GetDateTimeValue() >= Engine::Time::Now())
         return std::nullopt;
+    MetaRewards gifts;
+    for (const RawMetaReward& raw : rawGifts) {
+        MetaReward gift(raw);
+        if (const auto why = WhyUnusable(gift))
+            Base::Log::Error("A gift of mail {} is left out: {}.", ID, *why);
+        else
+            gifts.push_back(std::move(gift));
+    }
     return Mail{
         .title = title,
         .content = content,
         .expirationDate = expirationDate.GetDateTimeValue(),
         .ID = ID,
         .artwork = loadedSprite,
-        .gifts = MetaRewards(rawGifts.begin(), rawGifts.end()),
+        .gifts = std::move(gifts),
         .giftClaimRequiredVersion = *giftClaimRequiredVersion,
     };
 }
@@ -62,6 +93,11 @@ Engine::Routine MailRawStruct::LoadImage() {
 
 Engine::Routine MailRawStruct::LoadImageFromURL() {
     using Services::Http::Response;
+    // Every check of the mailbox asks again: a picture is fetched and kept once a run.
+    if (const auto fetched = Engine::Assets::Find<Engine::Sprite>(imageUrl)) {
+        loadedSprite = fetched;
+        co_return;
+    }
     const auto answer = std::make_shared<std::optional<Response>>();
     Services::Http::Send({.url = imageUrl, .followsRedirections = true},
                          [answer](const Response& response) { *answer = response; });

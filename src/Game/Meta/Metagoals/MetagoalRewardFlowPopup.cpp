@@ -1,11 +1,13 @@
 #include "Game/Meta/Metagoals/MetagoalRewardFlowPopup.h"
 
 #include "Base/Maths.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Time.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
@@ -21,12 +23,18 @@ namespace Game {
 
 namespace {
 
+constexpr std::string_view ap_show = "Anim_SmallMetagoalReward_Show";
+constexpr std::string_view ap_hide = "Anim_SmallMetagoalReward_Hide";
+constexpr std::string_view ap_bigShow = "Anim_BigMetagoalReward_Show";
+
 // 25 frames at 60 a second.
 constexpr float kHideSeconds = 25.0f / 60;
-constexpr float kPopSeconds = 0.35f;
 constexpr float kSlideDistance = 900;
 constexpr float kCentredSize = 384;
 constexpr float kPowerUpWidth = 300;
+constexpr float kTierStripScrollSeconds = 1;
+// From the third item on, the list runs down to its end while the rest slide in.
+constexpr size_t kSummaryItemsBeforeScroll = 3;
 
 float EaseOutSine(float t) {
     return std::sin(Base::Clamp01(t) * std::numbers::pi_v<float> / 2);
@@ -173,6 +181,16 @@ Engine::Routine MetagoalRewardFlowPopup::TierIntro(const MetagoalRewardData* met
     currentVisualInstance = flying;
     const Engine::Ref<MetagoalRewardFlowTierIntroItem> slotRef = slot;
 
+    // The strip runs on to its end, where the new slot waits.
+    const float stripFrom = _tierScrollRect->HorizontalNormalizedPosition();
+    for (float time = 0; time < kTierStripScrollSeconds && !skipTierIntro;) {
+        time += Engine::Time::Delta();
+        _tierScrollRect->SetHorizontalNormalizedPosition(
+            Base::Lerp(stripFrom, 1, EaseOutSine(time / kTierStripScrollSeconds)));
+        co_await NextFrame();
+    }
+    _tierScrollRect->SetHorizontalNormalizedPosition(1);
+
     const auto scaleOver = [this](MetagoalRewardFlowTierIntroItem& badge, float from, float to, float seconds) {
         return [this, &badge, from, to, seconds](float& time) {
             time += Engine::Time::Delta();
@@ -219,9 +237,8 @@ Engine::Routine MetagoalRewardFlowPopup::RewardShowTime(MetagoalRewardFlowSequen
 }
 
 void MetagoalRewardFlowPopup::ClearReward() {
-    elementAnimation.Stop();
     if (currentReward)
-        currentReward->DestroyImmediately();
+        currentReward->Owner().DestroyImmediately();
     currentReward = {};
 }
 
@@ -253,37 +270,13 @@ void MetagoalRewardFlowPopup::AddReward(const MetaReward& reward) {
         if (big)
             placed.cell->TriggerCircleExplosion();
     }
-    element.SetLocalScale(Base::Vec3(0));
-    currentReward = element;
-    RestartRoutine(elementAnimation, PopIn(element));
-    rewardScale = scale;
-}
-
-Engine::Routine MetagoalRewardFlowPopup::PopIn(Engine::Ref<Engine::SceneObject> element) {
-    for (float time = 0; time < kPopSeconds;) {
-        time += Engine::Time::Delta();
-        const float t = time / kPopSeconds;
-        // A little past its size, then back.
-        const float overshoot = 1 + 0.18f * std::sin(Base::Clamp01(t) * std::numbers::pi_v<float>);
-        element->SetLocalScale(Base::Vec3(rewardScale * EaseOutSine(t) * overshoot));
-        co_await NextFrame();
-    }
-    element->SetLocalScale(Base::Vec3(rewardScale));
-    elementAnimation = {};
+    element.SetLocalScale(Base::Vec3(scale));
+    currentReward = *element.Get<Engine::Animator>();
+    currentReward->Play(big ? ap_bigShow : ap_show);
 }
 
 void MetagoalRewardFlowPopup::PlayHide() {
-    RestartRoutine(elementAnimation, HideCurrentReward(*currentReward));
-}
-
-Engine::Routine MetagoalRewardFlowPopup::HideCurrentReward(Engine::Ref<Engine::SceneObject> element) {
-    const Base::Vec3 start = element->LocalScale();
-    for (float time = 0; time < kHideSeconds && element;) {
-        time += Engine::Time::Delta();
-        element->SetLocalScale(start * (1 - Base::Clamp01(time / kHideSeconds)));
-        co_await NextFrame();
-    }
-    elementAnimation = {};
+    currentReward->Play(ap_hide);
 }
 
 void MetagoalRewardFlowPopup::HandleBottomVFX(bool activate) {
@@ -319,8 +312,14 @@ Engine::Routine MetagoalRewardFlowPopup::SlideSummaryIn() {
     const auto count = static_cast<float>(summaryItems.size());
     // One item starts every interval, and the last has its two intervals to arrive.
     const float total = timeBetweenSummaryPanel * (count + 1);
+    const float scrollFrom = timeBetweenSummaryPanel * static_cast<float>(kSummaryItemsBeforeScroll);
+    bool scrolling = false;
     for (float time = 0; time < total;) {
         time += Engine::Time::Delta();
+        if (!scrolling && summaryItems.size() >= kSummaryItemsBeforeScroll && time >= scrollFrom) {
+            scrolling = true;
+            RestartRoutine(summaryScroll, ScrollSummaryDown(timeBetweenSummaryPanel * count));
+        }
         for (size_t i = 0; i < summaryItems.size(); ++i) {
             const float own = (time - timeBetweenSummaryPanel * static_cast<float>(i)) / slide;
             summaryItems[i]->Owner().Get<Engine::RectTransform>()->SetNudge(
@@ -329,6 +328,16 @@ Engine::Routine MetagoalRewardFlowPopup::SlideSummaryIn() {
         co_await NextFrame();
     }
     summarySlide = {};
+}
+
+Engine::Routine MetagoalRewardFlowPopup::ScrollSummaryDown(float seconds) {
+    const float from = summaryScrollRect->VerticalNormalizedPosition();
+    for (float time = 0; time < seconds;) {
+        time += Engine::Time::Delta();
+        summaryScrollRect->SetVerticalNormalizedPosition(Base::Lerp(from, 0, Base::Clamp01(time / seconds)));
+        co_await NextFrame();
+    }
+    summaryScroll = {};
 }
 
 Engine::Routine MetagoalRewardFlowPopup::SlideTitleIn() {
@@ -347,6 +356,9 @@ void MetagoalRewardFlowPopup::FinishSummaryAtOnce() {
     sequence = {};
     summarySlide.Stop();
     summarySlide = {};
+    // The list stays where it has run to.
+    summaryScroll.Stop();
+    summaryScroll = {};
     summaryContentCanvasGroup->alpha = 1;
     for (const auto& item : summaryItems)
         item->Owner().Get<Engine::RectTransform>()->SetNudge({0, 0});

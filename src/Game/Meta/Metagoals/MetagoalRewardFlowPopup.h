@@ -50,11 +50,10 @@ private:
     Engine::Routine TierIntro(const MetagoalRewardData* metagoal, MetagoalRewardFlowSequence* step);
     Engine::Routine RewardShowTime(MetagoalRewardFlowSequence* step);
     Engine::Routine Fade(float from, float to, bool thenHide);
-    Engine::Routine PopIn(Engine::Ref<Engine::SceneObject> element);
     void PlayHide();
-    Engine::Routine HideCurrentReward(Engine::Ref<Engine::SceneObject> element);
     Engine::Routine SlideSummaryIn();
     Engine::Routine SlideTitleIn();
+    Engine::Routine ScrollSummaryDown(float seconds);
     void HideElementForSummary();
     void FinishSummaryAtOnce();
 
@@ -71,8 +70,10 @@ private:
     Engine::Ref<Engine::Template> summaryItemTemplate;
     Engine::Ref<Engine::SceneObject> _summaryCloseButton_Object;
     Engine::Ref<Engine::CanvasGroup> summaryContentCanvasGroup;
+    Engine::Ref<Engine::ScrollView> summaryScrollRect;
     float timeBetweenSummaryPanel = 1;
     Engine::Ref<Engine::SceneObject> _tierStrip;
+    Engine::Ref<Engine::ScrollView> _tierScrollRect;
     Engine::Ref<Engine::SceneObject> _tierContainer;
     Engine::Ref<Engine::Template> tierBadgeTemplate;
     float _tierIntroScale = 1.5f;
@@ -84,24 +85,24 @@ private:
 
     std::vector<MetagoalRewardData*> _rewards;
     std::unique_ptr<MetagoalRewardFlowSequence> _currentSequence;
-    Engine::OptionalRef<Engine::SceneObject> currentReward;
+    // The animator of the reward element on the stage.
+    Engine::OptionalRef<Engine::Animator> currentReward;
     Engine::OptionalRef<MetagoalRewardFlowTierIntroItem> currentVisualInstance;
     std::vector<Engine::Ref<Page_TimeTravel_MetagoalReward>> summaryItems;
     Engine::RoutineHandle sequence;
-    Engine::RoutineHandle elementAnimation;
     Engine::RoutineHandle summarySlide;
     Engine::RoutineHandle titleSlide;
+    Engine::RoutineHandle summaryScroll;
     bool skipTierIntro = false;
     bool skipRewardShowTime = false;
     bool closing = false;
-    float rewardScale = 1;
 
     DESCRIBE(MetagoalRewardFlowPopup, Popup, _fadeDuration, _rewardContainer, sprites, runeScale, diamondScale,
              keyScale, _rewardShowDuration, _summaryGO, summaryTitle, _summaryContainer, summaryItemTemplate,
-             _summaryCloseButton_Object, summaryContentCanvasGroup, timeBetweenSummaryPanel, _tierStrip, _tierContainer,
-             tierBadgeTemplate, _tierIntroScale, _tierAnimationDuration, _tierAnimationDelay,
-             _tierAnimationDelayBeforeReplacing, _bottomVFXs, RewardCounter, OnCloseButtonClicked, SummaryShown,
-             RewardsCount)
+             _summaryCloseButton_Object, summaryContentCanvasGroup, summaryScrollRect, timeBetweenSummaryPanel,
+             _tierStrip, _tierScrollRect, _tierContainer, tierBadgeTemplate, _tierIntroScale, _tierAnimationDuration,
+             _tierAnimationDelay, _tierAnimationDelayBeforeReplacing, _bottomVFXs, RewardCounter, OnCloseButtonClicked,
+             SummaryShown, RewardsCount)
 };
 
 }  // namespace Game

@@ -15,7 +15,7 @@ void MetagoalRewardFlowTierIntroItem::SetTier(int tier) {
 void MetagoalRewardFlowTierIntroItem::SetState(bool active) {
     _edge->SetColor(active ? _activeEdge : _disableEdge);
     _background->SetColor(active ? _activeBackground : _disableBackground);
-    _counter->SetColor(active ? Base::kWhite : Base::Color{1, 1, 1, 0.55f});
+    _counter->Owner().SetActive(active);
 }
 
 void MetagoalRewardFlowTierIntroItem::TriggerShineVFX() {

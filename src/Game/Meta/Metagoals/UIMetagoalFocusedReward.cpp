@@ -47,13 +47,15 @@ void UIMetagoalFocusedReward::SetReward(UIMetagoalRewardPanel& row) {
     if (rewards.empty())
         return;
 
-    // Rows live as long as the track, so the listener goes with them.
+    // Rows live as long as the track, so the listener goes with them. A row stood for before, when a higher tier has
+    // moved the marker on, is not listened to any more.
     Base::Ref<UIMetagoalRewardPanel> target = row;
     row.CullGraphic().onCullStateChanged.Add(this, [this, target](bool culled) {
+        if (!target || target->MetagoalReward().tier != _tierCount)
+            return;
         if (!culled)
             return Hide();
-        if (target)
-            PinToward(*target);
+        PinToward(*target);
         Show();
     });
     if (currentFocusedReward)
@@ -64,6 +66,7 @@ void UIMetagoalFocusedReward::SetReward(UIMetagoalRewardPanel& row) {
         placed.cell->HideEffect();
         if (const auto info = placed.cell->PanelInfoButton())
             info->Owner().SetActive(false);
+        UIMetagoalRewardPanel::OpenDetailsOnClick(*placed.cell, rewards.front());
     }
     if (Engine::SceneObject* object = placed.Object())
         currentFocusedReward = *object;

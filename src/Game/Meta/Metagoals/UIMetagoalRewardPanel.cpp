@@ -12,6 +12,13 @@
 #include "Game/Meta/Metagoals/MetagoalRewardSprites.h"
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanelReward.h"
 #include "Game/Meta/Metagoals/UI_UnlockFeaturePanel.h"
+#include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/Pets/PetData.h"
+#include "Game/Popups/Pets/Popup_PetDetails.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Runes/Popup_Rune.h"
+#include "Game/PowerUps/Runes/RuneStat.h"
+#include "Game/PowerUps/Runes/RunesList.h"
 #include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Widgets/InfoPanel.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
@@ -48,6 +55,7 @@ void UIMetagoalRewardPanel::Init(const MetagoalRewardData& metagoal, int index, 
                     _dailySlotRewardInstance = placed.cell;
                 if (const auto info = placed.cell->PanelInfoButton())
                     info->Owner().SetActive(explained);
+                OpenDetailsOnClick(*placed.cell, reward);
                 placed.cell->ShowText(reward.Is(MetaRewardType::UnlockPet) &&
                                       !PlayerData::Instance()->IsMetagoalRewardClaimed(*metagoalReward));
             }
@@ -64,6 +72,17 @@ void UIMetagoalRewardPanel::Init(const MetagoalRewardData& metagoal, int index, 
             else if (reward.Is(MetaRewardType::Keys03))
                 rewardKeys03Amount += reward.RewardAmount();
         }
+}
+
+void UIMetagoalRewardPanel::OpenDetailsOnClick(UIMetagoalRewardPanelReward& cell, const MetaReward& reward) {
+    if (reward.Is(MetaRewardType::UnlockPet)) {
+        if (const Base::Ref<PetData> pet = reward.GetPetData())
+            cell.OnClicked.Add(
+                &cell, [pet] { PopupManager::Instance()->OpenPopup<Popup_PetDetails>().DisplayInventoryPet(pet); });
+    } else if (reward.Is(MetaRewardType::UnlockRune)) {
+        if (const Base::Ref<RuneStat> rune = RunesList::Instance()->GetRuneByID(static_cast<int>(reward.RuneStat())))
+            cell.OnClicked.Add(&cell, [rune] { PopupManager::Instance()->OpenPopup<Popup_Rune>().Init(rune); });
+    }
 }
 
 void UIMetagoalRewardPanel::PlaySquaresVFX() {

@@ -7,6 +7,7 @@
 
 namespace Game {
 
+class MetaReward;
 class MetagoalRewardSprites;
 class InfoButton;
 class PlayerData;
@@ -39,6 +40,9 @@ public:
     Engine::RectTransform& GetRectTransform() const { return *_rectTransform; }
     // Reports when the row leaves or comes back into the track's view.
     Engine::Graphic& CullGraphic() const;
+
+    // A pet's cell opens the pet's details when tapped, a rune's the rune; the other cells take no taps of their own.
+    static void OpenDetailsOnClick(UIMetagoalRewardPanelReward& cell, const MetaReward& reward);
 
 private:
     void OnEnable() override;

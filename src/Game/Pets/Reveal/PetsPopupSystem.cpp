@@ -10,6 +10,7 @@
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
@@ -37,6 +38,9 @@ void PetsPopupSystem::OnEnable() {
     subscriptions.Add(EggRewardProbabilities::onRandomEggsRewardGenerated, this, &Self::PlayEggsRewards);
     subscriptions.Add(
         MetaReward::onMetaRewardEggsCollected, this,
+        [this](const Rewards& rewards, const Snapshots& snapshots) { PlayEggsRewards(rewards, snapshots); });
+    subscriptions.Add(
+        UIDailyConnectionRewardPanel::onDailyConnectionEggsRewardsDisplay, this,
         [this](const Rewards& rewards, const Snapshots& snapshots) { PlayEggsRewards(rewards, snapshots); });
     subscriptions.Add(Popup_EggChestOpening::onTriggerPetUnlockFlow, this, &Self::PlayUnlockPetFlowFromWaitingList);
     subscriptions.Add(PetData::onPetUnlocked, this, &Self::OnPetUnlocked);

@@ -34,8 +34,10 @@ void Popup_TemporaryBoost::Init(BoostType type) {
     boostType = type;
     const bool gold = type == BoostType::Gold;
     title->SetText(Localization::Localize(gold ? titleGoldKeyID : titleDamageKeyID));
+    goldVFXPanel->SetActive(gold);
     artPanelGold->SetActive(gold);
     goldDescription->SetActive(gold);
+    damageVFXPanel->SetActive(!gold);
     artPanelDamage->SetActive(!gold);
     damageDescription->SetActive(!gold);
     adButton->SetAdType(gold ? AdsManager::AdType::TempBoost_Gold : AdsManager::AdType::TempBoost_Damage);

@@ -30,7 +30,9 @@ private:
     Engine::Routine PlayExtendFeedback();
 
     Engine::Ref<Engine::Label> title;
+    Engine::Ref<Engine::SceneObject> goldVFXPanel;
     Engine::Ref<Engine::SceneObject> artPanelGold;
+    Engine::Ref<Engine::SceneObject> damageVFXPanel;
     Engine::Ref<Engine::SceneObject> artPanelDamage;
     Engine::Ref<Engine::SceneObject> goldDescription;
     Engine::Ref<Engine::SceneObject> damageDescription;
@@ -50,9 +52,10 @@ private:
     BoostType boostType = BoostType::Gold;
     Engine::RoutineHandle feedback;
 
-    DESCRIBE(Popup_TemporaryBoost, Popup, title, artPanelGold, artPanelDamage, goldDescription, damageDescription,
-             squaresVFX, timerText, shineVFX, adButton, adButtonCanvasGroup, buttonText, freeButton, titleDamageKeyID,
-             titleGoldKeyID, minutesKeyID, activateKeyID, extendDurationKeyID, FreeButtonClicked)
+    DESCRIBE(Popup_TemporaryBoost, Popup, title, goldVFXPanel, artPanelGold, damageVFXPanel, artPanelDamage,
+             goldDescription, damageDescription, squaresVFX, timerText, shineVFX, adButton, adButtonCanvasGroup,
+             buttonText, freeButton, titleDamageKeyID, titleGoldKeyID, minutesKeyID, activateKeyID, extendDurationKeyID,
+             FreeButtonClicked)
 };
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Popups/Settings/UISocialButton.h"
+#include "Game/Shop/Shop.h"
 
 namespace Game {
 
@@ -120,6 +121,8 @@ void Popup_Settings::ClaimFacebookLoginReward() {
 
 void Popup_Settings::ShowClaimSocialRewardFeedback(int amount) {
     OverlayText::DisplayText(diamondIcon, Base::Replace(diamondsEarnedLocaText, "%amount%", std::to_string(amount)));
+    // So that the diamond burst plays and what waits for diamonds looks again.
+    Shop::onAnyDiamondsOfferPurchased.Raise();
 }
 
 }  // namespace Game

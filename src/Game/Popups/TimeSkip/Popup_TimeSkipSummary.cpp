@@ -77,6 +77,19 @@ void UI_TimeSkipSummaryPet::Init(Base::Ref<PetData> pet, Base::Ref<Engine::Sprit
     warningAnchor->SetActive(pet->CanLevelUp());
 }
 
+void UI_TimeSkipSummaryPet::OnEnable() {
+    PetData::onPetLevelChanged.Add(this, &UI_TimeSkipSummaryPet::OnPetLevelChanged);
+}
+
+void UI_TimeSkipSummaryPet::OnDisable() {
+    PetData::onPetLevelChanged.Remove(this, &UI_TimeSkipSummaryPet::OnPetLevelChanged);
+}
+
+void UI_TimeSkipSummaryPet::OnPetLevelChanged(PetData& pet) {
+    if (isVisible && &pet == petData.Get())
+        warningAnchor->SetActive(pet.CanLevelUp());
+}
+
 void UI_TimeSkipSummaryPet::SetVisibility(bool visible) {
     isVisible = visible;
     canvasGroup->alpha = visible ? 1 : 0;
@@ -220,6 +233,11 @@ void Popup_TimeSkipSummary::OnDisable() {
     Popup::OnDisable();
     Popup_Pet::onPetSwitch.Remove(this, &Popup_TimeSkipSummary::OnPetSwitch);
     Popup_PetDetails::onPetSwitch.Remove(this, &Popup_TimeSkipSummary::OnPetSwitch);
+}
+
+void Popup_TimeSkipSummary::OffsetPopup(bool offset) {
+    Popup::OffsetPopup(offset);
+    bottomPanel->SetActive(!offset);
 }
 
 void Popup_TimeSkipSummary::OnPetSwitch(PetData&) {

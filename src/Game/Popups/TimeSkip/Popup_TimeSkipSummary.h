@@ -50,6 +50,10 @@ public:
     void PetClicked();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    // A level bought while the summary is up may use up the eggs, or bring the next level within reach.
+    void OnPetLevelChanged(PetData& pet);
     Engine::Routine Bump();
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
@@ -81,6 +85,8 @@ public:
 protected:
     void OnDisable() override;
     void LateUpdate() override;
+    // The caption at the foot goes with the popup when another pushes it out.
+    void OffsetPopup(bool offset) override;
 
 private:
     void OnBackKey() override { TryClosePopup(); }
@@ -99,6 +105,7 @@ private:
     Engine::Ref<Engine::Image> petsScrollRectImage;
     Engine::Ref<Engine::RectTransform> petDisplaysLayout;
     Engine::Ref<Engine::Template> petRowTemplate;
+    Engine::Ref<Engine::SceneObject> bottomPanel;
     Engine::Ref<PetFrameAtlasSprites> atlas;
     std::vector<Engine::Ref<UI_TimeSkipSummaryPet>> petDisplays;
     int rewardsCount = 0;
@@ -111,8 +118,8 @@ private:
     Engine::RoutineHandle reveal;
 
     DESCRIBE(Popup_TimeSkipSummary, Popup, goldPanel, shardsPanel, tlePanel, petsScrollRect, petsScrollRectImage,
-             petDisplaysLayout, petRowTemplate, atlas, startDelay, currenciesDelay, petsDelay, endDelay, TryClosePopup,
-             Revealing)
+             petDisplaysLayout, petRowTemplate, bottomPanel, atlas, startDelay, currenciesDelay, petsDelay, endDelay,
+             TryClosePopup, Revealing)
 };
 
 }  // namespace Game

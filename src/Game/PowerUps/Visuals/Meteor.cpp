@@ -1,11 +1,14 @@
 #include "Game/PowerUps/Visuals/Meteor.h"
 
 #include "Base/Maths.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time.h"
+#include "Game/Audio/AudioManager_Orbix.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/PowerUps/PowerUpsManager.h"
@@ -30,6 +33,15 @@ bool TimeTravelling() {
     return PlayerData::Instance()->IsTimeTravel();
 }
 
+bool SoundsOn() {
+    const auto audio = AudioManager_Orbix::Instance();
+    return audio && audio->SoundsEnabled();
+}
+
+// The dragon's flying pose, over its hovering and breathing.
+constexpr int kAirLayer = 1;
+constexpr std::string_view kAttack = "attack";
+
 int CurrentWorldSize() {
     const auto world = WorldManager::Instance();
     return world ? world->CurrentWorldSize() : 3;
@@ -44,6 +56,7 @@ void Meteor::OnEnable() {
     WorldManager::onWorldCreated.Add(this, &Meteor::OnWorldCreated);
     GameManager::onTimeTravelStarted.Add(this, &Meteor::OnTimeTravelStarted);
     PowerUpsManager::onPowerUpInUse.Add(this, &Meteor::OnPowerUpInUse);
+    AudioManager_Orbix::onSoundsEnabledToggle.Add(this, &Meteor::OnSoundsEnabledToggle);
 }
 
 void Meteor::OnDisable() {
@@ -51,6 +64,12 @@ void Meteor::OnDisable() {
     WorldManager::onWorldCreated.RemoveAll(this);
     GameManager::onTimeTravelStarted.RemoveAll(this);
     PowerUpsManager::onPowerUpInUse.RemoveAll(this);
+    AudioManager_Orbix::onSoundsEnabledToggle.RemoveAll(this);
+}
+
+void Meteor::OnSoundsEnabledToggle(bool isOn) {
+    if (!isOn && audioSource && audioSource->IsPlaying())
+        audioSource->Stop();
 }
 
 void Meteor::OnGameLoaded() {
@@ -89,6 +108,10 @@ Engine::Routine Meteor::Fall() {
         renderer->SetVector("_Direction", Base::Vec4(-glm::normalize(startPosition), 0));
     for (const auto& trail : trails)
         trail->Play();
+    if (audioSource && SoundsOn()) {
+        audioSource->volume = 0;
+        audioSource->Play();
+    }
     while (t < duration) {
         co_await NextFrame{};
         const float delta = Engine::Time::Delta();
@@ -96,6 +119,8 @@ Engine::Routine Meteor::Fall() {
         anchor->SetLocalPosition(startPosition * (1 - animCurve.Evaluate(t)));
         SetOpacity(std::clamp((t - opacityStartRevealTime) / opacityRevealDuration, 0.0f, 1.0f));
         meteor->SetLocalRotation(Base::FromEuler(rotation * delta) * meteor->LocalRotation());
+        if (audioSource)
+            audioSource->volume = std::min(t / duration, 1.0f);
         onMeteorAnimLerp.Raise(std::min(t / duration, 1.0f));
     }
     Hide();
@@ -113,6 +138,8 @@ void Meteor::Hide() {
         renderer->SetEnabled(false);
     for (const auto& trail : trails)
         trail->Stop();
+    if (audioSource)
+        audioSource->Stop();
     onMeteorAnimLerp.Raise(0);
 }
 
@@ -143,8 +170,12 @@ float DragonKing::TargetDistance() const {
 }
 
 void DragonKing::OnPowerUpStart(PowerUp& started) {
-    if (Follows(started))
-        RestartRoutine(animation, Show());
+    if (!Follows(started))
+        return;
+    RestartRoutine(animation, Show());
+    // It rises in its flying pose and settles into the hover on the way.
+    animator->SetLayerWeight(kAirLayer, 1);
+    RestartRoutine(airLayer, ChangeAirLayer(0, 0.5f));
 }
 
 Engine::Routine DragonKing::Show() {
@@ -152,7 +183,7 @@ Engine::Routine DragonKing::Show() {
     view->SetLocalEulerAngles({0, angle, 0});
     SetOpacity(0);
     targetDistance = TargetDistance();
-    attacking = false;
+    SetAttack(false);
     fireVFX->SetEnabled(false);
     SetHeight(-yAnimOffset);
     const float duration = showCurve.Duration();
@@ -165,6 +196,27 @@ Engine::Routine DragonKing::Show() {
     }
     SetHeight(0);
     SetOpacity(1);
+    animator->SetLayerWeight(kAirLayer, 0);
+    SetAttack(true);
+}
+
+Engine::Routine DragonKing::ChangeAirLayer(float target, float delay) {
+    if (delay > std::numeric_limits<float>::epsilon())
+        co_await Seconds(delay);
+    const float from = animator->LayerWeight(kAirLayer);
+    for (float elapsed = 0; elapsed < airLayerTransitionDuration;) {
+        co_await NextFrame{};
+        elapsed += Engine::Time::Delta();
+        animator->SetLayerWeight(kAirLayer,
+                                 Base::Lerp(from, target, std::min(1.0f, elapsed / airLayerTransitionDuration)));
+    }
+    animator->SetLayerWeight(kAirLayer, target);
+    airLayer = {};
+}
+
+void DragonKing::SetAttack(bool attack) {
+    attacking = attack;
+    animator->SetBool(kAttack, attack);
 }
 
 void DragonKing::OnPowerUpInUse(PowerUp& used) {
@@ -173,27 +225,33 @@ void DragonKing::OnPowerUpInUse(PowerUp& used) {
     // A run resumed after a restart comes here without a start: it shows at once.
     animation.Stop();
     SetVisible(true);
+    view->SetLocalEulerAngles({0, angle, 0});
     SetOpacity(1);
     SetHeight(0);
     Breathe();
 }
 
 void DragonKing::Breathe() {
-    attacking = true;
+    animator->SetLayerWeight(kAirLayer, 0);
+    SetAttack(true);
+    animator->Play("Attack_Loop");
     fireVFX->SetEnabled(true);
     onDragonKingFireStarted.Raise(fireOrigin->Position());
 }
 
 void DragonKing::OnPowerUpEndUse(PowerUp& ended) {
-    if (Follows(ended))
-        RestartRoutine(animation, Hide());
+    if (!Follows(ended))
+        return;
+    RestartRoutine(animation, Hide());
+    RestartRoutine(airLayer, ChangeAirLayer(1, 0));
 }
 
 Engine::Routine DragonKing::Hide() {
     SetVisible(true);
+    view->SetLocalEulerAngles({0, angle, 0});
     SetOpacity(1);
     SetHeight(0);
-    attacking = false;
+    SetAttack(false);
     fireVFX->SetEnabled(false);
     onDragonKingFireEnded.Raise();
     const float duration = hideCurve.Duration();
@@ -210,6 +268,8 @@ Engine::Routine DragonKing::Hide() {
 
 void DragonKing::OnTimeTravelStarted() {
     animation.Stop();
+    airLayer.Stop();
+    airLayer = {};
     attacking = false;
     fireVFX->SetEnabled(false);
     SetVisible(false);
@@ -225,10 +285,8 @@ void DragonKing::Update() {
     Vec3 position = animAnchor->LocalPosition();
     position.z = -targetDistance;
     animAnchor->SetLocalPosition(position);
-    // The breath: a slow weave of the head while it lasts.
+    // The mouth moves with the lunges of the breath, and the fire with it.
     if (attacking) {
-        const auto sway = static_cast<float>(std::sin(Engine::Time::Elapsed() * 3));
-        view->SetLocalEulerAngles({-8 + 3 * sway, angle + 6 * sway, 0});
         const Vec3 origin = fireOrigin->Position();
         fireVFX->positions = {origin, origin * 0.5f, Vec3(0)};
     }
@@ -339,30 +397,55 @@ void FireCube_DragonKing::OnEnable() {
     DragonKing::onDragonKingFireStarted.Add(this, &FireCube_DragonKing::OnFireStarted);
     DragonKing::onDragonKingFireEnded.Add(this, &FireCube_DragonKing::OnFireEnded);
     GameManager::onTimeTravelStarted.Add(this, &FireCube_DragonKing::OnTimeTravelStarted);
+    AudioManager_Orbix::onSoundsEnabledToggle.Add(this, &FireCube_DragonKing::OnSoundsEnabledToggle);
 }
 
 void FireCube_DragonKing::OnDisable() {
     FireCube::OnDisable();
     DragonKing::onDragonKingFireStarted.RemoveAll(this);
     DragonKing::onDragonKingFireEnded.RemoveAll(this);
+    AudioManager_Orbix::onSoundsEnabledToggle.RemoveAll(this);
 }
 
 void FireCube_DragonKing::OnFireStarted(Vec3 point) {
     firePlaying = true;
     direction = glm::length(point) > 0 ? glm::normalize(point) : Vec3(0, 1, 0);
+    if (SoundsOn())
+        PlayAudio();
     RestartRoutine(fade, Fade(1));
 }
 
 void FireCube_DragonKing::OnFireEnded() {
     firePlaying = false;
+    StopAudio();
     RestartRoutine(fade, Fade(0));
 }
 
 void FireCube_DragonKing::OnTimeTravelStarted() {
     firePlaying = false;
     fade.Stop();
+    StopAudio();
     opacity = 0;
     Apply();
+}
+
+void FireCube_DragonKing::OnSoundsEnabledToggle(bool isOn) {
+    if (isOn && firePlaying)
+        PlayAudio();
+    else if (!isOn)
+        StopAudio();
+}
+
+void FireCube_DragonKing::PlayAudio() {
+    if (!audioSource)
+        return;
+    audioSource->volume = opacity * volume;
+    audioSource->Play();
+}
+
+void FireCube_DragonKing::StopAudio() {
+    if (audioSource)
+        audioSource->Stop();
 }
 
 Engine::Routine FireCube_DragonKing::Fade(float target) {
@@ -372,10 +455,14 @@ Engine::Routine FireCube_DragonKing::Fade(float target) {
         co_await NextFrame{};
         elapsed += Engine::Time::Delta();
         opacity = Base::Lerp(start, target, std::min(1.0f, elapsed / fadeDuration));
+        if (audioSource)
+            audioSource->volume = opacity * volume;
         Apply();
     }
-    if (target == 0)
+    if (target == 0) {
         Toggle(false);
+        StopAudio();
+    }
 }
 
 }  // namespace Game

@@ -28,6 +28,7 @@ private:
     void OnWorldCreated(WorldManager& world);
     void OnTimeTravelStarted();
     void OnPowerUpInUse(PowerUp& powerUp);
+    void OnSoundsEnabledToggle(bool isOn);
     Engine::Routine Fall();
     void SetOpacity(float value);
     void Hide();
@@ -36,6 +37,7 @@ private:
     std::vector<Engine::Ref<Engine::ParticleSystem>> trails;  // burn only while it falls
     Engine::Ref<Engine::SceneObject> anchor;
     Engine::Ref<Engine::SceneObject> meteor;
+    Engine::OptionalRef<Engine::AudioSource> audioSource;  // its rush, louder as it nears
     Base::Vec3 startPosition{6, 14, 4};
     Base::Vec3 rotation{0, 0, 0};  // degrees a second
     float opacity = 1;
@@ -47,8 +49,8 @@ private:
     int worldSize = 3;
     Engine::RoutineHandle fall;
 
-    DESCRIBE(Meteor, Engine::Behaviour, meshRenderers, trails, anchor, meteor, startPosition, rotation, opacity,
-             opacityStartRevealTime, opacityRevealDuration, animCurve, defaultScale, useWorldScale)
+    DESCRIBE(Meteor, Engine::Behaviour, meshRenderers, trails, anchor, meteor, audioSource, startPosition, rotation,
+             opacity, opacityStartRevealTime, opacityRevealDuration, animCurve, defaultScale, useWorldScale)
 };
 
 // The dragon king, rising in front of the world and breathing a line of fire at its middle while its power-up runs.
@@ -70,6 +72,9 @@ private:
 
     Engine::Routine Show();
     Engine::Routine Hide();
+    // Blends the flying pose in or out, after `delay`.
+    Engine::Routine ChangeAirLayer(float target, float delay);
+    void SetAttack(bool attack);
     void Breathe();
     void SetVisible(bool visible);
     void SetHeight(float height);
@@ -78,6 +83,7 @@ private:
     Engine::Ref<Engine::SceneObject> view;
     Engine::Ref<Engine::SceneObject> animAnchor;
     std::vector<Engine::Ref<Engine::MeshRenderer>> meshRenderers;
+    Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::SceneObject> fireOrigin;
     Engine::Ref<Engine::LineRenderer> fireVFX;
     Base::Ref<PowerUp> powerUp;
@@ -85,6 +91,7 @@ private:
     float yHeightOffset = 2;
     float defaultDistance = 6;
     int defaultWorldSize = 3;
+    float airLayerTransitionDuration = 0.5f;
     float angle = 0;
     Base::Curve showCurve = Base::Curve::Linear(0, 0, 1, 1);
     Base::Curve hideCurve = Base::Curve::Linear(0, 0, 1, 1);
@@ -93,9 +100,11 @@ private:
     bool attacking = false;
     float targetDistance = 6;
     Engine::RoutineHandle animation;
+    Engine::RoutineHandle airLayer;
 
-    DESCRIBE(DragonKing, Engine::Behaviour, view, animAnchor, meshRenderers, fireOrigin, fireVFX, powerUp, yAnimOffset,
-             yHeightOffset, defaultDistance, defaultWorldSize, angle, showCurve, hideCurve)
+    DESCRIBE(DragonKing, Engine::Behaviour, view, animAnchor, meshRenderers, animator, fireOrigin, fireVFX, powerUp,
+             yAnimOffset, yHeightOffset, defaultDistance, defaultWorldSize, airLayerTransitionDuration, angle,
+             showCurve, hideCurve)
 };
 
 // A glowing shell round the world while the comet falls or the dragon breathes.
@@ -136,13 +145,18 @@ private:
     void OnFireStarted(Base::Vec3 point);
     void OnFireEnded();
     void OnTimeTravelStarted();
+    void OnSoundsEnabledToggle(bool isOn);
+    void PlayAudio();
+    void StopAudio();
     Engine::Routine Fade(float target);
 
     float fadeDuration = 0.5f;
+    Engine::OptionalRef<Engine::AudioSource> audioSource;  // the roar of the flame, as loud as the shell is bright
+    float volume = 0.75f;
     bool firePlaying = false;
     Engine::RoutineHandle fade;
 
-    DESCRIBE(FireCube_DragonKing, FireCube, fadeDuration)
+    DESCRIBE(FireCube_DragonKing, FireCube, fadeDuration, audioSource, volume)
 };
 
 }  // namespace Game

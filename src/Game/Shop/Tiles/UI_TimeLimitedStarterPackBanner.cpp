@@ -17,10 +17,15 @@ bool UI_TimeLimitedStarterPackBanner::BannerIsDisplayed() const {
     return Owner().IsActive();
 }
 
+// Its display buys through the store, as the popup's does.
 void UI_TimeLimitedStarterPackBanner::DisplayBanner(bool display) {
     Owner().SetActive(display);
-    if (display)
-        m_TimeLimitedStarterPackDisplay->Initialize();
+    if (!display)
+        return;
+    m_TimeLimitedStarterPackDisplay->Initialize();
+    m_TimeLimitedStarterPackDisplay->onPurchaseClicked = [] {
+        Shop::Instance()->RequestStoreOffer(OfferShortcode::STARTER_PACK);
+    };
 }
 
 void UI_TimeLimitedStarterPackBanner::OnEnable() {

@@ -7,6 +7,7 @@
 #include "Game/Meta/Calendar/DailyConnectionRewardContainer.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetEvents.h"
+#include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
@@ -39,6 +40,8 @@ void Button_Calendar::OnEnable() {
     GameManager::onNewConnectionDay.Add(this, &Button_Calendar::OnNewConnectionDay);
     PlayerData::onCalendarReset.Add(this, &Button_Calendar::OnCalendarReset);
     PlayerData::onPlayerDataDeleted.Add(this, &Button_Calendar::Hide);
+    UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected.Add(
+        this, [this](UIDailyConnectionRewardPanel&, const MetaRewards&) { warningAnchor->SetActive(false); });
 }
 
 void Button_Calendar::OnDisable() {
@@ -46,6 +49,7 @@ void Button_Calendar::OnDisable() {
     GameManager::onNewConnectionDay.RemoveAll(this);
     PlayerData::onCalendarReset.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
+    UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected.RemoveAll(this);
 }
 
 void Button_Calendar::Click() {

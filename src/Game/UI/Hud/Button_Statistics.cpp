@@ -8,6 +8,7 @@
 #include "Game/Meta/Achievements/AchievementTrackerSystem.h"
 #include "Game/Meta/Missions/DailyMissionTrackerSystem.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Statistics/Popup_Statistics.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/World/WorldManager.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
@@ -29,6 +30,8 @@ void Button_Statistics::OnEnable() {
     DailyMissionTracker::OnMissionCollectable.Add(this, &Button_Statistics::ShowDot);
     StatisticsData::onDailyMissionsCompletedChanged.Add(this, &Button_Statistics::RefreshDot);
     PlayerData::onPlayerDataDeleted.Add(this, &Button_Statistics::Hide);
+    if (!isFTUEButton)
+        Popup_Statistics::onRibbonVisibilityChanged.Add(this, &Button_Statistics::SetRibbonVisibility);
     if (const auto hub = GameManager::Instance(); hub && hub->GameInitialized())
         Refresh();
 }
@@ -44,6 +47,7 @@ void Button_Statistics::OnDisable() {
     DailyMissionTracker::OnMissionCollectable.RemoveAll(this);
     StatisticsData::onDailyMissionsCompletedChanged.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
+    Popup_Statistics::onRibbonVisibilityChanged.RemoveAll(this);
 }
 
 void Button_Statistics::Click() {

@@ -26,6 +26,8 @@
 #include "Game/UI/TimeTravel/Page_TimeTravel_MetagoalReward.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/UIParameters.h"
+#include "Game/UI/Widgets/InfoButton.h"
+#include "Game/UI/Widgets/InfoPanel.h"
 #include "Game/UI/Widgets/UIAutoScrollRect.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/WorldManager.h"
@@ -84,6 +86,8 @@ void Page_TimeTravel::OnEnable() {
     PagesPanel::onShowPages.Add(this, &Page_TimeTravel::OnShowPages);
     PagesPanel::onHidePages.Add(this, &Page_TimeTravel::OnHidePages);
     PagesPanel::onPageIndexChanged.Add(this, &Page_TimeTravel::OnPageIndexChanged);
+    InfoButton::onInfoButtonClicked.Add(this, &Page_TimeTravel::OnInfoButtonClicked);
+    InfoPanel::onInfoPanelHidden.Add(this, &Page_TimeTravel::OnInfoPanelHidden);
 }
 
 void Page_TimeTravel::OnDisable() {
@@ -103,6 +107,16 @@ void Page_TimeTravel::OnDisable() {
     PagesPanel::onShowPages.RemoveAll(this);
     PagesPanel::onHidePages.RemoveAll(this);
     PagesPanel::onPageIndexChanged.RemoveAll(this);
+    InfoButton::onInfoButtonClicked.RemoveAll(this);
+    InfoPanel::onInfoPanelHidden.RemoveAll(this);
+}
+
+void Page_TimeTravel::OnInfoButtonClicked(InfoButton&) {
+    autoScrollRect->SetEnabled(false);
+}
+
+void Page_TimeTravel::OnInfoPanelHidden() {
+    autoScrollRect->SetEnabled(true);
 }
 
 void Page_TimeTravel::UpdateContent() {

@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class InfoButton;
 class Popup;
 class UIAutoScrollRect;
 class UISquareGlowDrawer;
@@ -61,6 +62,9 @@ private:
     void OnShowPages(int index);
     void OnHidePages(int index);
     void OnPageIndexChanged(int index);
+    // The rows hold still while a bubble explains one of them, and drift on once it has gone.
+    void OnInfoButtonClicked(InfoButton&);
+    void OnInfoPanelHidden();
 
     Engine::Ref<Engine::Label> shardsCount;
     Engine::Ref<Engine::Label> tesseractsCount;

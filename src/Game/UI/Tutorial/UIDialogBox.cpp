@@ -18,6 +18,7 @@
 #include "Game/Pets/PetData.h"
 #include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Statistics/UIAchievement.h"
 #include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/TutorialRules.h"
@@ -69,6 +70,8 @@ void UIDialogBox::OnEnable() {
             OnAllTempBoostsEnabled();
     });
     GiftBox::onFTUERewardCollected.Add(this, [this](GiftBox&) { OnGiftBoxRewardCollected(); });
+    UIAchievement::onRewardCollected.Add(this,
+                                         [this](const MetaReward&, Base::Vec3) { OnAchievementRewardCollected(); });
     Page_Shop::onFTUEDailyDealPurchased.Add(this, [this](auto&&...) { OnDailyDealPurchased(); });
 }
 
@@ -88,6 +91,7 @@ void UIDialogBox::OnDisable() {
     PagesPanel::onPageIndexChanged.RemoveAll(this);
     TempBoostsManager::onTempBoostEnabled.RemoveAll(this);
     GiftBox::onFTUERewardCollected.RemoveAll(this);
+    UIAchievement::onRewardCollected.RemoveAll(this);
     Page_Shop::onFTUEDailyDealPurchased.RemoveAll(this);
 }
 
