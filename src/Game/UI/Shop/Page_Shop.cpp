@@ -14,8 +14,13 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/PetData.h"
+#include "Game/Shop/Tiles/UI_Free_Diamonds_Offer.h"
+#include "Game/Shop/Tiles/UI_Shop_Diamonds_Offer.h"
+#include "Game/Shop/Tiles/UI_VIPBundleDisplay.h"
+#include "Game/Shop/VIPPackSystem.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Shop/UIChestsExtraRewardProgression.h"
@@ -148,7 +153,9 @@ void Page_Shop::InitPage(int pageNumber) {
 
     RefreshGoldOffersPurchaseButtons();
     RefreshGoldOffersAmount();
+    InitPermanentOffers();
     InitializeEggsOffers();
+    InitDiamondsOffers();
 
     const FTUEState state = player.CurrentFTUEState();
     if (state == FTUEState::DailyDeal || state == FTUEState::LevelUpPet) {
@@ -175,6 +182,7 @@ void Page_Shop::InitPage(int pageNumber) {
     UpdateDailyDealsRefreshButtons();
     SetDailyDealsTierValue();
     UpdateLockPanelStates();
+    RefreshVIPBundle();
     if (StatisticsData::Instance()->TimeTravelsPerformed() < 1)
         ShrinkDailyDeals();
     else
@@ -215,6 +223,11 @@ void Page_Shop::OnEnable() {
     StatisticsData::onHighestTierReachedChanged.Add(this, &Page_Shop::OnHighestTierReachedChanged);
     PetData::onPetUnlocked.Add(this, &Page_Shop::OnPetUnlocked);
     UI_EggsOffer::onDisplayKeyButton.Add(this, &Page_Shop::OnDisplayKeyButton);
+    UI_Free_Diamonds_Offer::onAdLoadedModeDisplayed.Add(this, &Page_Shop::OnFreeDiamondsAdLoaded);
+    for (auto* owned : {&PlayerData::onAdsRemovedSet, &PlayerData::onTesseractsDoubledSet,
+                        &PlayerData::onEggSpawnRateDoubledSet, &PlayerData::onGoldenGiftBoxSet})
+        owned->Add(this, &Page_Shop::OnOwnedFlagSet);
+    VIPPackSystem::onVIPPackAvailabilityChanged.Add(this, &Page_Shop::RefreshVIPBundle);
 }
 
 void Page_Shop::OnDisable() {
@@ -245,6 +258,11 @@ void Page_Shop::OnDisable() {
     StatisticsData::onHighestTierReachedChanged.RemoveAll(this);
     PetData::onPetUnlocked.RemoveAll(this);
     UI_EggsOffer::onDisplayKeyButton.RemoveAll(this);
+    UI_Free_Diamonds_Offer::onAdLoadedModeDisplayed.RemoveAll(this);
+    for (auto* owned : {&PlayerData::onAdsRemovedSet, &PlayerData::onTesseractsDoubledSet,
+                        &PlayerData::onEggSpawnRateDoubledSet, &PlayerData::onGoldenGiftBoxSet})
+        owned->RemoveAll(this);
+    VIPPackSystem::onVIPPackAvailabilityChanged.RemoveAll(this);
 }
 
 void Page_Shop::OnDestroy() {
@@ -275,6 +293,12 @@ void Page_Shop::RefreshVFXVisibility(bool visibility, bool force) {
         ftueDailyDealPanel->RefreshSquaresVFX();
     else
         ftueDailyDealPanel->StopSquaresVFX();
+    for (const auto& glow : squaresVFXPermanentOffers) {
+        if (visibility)
+            glow->Play();
+        else
+            glow->Stop();
+    }
 }
 
 // ---- Warnings ------------------------------------------------------------------------------------------------------
@@ -316,6 +340,11 @@ void Page_Shop::OnDisplayKeyButton(int eggsOfferIndex) {
     if (eggsOfferIndex < 1 || eggsOfferIndex > 3 || !*checks[eggsOfferIndex - 1])
         return;
     *checks[eggsOfferIndex - 1] = false;
+    ShowSlotWarning();
+}
+
+void Page_Shop::OnFreeDiamondsAdLoaded() {
+    freeDiamondsWarningCheck = false;
     ShowSlotWarning();
 }
 

@@ -7,6 +7,7 @@
 #include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Pets/Eggs/EggReward.h"
 #include "Game/Shop/OfferTypes.h"
+#include "Game/Shop/Tiles/UIPurchaseButton.h"
 #include "Game/UI/Pages/Page.h"
 
 namespace Game {
@@ -14,7 +15,11 @@ namespace Game {
 class InfoButton;
 class UIChestsExtraRewardProgression;
 class UIDailyDealPanel;
+class UISquareGlowDrawer;
 class UI_EggsOffer;
+class UI_Free_Diamonds_Offer;
+class UI_VIPBundleDisplay;
+class UI_Shop_Diamonds_Offer;
 class UIFocusArrow;
 class UI_HCButton;
 class WorldManager;
@@ -143,6 +148,7 @@ private:
     void OnPageDisplayed(Page& page);
     void OnPageShown();
     void OnDisplayKeyButton(int eggsOfferIndex);
+    void OnFreeDiamondsAdLoaded();
     void OnRewardedAdClosed(AdsManager::AdType type, bool rewarded);
     void OnDiamondsChanged(int);
     void OnTimeTravel();
@@ -159,6 +165,16 @@ private:
     Engine::Routine PurchaseEggsOfferWithDiamondsCo(int eggsOfferIndex, int price);
     void IncreaseChestsProgression(int eggsOfferIndex);
     void TriggerChestPointBurst(int amount);
+
+    // Offers bought once (Page_Shop.Specials.cpp)
+    void InitPermanentOffers();
+    void RefreshPermanentOffers();
+    void RefreshVIPBundle();
+    void OnOwnedFlagSet(bool) { RefreshPermanentOffers(); }
+
+    // Diamonds
+    void InitDiamondsOffers();
+    void RefreshDiamondPacks();
 
     // Free offers
     void RefreshFreeEggsOffersDisplay();
@@ -258,8 +274,23 @@ private:
     Engine::Ref<Engine::Sprite> chestPoint_Keys;
     OfferName _currentOfferName = OfferName::DiamondsToGold001;
 
+    // Offers bought once
+    PurchaseButton adsRemoverPurchaseButton;
+    Engine::Ref<Engine::SceneObject> adsRemoverTextActive;
+    PurchaseButton tesseractsDoubledPurchaseButton;
+    Engine::Ref<Engine::SceneObject> tesseractsDoubledTextActive;
+    PurchaseButton eggsSpawnDoubledPurchaseButton;
+    Engine::Ref<Engine::SceneObject> eggsSpawnDoubledTextActive;
+    PurchaseButton goldenGiftBoxPurchaseButton;
+    Engine::Ref<Engine::SceneObject> goldenGiftBoxTextActive;
+    std::vector<Engine::Ref<UISquareGlowDrawer>> squaresVFXPermanentOffers;
+    Engine::Ref<Engine::SceneObject> vipBundleFrame;
+    Engine::Ref<UI_VIPBundleDisplay> vipBundleDisplay;
+
     // Diamonds
     Engine::Ref<Engine::RectTransform> diamondsOffersLayoutRect;
+    std::vector<Engine::Ref<UI_Shop_Diamonds_Offer>> uiShopDiamondsPackOffers;
+    Engine::Ref<UI_Free_Diamonds_Offer> freeDiamondsOffer;
 
     // Free offers
     Engine::Ref<Engine::Label> freeEggsOfferCount;
@@ -298,16 +329,20 @@ private:
              goldEarnedKeyID, newDailyDealsInKeyID, dailyDealsRefreshedKeyID, goldOffersLayoutRect,
              goldOffer1AmountText, goldOffer2AmountText, goldOffer3AmountText, goldOffer1Button, goldOffer2Button,
              goldOffer3Button, layoutEggsOffers, eggsOffer1, eggsOffer2, eggsOffer3, unlockGaugeTarget,
-             chestPoint_Diamonds, chestPoint_Keys, diamondsOffersLayoutRect, dailyDealPanels, layoutDailyDeals,
-             layoutDailyDealsBottom, dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC, dailyDealsRefreshTimer,
-             ftueDailyDealLayoutGO, ftueDailyDealPanel, ftueDailyDealTabFocusArrow, freeEggsOfferCount,
-             freeEggsOfferTimer, freeEggsOfferButton, freeEggsOfferInfoButton, freeRareEggsOfferCount,
-             freeRareEggsOfferTimer, freeRareEggsOfferButton, freeRareEggsOfferInfoButton, readyInKeyID,
-             offerAvailableKeyID, diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked,
-             FreeEggsOfferUnlocked, FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked,
-             GoldOffer2ButtonClicked, GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked,
-             FTUEDailyDealButtonClicked, TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized,
-             PaymentConfirmationLock, DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
+             chestPoint_Diamonds, chestPoint_Keys, adsRemoverPurchaseButton, adsRemoverTextActive,
+             tesseractsDoubledPurchaseButton, tesseractsDoubledTextActive, eggsSpawnDoubledPurchaseButton,
+             eggsSpawnDoubledTextActive, goldenGiftBoxPurchaseButton, goldenGiftBoxTextActive,
+             squaresVFXPermanentOffers, vipBundleFrame, vipBundleDisplay, diamondsOffersLayoutRect,
+             uiShopDiamondsPackOffers, freeDiamondsOffer, dailyDealPanels, layoutDailyDeals, layoutDailyDealsBottom,
+             dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC, dailyDealsRefreshTimer, ftueDailyDealLayoutGO,
+             ftueDailyDealPanel, ftueDailyDealTabFocusArrow, freeEggsOfferCount, freeEggsOfferTimer,
+             freeEggsOfferButton, freeEggsOfferInfoButton, freeRareEggsOfferCount, freeRareEggsOfferTimer,
+             freeRareEggsOfferButton, freeRareEggsOfferInfoButton, readyInKeyID, offerAvailableKeyID,
+             diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked, FreeEggsOfferUnlocked,
+             FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked, GoldOffer2ButtonClicked,
+             GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked, FTUEDailyDealButtonClicked,
+             TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock,
+             DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
 };
 
 }  // namespace Game
