@@ -57,29 +57,31 @@ TEST_F(Service, RefusesBadAndOversizedBodies) {
 }
 
 TEST_F(Published, OffersFollowTheCalendar) {
-    // The time asked, and the starts of the VIP week and of the egg weekend that are served then.
-    const std::tuple<DateTime, std::string, std::string> cases[] = {
-        {DateTime(2027, 1, 4), "2027-01-04", "2027-01-08"},
-        {DateTime(2027, 1, 10, 23, 59, 59), "2027-01-04", "2027-01-08"},
-        {DateTime(2027, 1, 11), "2027-01-11", "2027-01-15"},
-        {DateTime(2100, 1, 2), "2099-12-28", "2100-01-01"},
+    // The time asked, and the starts of the VIP week, of the egg weekend and of the midweek chest sale served then.
+    const std::tuple<DateTime, std::string, std::string, std::string> cases[] = {
+        {DateTime(2027, 1, 4), "2027-01-04", "2027-01-08", "2027-01-06"},
+        {DateTime(2027, 1, 10, 23, 59, 59), "2027-01-04", "2027-01-08", "2027-01-13"},
+        {DateTime(2027, 1, 11), "2027-01-11", "2027-01-15", "2027-01-13"},
+        {DateTime(2100, 1, 2), "2099-12-28", "2100-01-01", "2100-01-06"},
     };
     std::set<json> promotionIds;
-    for (const auto& [time, vipStart, eggsStart] : cases) {
+    for (const auto& [time, vipStart, eggsStart, midweekStart] : cases) {
         now = time.ToUnixSeconds();
         const std::string token = NewPlayer().token;
         const json entries = Send("GET", "/basic/content/manifest", token).Json().at("entries");
-        ASSERT_EQ(entries.size(), 2u);
+        ASSERT_EQ(entries.size(), 3u);
         const auto resolve = [&](const json& entry) -> json {
             const std::string id = entry.at("contentId");
             return Send("GET", "/basic/content/objects/" + id, token).Json().at("properties");
         };
         const json vip = resolve(entries[0]);
         const json eggs = resolve(entries[1]);
+        const json midweek = resolve(entries[2]);
         EXPECT_EQ(vip.at("m_TLOName"), "VIPPack");
         EXPECT_EQ(vip.at("m_StartTime"), vipStart + "T00:00:00Z");
         EXPECT_EQ(eggs.at("m_StartTime"), eggsStart + "T00:00:00Z");
         EXPECT_EQ(eggs.at("m_DurationInSeconds"), 3 * 86'400);
+        EXPECT_EQ(midweek.at("m_StartTime"), midweekStart + "T00:00:00Z");
         promotionIds.insert(eggs.at("m_TLEId"));
     }
     EXPECT_EQ(promotionIds.size(), 3u);
