@@ -57,7 +57,7 @@ TEST_F(Service, RefusesBadAndOversizedBodies) {
 }
 
 TEST_F(Published, OffersFollowTheCalendar) {
-    // The time asked, and the starts of the VIP week, of the egg weekend and of the midweek chest sale served then.
+    // The time asked, and the starts of the VIP week, the egg weekend and the midweek sale that are served then.
     const std::tuple<DateTime, std::string, std::string, std::string> cases[] = {
         {DateTime(2027, 1, 4), "2027-01-04", "2027-01-08", "2027-01-06"},
         {DateTime(2027, 1, 10, 23, 59, 59), "2027-01-04", "2027-01-08", "2027-01-13"},
@@ -76,15 +76,16 @@ TEST_F(Published, OffersFollowTheCalendar) {
         };
         const json vip = resolve(entries[0]);
         const json eggs = resolve(entries[1]);
-        const json midweek = resolve(entries[2]);
         EXPECT_EQ(vip.at("m_TLOName"), "VIPPack");
         EXPECT_EQ(vip.at("m_StartTime"), vipStart + "T00:00:00Z");
         EXPECT_EQ(eggs.at("m_StartTime"), eggsStart + "T00:00:00Z");
         EXPECT_EQ(eggs.at("m_DurationInSeconds"), 3 * 86'400);
-        EXPECT_EQ(midweek.at("m_StartTime"), midweekStart + "T00:00:00Z");
         promotionIds.insert(eggs.at("m_TLEId"));
+        const json midweek = resolve(entries[2]);
+        EXPECT_EQ(midweek.at("m_StartTime"), midweekStart + "T00:00:00Z");
+        promotionIds.insert(midweek.at("m_TLEId"));
     }
-    EXPECT_EQ(promotionIds.size(), 3u);
+    EXPECT_EQ(promotionIds.size(), 6u);
 }
 
 TEST_F(Published, RemoteValuesAreTextsAndTheWelcomeMailNeverRunsOut) {

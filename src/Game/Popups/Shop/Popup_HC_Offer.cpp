@@ -18,8 +18,8 @@ void Popup_HC_Offer::Initialize(int diamondsNeeded) {
         tile->Refresh();
     }
     HighlightOffer(GetBestOfferShortcodeFromDiamondsNeeded(diamondsNeeded));
-    const auto hub = GameManager::Instance();
-    const bool banners = hub && hub->shopBannersEnabled;
+    const auto game = GameManager::Instance();
+    const bool banners = game && game->shopBannersEnabled;
     for (const auto& banner : {m_BannerPopular, m_BannerBestValue}) {
         if (banner)
             banner->SetActive(banners);

@@ -204,9 +204,8 @@ TEST_F(ShopPopupsTest, FreeDiamondsCountDownToTheNextDayOnceTheDaysAdvertsAreUse
     EXPECT_EQ(tile.GetMode(), UI_Free_Diamonds_Offer::Mode::AdLoaded);
     EXPECT_THAT(texts(), testing::Contains(fmt::format("0/{}", max)));
 
-    // The reward is the page's; the tile follows the count after each advert.
+    // The shop page pays each advert; the tile follows the count.
     for (int advert = 1; advert <= max; ++advert) {
-        Player().CollectFreeDiamondsOffer(25);
         AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::Shop_FreeDiamondsOffer, true);
         EXPECT_EQ(tile.GetMode(),
                   advert < max ? UI_Free_Diamonds_Offer::Mode::AdLoaded : UI_Free_Diamonds_Offer::Mode::Cooldown);
