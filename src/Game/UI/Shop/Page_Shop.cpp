@@ -25,6 +25,7 @@
 #include "Game/Shop/VIPPackSystem.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Shop/Page_Shop_Caroussel.h"
 #include "Game/UI/Shop/PiggyBankFeedback.h"
 #include "Game/UI/Shop/UIChestsExtraRewardProgression.h"
 #include "Game/UI/Shop/UIDailyDealPanel.h"
@@ -155,6 +156,7 @@ void Page_Shop::InitPage(int pageNumber) {
     arrowFramePermanentOffers->SetActive(!player.PageShopCheck01());
     arrowFramePiggyBank->SetActive(false);
 
+    _caroussel->Init();
     RefreshGoldOffersPurchaseButtons();
     RefreshGoldOffersAmount();
     InitPermanentOffers();

@@ -17,6 +17,7 @@ class UIChestsExtraRewardProgression;
 class UIDailyDealPanel;
 class UISquareGlowDrawer;
 class UIProgressBar;
+class Page_Shop_Caroussel;
 class UI_EggsOffer;
 class UI_Free_Diamonds_Offer;
 class UI_VIPBundleDisplay;
@@ -297,6 +298,7 @@ private:
 
     // Eggs
     Engine::Ref<Engine::RectTransform> layoutEggsOffers;
+    Engine::Ref<Page_Shop_Caroussel> _caroussel;
     Engine::Ref<UI_EggsOffer> eggsOffer1;
     Engine::Ref<UI_EggsOffer> eggsOffer2;
     Engine::Ref<UI_EggsOffer> eggsOffer3;
@@ -383,7 +385,7 @@ private:
              warningIconAnchorFreeDiamonds, warningIconAnchorAd01, warningIconAnchorAd02, pageUnlockTextKeyID,
              goldEarnedKeyID, newDailyDealsInKeyID, dailyDealsRefreshedKeyID, goldOffersLayoutRect,
              goldOffer1AmountText, goldOffer2AmountText, goldOffer3AmountText, goldOffer1Button, goldOffer2Button,
-             goldOffer3Button, layoutEggsOffers, eggsOffer1, eggsOffer2, eggsOffer3, unlockGaugeTarget,
+             goldOffer3Button, _caroussel, layoutEggsOffers, eggsOffer1, eggsOffer2, eggsOffer3, unlockGaugeTarget,
              chestPoint_Diamonds, chestPoint_Keys, piggyImages, piggyBankLevel, piggyBankDiamondsCount,
              piggyBankCommonEggsPanel, piggyBankRareEggsPanel, piggyBankEpicEggsPanel, piggyBankLegendaryEggsPanel,
              piggyBankPurchaseButton, piggyBankPurchaseButtonGroup, piggyBankExpiration, piggyBankGauge,
