@@ -1,5 +1,6 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
@@ -21,6 +22,7 @@
 #include "Game/Shop/Tiles/UI_Free_Diamonds_Offer.h"
 #include "Game/Shop/Tiles/UI_TimeLimitedStarterPackDisplay.h"
 #include "Game/Shop/VIPPackSystem.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Support/Base/ExpectedLog.h"
 
 namespace Game {
@@ -192,6 +194,8 @@ TEST_F(ShopPopupsTest, FreeDiamondsCountDownToTheNextDayOnceTheDaysAdvertsAreUse
     auto& tile = Engine::Assets::Load<Engine::Template>("FreeDiamondsOfferTile")
                      .Instantiate<UI_Free_Diamonds_Offer>(Popups().Owner());
     int backToAdverts = 0;
+    // The shop page stands aside: it would pay each advert, and its own tile would count too.
+    Engine::Scene::FindFirst<Page_Shop>()->Owner().SetActive(false);
     UI_Free_Diamonds_Offer::onAdLoadedModeDisplayed.Add(&listener, [&] { ++backToAdverts; });
     const auto texts = [&] {
         std::vector<std::string> found;
