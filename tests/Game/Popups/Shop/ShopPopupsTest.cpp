@@ -208,8 +208,10 @@ TEST_F(ShopPopupsTest, FreeDiamondsCountDownToTheNextDayOnceTheDaysAdvertsAreUse
     EXPECT_EQ(tile.GetMode(), UI_Free_Diamonds_Offer::Mode::AdLoaded);
     EXPECT_THAT(texts(), testing::Contains(fmt::format("0/{}", max)));
 
-    // The shop page pays each advert; the tile follows the count.
+    // The shop page pays each advert (here by hand, the page standing aside); the tile follows the count.
     for (int advert = 1; advert <= max; ++advert) {
+        PlayerData::Instance()->CollectFreeDiamondsOffer(
+            DesignData().GetGameParametersData()->freeDiamondsOfferAmountGiven);
         AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::Shop_FreeDiamondsOffer, true);
         EXPECT_EQ(tile.GetMode(),
                   advert < max ? UI_Free_Diamonds_Offer::Mode::AdLoaded : UI_Free_Diamonds_Offer::Mode::Cooldown);
