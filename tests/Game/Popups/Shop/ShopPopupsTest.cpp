@@ -194,8 +194,8 @@ TEST_F(ShopPopupsTest, FreeDiamondsCountDownToTheNextDayOnceTheDaysAdvertsAreUse
     auto& tile = Engine::Assets::Load<Engine::Template>("FreeDiamondsOfferTile")
                      .Instantiate<UI_Free_Diamonds_Offer>(Popups().Owner());
     int backToAdverts = 0;
-    // The shop page's own tile would count too; the page itself stays, to pay the adverts.
-    Engine::Scene::FindFirst<Page_Shop>()->Owner().Find("freeDiamondsOffer")->SetActive(false);
+    // The shop page stands aside, or its own tile would count too.
+    Engine::Scene::FindFirst<Page_Shop>()->Owner().SetActive(false);
     UI_Free_Diamonds_Offer::onAdLoadedModeDisplayed.Add(&listener, [&] { ++backToAdverts; });
     const auto texts = [&] {
         std::vector<std::string> found;
