@@ -28,6 +28,9 @@ Engine::Ref<Popup> PopupManager::Find(const std::type_info& type) const {
 Popup& PopupManager::Open(const std::type_info& type) {
     Close(type);
     Popup& popup = Get(type);
+    // Shown again, it is the newest: the back key reaches it first.
+    std::erase(_popups, &popup);
+    _popups.emplace_back(popup);
     popup.Owner().SetActive(true);
     popup.ShowPopup(false);
     return popup;
@@ -68,15 +71,16 @@ void PopupManager::CloseAllPopups() {
     std::for_each(popups.rbegin(), popups.rend(), [](const auto& popup) { popup->HidePopup(); });
 }
 
-// Every popup hears the back key, the newest first: a lower one that closed first would set the upper one opening
-// again, and that one would then refuse to close.
+// The back key belongs to the popup on top, the newest that is not closing: the ones beneath wait their turn, and
+// one that refuses the key keeps it from them as well.
 void PopupManager::LateUpdate() {
     if (!Engine::Input::WasKeyPressed(Engine::Key::Back))
         return;
-    for (const auto& popup : std::vector(_popups.rbegin(), _popups.rend())) {
-        if (popup && !popup->IsDestroyed())
-            popup->PressBackKey();
-    }
+    const auto top = std::ranges::find_if(_popups.rbegin(), _popups.rend(), [](const Engine::Ref<Popup>& popup) {
+        return popup && !popup->IsDestroyed() && !popup->IsClosing();
+    });
+    if (top != _popups.rend())
+        (*top)->PressBackKey();
 }
 
 void PopupManager::OnPopupClosing(Popup& popup) {

@@ -79,7 +79,7 @@ private:
     Popup& Get(const std::type_info& type);
     Popup& Load(const std::type_info& type);
 
-    std::vector<Engine::Ref<Popup>> _popups;  // in the order of their loading
+    std::vector<Engine::Ref<Popup>> _popups;  // in the order of their showing, the newest last
     std::vector<Slot> _slotQueue;             // highest priority first
 
     DESCRIBE(PopupManager, QZR::Singleton<PopupManager>, AnyPopupVisible, VisiblePopupCount)

@@ -8,6 +8,8 @@
 #include "Game/Effects/Bursts/UIVFXGroup.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Statistics/UIAchievement.h"
+#include "Game/UI/Statistics/UIDailyMission.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 #include "Hollowpine/UI/SceneElements.h"
@@ -45,6 +47,18 @@ TEST_F(RewardBurstsTest, AmountsAreBoundedAndRingsStartOver) {
     MetaReward::onMetaRewardDimaondCollected.Raise();
     MetaReward::onMetaRewardDimaondCollected.Raise();
     EXPECT_EQ(Flying("BigDiamondsBurst").size(), 32u);
+}
+
+// A row of the record book sends its own diamonds; the event's pearls only while its loot runs.
+TEST_F(RewardBurstsTest, ARecordRowsDiamondsFlyFromTheRow) {
+    const Base::Vec3 row{300, 700, 0};
+    UIAchievement::onRewardCollected.Raise(MetaReward(MetaRewardType::HardCurrency, 5), row);
+    EXPECT_EQ(Flying("DiamondsBurst").size(), 5u);
+    UIAchievement::onRewardCollected.Raise(MetaReward(MetaRewardType::Keys01, 1), row);
+    UIDailyMission::onRewardCollected.Raise(MetaReward(MetaRewardType::HardCurrency, 3), row);
+    EXPECT_EQ(Flying("DiamondsBurst").size(), 8u);
+    UIDailyMission::onRewardCollected.Raise(MetaReward(MetaRewardType::TLECurrency, 10), row);
+    EXPECT_TRUE(Flying("EventCurrencyBurst").empty());
 }
 
 TEST_F(RewardBurstsTest, TheLatestEggBurstCanBeCancelledAnywhereInItsRing) {

@@ -1,5 +1,6 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Image.h"
@@ -14,12 +15,14 @@
 #include "Game/Meta/Metagoals/MetagoalProgression.h"
 #include "Game/Meta/Metagoals/MetagoalRewardData.h"
 #include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
+#include "Game/Meta/Metagoals/MetagoalRewardSprites.h"
 #include "Game/Meta/Metagoals/UIMetagoalFocusedReward.h"
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanel.h"
 #include "Game/Meta/Metagoals/UIMetagoalSeparator.h"
 #include "Game/Meta/Metagoals/UI_UnlockFeaturePanel.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/PowerUps/Runes/RunesList.h"
 #include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Widgets/InfoPanel.h"
 
@@ -201,6 +204,56 @@ TEST_F(MetagoalTrackTest, FeatureTilesLineUpByTheirWidth) {
         EXPECT_EQ(tile.GetRectTransform().SizeDelta(), Base::Vec2(width, height));
         EXPECT_EQ(tile.GetRectTransform().AnchoredPosition(), Base::Vec2(x, 0));
     }
+}
+
+TEST_F(MetagoalTrackTest, RewardsThatOpenAFeatureAreToldApartFromTheRest) {
+    using Feature = UI_UnlockFeaturePanel::Feature;
+    using Unlock = UI_UnlockFeaturePanel::Unlock;
+    const auto rune = [](RuneStatsEnum::RUNE id) { return MetaReward(MetaRewardType::UnlockRune, {}, 1, {}, 0, id); };
+    const std::vector<std::pair<MetaReward, std::optional<Unlock>>> cases = {
+        {MetaReward(MetaRewardType::UnlockPowerUp, {}, 1, {}, 0, {}, PowerUpID::GoldenTouch),
+         Unlock{Feature::PowerUp, PowerUpID::GoldenTouch}},
+        {MetaReward(MetaRewardType::UnlockBiome, {}, 1, {}, 9), Unlock{Feature::Biome}},
+        {MetaReward(MetaRewardType::DailyShopDealSlot, {}, 1, {}, 1), Unlock{Feature::DailyDeal}},
+        // The Telescope strengthens the meteor; the Titan strengthens the swipe, which is no feature of its own.
+        {rune(RuneStatsEnum::RUNE::RuneStat_19_Telescope), Unlock{Feature::RunePowerUp, PowerUpID::Meteor}},
+        {rune(RuneStatsEnum::RUNE::RuneStat_00_Titan), std::nullopt},
+        {MetaReward(MetaRewardType::HardCurrency, 50), std::nullopt},
+        {MetaReward(MetaRewardType::Keys02, 1), std::nullopt},
+    };
+    for (const auto& [reward, expected] : cases) {
+        SCOPED_TRACE(Base::EnumName(reward.RewardType()));
+        EXPECT_EQ(UI_UnlockFeaturePanel::FeatureOf(reward, *RunesList::Instance()), expected);
+    }
+}
+
+// A row shows a tile for each feature it opens, with the picture of what it opens, ticked once it is claimed.
+TEST_F(MetagoalTrackTest, RowsShowTheTilesOfTheFeaturesTheyOpen) {
+    Statistics().SetHighestTierReached(20);
+    Player().SafeSetHighestMetagoalRewardTierClaimed(11);
+    Open();
+    const auto& sprites = Engine::Assets::Load<MetagoalRewardSprites>("MetagoalRewardSprites");
+    const auto tiles = [](int tier) { return Row(tier).FeatureTiles(); };
+    const auto ticked = [](const UI_UnlockFeaturePanel& tile) {
+        return tile.Owner().Find("checkmark")->Get<Engine::Image>()->IsEnabled();
+    };
+
+    ASSERT_EQ(tiles(11).size(), 1u);
+    const UI_UnlockFeaturePanel& meteor = *tiles(11).front();
+    EXPECT_EQ(meteor.ShownFeature(), UI_UnlockFeaturePanel::Feature::PowerUp);
+    EXPECT_EQ(meteor.Owner().Find("picture")->Get<Engine::Image>()->GetSprite().Get(),
+              sprites.powerUpIcons.at(static_cast<size_t>(PowerUpID::Meteor)).Get());
+    EXPECT_TRUE(ticked(meteor));
+
+    ASSERT_EQ(tiles(20).size(), 1u);
+    EXPECT_EQ(tiles(20).front()->ShownFeature(), UI_UnlockFeaturePanel::Feature::Biome);
+    EXPECT_FALSE(ticked(*tiles(20).front()));
+    const_cast<UIMetagoalRewardPanel&>(Row(20)).SetClaimedDisplay();
+    EXPECT_TRUE(ticked(*tiles(20).front()));
+
+    EXPECT_TRUE(tiles(3).empty()) << "diamonds open nothing";
+    EXPECT_TRUE(tiles(7).empty()) << "the Titan rune strengthens no feature";
+    EXPECT_EQ(tiles(17).front()->ShownFeature(), UI_UnlockFeaturePanel::Feature::RunePowerUp);
 }
 
 // The interface is a portrait column narrower than the fixed wide-screen width, so the track spans it at any aspect.

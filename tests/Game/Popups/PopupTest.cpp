@@ -34,13 +34,21 @@ private:
 
 class Popup_Stacking : public Popup_Paying {};
 
+// Stays on screen beneath the popups that open over it, as the milestone track does.
+class Popup_Staying : public Popup_Paying {
+    void OnPopupOpening(Popup&) override {}
+    void OnPopupClosing(Popup&) override {}
+};
+
 REGISTER(Popup_Paying)
 REGISTER(Popup_Stacking)
+REGISTER(Popup_Staying)
 
 struct PopupTest : Testing::EngineTest {
     PopupTest() {
         WriteAsset("templates/Popup_Paying.xml", R"(<Popup_Paying extends="Dialog"/>)");
         WriteAsset("templates/Popup_Stacking.xml", R"(<Popup_Stacking extends="Dialog" stackable="true"/>)");
+        WriteAsset("templates/Popup_Staying.xml", R"(<Popup_Staying extends="Dialog"/>)");
         Restart();
         Popup_Paying::payments = 0;
         canvas = Build(R"(<Canvas><PopupManager with="RectTransform"/><Toast/></Canvas>)");
@@ -100,19 +108,41 @@ TEST_F(PopupTest, APopupIsPushedOutAndComesBackUnlessTheNewOneStacks) {
     EXPECT_FALSE(manager->AnyPopupVisible());
 }
 
-TEST_F(PopupTest, TheBackKeyClosesTheUpperPopupAndReachesThoseUnderOneThatStays) {
-    const auto lower = OpenFully<Popup_Paying>();
-    const auto upper = OpenFully<Popup_Language>();
-    PressBack();
-    RunSeconds(0.5);
-    EXPECT_FALSE(upper);
-    ASSERT_TRUE(lower);
+TEST_F(PopupTest, TheBackKeyClosesOnlyThePopupOnTop) {
+    // Pushed out beneath the upper one, or staying on screen beneath it: either way one press closes one popup.
+    for (const bool staysBeneath : {false, true}) {
+        SCOPED_TRACE(staysBeneath ? "stays beneath" : "pushed out");
+        const auto lower = staysBeneath ? Engine::Ref<Popup>(OpenFully<Popup_Staying>())
+                                        : Engine::Ref<Popup>(OpenFully<Popup_Paying>());
+        const auto upper = OpenFully<Popup_Language>();
+        PressBack();
+        RunSeconds(0.5);
+        EXPECT_FALSE(upper);
+        ASSERT_TRUE(lower);
+        EXPECT_EQ(Popup_Paying::payments, 0);
+        PressBack();
+        RunSeconds(0.5);
+        EXPECT_FALSE(lower);
+        EXPECT_EQ(Popup_Paying::payments, 1);
+        Popup_Paying::payments = 0;
+    }
+}
 
+TEST_F(PopupTest, APopupThatRefusesTheBackKeyKeepsItFromThoseBeneath) {
+    const auto lower = OpenFully<Popup_Paying>();
     const auto waiting = OpenFully<Popup_Waiting>();
     PressBack();
     RunSeconds(0.5);
-    EXPECT_FALSE(lower);
+    EXPECT_TRUE(lower);
     EXPECT_EQ(Alpha(*waiting), 1);
+
+    // Shown again over the waiting one, the lower popup is the top and takes the key.
+    manager->OpenPopup<Popup_Paying>();
+    RunSeconds(0.5);
+    PressBack();
+    RunSeconds(0.5);
+    EXPECT_FALSE(lower);
+    EXPECT_EQ(Popup_Paying::payments, 1);
 }
 
 TEST_F(PopupTest, DeletingTheProfileClosesEveryPopup) {

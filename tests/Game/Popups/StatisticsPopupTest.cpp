@@ -223,6 +223,30 @@ TEST_F(StatisticsPopupTest, MissionTilesFollowTheirMissionsAndTheDifficultyOfThe
     EXPECT_EQ(Statistics().DailyMissionsRewardCollectedCount(), 1);
 }
 
+// A mission whose step pays nothing shows no reward and is said once; the tile still counts and collects.
+TEST_F(StatisticsPopupTest, AMissionWithoutARewardIsSaidOnceAndShownWithout) {
+    TravelOnce();
+    DailyMission& mission = *Statistics().CurrentDailyMissions().front();
+    Base::ReadJsonText(Base::PlaceOf(mission), R"({"easy": {"_stepValue": 3, "_rewards": []}})");
+    Testing::ExpectError("has no reward");
+    Popup_Statistics& popup = Open();
+    UIDailyMission& tile = *popup.MissionRows().front();
+    ASSERT_EQ(tile.GetDailyMission().Get(), &mission);
+    Statistics().Set(CounterOf(mission.missionType), 1);
+    Statistics().Set(CounterOf(mission.missionType), 3);
+    EXPECT_TRUE(tile.ButtonIsOn());
+    const auto said = [] {
+        return std::ranges::count_if(Testing::Logged(Base::Log::Level::Error), [](const std::string& line) {
+            return line.find("Daily mission") != std::string::npos && line.find("has no reward") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(said(), 1);
+    Testing::ExpectError("has no rewards");
+    tile.CollectReward();
+    EXPECT_TRUE(tile.RewardCollected());
+    EXPECT_EQ(said(), 1);
+}
+
 TEST_F(StatisticsPopupTest, AllMissionsPayOnceOutsideTheEventAndSurviveACrash) {
     TravelOnce();
     Popup_Statistics& popup = Open();

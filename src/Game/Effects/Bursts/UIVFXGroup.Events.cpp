@@ -17,9 +17,9 @@
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/Page.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Statistics/UIAchievement.h"
 #include "Game/UI/Statistics/UIDailyMission.h"
-#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/World/Boss/WorldCore.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
@@ -59,13 +59,18 @@ void UIVFXGroup::OnEnable() {
     listen(Shop::onAnyDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
     listen(UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected,
            [this](auto&, const MetaRewards& rewards) { OnCalendarDayCollected(rewards); });
-    // Diamonds of a row fly from the middle, with every reward's; the event's pearls from the row itself.
-    const auto pearlsFromRow = [this](const MetaReward& reward, Base::Vec3 from) {
-        if (reward.Is(MetaRewardType::TLECurrency))
+    // A record-book row's diamonds fly from the row itself, beside the big burst that every diamond reward makes.
+    listen(UIAchievement::onRewardCollected, [this](const MetaReward& reward, Base::Vec3 from) {
+        if (reward.Is(MetaRewardType::HardCurrency))
+            PlayDiamondsBurst(from, reward.RewardAmount());
+    });
+    listen(UIDailyMission::onRewardCollected, [this](const MetaReward& reward, Base::Vec3 from) {
+        if (reward.Is(MetaRewardType::HardCurrency))
+            PlayDiamondsBurst(from, reward.RewardAmount());
+        else if (reward.Is(MetaRewardType::TLECurrency) && TLEManager::Instance() &&
+                 TLEManager::Instance()->TLEisLootActive())
             PlayTleCurrencyBurst(from, reward.RewardAmount());
-    };
-    listen(UIAchievement::onRewardCollected, pearlsFromRow);
-    listen(UIDailyMission::onRewardCollected, pearlsFromRow);
+    });
     listen(Popup_Statistics::onDailyMissionsGlobalRewardCollected,
            [this](Base::Vec3 from) { PlayBigDiamondsBurst(from); });
     listen(Popup_Statistics::onDailyMissionsGlobalTleRewardCollected,

@@ -6,6 +6,7 @@
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanelDiamonReward.h"
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanelKeyReward.h"
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanelReward.h"
+#include "Game/Meta/Metagoals/UI_UnlockFeaturePanel.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/PetData.h"
 #include "Game/PowerUps/Runes/RunesList.h"
@@ -95,6 +96,30 @@ MetagoalRewardSprites::Placed MetagoalRewardSprites::Place(const MetaReward& rew
     default: break;
     }
     return placed;
+}
+
+Engine::OptionalRef<UI_UnlockFeaturePanel> MetagoalRewardSprites::PlaceFeatureTile(const MetaReward& reward,
+                                                                                   Engine::SceneObject& parent) const {
+    using Feature = UI_UnlockFeaturePanel::Feature;
+    const auto unlock = UI_UnlockFeaturePanel::FeatureOf(reward, *runeList);
+    if (!unlock)
+        return {};
+    Base::OptionalRef<Engine::Sprite> picture;
+    switch (unlock->feature) {
+    case Feature::PowerUp:
+    case Feature::RunePowerUp: picture = powerUpIcons.at(static_cast<size_t>(unlock->powerUp)); break;
+    case Feature::DailyDeal: picture = unlockDailySlotIcon; break;
+    case Feature::Biome: {
+        const auto biome = biomeList->GetSpecialBiomeByID(reward.Index());
+        if (!biome)
+            return {};
+        picture = biome->worldIcon;
+        break;
+    }
+    }
+    auto& tile = featureTileTemplate->Instantiate<UI_UnlockFeaturePanel>(parent);
+    tile.SetFeature(unlock->feature, picture);
+    return tile;
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@ class MetaReward;
 class PetFrameAtlasSprites;
 class RunesList;
 class UIMetagoalRewardPanelReward;
+class UI_UnlockFeaturePanel;
 
 // How a milestone's rewards are drawn: the pictures, and the templates of their elements. The time-travel page, the
 // reward flow and the milestone rows share it.
@@ -25,6 +26,9 @@ public:
     // Puts the element of one reward under `parent`. Kinds without a look, and a special biome that does not exist,
     // put nothing.
     Placed Place(const MetaReward& reward, Engine::SceneObject& parent) const;
+    // Puts the tile of the feature that the reward opens under `parent`; none for a reward that opens none.
+    Engine::OptionalRef<UI_UnlockFeaturePanel> PlaceFeatureTile(const MetaReward& reward,
+                                                                Engine::SceneObject& parent) const;
 
     Base::Ref<PetFrameAtlasSprites> petFrameAtlasSprites;
     Base::Ref<RunesList> runeList;
@@ -36,10 +40,11 @@ public:
     Base::Ref<Engine::Template> powerUpRewardTemplate;
     Base::Ref<Engine::Template> diamondRewardTemplate;
     Base::Ref<Engine::Template> keyRewardTemplate;
+    Base::Ref<Engine::Template> featureTileTemplate;
 
     DESCRIBE(MetagoalRewardSprites, Engine::Asset, petFrameAtlasSprites, runeList, biomeList, powerUpIcons,
              unlockDailySlotIcon, petRewardTemplate, runeRewardTemplate, powerUpRewardTemplate, diamondRewardTemplate,
-             keyRewardTemplate)
+             keyRewardTemplate, featureTileTemplate)
 };
 
 }  // namespace Game

@@ -30,6 +30,8 @@ REGISTER(UIMetagoalRewardPanel)
 namespace {
 
 constexpr float kFlashSeconds = 0.9f;
+// More tiles than these narrow to fit the row.
+constexpr size_t kTilesAtFullWidth = 3;
 
 }  // namespace
 
@@ -39,7 +41,7 @@ void UIMetagoalRewardPanel::Init(const MetagoalRewardData& metagoal, int index, 
     rewardIndex = index;
     _claimContainer->SetActive(false);
     tierCount->SetText(Hollowpine::SpaceSeparate(std::to_string(metagoal.tier)));
-    _tierCheckIcon->SetActive(PlayerData::Instance()->IsMetagoalRewardClaimed(metagoal));
+    const bool claimed = PlayerData::Instance()->IsMetagoalRewardClaimed(metagoal);
 
     const auto fill = [this](const MetaRewards& rewards, Engine::SceneObject& container) {
         container.SetActive(!rewards.empty());
@@ -63,6 +65,7 @@ void UIMetagoalRewardPanel::Init(const MetagoalRewardData& metagoal, int index, 
     };
     fill(metagoal.rewards, *_bigRewardsContainer);
     fill(metagoal.secondaryRewards, *_smallRewardsContainer);
+    PlaceFeatureTiles(claimed);
 
     rewardKeys02Amount = rewardKeys03Amount = 0;
     for (const MetaRewards* rewards : {&metagoal.rewards, &metagoal.secondaryRewards})
@@ -72,6 +75,27 @@ void UIMetagoalRewardPanel::Init(const MetagoalRewardData& metagoal, int index, 
             else if (reward.Is(MetaRewardType::Keys03))
                 rewardKeys03Amount += reward.RewardAmount();
         }
+}
+
+// Each reward that opens a feature gets a tile, in the order of the rewards, big ones first.
+void UIMetagoalRewardPanel::PlaceFeatureTiles(bool claimed) {
+    for (const auto& tile : unlockFeaturePanels)
+        tile->Owner().Destroy();
+    unlockFeaturePanels.clear();
+    for (const MetaRewards* rewards : {&metagoalReward->rewards, &metagoalReward->secondaryRewards})
+        for (const MetaReward& reward : *rewards)
+            if (const auto tile = sprites->PlaceFeatureTile(reward, *_unlockFeatureContainer))
+                unlockFeaturePanels.emplace_back(tile);
+    _unlockFeatureContainer->SetActive(!unlockFeaturePanels.empty());
+    SetShrink(unlockFeaturePanels.size() > kTilesAtFullWidth);
+    SetClaimed(claimed);
+}
+
+// The tier's tick and the tiles' ticks say the same.
+void UIMetagoalRewardPanel::SetClaimed(bool claimed) {
+    _tierCheckIcon->SetActive(claimed);
+    for (const auto& tile : unlockFeaturePanels)
+        tile->SetCheckMarkVisibility(claimed);
 }
 
 void UIMetagoalRewardPanel::OpenDetailsOnClick(UIMetagoalRewardPanelReward& cell, const MetaReward& reward) {
@@ -145,7 +169,7 @@ void UIMetagoalRewardPanel::RefreshClaimDisplay(int tier) {
         SetColors(claimabaleSlotColor_Edge, claimabaleSlotColor_Background);
     else
         SetColors(unreachedSlotColor_Edge, unreachedSlotColor_Background);
-    _tierCheckIcon->SetActive(claimed);
+    SetClaimed(claimed);
 }
 
 void UIMetagoalRewardPanel::SetHasClaimable() {
@@ -156,7 +180,7 @@ void UIMetagoalRewardPanel::SetClaimedDisplay() {
     claimable = false;
     _claimContainer->SetActive(false);
     SetColors(claimedSlotColor_Edge, claimedSlotColor_Background);
-    _tierCheckIcon->SetActive(true);
+    SetClaimed(true);
 }
 
 Engine::Graphic& UIMetagoalRewardPanel::CullGraphic() const {

@@ -33,6 +33,7 @@ public:
     void StopSquaresVFX();
     // Narrows the strip of feature tiles, tile by tile.
     void SetShrink(bool shrink);
+    const std::vector<Engine::Ref<UI_UnlockFeaturePanel>>& FeatureTiles() const { return unlockFeaturePanels; }
 
     const MetagoalRewardData& MetagoalReward() const { return *metagoalReward; }
     bool Claimable() const { return claimable; }
@@ -50,6 +51,8 @@ private:
     void OnPlayerDataDeleted(PlayerData&);
     void OnInfoButtonClicked(const InfoButton& button);
     void SetColors(Base::Color edge, Base::Color background);
+    void PlaceFeatureTiles(bool claimed);
+    void SetClaimed(bool claimed);
     Engine::Routine Flash();
 
     Engine::Ref<Engine::RectTransform> _rectTransform;
@@ -71,6 +74,8 @@ private:
     Engine::OptionalRef<UISquareGlowDrawer> squaresVFXKey02;
     Engine::OptionalRef<UISquareGlowDrawer> squaresVFXKey03;
     Engine::OptionalRef<Engine::CanvasGroup> canvasGroupRewards;
+    // The strip under the rewards, shown only when the milestone opens a feature.
+    Engine::Ref<Engine::SceneObject> _unlockFeatureContainer;
     std::vector<Engine::Ref<UI_UnlockFeaturePanel>> unlockFeaturePanels;
 
     const MetagoalRewardData* metagoalReward = nullptr;
@@ -88,7 +93,8 @@ private:
              _claimContainer, frame_Edge, frame_Background, frame_Glow, tierCount, _tierCheckIcon, sprites,
              unreachedSlotColor_Edge, unreachedSlotColor_Background, claimabaleSlotColor_Edge,
              claimabaleSlotColor_Background, claimedSlotColor_Edge, claimedSlotColor_Background, squaresVFXKey02,
-             squaresVFXKey03, canvasGroupRewards, unlockFeaturePanels, ClaimReward, Claimable, ClaimShown)
+             squaresVFXKey03, canvasGroupRewards, _unlockFeatureContainer, unlockFeaturePanels, ClaimReward, Claimable,
+             ClaimShown)
 };
 
 }  // namespace Game

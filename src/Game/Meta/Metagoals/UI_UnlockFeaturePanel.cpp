@@ -3,6 +3,9 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/PowerUps/Runes/RuneStat.h"
+#include "Game/PowerUps/Runes/RunesList.h"
 
 namespace Game {
 
@@ -12,7 +15,56 @@ namespace {
 
 constexpr float kLeftMargin = 16;
 
+// The power-up whose strength, length or cooldown the effect changes; none for the effects on all of them.
+std::optional<PowerUpID> PowerUpStrengthenedBy(StatEffect::Effect effect) {
+    using enum StatEffect::Effect;
+    switch (effect) {
+    case MeteorExtraDamage:
+    case MeteorCooldownReduction: return PowerUpID::Meteor;
+    case FireAtWillExtraDuration:
+    case FireAtWillExtraDamage:
+    case FireAtWillCooldownReduction: return PowerUpID::FireAtWill;
+    case GoldenTouchDuration:
+    case GoldenTouchMultiplier:
+    case GoldenTouchCooldownReduction: return PowerUpID::GoldenTouch;
+    case DragonKingDamage:
+    case DragonKingDuration:
+    case DragonKingCooldownReduction: return PowerUpID::DragonKing;
+    case ThunderSwipeDamageMultiplier:
+    case ThunderSwipeDuration:
+    case ThunderSwipeCooldownReduction: return PowerUpID::ThunderSwipe;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
+
+std::optional<UI_UnlockFeaturePanel::Unlock> UI_UnlockFeaturePanel::FeatureOf(const MetaReward& reward,
+                                                                              const RunesList& runes) {
+    using enum MetaRewardType;
+    switch (reward.RewardType()) {
+    case UnlockPowerUp: return Unlock{Feature::PowerUp, reward.PowerUp()};
+    case UnlockBiome: return Unlock{Feature::Biome};
+    case DailyShopDealSlot: return Unlock{Feature::DailyDeal};
+    case UnlockRune: {
+        const auto rune = runes.GetRuneByID(static_cast<int>(reward.RuneStat()));
+        const auto effect = rune ? rune->GetStatEffect() : nullptr;
+        if (const auto powerUp = effect ? PowerUpStrengthenedBy(effect->GetEffect()) : std::nullopt)
+            return Unlock{Feature::RunePowerUp, *powerUp};
+        return std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
+
+void UI_UnlockFeaturePanel::SetFeature(Feature feature, const Engine::OptionalRef<Engine::Sprite>& sprite) {
+    shown = feature;
+    framePowerUp->SetActive(feature == Feature::PowerUp);
+    frameBiome->SetActive(feature == Feature::Biome);
+    frameRunePowerUp->SetActive(feature == Feature::RunePowerUp);
+    frameDailyDeal->SetActive(feature == Feature::DailyDeal);
+    picture->SetSprite(sprite);
+}
 
 void UI_UnlockFeaturePanel::SetShrink(bool shrink, int index) {
     const auto width = static_cast<float>(shrink ? shrinkedWidth : defaultWidth);

@@ -4,6 +4,7 @@
 #include "Base/Maths.h"
 #include "Base/Text.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Runtime.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Image.h"
@@ -73,14 +74,20 @@ struct DayEggs {
     bool Empty() const { return rewards.empty() && snapshots.empty(); }
 };
 
+void ForgetWaitingEggs() {
+    Popup::onPopupClosing.RemoveAll(&eggsDisplayWaiter);
+}
+
+AT_STARTUP(Engine::Runtime::onShutdown.Add(&ForgetWaitingEggs));
+
 void DisplayAfterUnlockFlow(DayEggs eggs) {
     Popup::onPopupClosing.RemoveAll(&eggsDisplayWaiter);
     Popup::onPopupClosing.Add(&eggsDisplayWaiter, [eggs = std::move(eggs)](Popup& popup) {
         if (popup.GetPopupTypeEnum() != PopupTypeEnum::Popup_PetUnlockFlow)
             return;
-        const DayEggs shown = eggs;  // the closure goes with the removal
+        // The raise under way keeps this closure alive after its removal.
         Popup::onPopupClosing.RemoveAll(&eggsDisplayWaiter);
-        UIDailyConnectionRewardPanel::onDailyConnectionEggsRewardsDisplay.Raise(shown.rewards, shown.snapshots);
+        UIDailyConnectionRewardPanel::onDailyConnectionEggsRewardsDisplay.Raise(eggs.rewards, eggs.snapshots);
     });
 }
 

@@ -144,6 +144,8 @@ void Page_Shop::OnInfoButtonClicked(const InfoButton& button) {
         InfoPanel::Instance()->SetText(shop.GetShopFreeCommonEggsOfferDisplayText(false), Engine::Label::Align::Center);
     else if (&button == freeRareEggsOfferInfoButton.Get())
         InfoPanel::Instance()->SetText(shop.GetShopFreeRareEggsOfferDisplayText(false), Engine::Label::Align::Center);
+    else if (&button == piggyBankInfoButton.Get())
+        InfoPanel::Instance()->SetText(QZR::Localization::Localize(piggyInfoKeyID), Engine::Label::Align::Center);
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "Base/Maths.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Time.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -14,10 +15,18 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/PetData.h"
+#include "Game/Shop/Tiles/UI_Free_Diamonds_Offer.h"
+#include "Game/Shop/Tiles/UI_Shop_Diamonds_Offer.h"
+#include "Game/Shop/Tiles/UI_VIPBundleDisplay.h"
+#include "Game/Shop/TimeManager.h"
+#include "Game/Shop/VIPPackSystem.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Shop/Page_Shop_Caroussel.h"
+#include "Game/UI/Shop/PiggyBankFeedback.h"
 #include "Game/UI/Shop/UIChestsExtraRewardProgression.h"
 #include "Game/UI/Shop/UIDailyDealPanel.h"
 #include "Game/UI/Shop/UI_EggsOffer.h"
@@ -25,6 +34,7 @@
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 #include "Game/UI/Widgets/InfoButton.h"
+#include "Game/UI/Widgets/UIProgressBar.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/WorldManager.h"
 #include "QZR/Localization/Localization.h"
@@ -95,7 +105,7 @@ void Page_Shop::SetPanel(int index) {
     PlayerData& player = *PlayerData::Instance();
     player.SetPageShopCheck(index, true);
     if (index == kEventPanel) {
-        arrowFramePiggyBank->SetActive(false);
+        arrowFramePiggyBank->SetActive(GameManager::Instance()->piggyBankEnabled && !player.PageShopCheck03());
         player.SetPiggyBankFillCheck(true);
         onPiggyBankPanelDisplay.Raise();
     } else if (index == kSpecialOffersPanel) {
@@ -146,9 +156,14 @@ void Page_Shop::InitPage(int pageNumber) {
     arrowFramePermanentOffers->SetActive(!player.PageShopCheck01());
     arrowFramePiggyBank->SetActive(false);
 
+    _caroussel->Init();
     RefreshGoldOffersPurchaseButtons();
     RefreshGoldOffersAmount();
+    InitPermanentOffers();
     InitializeEggsOffers();
+    InitDiamondsOffers();
+
+    InitPiggyBank();
 
     const FTUEState state = player.CurrentFTUEState();
     if (state == FTUEState::DailyDeal || state == FTUEState::LevelUpPet) {
@@ -175,6 +190,7 @@ void Page_Shop::InitPage(int pageNumber) {
     UpdateDailyDealsRefreshButtons();
     SetDailyDealsTierValue();
     UpdateLockPanelStates();
+    RefreshVIPBundle();
     if (StatisticsData::Instance()->TimeTravelsPerformed() < 1)
         ShrinkDailyDeals();
     else
@@ -215,6 +231,17 @@ void Page_Shop::OnEnable() {
     StatisticsData::onHighestTierReachedChanged.Add(this, &Page_Shop::OnHighestTierReachedChanged);
     PetData::onPetUnlocked.Add(this, &Page_Shop::OnPetUnlocked);
     UI_EggsOffer::onDisplayKeyButton.Add(this, &Page_Shop::OnDisplayKeyButton);
+    UI_Free_Diamonds_Offer::onAdLoadedModeDisplayed.Add(this, &Page_Shop::OnFreeDiamondsAdLoaded);
+    for (auto* owned : {&PlayerData::onAdsRemovedSet, &PlayerData::onTesseractsDoubledSet,
+                        &PlayerData::onEggSpawnRateDoubledSet, &PlayerData::onGoldenGiftBoxSet})
+        owned->Add(this, &Page_Shop::OnOwnedFlagSet);
+    VIPPackSystem::onVIPPackAvailabilityChanged.Add(this, &Page_Shop::RefreshVIPBundle);
+    PlayerData::onPiggyBankEggsCollectedChanged.Add(this, &Page_Shop::OnPiggyBankEggsCollectedChanged);
+    PlayerData::onPiggyBankLevelChanged.Add(this, &Page_Shop::OnPiggyBankLevelChanged);
+    PlayerData::onPiggyBankCompleteSet.Add(this, &Page_Shop::SetPiggyBankPanelComplete);
+    TimeManager::onPiggyBankTimerRefreshed.Add(this, &Page_Shop::OnPiggyBankTimerRefreshed);
+    TimeManager::onPiggyBankTimerEnded.Add(this, &Page_Shop::OnPiggyBankTimerEnded);
+    PiggyBankFeedback::onPiggyBankFeedbackClicked.Add(this, [this] { SetPanel(kEventPanel); });
 }
 
 void Page_Shop::OnDisable() {
@@ -245,6 +272,17 @@ void Page_Shop::OnDisable() {
     StatisticsData::onHighestTierReachedChanged.RemoveAll(this);
     PetData::onPetUnlocked.RemoveAll(this);
     UI_EggsOffer::onDisplayKeyButton.RemoveAll(this);
+    UI_Free_Diamonds_Offer::onAdLoadedModeDisplayed.RemoveAll(this);
+    for (auto* owned : {&PlayerData::onAdsRemovedSet, &PlayerData::onTesseractsDoubledSet,
+                        &PlayerData::onEggSpawnRateDoubledSet, &PlayerData::onGoldenGiftBoxSet})
+        owned->RemoveAll(this);
+    VIPPackSystem::onVIPPackAvailabilityChanged.RemoveAll(this);
+    PlayerData::onPiggyBankEggsCollectedChanged.RemoveAll(this);
+    PlayerData::onPiggyBankLevelChanged.RemoveAll(this);
+    PlayerData::onPiggyBankCompleteSet.RemoveAll(this);
+    TimeManager::onPiggyBankTimerRefreshed.RemoveAll(this);
+    TimeManager::onPiggyBankTimerEnded.RemoveAll(this);
+    PiggyBankFeedback::onPiggyBankFeedbackClicked.RemoveAll(this);
 }
 
 void Page_Shop::OnDestroy() {
@@ -256,9 +294,14 @@ void Page_Shop::OnLocalizationChanged() {
     newDailyDealsInLocaText = QZR::Localization::Localize(newDailyDealsInKeyID);
     readyInLocaText = QZR::Localization::Localize(readyInKeyID);
     diamondsEarnedLocaText = QZR::Localization::Localize(diamondsEarnedKeyID);
+    piggyBankLocaText = QZR::Localization::Localize(piggyBankKeyID);
+    levelLocaText = QZR::Localization::Localize(levelKeyID);
+    expiresInLocaText = QZR::Localization::Localize(expiresInKeyID);
     // Also comes at the creation, before the texts are bound.
-    if (freeEggsOfferCount)
-        RefreshFreeEggsOffersDisplay();
+    if (!initialized)
+        return;
+    RefreshFreeEggsOffersDisplay();
+    UpdatePiggyBankContent(PlayerData::Instance()->PiggyBankLevel());
 }
 
 void Page_Shop::RefreshVFXVisibility(bool visibility, bool force) {
@@ -275,6 +318,18 @@ void Page_Shop::RefreshVFXVisibility(bool visibility, bool force) {
         ftueDailyDealPanel->RefreshSquaresVFX();
     else
         ftueDailyDealPanel->StopSquaresVFX();
+    if (squaresVFXPiggyBank) {
+        if (visibility)
+            squaresVFXPiggyBank->Play();
+        else
+            squaresVFXPiggyBank->Stop();
+    }
+    for (const auto& glow : squaresVFXPermanentOffers) {
+        if (visibility)
+            glow->Play();
+        else
+            glow->Stop();
+    }
 }
 
 // ---- Warnings ------------------------------------------------------------------------------------------------------
@@ -316,6 +371,11 @@ void Page_Shop::OnDisplayKeyButton(int eggsOfferIndex) {
     if (eggsOfferIndex < 1 || eggsOfferIndex > 3 || !*checks[eggsOfferIndex - 1])
         return;
     *checks[eggsOfferIndex - 1] = false;
+    ShowSlotWarning();
+}
+
+void Page_Shop::OnFreeDiamondsAdLoaded() {
+    freeDiamondsWarningCheck = false;
     ShowSlotWarning();
 }
 
@@ -488,6 +548,10 @@ void Page_Shop::OnPlayerDataDeleted() {
     RefreshFreeEggsOffersDisplay();
     timers.Stop();
     timers = {};
+    UpdatePiggyBankContent(1);
+    RefreshPiggyBankGauge(0);
+    RefreshPiggyBankPurchaseButton();
+    SetPiggyBankPanelComplete(false);
     arrowFramePermanentOffers->SetActive(true);
     arrowFramePiggyBank->SetActive(GameManager::Instance()->piggyBankEnabled);
     paymentConfirmationLock = false;
@@ -513,6 +577,8 @@ void Page_Shop::Check() const {
     QZR::Localization::RequireKnownKey(readyInKeyID);
     QZR::Localization::RequireKnownKey(offerAvailableKeyID);
     QZR::Localization::RequireKnownKey(diamondsEarnedKeyID);
+    for (const std::string* key : {&piggyBankKeyID, &levelKeyID, &expiresInKeyID, &piggyInfoKeyID})
+        QZR::Localization::RequireKnownKey(*key);
     if (panelContents.size() != 3 || panelTabs.size() != 3 || panelTabsSelected.size() != 3 ||
         panelTabLabels.size() != 3)
         throw Base::InvalidOperationError("The shop has {} panels and {} tabs; it needs 3 of each.",

@@ -7,6 +7,7 @@
 #include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Pets/Eggs/EggReward.h"
 #include "Game/Shop/OfferTypes.h"
+#include "Game/Shop/Tiles/UIPurchaseButton.h"
 #include "Game/UI/Pages/Page.h"
 
 namespace Game {
@@ -14,7 +15,13 @@ namespace Game {
 class InfoButton;
 class UIChestsExtraRewardProgression;
 class UIDailyDealPanel;
+class UISquareGlowDrawer;
+class UIProgressBar;
+class Page_Shop_Caroussel;
 class UI_EggsOffer;
+class UI_Free_Diamonds_Offer;
+class UI_VIPBundleDisplay;
+class UI_Shop_Diamonds_Offer;
 class UIFocusArrow;
 class UI_HCButton;
 class WorldManager;
@@ -46,6 +53,8 @@ public:
     static inline Base::Event<Engine::RectTransform&, int, Engine::RectTransform&, Base::Ref<Engine::Sprite>>
         onAnyEggsOfferPurchased;
     static inline Base::Event<EggRewards, Snapshots> onFTUEDailyDealPurchased;
+    static inline Base::Event<float, bool> onPiggyBankGeugeUpdated;  // fill from 0 to 1, full
+    static inline Base::Event<int> onPiggyBankPurchased;             // the level bought
     // A tile's payment has been accepted: the page buys the deal at that index.
     static inline Base::Event<int> onRequestDailyDealPurchase;
 
@@ -88,6 +97,11 @@ public:
     void ButtonRefreshDailyDealsWithHCClicked();
     bool DailyDealsExpanded() const;
 
+    // The piggy bank (Page_Shop.PiggyBank.cpp).
+    void PiggyBankPurchaseButtonClicked();
+    void PurchasePiggyBank(int price);
+    bool PiggyBankPurchasable() const;
+
     // Free eggs for an advert (Page_Shop.Free.cpp).
     void FreeEggsOfferButtonClicked() { onFreeEggsOfferButtonClicked.Raise(); }
     void FreeRareEggsOfferButtonClicked() { onFreeRareEggsOfferButtonClicked.Raise(); }
@@ -97,6 +111,16 @@ public:
     void Check() const override;
 
 private:
+    struct PiggyBankEggsPanel {
+        Engine::OptionalRef<Engine::SceneObject> separator;
+        Engine::Ref<Engine::SceneObject> panel;
+        Engine::Ref<Engine::Label> eggsCount;
+
+        void SetEggsCount(int count) const;
+
+        DESCRIBE_RECORD(PiggyBankEggsPanel, separator, panel, eggsCount)
+    };
+
     struct Panel {
         Engine::Ref<Engine::SceneObject> gameObject;
         Engine::Ref<Engine::SceneObject> tab;
@@ -143,6 +167,7 @@ private:
     void OnPageDisplayed(Page& page);
     void OnPageShown();
     void OnDisplayKeyButton(int eggsOfferIndex);
+    void OnFreeDiamondsAdLoaded();
     void OnRewardedAdClosed(AdsManager::AdType type, bool rewarded);
     void OnDiamondsChanged(int);
     void OnTimeTravel();
@@ -159,6 +184,29 @@ private:
     Engine::Routine PurchaseEggsOfferWithDiamondsCo(int eggsOfferIndex, int price);
     void IncreaseChestsProgression(int eggsOfferIndex);
     void TriggerChestPointBurst(int amount);
+
+    // The piggy bank
+    void UpdatePiggyBankContent(int level);
+    void RefreshPiggyBankPurchaseButton();
+    void RefreshPiggyBankGauge(int eggsCollected);
+    void SetPiggyBankPanelComplete(bool complete);
+    void InitPiggyBank();
+    void OnPiggyBankEggsCollectedChanged(int count);
+    void OnPiggyBankLevelChanged(int level);
+    void OnPiggyBankTimerRefreshed(int seconds);
+    void OnPiggyBankTimerEnded();
+    void RefreshPiggyBankTab();
+    void DisablePiggyBankPurchase();
+
+    // Offers bought once (Page_Shop.Specials.cpp)
+    void InitPermanentOffers();
+    void RefreshPermanentOffers();
+    void RefreshVIPBundle();
+    void OnOwnedFlagSet(bool) { RefreshPermanentOffers(); }
+
+    // Diamonds
+    void InitDiamondsOffers();
+    void RefreshDiamondPacks();
 
     // Free offers
     void RefreshFreeEggsOffersDisplay();
@@ -250,6 +298,7 @@ private:
 
     // Eggs
     Engine::Ref<Engine::RectTransform> layoutEggsOffers;
+    Engine::Ref<Page_Shop_Caroussel> _caroussel;
     Engine::Ref<UI_EggsOffer> eggsOffer1;
     Engine::Ref<UI_EggsOffer> eggsOffer2;
     Engine::Ref<UI_EggsOffer> eggsOffer3;
@@ -258,8 +307,47 @@ private:
     Engine::Ref<Engine::Sprite> chestPoint_Keys;
     OfferName _currentOfferName = OfferName::DiamondsToGold001;
 
+    // The piggy bank
+    std::vector<Engine::Ref<Engine::Image>> piggyImages;
+    Engine::Ref<Engine::Label> piggyBankLevel;
+    Engine::Ref<Engine::Label> piggyBankDiamondsCount;
+    PiggyBankEggsPanel piggyBankCommonEggsPanel;
+    PiggyBankEggsPanel piggyBankRareEggsPanel;
+    PiggyBankEggsPanel piggyBankEpicEggsPanel;
+    PiggyBankEggsPanel piggyBankLegendaryEggsPanel;
+    Engine::Ref<UI_HCButton> piggyBankPurchaseButton;
+    Engine::Ref<Engine::CanvasGroup> piggyBankPurchaseButtonGroup;
+    Engine::Ref<Engine::Label> piggyBankExpiration;
+    Engine::Ref<UIProgressBar> piggyBankGauge;
+    Engine::Ref<Engine::SceneObject> piggyBankGaugeGreen;
+    Engine::Ref<InfoButton> piggyBankInfoButton;
+    Engine::Ref<Engine::SceneObject> piggyBankPanelCompletion;
+    Engine::Ref<Engine::SceneObject> piggyBankPanelComplete;
+    Engine::OptionalRef<UISquareGlowDrawer> squaresVFXPiggyBank;
+    int eggsToFillPiggyBank = 0;
+    bool piggyBankTimerRunning = false;
+    std::string piggyBankKeyID, piggyBankLocaText;
+    std::string levelKeyID, levelLocaText;
+    std::string expiresInKeyID, expiresInLocaText;
+    std::string piggyInfoKeyID;
+
+    // Offers bought once
+    PurchaseButton adsRemoverPurchaseButton;
+    Engine::Ref<Engine::SceneObject> adsRemoverTextActive;
+    PurchaseButton tesseractsDoubledPurchaseButton;
+    Engine::Ref<Engine::SceneObject> tesseractsDoubledTextActive;
+    PurchaseButton eggsSpawnDoubledPurchaseButton;
+    Engine::Ref<Engine::SceneObject> eggsSpawnDoubledTextActive;
+    PurchaseButton goldenGiftBoxPurchaseButton;
+    Engine::Ref<Engine::SceneObject> goldenGiftBoxTextActive;
+    std::vector<Engine::Ref<UISquareGlowDrawer>> squaresVFXPermanentOffers;
+    Engine::Ref<Engine::SceneObject> vipBundleFrame;
+    Engine::Ref<UI_VIPBundleDisplay> vipBundleDisplay;
+
     // Diamonds
     Engine::Ref<Engine::RectTransform> diamondsOffersLayoutRect;
+    std::vector<Engine::Ref<UI_Shop_Diamonds_Offer>> uiShopDiamondsPackOffers;
+    Engine::Ref<UI_Free_Diamonds_Offer> freeDiamondsOffer;
 
     // Free offers
     Engine::Ref<Engine::Label> freeEggsOfferCount;
@@ -297,17 +385,26 @@ private:
              warningIconAnchorFreeDiamonds, warningIconAnchorAd01, warningIconAnchorAd02, pageUnlockTextKeyID,
              goldEarnedKeyID, newDailyDealsInKeyID, dailyDealsRefreshedKeyID, goldOffersLayoutRect,
              goldOffer1AmountText, goldOffer2AmountText, goldOffer3AmountText, goldOffer1Button, goldOffer2Button,
-             goldOffer3Button, layoutEggsOffers, eggsOffer1, eggsOffer2, eggsOffer3, unlockGaugeTarget,
-             chestPoint_Diamonds, chestPoint_Keys, diamondsOffersLayoutRect, dailyDealPanels, layoutDailyDeals,
-             layoutDailyDealsBottom, dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC, dailyDealsRefreshTimer,
-             ftueDailyDealLayoutGO, ftueDailyDealPanel, ftueDailyDealTabFocusArrow, freeEggsOfferCount,
-             freeEggsOfferTimer, freeEggsOfferButton, freeEggsOfferInfoButton, freeRareEggsOfferCount,
-             freeRareEggsOfferTimer, freeRareEggsOfferButton, freeRareEggsOfferInfoButton, readyInKeyID,
-             offerAvailableKeyID, diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked,
-             FreeEggsOfferUnlocked, FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked,
-             GoldOffer2ButtonClicked, GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked,
-             FTUEDailyDealButtonClicked, TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized,
-             PaymentConfirmationLock, DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
+             goldOffer3Button, _caroussel, layoutEggsOffers, eggsOffer1, eggsOffer2, eggsOffer3, unlockGaugeTarget,
+             chestPoint_Diamonds, chestPoint_Keys, piggyImages, piggyBankLevel, piggyBankDiamondsCount,
+             piggyBankCommonEggsPanel, piggyBankRareEggsPanel, piggyBankEpicEggsPanel, piggyBankLegendaryEggsPanel,
+             piggyBankPurchaseButton, piggyBankPurchaseButtonGroup, piggyBankExpiration, piggyBankGauge,
+             piggyBankGaugeGreen, piggyBankInfoButton, piggyBankPanelCompletion, piggyBankPanelComplete,
+             squaresVFXPiggyBank, piggyBankKeyID, levelKeyID, expiresInKeyID, piggyInfoKeyID,
+             PiggyBankPurchaseButtonClicked, PiggyBankPurchasable, adsRemoverPurchaseButton, adsRemoverTextActive,
+             tesseractsDoubledPurchaseButton, tesseractsDoubledTextActive, eggsSpawnDoubledPurchaseButton,
+             eggsSpawnDoubledTextActive, goldenGiftBoxPurchaseButton, goldenGiftBoxTextActive,
+             squaresVFXPermanentOffers, vipBundleFrame, vipBundleDisplay, diamondsOffersLayoutRect,
+             uiShopDiamondsPackOffers, freeDiamondsOffer, dailyDealPanels, layoutDailyDeals, layoutDailyDealsBottom,
+             dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC, dailyDealsRefreshTimer, ftueDailyDealLayoutGO,
+             ftueDailyDealPanel, ftueDailyDealTabFocusArrow, freeEggsOfferCount, freeEggsOfferTimer,
+             freeEggsOfferButton, freeEggsOfferInfoButton, freeRareEggsOfferCount, freeRareEggsOfferTimer,
+             freeRareEggsOfferButton, freeRareEggsOfferInfoButton, readyInKeyID, offerAvailableKeyID,
+             diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked, FreeEggsOfferUnlocked,
+             FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked, GoldOffer2ButtonClicked,
+             GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked, FTUEDailyDealButtonClicked,
+             TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock,
+             DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
 };
 
 }  // namespace Game

@@ -1,7 +1,11 @@
+#include "Engine/Assets/Assets.h"
+#include "Engine/Assets/Template.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Events/TLEManager.h"
@@ -15,8 +19,10 @@
 #include "Game/Shop/Hud/UI_TimeLimitedStarterPackHUDButton.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/Tiles/UIPurchaseButton.h"
+#include "Game/Shop/Tiles/UI_Free_Diamonds_Offer.h"
 #include "Game/Shop/Tiles/UI_TimeLimitedStarterPackDisplay.h"
 #include "Game/Shop/VIPPackSystem.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Support/Base/ExpectedLog.h"
 
 namespace Game {
@@ -165,6 +171,61 @@ TEST_F(ShopPopupsTest, TheAdRemoverClosesWhenAdvertsGoAnyWay) {
     Shop::Instance()->ProcessPurchase({.shortCode = "VIP_PACK_AR_GB", .isOneTimeOffer = true});
     EXPECT_TRUE(popup.IsClosing());
     EXPECT_EQ(answers, 0);
+}
+
+TEST_F(ShopPopupsTest, APurchaseButtonWritesTheRupeeSignOut) {
+    auto& button =
+        Engine::Assets::Load<Engine::Template>("PurchaseButton").Instantiate<UIPurchaseButton>(Popups().Owner());
+    const auto text = [&] { return button.Owner().GetInChildren<Engine::Label>()->PlainText(); };
+    button.SetPrice("₹ 79.00");
+    EXPECT_EQ(text(), "INR 79.00");
+    button.SetPrice("Grab it");
+    EXPECT_EQ(text(), "Grab it");
+    int presses = 0;
+    button.onUIPurchaseButtonClicked = [&] { ++presses; };
+    button.SetLayout(false);
+    button.ButtonClicked();
+    EXPECT_EQ(presses, 1);  // the grey look is the owner's to heed
+}
+
+TEST_F(ShopPopupsTest, FreeDiamondsCountDownToTheNextDayOnceTheDaysAdvertsAreUsed) {
+    const int max = DesignData().GetGameParametersData()->maxFreeDiamondsOffersPerDay;
+    ASSERT_GE(max, 2);
+    auto& tile = Engine::Assets::Load<Engine::Template>("FreeDiamondsOfferTile")
+                     .Instantiate<UI_Free_Diamonds_Offer>(Popups().Owner());
+    int backToAdverts = 0;
+    // The shop page stands aside, or its own tile would count too.
+    Engine::Scene::FindFirst<Page_Shop>()->Owner().SetActive(false);
+    UI_Free_Diamonds_Offer::onAdLoadedModeDisplayed.Add(&listener, [&] { ++backToAdverts; });
+    const auto texts = [&] {
+        std::vector<std::string> found;
+        for (const auto& label : tile.Owner().GetAllInChildren<Engine::Label>())
+            if (label->Owner().IsActiveInHierarchy())
+                found.push_back(label->PlainText());
+        return found;
+    };
+    tile.Init();
+    EXPECT_EQ(tile.GetMode(), UI_Free_Diamonds_Offer::Mode::AdLoaded);
+    EXPECT_THAT(texts(), testing::Contains(fmt::format("0/{}", max)));
+
+    // The shop page pays each advert (here by hand, the page standing aside); the tile follows the count.
+    for (int advert = 1; advert <= max; ++advert) {
+        PlayerData::Instance()->CollectFreeDiamondsOffer(
+            DesignData().GetGameParametersData()->freeDiamondsOfferAmountGiven);
+        AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::Shop_FreeDiamondsOffer, true);
+        EXPECT_EQ(tile.GetMode(),
+                  advert < max ? UI_Free_Diamonds_Offer::Mode::AdLoaded : UI_Free_Diamonds_Offer::Mode::Cooldown);
+    }
+    EXPECT_THAT(texts(), testing::Contains(fmt::format("{}/{}", max, max)));
+    EXPECT_THAT(texts(), testing::Contains(testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]")));
+
+    // At midnight the count starts again, and the advert is back.
+    const Base::DateTime now = Engine::Time::Now();
+    Engine::Time::SetNow(Base::DateTime(now.Year(), now.Month(), now.Day()).AddDays(1).AddSeconds(1));
+    RunFrames(2);
+    EXPECT_EQ(tile.GetMode(), UI_Free_Diamonds_Offer::Mode::AdLoaded);
+    EXPECT_THAT(texts(), testing::Contains(fmt::format("0/{}", max)));
+    EXPECT_EQ(backToAdverts, 1);
 }
 
 TEST_F(ShopPopupsTest, StarterPackCountdownsShowWholeHours) {

@@ -13,7 +13,6 @@
 #include "Game/Popups/UIPopupCrossButton.h"
 #include "Game/Shop/Shop.h"
 #include "Game/UI/Shop/Page_Shop.h"
-#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/UI_EggsOffer.h"
 #include "Game/UI/Shop/UI_EggsOfferPromoHUDButton.h"
 #include "Game/UI/Widgets/UI_HCButton.h"

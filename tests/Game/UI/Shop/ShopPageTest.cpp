@@ -1,6 +1,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Online/Adverts/UIAdButton.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Shop/ShopParameters.h"
@@ -9,6 +10,7 @@
 #include "Game/UI/Shop/UIDailyDealPanel.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/WorldManager.h"
+#include "Support/Base/ExpectedLog.h"
 
 namespace Game {
 namespace {
@@ -18,6 +20,8 @@ class ShopPageTest : public ShellTest {
 protected:
     ShopPageTest() {
         Player().SetPageShopUnlocked(true);
+        // Eggs need a pet to go to.
+        PetsList::Instance()->GetAllPetDatas().front()->Unlock();
         Player().GenerateNewDailyDeals(true);
         Player().SaveData();
         Quit();
@@ -55,6 +59,47 @@ TEST_F(ShopPageTest, AGoldOfferPaysWhatWasAcceptedAfterItsWaitAndOnlyWhenTheDiam
         EXPECT_EQ(Player().Diamonds(), c.paid ? 0 : price - 1) << c.name;
     }
     EXPECT_THROW(Shop().PurchaseGoldOffer(4), Base::RangeError);
+}
+
+TEST_F(ShopPageTest, AChestIsPaidOnlyWithTheDiamondsStillThereAndKeepsItsPaymentAcrossARestart) {
+    const int price = ShopParameters::Instance()->GetShopEggsOfferPrice(1);
+    const int points = ShopParameters::Instance()->GetEggsOffersExtraRewardProgressionValue(1);
+
+    // Spent elsewhere during the wait: nothing is given and nothing taken.
+    Player().SetDiamonds(price);
+    Shop().PurchaseEggsOfferWithDiamonds(1, price);
+    RunSeconds(0.2);
+    Player().SetDiamonds(price - 1);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shop().PaymentConfirmationLock());
+    EXPECT_EQ(Statistics().ShopPurchaseEggsOffer(), 0);
+    EXPECT_EQ(Player().ChestsExtraRewardProgression(), 0);
+    EXPECT_EQ(Player().Diamonds(), price - 1);
+
+    Player().SetDiamonds(price);
+    Shop().PurchaseEggsOfferWithDiamonds(1, price);
+    RunSeconds(0.7);
+    EXPECT_EQ(Statistics().ShopPurchaseEggsOffer(), 1);
+    EXPECT_EQ(Player().Diamonds(), 0);
+    EXPECT_EQ(Player().ChestsExtraRewardProgression(), points);
+    Quit();
+    Boot();
+    EXPECT_EQ(Player().Diamonds(), 0);
+    EXPECT_EQ(Player().ChestsExtraRewardProgression(), points);
+}
+
+TEST_F(ShopPageTest, AChestForAKeySpendsTheKeyOfItsTierAndRefusesWithoutOne) {
+    Testing::ExpectError("Not enough keys to purchase EggsOffer 2.");
+    Shop().PurchaseEggsOfferWithKey(2);
+    EXPECT_EQ(Statistics().ShopPurchaseEggsOffer(), 0);
+
+    Player().SetKeys02(1);
+    Player().SetDiamonds(0);
+    Shop().PurchaseEggsOfferWithKey(2);
+    EXPECT_EQ(Player().Keys02(), 0);
+    EXPECT_EQ(Statistics().ShopPurchaseEggsOffer(), 1);
+    EXPECT_EQ(Player().ChestsExtraRewardProgression(),
+              ShopParameters::Instance()->GetEggsOffersExtraRewardProgressionValue(2));
 }
 
 TEST_F(ShopPageTest, ADealIsSoldOutByItsOwnSlotAlsoWhenAnotherSlotSellsTheSamePet) {

@@ -1,0 +1,53 @@
+// The first panel: four bonuses that last for good, and the VIP bundle of those still missing. The store grants them
+// and announces the grant; the page only follows the owned flags.
+#include "Game/UI/Shop/Page_Shop.h"
+
+#include "Engine/Scene/SceneObject.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Effects/UISquareGlowDrawer.h"
+#include "Game/Shop/Shop.h"
+#include "Game/Shop/Tiles/UI_VIPBundleDisplay.h"
+#include "Game/Shop/VIPPackSystem.h"
+
+namespace Game {
+
+void Page_Shop::InitPermanentOffers() {
+    for (const PurchaseButton* offer : {&adsRemoverPurchaseButton, &tesseractsDoubledPurchaseButton,
+                                        &eggsSpawnDoubledPurchaseButton, &goldenGiftBoxPurchaseButton}) {
+        offer->SetPrice();
+        offer->Button->SetLayout(true);
+        offer->Button->onUIPurchaseButtonClicked = [shortcode = offer->ShortCode] {
+            Shop::Instance()->RequestStoreOffer(shortcode);
+        };
+    }
+    RefreshPermanentOffers();
+}
+
+void Page_Shop::RefreshPermanentOffers() {
+    const PlayerData& player = *PlayerData::Instance();
+    const std::pair<const PurchaseButton*, std::pair<Engine::SceneObject*, bool>> offers[] = {
+        {&adsRemoverPurchaseButton, {adsRemoverTextActive.Get(), player.AdsRemoved()}},
+        {&tesseractsDoubledPurchaseButton, {tesseractsDoubledTextActive.Get(), player.TesseractsDoubled()}},
+        {&eggsSpawnDoubledPurchaseButton, {eggsSpawnDoubledTextActive.Get(), player.EggSpawnRateDoubled()}},
+        {&goldenGiftBoxPurchaseButton, {goldenGiftBoxTextActive.Get(), player.GoldenGiftBox()}},
+    };
+    for (const auto& [offer, active] : offers) {
+        offer->Button->Owner().SetActive(!active.second);
+        active.first->SetActive(active.second);
+    }
+}
+
+void Page_Shop::RefreshVIPBundle() {
+    const VIPPackSystem& vip = *VIPPackSystem::Instance();
+    const std::optional<OfferShortcode> shortcode =
+        vip.VIPPackIsAvailable() ? Shop::GetCorrespondingVIPPackShortCode(vip.GetVIPPackParameters()) : std::nullopt;
+    vipBundleFrame->SetActive(shortcode.has_value());
+    if (!shortcode) {
+        vipBundleDisplay->StopVFX();
+        return;
+    }
+    vipBundleDisplay->Display(vip.GetVIPPackParameters(), false, *shortcode,
+                              [code = *shortcode] { Shop::Instance()->RequestStoreOffer(code); });
+}
+
+}  // namespace Game
