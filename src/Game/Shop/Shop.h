@@ -45,8 +45,7 @@ public:
     void Initialize();
     void OnTimeLimitedOffersUpdated();
 
-    // ---- Scheduled offers (Shop.Offers.cpp)
-    // ---------------------------------------------------------------------------
+    // ---- Scheduled offers (Shop.Offers.cpp) ----
     TimeLimitedOfferPtr GetTimeLimitedOfferByOfferId(std::string_view offerId) const;
     void AddOrUpdateTimeLimitedOffer(TimeLimitedOfferPtr offer);
     std::vector<TimeLimitedOfferPtr> GetAllActiveTimeLimitedOffersByType(TLOTypeEnum type) const;
@@ -72,9 +71,10 @@ public:
     static MetaRewardsContainer GetEggsOfferMetaRewards(int index);
     static MetaRewardsContainer GetFirstEggsOfferMetaRewards(int index);
 
-    // ---- Store offers and their grants (Shop.Grants.cpp)
-    // -------------------------------------------------------------- False only while the tutorial is below ReachTier4,
-    // and then nothing was granted. An unknown, missing or owned short code answers true.
+    // ---- Store offers and their grants (Shop.Grants.cpp) ----
+
+    // False only while the tutorial is below ReachTier4, and then nothing was granted. An unknown, missing or owned
+    // short code answers true.
     bool ProcessPurchase(const PurchaseRequest& request);
     static void NotifyPurchase();
     // Nothing, with "Unknown VIP Pack" in the log, for fewer than two parts.
@@ -86,9 +86,9 @@ public:
     // All but the diamond packs.
     static bool IsOneTimeOffer(OfferShortcode shortcode);
 
-    // ---- The store (Shop.Store.cpp)
-    // ----------------------------------------------------------------------------------- What a purchase button says,
-    // from the texts by short code. It names no sum of money.
+    // ---- The store (Shop.Store.cpp) ----
+
+    // What a purchase button says, from the texts by short code. It names no sum of money.
     static std::string GetPriceText(OfferShortcode shortcode);
     void RequestStoreOffer(OfferShortcode shortcode);
     bool HasPendingRequest(OfferShortcode shortcode) const;
