@@ -1,8 +1,10 @@
 #include "Game/UI/ShellTest.h"
 
+#include "Engine/Input/Screen.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Core/Touch/TouchManager_Orbix.h"
 #include "Game/Data/PlayerStat.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/Bursts/TargetBurst.h"
@@ -46,6 +48,21 @@ TEST_F(ShellTest, APageInFocusCannotBeLeftUntilItIsUnlocked) {
     Panel().HidePages(true);
     EXPECT_EQ(hides, 1);
     EXPECT_FALSE(Slot(PagesPanel::kRunesPage).Selected());
+}
+
+// A time travel's reset lowers the pages silently, after the touch manager may have looked at them while they were up.
+TEST_F(ShellTest, PagesLoweredSilentlyLetTheWorldFeelFingersAgain) {
+    Panel().Unlocked();
+    const Hollowpine::TouchManager& touch = *TouchManager_Orbix::Instance();
+    const Base::Vec2 middle = Engine::Screen::Size() / 2.0f;
+    Base::Ref<Engine::RectTransform> zone;
+    ASSERT_TRUE(touch.IsTouchWithinAnyZone(middle, zone));
+
+    Panel().ShowPages();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(touch.IsTouchWithinAnyZone(middle, zone));
+    Panel().HidePages(false);
+    EXPECT_TRUE(touch.IsTouchWithinAnyZone(middle, zone));
 }
 
 TEST_F(ShellTest, TheShopShortcutLeavesTheShopOpenHoweverOftenItIsUsed) {

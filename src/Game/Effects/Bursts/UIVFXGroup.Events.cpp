@@ -76,6 +76,7 @@ void UIVFXGroup::OnEnable() {
     listen(Popup_Statistics::onDailyMissionsGlobalTleRewardCollected,
            [this](Base::Vec3 from, int amount) { PlayTleCurrencyBurst(from, amount); });
     listen(Page_Shop::onAnyGoldOfferPurchased, [this] { PlayBigCoinsBurst(Position()); });
+    listen(Page_Shop::onFreeDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
     listen(Page_Shop::onAnyEggsOfferPurchased, [this](auto& from, int amount, auto& target, auto sprite) {
         PlayChestPointBurst(from.Owner().Position(), amount, &target.Owner(), sprite, false);
     });

@@ -7,6 +7,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Core/Touch/TouchManager_Orbix.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/UI/Shop/PiggyBankFeedback.h"
@@ -209,6 +210,10 @@ Engine::Routine PagesPanel::Hide(bool fireEvent) {
     pagesVisible = false;
     if (fireEvent)
         onHidePages.Raise(currentPageIndex);
+    else if (const auto touch = TouchManager_Orbix::Instance())
+        // No one hears a silent hide, yet the world must feel fingers again. The time travel's reset lowers the pages
+        // this way, and the touch manager may well have looked at them before, while they were still up.
+        touch->CheckSetTouchZones();
 
     const float start = showHideLerp;
     for (float time = 0; time < hidePagesCurve.Duration();) {

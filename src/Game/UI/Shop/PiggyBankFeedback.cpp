@@ -21,6 +21,7 @@ void PiggyBankFeedback::OnEnable() {
     PlayerData::onPiggyBankEggsCollectedChanged.Add(this, &PiggyBankFeedback::OnPiggyBankEggsCollectedChanged);
     PlayerData::onPiggyBankLevelChanged.Add(this, &PiggyBankFeedback::OnPiggyBankLevelChanged);
     Page_Shop::onPiggyBankPanelDisplay.Add(this, &PiggyBankFeedback::OnPiggyBankPanelDisplay);
+    Page_Shop::onPiggyBankGeugeUpdated.Add(this, &PiggyBankFeedback::OnPiggyBankGeugeUpdated);
 }
 
 void PiggyBankFeedback::OnDisable() {
@@ -30,6 +31,7 @@ void PiggyBankFeedback::OnDisable() {
     PlayerData::onPiggyBankEggsCollectedChanged.RemoveAll(this);
     PlayerData::onPiggyBankLevelChanged.RemoveAll(this);
     Page_Shop::onPiggyBankPanelDisplay.RemoveAll(this);
+    Page_Shop::onPiggyBankGeugeUpdated.RemoveAll(this);
 }
 
 Engine::Routine PiggyBankFeedback::PlayAnimation() {
@@ -76,7 +78,7 @@ void PiggyBankFeedback::OnPiggyBankGeugeUpdated(float fill, bool enoughEggs) {
     gaugeGreen->SetEnabled(enoughEggs);
 }
 
-// The same fill as the bank's own gauge in the shop.
+// The same fill as the bank's own gauge in the shop, which is redrawn only while the shop shows it.
 void PiggyBankFeedback::RefreshGauge() {
     const PiggyBankParameters& bank = *PiggyBankParameters::Instance();
     const int required = bank.EggsRequired();

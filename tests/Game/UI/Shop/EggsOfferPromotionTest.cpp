@@ -1,3 +1,4 @@
+#include "Base/Reflection/Json.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Rendering/Sprite.h"
@@ -6,6 +7,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
+#include "Game/Meta/Rewards/MetaRewardsContainer.h"
+#include "Game/Pets/PetData.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
 #include "Game/Popups/Popup_PaymentConfirmation.h"
@@ -16,6 +19,7 @@
 #include "Game/UI/Shop/UI_EggsOffer.h"
 #include "Game/UI/Shop/UI_EggsOfferPromoHUDButton.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
+#include "Support/Base/ExpectedLog.h"
 
 namespace Game {
 namespace {
@@ -130,6 +134,31 @@ TEST_F(EggsOfferPromotionTest, AKeyOfTheTilesTierTakesThePlaceOfThePrice) {
     EXPECT_TRUE(Shown(root, "m_UnlockNewPetChanceText"));
     EXPECT_THAT(TextOf(root, "m_UnlockNewPetChanceText"),
                 testing::AllOf(testing::HasSubstr("%"), testing::Not(testing::HasSubstr("%amount%"))));
+}
+
+TEST_F(EggsOfferPromotionTest, AChestWithoutAChanceOfANewPetStillSellsAndSaysSoOnce) {
+    // The second chest's rewards, as the shop's tuning names them.
+    auto& chest = Engine::Assets::Load<MetaRewardsContainerScriptable>("ChestMedium");
+    const std::string shipped = Base::WriteJson(Base::PlaceOf(chest));
+    Base::ReadJsonText(Base::PlaceOf(chest),
+                       R"({"m_MetaRewards": [{"rewardType": "HardCurrency", "rewardAmount": 5}]})");
+    Testing::ExpectError("has no random pet unlock");
+    auto& tile = Engine::Assets::Load<Engine::Template>("EggsOfferTile").Instantiate<UI_EggsOffer>();
+    tile.Initialize(2);
+    const auto errors = [] {
+        return std::ranges::count_if(Testing::Logged(Base::Log::Level::Error), [](const std::string& line) {
+            return line.find("random pet unlock") != std::string::npos;
+        });
+    };
+    // The shop page's own second chest hears this too, and says so for itself.
+    PetData::onPetUnlocked.Raise(*Player().GetPetDatas().front());
+    const auto once = errors();
+    PetData::onPetUnlocked.Raise(*Player().GetPetDatas().front());
+    EXPECT_EQ(errors(), once);
+    EXPECT_FALSE(Shown(tile.Owner(), "m_UnlockNewPetChanceText"));
+    EXPECT_FALSE(Shown(tile.Owner(), "m_UnlockNewPetRarityText"));
+    EXPECT_TRUE(Shown(tile.Owner(), "diamondsButton"));
+    Base::ReadJsonText(Base::PlaceOf(chest), shipped);
 }
 
 TEST_F(EggsOfferPromotionTest, TheHudShowsTheFirstChestOnSaleFromTheTierOnAndCountsItDown) {

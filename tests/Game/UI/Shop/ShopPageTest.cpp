@@ -125,6 +125,15 @@ TEST_F(ShopPageTest, ADealIsSoldOutByItsOwnSlotAlsoWhenAnotherSlotSellsTheSamePe
     EXPECT_FALSE(Player().DailyDeals().at(0).purchased);
 }
 
+TEST_F(ShopPageTest, ADealForAPetOutsideTheRosterIsShownAsNoDealAndCannotBeBought) {
+    BaseData::DailyDealInfo deal = Player().DailyDeals().at(2);
+    deal.petID = 9999;
+    Testing::ExpectError("Daily deal 2 names pet 9999, which is not in the roster; it is shown as no deal.");
+    Tile(2).Init(deal);
+    EXPECT_FALSE(Tile(2).DailyDeal().IsValid());
+    EXPECT_FALSE(Tile(2).PurchaseButtonVisible());
+}
+
 TEST_F(ShopPageTest, NewDealsCostAnAdvertThenOnceThenTwiceTheRefreshPrice) {
     const int refresh = ShopParameters::Instance()->GetDailyDealsRefreshPrice();
     auto& advert = The<UIAdButton>("dailyDealsButtonRefreshVideo").Owner();
