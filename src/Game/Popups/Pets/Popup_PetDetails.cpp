@@ -11,15 +11,18 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Meta/Calendar/DailyConnectionRewardContainer.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetGameData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetView.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
-#include "Game/UI/Pages/PagesPanel.h"
+#include "Game/Popups/PopupManager.h"
 #include "Game/UI/Pets/APetStatViewController.h"
 #include "Game/UI/Pets/PetDisplay.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Text/TextLocalizer_QX.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/InfoButton.h"
@@ -205,12 +208,24 @@ bool Popup_PetDetails::SwitchIntoOnlySlot(PetData& pet) {
     return true;
 }
 
+void Popup_PetDetails::ShowWhereToObtain(int petID) {
+    if (Popup_Metagoal::OpenOnPet(petID))
+        return;
+    const auto calendar = DesignData().GetDailyConnectionRewardData();
+    const bool cycling = PlayerData::Instance()->DailyConnections() > calendar->GetNbInitialDailyConnectionRewards();
+    const auto& days =
+        cycling ? calendar->cycleDailyConnectionRewardDatas : calendar->initialDailyConnectionRewardDatas;
+    if (std::ranges::any_of(days, [petID](const auto& day) { return day.HasPetRewardData(petID); }))
+        PopupManager::Instance()->OpenPopup(PopupTypeEnum::Popup_Calendar);
+    else
+        Page_Shop::focusOnEggsOffers.Raise();
+}
+
 void Popup_PetDetails::OnObtainButtonClicked() {
     const Base::Ref<PetData> pet = petData;
     HidePopup();
-    // A pet that a milestone unlocks is shown on the track; any other is found in the shop.
-    if (!pet || !Popup_Metagoal::OpenOnPet(pet->ID()))
-        PagesPanel::Instance()->OpenShop();
+    if (pet)
+        ShowWhereToObtain(pet->ID());
 }
 
 void Popup_PetDetails::OnAssignButtonClicked() {
