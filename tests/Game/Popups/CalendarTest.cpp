@@ -121,6 +121,15 @@ TEST_F(CalendarTest, TheBackKeyTakesTheDayOnceAndThenCloses) {
     EXPECT_EQ(Player().Diamonds(), diamonds + firstDay);
 }
 
+TEST_F(CalendarTest, TheLastDayOnceTakenOffersNothingMore) {
+    Popup_Calendar& popup = Open(7, false);
+    popup.OnCollectRewardButtonClicked();
+    EXPECT_EQ(Statuses(popup), "1111111");
+    EXPECT_FALSE(ButtonOf(popup, "collectButton").IsInteractable());
+    EXPECT_FALSE(ButtonOf(popup, "doubleButton").IsInteractable());
+    EXPECT_TRUE(ShowsCross(popup));
+}
+
 TEST_F(CalendarTest, WithoutACountedDayTheBackKeyClosesAndPaysNothing) {
     const int diamonds = Player().Diamonds();
     Popup_Calendar& popup = Open(0, false);

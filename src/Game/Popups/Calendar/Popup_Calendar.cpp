@@ -188,10 +188,10 @@ void Popup_Calendar::Collect(int multiplier) {
 
 void Popup_Calendar::OnDailyConnectionRewardCollected(UIDailyConnectionRewardPanel& panel, const MetaRewards&) {
     const auto found = std::ranges::find_if(rewardPanels, [&panel](const auto& each) { return each.Get() == &panel; });
-    if (found != rewardPanels.end() && std::next(found) != rewardPanels.end()) {
+    if (found != rewardPanels.end() && std::next(found) != rewardPanels.end())
         (*std::next(found))->SetStatus(Status::Waiting);
-        RefreshCollectRewardButtons();
-    }
+    // The last day too leaves nothing to press until the next connection day.
+    RefreshCollectRewardButtons();
     RefreshCloseButton();
 }
 
