@@ -8,6 +8,7 @@
 #include "Game/Pets/Reveal/RarityBackdrop.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetView.h"
+#include "Game/Popups/Calendar/Popup_Calendar.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/UI/Pages/PagesPanel.h"
@@ -76,8 +77,9 @@ void Popup_Pet::GoToNextInventoryPet() {
 void Popup_Pet::OnObtainButtonClicked() {
     const Base::Ref<PetData> pet = petData;
     HidePopup();
-    // A pet that a milestone unlocks is shown on the track; any other is found in the shop.
-    if (!pet || !Popup_Metagoal::OpenOnPet(pet->ID()))
+    // A pet that a milestone unlocks is shown on the track, one of a calendar day on the calendar; any other is
+    // found in the shop.
+    if (!pet || (!Popup_Metagoal::OpenOnPet(pet->ID()) && !Popup_Calendar::OpenOnPet(pet->ID())))
         PagesPanel::Instance()->OpenShop();
 }
 

@@ -105,6 +105,14 @@ const std::vector<DailyConnectionRewardData>& Popup_Calendar::GetDailyConnection
                : calendar->cycleDailyConnectionRewardDatas;
 }
 
+bool Popup_Calendar::OpenOnPet(int petID) {
+    if (!std::ranges::any_of(GetDailyConnectionRewardDatas(),
+                             [petID](const auto& day) { return day.HasPetRewardData(petID); }))
+        return false;
+    PopupManager::Instance()->OpenPopup<Popup_Calendar>();
+    return true;
+}
+
 void Popup_Calendar::Initialize() {
     const auto& days = GetDailyConnectionRewardDatas();
     panelsBound = days.size() == rewardPanels.size();

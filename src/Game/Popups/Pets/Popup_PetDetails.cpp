@@ -16,6 +16,7 @@
 #include "Game/Pets/PetGameData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetView.h"
+#include "Game/Popups/Calendar/Popup_Calendar.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Pets/APetStatViewController.h"
@@ -208,8 +209,9 @@ bool Popup_PetDetails::SwitchIntoOnlySlot(PetData& pet) {
 void Popup_PetDetails::OnObtainButtonClicked() {
     const Base::Ref<PetData> pet = petData;
     HidePopup();
-    // A pet that a milestone unlocks is shown on the track; any other is found in the shop.
-    if (!pet || !Popup_Metagoal::OpenOnPet(pet->ID()))
+    // A pet that a milestone unlocks is shown on the track, one of a calendar day on the calendar; any other is
+    // found in the shop.
+    if (!pet || (!Popup_Metagoal::OpenOnPet(pet->ID()) && !Popup_Calendar::OpenOnPet(pet->ID())))
         PagesPanel::Instance()->OpenShop();
 }
 
