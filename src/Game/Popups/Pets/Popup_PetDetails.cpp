@@ -11,15 +11,13 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
-#include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
-#include "Game/Meta/Calendar/DailyConnectionRewardContainer.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetGameData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetView.h"
+#include "Game/Popups/Calendar/Popup_Calendar.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
-#include "Game/Popups/PopupManager.h"
 #include "Game/UI/Pets/APetStatViewController.h"
 #include "Game/UI/Pets/PetDisplay.h"
 #include "Game/UI/Shop/Page_Shop.h"
@@ -211,13 +209,7 @@ bool Popup_PetDetails::SwitchIntoOnlySlot(PetData& pet) {
 void Popup_PetDetails::ShowWhereToObtain(int petID) {
     if (Popup_Metagoal::OpenOnPet(petID))
         return;
-    const auto calendar = DesignData().GetDailyConnectionRewardData();
-    const bool cycling = PlayerData::Instance()->DailyConnections() > calendar->GetNbInitialDailyConnectionRewards();
-    const auto& days =
-        cycling ? calendar->cycleDailyConnectionRewardDatas : calendar->initialDailyConnectionRewardDatas;
-    if (std::ranges::any_of(days, [petID](const auto& day) { return day.HasPetRewardData(petID); }))
-        PopupManager::Instance()->OpenPopup(PopupTypeEnum::Popup_Calendar);
-    else
+    if (!Popup_Calendar::OpenOnPet(petID))
         Page_Shop::focusOnEggsOffers.Raise();
 }
 
