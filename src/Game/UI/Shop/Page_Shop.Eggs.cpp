@@ -4,7 +4,6 @@
 #include "Base/Log.h"
 #include "Base/Reflection/Enum.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
@@ -13,7 +12,6 @@
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/ShopParameters.h"
 #include "Game/UI/Shop/UI_EggsOffer.h"
-#include "Game/UI/Widgets/UI_HCButton.h"
 
 namespace Game {
 
@@ -36,21 +34,12 @@ OfferName KeyOfferName(int eggsOfferIndex) {
 
 }  // namespace
 
-// The tiles' buttons come to the page: a diamond button asks by itself once the payment is armed here.
+// Each tile wires its own buttons to the page: its diamond button arms the payment at the price that it shows, so the
+// page adds no second listener (which would charge its own price, or take a second key).
 void Page_Shop::InitializeEggsOffers() {
-    const Engine::Ref<UI_EggsOffer> tiles[] = {eggsOffer1, eggsOffer2, eggsOffer3};
-    for (int index = 1; index <= 3; ++index) {
-        UI_EggsOffer& tile = *tiles[index - 1];
-        tile.Initialize(index);
-        for (const char* name : {"diamondsButton", "promoButton"}) {
-            UI_HCButton& button = *tile.Owner().Find(name)->Get<UI_HCButton>();
-            button.onButtonClickedAndAffordable.RemoveAll(this);
-            button.onButtonClickedAndAffordable.Add(this, [this, index] { TryPurchaseEggsOfferWithDiamonds(index); });
-        }
-        Engine::Button& key = *tile.Owner().Find("keyButton")->Get<Engine::Button>();
-        key.onClick.RemoveAll(this);
-        key.onClick.Add(this, [this, index] { PurchaseEggsOfferWithKey(index); });
-    }
+    eggsOffer1->Initialize(1);
+    eggsOffer2->Initialize(2);
+    eggsOffer3->Initialize(3);
 }
 
 void Page_Shop::TryPurchaseEggsOfferWithDiamonds(int eggsOfferIndex) {
