@@ -4,7 +4,6 @@
 #include "Base/Log.h"
 #include "Base/Reflection/Enum.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"

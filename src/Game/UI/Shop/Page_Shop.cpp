@@ -439,9 +439,11 @@ void Page_Shop::StopFocusAnim() {
 
 void Page_Shop::FocusOnSection(Engine::RectTransform& layout) {
     const bool open = bottomBarSlot->Selected();
+    // Only a scroll the player is already looking at is animated; from another tab the main panel opens in place.
+    const bool animated = open && currentPanel == kMainOffersPanel && PagesPanel::PagesVisible();
     // The scroll view measures a panel only while it is shown.
     SetPanel(kMainOffersPanel);
-    FocusOnOfferLayout(layout, open && PagesPanel::PagesVisible());
+    FocusOnOfferLayout(layout, animated);
     if (!open)
         bottomBarSlot->Click();
 }

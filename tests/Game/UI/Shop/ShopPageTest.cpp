@@ -1,4 +1,5 @@
 #include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
@@ -103,11 +104,33 @@ TEST_F(ShopPageTest, AChestForAKeySpendsTheKeyOfItsTierAndRefusesWithoutOne) {
     EXPECT_EQ(Player().ChestsExtraRewardProgression(),
               ShopParameters::Instance()->GetEggsOffersExtraRewardProgressionValue(2));
 
-    // A press of the tile's key button buys one chest, however many keys are held.
+    // A press of the tile's key button buys one chest for one key.
     Player().SetKeys02(2);
     The<UI_EggsOffer>("eggsOffer2").Owner().Find("keyButton")->Get<Engine::Button>()->onClick.Raise();
     EXPECT_EQ(Player().Keys02(), 1);
     EXPECT_EQ(Statistics().ShopPurchaseEggsOffer(), 2);
+}
+
+TEST_F(ShopPageTest, AFocusScrollsOverTheCurveOnlyWhenTheMainPanelIsAlreadyInView) {
+    auto& scroll = The<Engine::ScrollView>("scrollRectMainOffers");
+    const auto target = [&](const char* layout) {
+        return scroll.NormalizedPositionOf(The<Engine::RectTransform>(layout)).y;
+    };
+    Slot(0).Click();
+    RunSeconds(1);
+
+    // From another tab the main panel opens already scrolled.
+    Shop().SetPanel(0);
+    Shop().FocusOnDiamonds();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), target("diamondsOffersLayoutRect"));
+
+    // On the main panel the scroll runs over the curve.
+    Shop().FocusOnEggsOffers();
+    RunFrames(2);
+    EXPECT_NE(scroll.VerticalNormalizedPosition(), target("layoutEggsOffers"));
+    RunSeconds(1.1);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), target("layoutEggsOffers"));
 }
 
 TEST_F(ShopPageTest, ADealIsSoldOutByItsOwnSlotAlsoWhenAnotherSlotSellsTheSamePet) {
