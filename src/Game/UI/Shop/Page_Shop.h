@@ -101,6 +101,9 @@ public:
     void PurchasePiggyBank(int price);
     bool PiggyBankPurchasable() const;
 
+    // Booster packs count from 0; the carousel sells them (Page_Shop.Specials.cpp).
+    static OfferShortcode GetBoosterPackOfferShortcode(int boosterPackIndex);
+
     // Free eggs for an advert (Page_Shop.Free.cpp).
     void FreeEggsOfferButtonClicked() { onFreeEggsOfferButtonClicked.Raise(); }
     void FreeRareEggsOfferButtonClicked() { onFreeRareEggsOfferButtonClicked.Raise(); }

@@ -1,3 +1,6 @@
+#include "Base/Errors.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/RectTransform.h"
@@ -6,6 +9,7 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Online/Adverts/UIAdButton.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Popup_PaymentConfirmation.h"
 #include "Game/Shop/ShopParameters.h"
 #include "Game/UI/ShellTest.h"
 #include "Game/UI/Shop/Page_Shop.h"
@@ -35,6 +39,19 @@ protected:
     static Page_Shop& Shop() { return The<Page_Shop>("Page_Shop"); }
     static UIDailyDealPanel& Tile(int index) { return The<UIDailyDealPanel>(fmt::format("deal{}", index)); }
 };
+
+TEST(ShopPageBoosterPacksTest, ThreeBoosterPacksHaveShortCodesAndNoOthers) {
+    EXPECT_EQ(Page_Shop::GetBoosterPackOfferShortcode(0), OfferShortcode::STARTER_PACK_GHOST);
+    EXPECT_EQ(Page_Shop::GetBoosterPackOfferShortcode(2), OfferShortcode::BOOSTER_PACK_02);
+    for (const int index : {-1, 3}) {
+        try {
+            Page_Shop::GetBoosterPackOfferShortcode(index);
+            ADD_FAILURE() << index;
+        } catch (const Base::RangeError& error) {
+            EXPECT_EQ(error.what(), fmt::format("Unkown Booster Pack index {}.", index));
+        }
+    }
+}
 
 TEST_F(ShopPageTest, AGoldOfferPaysWhatWasAcceptedAfterItsWaitAndOnlyWhenTheDiamondsAreStillThere) {
     const int price = ShopParameters::Instance()->GetShopGoldOfferPrice(1);
@@ -154,6 +171,42 @@ TEST_F(ShopPageTest, ADealIsSoldOutByItsOwnSlotAlsoWhenAnotherSlotSellsTheSamePe
     // Beyond the six slots nothing happens.
     Page_Shop::onRequestDailyDealPurchase.Raise(6);
     EXPECT_FALSE(Player().DailyDeals().at(0).purchased);
+}
+
+TEST_F(ShopPageTest, NewDealsTakeBackAConfirmationStillOpenAboutTheOldOne) {
+    BaseData::DailyDealInfo deal = Player().DailyDeals().at(0);
+    deal.unlock = false;
+    deal.purchased = false;
+    deal.price = 500;
+    if (const auto pet = PetsList::Instance()->GetPetData(deal.petID); !pet->IsUnlocked())
+        pet->Unlock();
+    Player().SetDailyDeal(0, deal);
+    Player().SetDiamonds(1000);
+    Tile(0).Init(deal);
+    Tile(0).Owner().Find("purchaseButton")->Get<UI_HCButton>()->ButtonClicked();
+    auto& confirmation = *Engine::Scene::FindFirst<Popup_PaymentConfirmation>();
+    ASSERT_TRUE(confirmation.IsAsking());
+
+    // Midnight comes while the player makes up their mind: the question about the old deal goes.
+    Player().GenerateNewDailyDeals(true);
+    EXPECT_FALSE(confirmation.IsAsking());
+    confirmation.AcceptPayment();
+    RunSeconds(0.5);
+    EXPECT_EQ(Player().Diamonds(), 1000);
+    EXPECT_FALSE(Player().DailyDeals().at(0).purchased);
+
+    // The same deal drawn again into its tile keeps the question.
+    Player().SetDailyDeal(0, deal);
+    RunSeconds(0.5);
+    Tile(0).Init(deal);
+    Tile(0).Owner().Find("purchaseButton")->Get<UI_HCButton>()->ButtonClicked();
+    auto& again = *Engine::Scene::FindFirst<Popup_PaymentConfirmation>();
+    ASSERT_TRUE(again.IsAsking());
+    Tile(0).Init(deal);
+    again.AcceptPayment();
+    RunSeconds(0.5);
+    EXPECT_EQ(Player().Diamonds(), 500);
+    EXPECT_TRUE(Player().DailyDeals().at(0).purchased);
 }
 
 TEST_F(ShopPageTest, ADealForAPetOutsideTheRosterIsShownAsNoDealAndCannotBeBought) {
