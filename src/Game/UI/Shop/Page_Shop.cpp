@@ -526,7 +526,9 @@ void Page_Shop::OnFTUEStateChanged(FTUEState state) {
     if (state == FTUEState::ReachTier6) {
         SetWarningsByKeys();
         freeDiamondsWarningCheck = false;
-        adWarningCheck01 = adWarningCheck02 = true;
+        // A free offer that is not on show yet raises nothing, or its warning could not be seen away.
+        adWarningCheck01 = !freeEggsOfferUnlocked;
+        adWarningCheck02 = !freeRareEggsOfferUnlocked;
         ShowSlotWarning();
         mainOffersWarningImage->SetEnabled(true);
     }
