@@ -85,7 +85,6 @@ public:
     bool PaymentConfirmationLock() const { return paymentConfirmationLock; }
 
     // Chests of eggs (Page_Shop.Eggs.cpp). Offers count from 1.
-    void TryPurchaseEggsOfferWithDiamonds(int eggsOfferIndex);
     void PurchaseEggsOfferWithDiamonds(int eggsOfferIndex, int diamondsPrice);
     void PurchaseEggsOfferWithKey(int eggsOfferIndex);
     void CollectEggsOfferRewards(int eggsOfferIndex);
@@ -403,8 +402,8 @@ private:
              diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked, FreeEggsOfferUnlocked,
              FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked, GoldOffer2ButtonClicked,
              GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked, FTUEDailyDealButtonClicked,
-             TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock,
-             DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
+             PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock, DailyDealsExpanded, ShownPanel,
+             FocusAnimPlaying)
 };
 
 }  // namespace Game

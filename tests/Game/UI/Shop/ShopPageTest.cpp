@@ -1,3 +1,4 @@
+#include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
@@ -8,6 +9,7 @@
 #include "Game/UI/ShellTest.h"
 #include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/UIDailyDealPanel.h"
+#include "Game/UI/Shop/UI_EggsOffer.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/WorldManager.h"
 #include "Support/Base/ExpectedLog.h"
@@ -100,6 +102,12 @@ TEST_F(ShopPageTest, AChestForAKeySpendsTheKeyOfItsTierAndRefusesWithoutOne) {
     EXPECT_EQ(Statistics().ShopPurchaseEggsOffer(), 1);
     EXPECT_EQ(Player().ChestsExtraRewardProgression(),
               ShopParameters::Instance()->GetEggsOffersExtraRewardProgressionValue(2));
+
+    // A press of the tile's key button buys one chest, however many keys are held.
+    Player().SetKeys02(2);
+    The<UI_EggsOffer>("eggsOffer2").Owner().Find("keyButton")->Get<Engine::Button>()->onClick.Raise();
+    EXPECT_EQ(Player().Keys02(), 1);
+    EXPECT_EQ(Statistics().ShopPurchaseEggsOffer(), 2);
 }
 
 TEST_F(ShopPageTest, ADealIsSoldOutByItsOwnSlotAlsoWhenAnotherSlotSellsTheSamePet) {
