@@ -50,7 +50,9 @@ void Page_Shop::InitPiggyBank() {
 // With the bank switched on its tab stays, whether or not an event runs; the event's own part is another matter.
 void Page_Shop::RefreshPiggyBankTab() {
     Panel& panel = panels.at(kEventPanel);
-    if (GameManager::Instance()->piggyBankEnabled) {
+    const bool piggyBank = GameManager::Instance()->piggyBankEnabled;
+    piggyBankSection->SetActive(piggyBank);
+    if (piggyBank || tleSection->IsActive()) {
         if (panel.hidden)
             panel.Show();
         panel.SetEnabled(currentPanel == kEventPanel);

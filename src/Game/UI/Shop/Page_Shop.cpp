@@ -16,6 +16,7 @@
 #include "Game/Data/TimeData.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Effects/UISquareGlowDrawer.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Shop/Tiles/UI_Free_Diamonds_Offer.h"
@@ -201,6 +202,8 @@ void Page_Shop::InitPage(int pageNumber) {
     RefreshRibbonVisibility();
     Page::InitPage(pageNumber);
     initialized = true;
+    if (TLEManager::Instance()->Initialized())
+        OnTLEManagerInitialized();
 }
 
 void Page_Shop::OnEnable() {
@@ -242,9 +245,11 @@ void Page_Shop::OnEnable() {
     TimeManager::onPiggyBankTimerRefreshed.Add(this, &Page_Shop::OnPiggyBankTimerRefreshed);
     TimeManager::onPiggyBankTimerEnded.Add(this, &Page_Shop::OnPiggyBankTimerEnded);
     PiggyBankFeedback::onPiggyBankFeedbackClicked.Add(this, [this] { SetPanel(kEventPanel); });
+    AddTLEListeners();
 }
 
 void Page_Shop::OnDisable() {
+    RemoveTLEListeners();
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
     AdsManager::onRewardedAdClosed.RemoveAll(this);
     FTUE::onShopUnlock.RemoveAll(this);

@@ -3,7 +3,9 @@
 #include "Base/BigInteger.h"
 #include "Base/Color.h"
 #include "Base/Curve.h"
+#include "Base/DateTime.h"
 #include "Game/Data/Saving/SaveRecords.h"
+#include "Game/Events/TLEPhase.h"
 #include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Pets/Eggs/EggReward.h"
 #include "Game/Shop/OfferTypes.h"
@@ -45,7 +47,7 @@ public:
     static inline Base::Event<int> onPanelOpen;
     static inline Base::Event<> onTLEPanelOpen, onPiggyBankPanelDisplay, onPageShopIsOpen;
     static inline Base::Event<> focusOnDiamonds, focusOnEggsOffers, focusOnTLEPets;
-    static inline Base::Event<> onAnyGoldOfferPurchased;
+    static inline Base::Event<> onAnyGoldOfferPurchased, onAnyTLEKeyOfferPurchased;
     static inline Base::Event<> onFreeEggsOfferButtonClicked, onFreeRareEggsOfferButtonClicked;
     static inline Base::Event<> onFreeEggsOfferRetrieved, onFreeRareEggsOfferRetrieved, onFreeDiamondsOfferPurchased;
     static inline Base::Event<OfferType, OfferName, int> onAnyOfferPurchased, onDailDealPurchased;
@@ -109,6 +111,17 @@ public:
     void FreeRareEggsOfferButtonClicked() { onFreeRareEggsOfferButtonClicked.Raise(); }
     bool FreeEggsOfferUnlocked() const { return freeEggsOfferUnlocked; }
     bool FreeRareEggsOfferUnlocked() const { return freeRareEggsOfferUnlocked; }
+
+    // The event's shop (Page_Shop.Event.cpp). Key offers count from 1; the price is event currency.
+    void OnTLEKeyOffer1PurchaseButtonClicked() { TryPurchaseTLEKeyOffer(1); }
+    void OnTLEKeyOffer2PurchaseButtonClicked() { TryPurchaseTLEKeyOffer(2); }
+    void OnTLEKeyOffer3PurchaseButtonClicked() { TryPurchaseTLEKeyOffer(3); }
+    void TryPurchaseTLEKeyOffer(int offerIndex);
+    void PurchaseTLEKeyOffer(int offerIndex);
+    // Logs and changes nothing when the diamonds are short.
+    static void PurchaseTLECurrencyWithDiamonds(int amountOfDiamonds, const std::string& origin);
+    bool TLETabShown() const;
+    int CurrencyAmount() const { return currencyAmount; }
 
     void Check() const override;
 
@@ -223,6 +236,27 @@ private:
     void OnInfoButtonClicked(const InfoButton& button);
     void OnHighestTierReachedChanged(int) { RefreshFreeEggsOffersDisplay(); }
     void OnPetUnlocked(PetData&) { RefreshFreeEggsOffersDisplay(); }
+
+    // The event's shop
+    void AddTLEListeners();
+    void RemoveTLEListeners();
+    void OnTLEManagerInitialized();
+    void ShowTLETab();
+    void HideTLETab();
+    void InitTLEShopTab();
+    void RefreshTLEDescriptionAndExpirationText();
+    void RefreshTLEDescriptionAndExpirationText(TLEPhase phase);
+    Base::DateTime TLEPhaseEndDate() const;
+    void RefreshTLEExpirationTimer();
+    Engine::Routine TLEExpirationTimerCo();
+    void UpdateTLEKeyOfferPurchaseButtons();
+    Engine::Routine UpdateCurrencyRoutine(int amount, float duration, bool instant);
+    void OnTLEStart(TLEPhase phase);
+    void OnTLEEndLoot();
+    void OnTLEEndShop();
+    void OnTLEDatesRefreshed();
+    void OnTLECurrencyChanged(int);
+    void OnTLECurrencyOfferPurchasedAndClose(int diamonds);
 
     // Daily deals
     void RefreshAllDailyDealPanels();
@@ -367,6 +401,27 @@ private:
     std::string offerAvailableKeyID;
     std::string diamondsEarnedKeyID, diamondsEarnedLocaText;
 
+    // The event's shop
+    Engine::Ref<Engine::SceneObject> tleSection;
+    Engine::Ref<Engine::SceneObject> piggyBankSection;
+    Engine::Ref<Engine::Label> tleDescriptionText;
+    Engine::Ref<Engine::Label> tleExpirationText;
+    Engine::Ref<Engine::Label> tleExpirationTimer;
+    Engine::Ref<Engine::Label> tleCurrencyAmount;
+    Engine::Ref<Engine::RectTransform> tleCurrencyImageInShop;
+    Engine::Ref<Engine::Label> tleKeyOffer1PriceText;
+    Engine::Ref<Engine::Label> tleKeyOffer2PriceText;
+    Engine::Ref<Engine::Label> tleKeyOffer3PriceText;
+    Engine::OptionalRef<UISquareGlowDrawer> tleKeyOffer2SquaresVFX;
+    Engine::OptionalRef<UISquareGlowDrawer> tleKeyOffer3SquaresVFX;
+    std::string tleLootPhaseDescriptionKey, tleShopPhaseDescriptionKey;
+    std::string tleLootPhaseExpirationTextKey, tleShopPhaseExpirationTextKey;
+    std::string tleKeyOffer1NameKey, tleKeyOffer2NameKey, tleKeyOffer3NameKey;
+    Base::DateTime tleEndDate;
+    int currencyAmount = 0;
+    Engine::RoutineHandle currencyCounter;
+    Engine::RoutineHandle tleTimer;
+
     // Daily deals
     std::vector<Engine::Ref<UIDailyDealPanel>> dailyDealPanels;
     Engine::Ref<Engine::RectTransform> layoutDailyDeals;
@@ -406,7 +461,12 @@ private:
              FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked, GoldOffer2ButtonClicked,
              GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked, FTUEDailyDealButtonClicked,
              PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock, DailyDealsExpanded, ShownPanel,
-             FocusAnimPlaying)
+             FocusAnimPlaying, tleSection, piggyBankSection, tleDescriptionText, tleExpirationText, tleExpirationTimer,
+             tleCurrencyAmount, tleCurrencyImageInShop, tleKeyOffer1PriceText, tleKeyOffer2PriceText,
+             tleKeyOffer3PriceText, tleKeyOffer2SquaresVFX, tleKeyOffer3SquaresVFX, tleLootPhaseDescriptionKey,
+             tleShopPhaseDescriptionKey, tleLootPhaseExpirationTextKey, tleShopPhaseExpirationTextKey,
+             tleKeyOffer1NameKey, tleKeyOffer2NameKey, tleKeyOffer3NameKey, OnTLEKeyOffer1PurchaseButtonClicked,
+             OnTLEKeyOffer2PurchaseButtonClicked, OnTLEKeyOffer3PurchaseButtonClicked, TLETabShown, CurrencyAmount)
 };
 
 }  // namespace Game

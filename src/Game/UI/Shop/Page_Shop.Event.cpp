@@ -1,0 +1,256 @@
+// The event's part of the third panel: what the event is and how long it has left, the player's event currency, and
+// three keys sold for it. The tab shows only to a player who entered the event while its loot phase ran.
+#include "Game/UI/Shop/Page_Shop.h"
+
+#include "Base/Format.h"
+#include "Base/Log.h"
+#include "Base/Text.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Time.h"
+#include "Engine/UI/Label.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/TimeData.h"
+#include "Game/Effects/OverlayText.h"
+#include "Game/Effects/UISquareGlowDrawer.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Shop/Popup_TLECurrency_Offer.h"
+#include "Game/Shop/Shop.h"
+#include "Hollowpine/UI/EnhancedUI.h"
+#include "QZR/Localization/Localization.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Game {
+
+namespace {
+
+std::string DigitGroups(int amount) {
+    return Base::FormatNumber(static_cast<int64_t>(amount), "N0");
+}
+
+}  // namespace
+
+void Page_Shop::AddTLEListeners() {
+    TLEManager::onInitialized.Add(this, &Page_Shop::OnTLEManagerInitialized);
+    TLEManager::onTLEDatesRefreshed.Add(this, &Page_Shop::OnTLEDatesRefreshed);
+    TLEManager::onTLEStart.Add(this, &Page_Shop::OnTLEStart);
+    TLEManager::onTLEEndLoot.Add(this, &Page_Shop::OnTLEEndLoot);
+    TLEManager::onTLEEndShop.Add(this, &Page_Shop::OnTLEEndShop);
+    PlayerData::onTLECurrencyChanged.Add(this, &Page_Shop::OnTLECurrencyChanged);
+    Popup_TLECurrency_Offer::onOfferPurchasedAndClose.Add(this, &Page_Shop::OnTLECurrencyOfferPurchasedAndClose);
+    if (initialized && TLEManager::Instance()->Initialized())
+        OnTLEManagerInitialized();
+}
+
+void Page_Shop::RemoveTLEListeners() {
+    TLEManager::onInitialized.RemoveAll(this);
+    TLEManager::onTLEDatesRefreshed.RemoveAll(this);
+    TLEManager::onTLEStart.RemoveAll(this);
+    TLEManager::onTLEEndLoot.RemoveAll(this);
+    TLEManager::onTLEEndShop.RemoveAll(this);
+    PlayerData::onTLECurrencyChanged.RemoveAll(this);
+    Popup_TLECurrency_Offer::onOfferPurchasedAndClose.RemoveAll(this);
+}
+
+bool Page_Shop::TLETabShown() const {
+    return tleSection->IsActive() && !panels.empty() && !panels.at(kEventPanel).hidden;
+}
+
+void Page_Shop::OnTLEManagerInitialized() {
+    const TLEManager& tle = *TLEManager::Instance();
+    if (tle.TLEisShopActive() && tle.StartPhase() == TLEPhase::LOOT) {
+        ShowTLETab();
+        InitTLEShopTab();
+    } else {
+        HideTLETab();
+    }
+    RefreshDiamondPacks();
+}
+
+void Page_Shop::ShowTLETab() {
+    Base::Log::Info("Shop Show TLE Tab");
+    tleSection->SetActive(true);
+    panelTabLabels.at(kEventPanel)->SetText(QZR::Localization::Localize("shop_tab_event"));
+    Panel& panel = panels.at(kEventPanel);
+    if (panel.hidden)
+        panel.Show();
+    panel.SetEnabled(currentPanel == kEventPanel);
+    if (tleKeyOffer2SquaresVFX)
+        tleKeyOffer2SquaresVFX->Play();
+    if (tleKeyOffer3SquaresVFX)
+        tleKeyOffer3SquaresVFX->Play();
+    currencyAmount = PlayerData::Instance()->TLECurrency();
+}
+
+// The piggy bank shares the panel: while it is switched on only the event's part goes.
+void Page_Shop::HideTLETab() {
+    tleSection->SetActive(false);
+    panelTabLabels.at(kEventPanel)->SetText(QZR::Localization::Localize("shop_tab_piggy"));
+    RefreshPiggyBankTab();
+    if (tleKeyOffer2SquaresVFX)
+        tleKeyOffer2SquaresVFX->Stop();
+    if (tleKeyOffer3SquaresVFX)
+        tleKeyOffer3SquaresVFX->Stop();
+    tleTimer.Stop();
+}
+
+void Page_Shop::InitTLEShopTab() {
+    RefreshTLEDescriptionAndExpirationText();
+    RefreshTLEExpirationTimer();
+    tleCurrencyAmount->SetText(DigitGroups(PlayerData::Instance()->TLECurrency()));
+    UpdateTLEKeyOfferPurchaseButtons();
+}
+
+void Page_Shop::RefreshTLEDescriptionAndExpirationText() {
+    RefreshTLEDescriptionAndExpirationText(TLEManager::Instance()->Phase());
+}
+
+void Page_Shop::RefreshTLEDescriptionAndExpirationText(TLEPhase phase) {
+    const bool loot = phase == TLEPhase::LOOT;
+    tleDescriptionText->SetText(
+        QZR::Localization::Localize(loot ? tleLootPhaseDescriptionKey : tleShopPhaseDescriptionKey));
+    tleExpirationText->SetText(
+        QZR::Localization::Localize(loot ? tleLootPhaseExpirationTextKey : tleShopPhaseExpirationTextKey));
+}
+
+// The loot phase counts down to its own end; after it, the shop counts down to the end of the whole event.
+Base::DateTime Page_Shop::TLEPhaseEndDate() const {
+    const TLEManager& tle = *TLEManager::Instance();
+    const TLEParametersData& parameters = tle.GetTLEParametersData();
+    return tle.Phase() == TLEPhase::LOOT ? parameters.TLELootEndDate : parameters.TLECompleteEndDate;
+}
+
+void Page_Shop::RefreshTLEExpirationTimer() {
+    tleEndDate = TLEPhaseEndDate();
+    RestartRoutine(tleTimer, TLEExpirationTimerCo());
+}
+
+Engine::Routine Page_Shop::TLEExpirationTimerCo() {
+    while (true) {
+        const double left = (tleEndDate - TimeData::GetDateTimeNow()).TotalSeconds();
+        // The phase ends on the event manager's clock; until it says so the label rests at zero.
+        const int seconds = left > 0 ? static_cast<int>(left) : 0;
+        tleExpirationTimer->SetText(Hollowpine::EnhancedUI::SecondsToLargeTimer(seconds, true));
+        co_await Engine::RealSeconds(1);
+    }
+}
+
+void Page_Shop::UpdateTLEKeyOfferPurchaseButtons() {
+    const TLEParametersData& parameters = TLEManager::Instance()->GetTLEParametersData();
+    tleKeyOffer1PriceText->SetText(DigitGroups(parameters.shopTLEKeyOffer1Price));
+    tleKeyOffer2PriceText->SetText(DigitGroups(parameters.shopTLEKeyOffer2Price));
+    tleKeyOffer3PriceText->SetText(DigitGroups(parameters.shopTLEKeyOffer3Price));
+}
+
+Engine::Routine Page_Shop::UpdateCurrencyRoutine(int amount, float duration, bool instant) {
+    const int base = currencyAmount;
+    const int add = amount - base;
+    co_await Engine::Seconds(0.5f);
+    if (add == 1 || instant) {
+        currencyAmount = amount;
+        tleCurrencyAmount->SetText(DigitGroups(amount));
+        co_return;
+    }
+    float t = 0;
+    while (t < duration) {
+        t += Engine::Time::Delta();
+        currencyAmount = base + static_cast<int>(std::min(t, duration) / duration * static_cast<float>(add));
+        tleCurrencyAmount->SetText(DigitGroups(currencyAmount));
+        co_await Engine::NextFrame{};
+    }
+    currencyAmount = amount;
+    tleCurrencyAmount->SetText(DigitGroups(amount));
+}
+
+void Page_Shop::TryPurchaseTLEKeyOffer(int offerIndex) {
+    const int price = TLEManager::Instance()->GetTLEParametersData().GetShopTLEKeyOfferPrice(offerIndex);
+    const int currency = PlayerData::Instance()->TLECurrency();
+    if (currency < price)
+        // The popup converts diamonds; the player then presses the offer again.
+        PopupManager::Instance()->OpenPopup<Popup_TLECurrency_Offer>().Init(price - currency);
+    else
+        PurchaseTLEKeyOffer(offerIndex);
+}
+
+void Page_Shop::PurchaseTLEKeyOffer(int offerIndex) {
+    const TLEParametersData& parameters = TLEManager::Instance()->GetTLEParametersData();
+    PlayerData& player = *PlayerData::Instance();
+    const std::string* nameKey = nullptr;
+    switch (offerIndex) {
+    case 1:
+        player.AddKeys01(1);
+        player.SpendTLECurrency(parameters.shopTLEKeyOffer1Price, "tle_key_offer_1");
+        nameKey = &tleKeyOffer1NameKey;
+        break;
+    case 2:
+        player.AddKeys02(1);
+        player.SpendTLECurrency(parameters.shopTLEKeyOffer2Price, "tle_key_offer_2");
+        nameKey = &tleKeyOffer2NameKey;
+        break;
+    case 3:
+        player.AddKeys03(1);
+        player.SpendTLECurrency(parameters.shopTLEKeyOffer3Price, "tle_key_offer_3");
+        nameKey = &tleKeyOffer3NameKey;
+        break;
+    default: throw std::out_of_range(fmt::format("There is no event key offer {}.", offerIndex));
+    }
+    OverlayText::DisplayText("1x " + QZR::Localization::Localize(*nameKey));
+    onAnyTLEKeyOfferPurchased.Raise();
+    Shop::NotifyPurchase();
+}
+
+void Page_Shop::PurchaseTLECurrencyWithDiamonds(int amountOfDiamonds, const std::string& origin) {
+    PlayerData& player = *PlayerData::Instance();
+    if (player.Diamonds() < amountOfDiamonds) {
+        Base::Log::Error("Tried to use {} diamonds out of {}.", amountOfDiamonds, player.Diamonds());
+        return;
+    }
+    const int received = player.PurchaseTLECurrencyWithDiamonds(amountOfDiamonds, origin);
+    Shop::onTLECurrencyReceived.Raise(received, false);
+}
+
+void Page_Shop::OnTLEStart(TLEPhase) {
+    PlayerData::Instance()->SetPageShopCheck(kEventPanel, false);
+    if (TLEManager::Instance()->StartPhase() == TLEPhase::LOOT) {
+        InitTLEShopTab();
+        ShowTLETab();
+    } else {
+        HideTLETab();
+    }
+    RefreshDiamondPacks();
+}
+
+// The shop outlives the loot phase: its texts say so, the timer turns to the end of the whole event, and the tiles
+// stop promising event currency that is no longer paid.
+void Page_Shop::OnTLEEndLoot() {
+    if (!TLETabShown())
+        return;
+    RefreshTLEDescriptionAndExpirationText();
+    RefreshTLEExpirationTimer();
+    RefreshDiamondPacks();
+}
+
+void Page_Shop::OnTLEEndShop() {
+    HideTLETab();
+    RefreshDiamondPacks();
+}
+
+void Page_Shop::OnTLEDatesRefreshed() {
+    if (!TLEManager::Instance()->Initialized())
+        return;
+    OnTLEManagerInitialized();
+}
+
+void Page_Shop::OnTLECurrencyChanged(int) {
+    RestartRoutine(currencyCounter, UpdateCurrencyRoutine(PlayerData::Instance()->TLECurrency(), 1, false));
+    UpdateTLEKeyOfferPurchaseButtons();
+}
+
+void Page_Shop::OnTLECurrencyOfferPurchasedAndClose(int diamonds) {
+    PurchaseTLECurrencyWithDiamonds(diamonds, "popup_hc_tle_convert");
+}
+
+}  // namespace Game
