@@ -26,6 +26,7 @@
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/UI/Pets/Page_Pets.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/World/Biomes/Biome.h"
@@ -75,6 +76,9 @@ void AnalyticsWrapper::AddListeners() {
     TimeSkipManager::onTimeSkipDone.Add(this, &AnalyticsWrapper::TimeSkipDone);
     Popup_TierSkip::onTierSkipPopupClosed.Add(this, &AnalyticsWrapper::OnTierSkipPopupClosed);
     GiftBox::onGiftboxActionAnalytics.Add(this, &AnalyticsWrapper::OnGiftBoxFireDTEvent);
+    Page_Shop::onAnyOfferPurchased.Add(this, &AnalyticsWrapper::OnAnyShopOfferPurchased);
+    Page_Shop::onDailDealPurchased.Add(this, &AnalyticsWrapper::OnDailyDealPurchased);
+    Page_Shop::onPageShopIsOpen.Add(this, &AnalyticsWrapper::OnPageShopIsOpen);
 }
 
 void AnalyticsWrapper::RemoveListeners() {
@@ -98,6 +102,9 @@ void AnalyticsWrapper::RemoveListeners() {
     RuneStat::onRuneUpgraded.Remove(this, &AnalyticsWrapper::OnRuneUpgraded);
     UIDialogBox::onFTUEForcedStep.Remove(this, &AnalyticsWrapper::OnFTUEForcedStep);
     GameManager::onTimeTravel.Remove(this, &AnalyticsWrapper::OnTimeTravel);
+    Page_Shop::onAnyOfferPurchased.Remove(this, &AnalyticsWrapper::OnAnyShopOfferPurchased);
+    Page_Shop::onDailDealPurchased.Remove(this, &AnalyticsWrapper::OnDailyDealPurchased);
+    Page_Shop::onPageShopIsOpen.Remove(this, &AnalyticsWrapper::OnPageShopIsOpen);
     Popup_TimeTravel::onTimeTravelStartedWithHC.Remove(this, &AnalyticsWrapper::OnTimeTravelStartedWithHC);
     PowerUpsManager::onPowerUpStart.Remove(this, &AnalyticsWrapper::OnPowerUpStart);
     PowerUpsManager::onPowerUpEndCooldown.Remove(this, &AnalyticsWrapper::OnPowerupCooldownEnded);
@@ -322,6 +329,34 @@ void AnalyticsWrapper::OnTimeTravelStartedWithHC() {
          {"item_amount", 1},
          {"currency_spent", DesignData().GetGameParametersData()->timeTravelTesseractsBonus02Cost}},
         AnalyticFlag::NONE);
+}
+
+// A chest bought with a key names the key's tier; everything else bought in the shop is paid in diamonds.
+void AnalyticsWrapper::OnAnyShopOfferPurchased(OfferType type, OfferName name, int price) {
+    int keyType = 0;
+    if (name == OfferName::KeyToEggs001 || name == OfferName::KeyToEggs002 || name == OfferName::KeyToEggs003)
+        keyType = static_cast<int>(name) - static_cast<int>(OfferName::KeyToEggs001) + 1;
+    SendCustomEventToThirdParties("hard_transaction",
+                                  {{"transaction_type", Base::EnumName(type)},
+                                   {"item_purchased", OfferNameText(name)},
+                                   {"item_amount", 1},
+                                   {"currency_spent", price},
+                                   {"key_type", keyType}},
+                                  AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnDailyDealPurchased(OfferType type, OfferName name, int price) {
+    SendCustomEventToThirdParties("hard_transaction",
+                                  {{"transaction_type", Base::EnumName(type)},
+                                   {"item_purchased", OfferNameText(name)},
+                                   {"item_amount", 1},
+                                   {"currency_spent", price},
+                                   {"key_type", 0}},
+                                  AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnPageShopIsOpen() {
+    SendCustomEventToThirdParties("ui_navigation", {{"context", "shop_access"}}, AnalyticFlag::NONE);
 }
 
 void AnalyticsWrapper::OnPowerUpStart(PowerUp& powerUp) {

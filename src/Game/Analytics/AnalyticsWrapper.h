@@ -3,6 +3,7 @@
 #include "Base/Variant.h"
 #include "Game/Analytics/AnalyticsFlag.h"
 #include "Game/Online/Adverts/AdsManager.h"
+#include "Game/Shop/OfferTypes.h"
 #include "Hollowpine/Core/Singleton.h"
 
 #include <functional>
@@ -87,6 +88,9 @@ private:
     void OnAdImpressionSuccess(const Services::AdImpression& impression, AdsManager::AdType adType);
     void OnTimeTravel();
     void OnTimeTravelStartedWithHC();
+    void OnAnyShopOfferPurchased(OfferType type, OfferName name, int price);
+    void OnDailyDealPurchased(OfferType type, OfferName name, int price);
+    void OnPageShopIsOpen();
     void OnPowerUpStart(PowerUp& powerUp);
     void OnPowerupCooldownEnded(PowerUp& powerUp) { SetPowerupCooldownEnded(powerUp, "cooldown_ended"); }
     void OnPowerUpAdCooldownSkipped(PowerUp& powerUp);

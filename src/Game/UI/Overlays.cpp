@@ -3,6 +3,7 @@
 #include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Popups/TimeSkip/Popup_FTUETimeSkip.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/UI/Tutorial/UI_FTUEBoss.h"
@@ -37,7 +38,7 @@ bool BlockSwipes() {
 
 bool BlockTouches() {
     return PagesPanel::PagesVisible() || UI_FTUEBoss::IsVisible() || UI_FTUEMetagoal::IsVisible() ||
-           UIDialogBox::IsBlockingTouch();
+           Popup_FTUETimeSkip::IsVisible() || UIDialogBox::IsBlockingTouch();
 }
 
 }  // namespace Game::Overlays

@@ -13,6 +13,7 @@
 #include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/Popups/TimeTravel/Popup_TimeTravel.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/World/GiftBox/GiftBox.h"
@@ -235,6 +236,38 @@ TEST_F(AnalyticsWrapperTest, SkipsTheGiftBoxAndAPaidTimeTravelAreHeardOnceEach) 
     EXPECT_EQ(gift.at("has_golden_giftbox"), "True");
     EXPECT_EQ(spy.sent[4].parameters.at("day_number"), "3");
     EXPECT_EQ(spy.sent[4].parameters.at("double_reward"), "True");
+}
+
+TEST_F(AnalyticsWrapperTest, ShopPurchasesAreHardTransactionsAndAKeyNamesItsTier) {
+    auto& spy = Spawn<Spy<AnalyticFlag::NONE>>();
+    Hub().RestartAnalytics();
+    spy.sent.clear();
+
+    Page_Shop::onPageShopIsOpen.Raise();
+    Page_Shop::onAnyOfferPurchased.Raise(OfferType::GoldPack, OfferName::DiamondsToGold002, 50);
+    Page_Shop::onAnyOfferPurchased.Raise(OfferType::EggsPack, OfferName::KeyToEggs003, 0);
+    Page_Shop::onDailDealPurchased.Raise(OfferType::DailyDeal, OfferName::DailyDeal004, 60);
+    Page_Shop::onAnyOfferPurchased.Raise(OfferType::PiggyBank, OfferName::PiggyBank, 300);
+
+    ASSERT_THAT(spy.Names(), ElementsAre("ui_navigation", "hard_transaction", "hard_transaction", "hard_transaction",
+                                         "hard_transaction"));
+    EXPECT_EQ(spy.sent[0].parameters.at("context"), "shop_access");
+    // type, item, price, key type
+    const std::tuple<std::string, std::string, std::string, std::string> expected[] = {
+        {"GoldPack", "DiamondsToGold002", "50", "0"},
+        {"EggsPack", "KeyToEggs003", "0", "3"},
+        {"DailyDeal", "DailyDeal004", "60", "0"},
+        {"PiggyBank", "PiggyBank", "300", "0"},
+    };
+    for (int i = 0; const auto& [type, item, price, key] : expected) {
+        const auto& sent = spy.sent[++i].parameters;
+        SCOPED_TRACE(item);
+        EXPECT_EQ(sent.at("transaction_type"), type);
+        EXPECT_EQ(sent.at("item_purchased"), item);
+        EXPECT_EQ(sent.at("item_amount"), "1");
+        EXPECT_EQ(sent.at("currency_spent"), price);
+        EXPECT_EQ(sent.at("key_type"), key);
+    }
 }
 
 TEST_F(AnalyticsWrapperTest, CurrencyChangesAreEarnedOrSpent) {

@@ -137,7 +137,7 @@ TEST_F(OfflineProgressionTest, TheTimeSkipSummaryShowsEventTokensOnlyWhenEarned)
         Popup_TimeSkipSummary& summary = PopupManager::Instance()->OpenPopup<Popup_TimeSkipSummary>();
         summary.Initialize(TimeSkipInfo{.goldEarned = 100, .shardsEarned = 3, .TLECurrencyEarned = tokens});
         RunSeconds(2);
-        Engine::SceneObject& row = *summary.Owner().Find("tlePanel");
+        Engine::SceneObject& row = *summary.Owner().Find("tleCurrencyPanel");
         EXPECT_EQ(row.IsActive(), tokens > 0) << tokens;
         if (tokens > 0)
             EXPECT_EQ(row.Find("amountText")->Get<Engine::Label>()->Text(), "7");

@@ -10,6 +10,7 @@
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Calendar/Popup_Calendar.h"
+#include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/Popups/PopupManager.h"
 
 namespace Game {
@@ -119,6 +120,34 @@ TEST_F(CalendarTest, TheBackKeyTakesTheDayOnceAndThenCloses) {
     PressBack();
     EXPECT_TRUE(popup.IsClosing());
     EXPECT_EQ(Player().Diamonds(), diamonds + firstDay);
+}
+
+TEST_F(CalendarTest, TheLastDayOnceTakenOffersNothingMore) {
+    Popup_Calendar& popup = Open(7, false);
+    popup.OnCollectRewardButtonClicked();
+    EXPECT_EQ(Statuses(popup), "1111111");
+    EXPECT_FALSE(ButtonOf(popup, "collectButton").IsInteractable());
+    EXPECT_FALSE(ButtonOf(popup, "doubleButton").IsInteractable());
+    EXPECT_TRUE(ShowsCross(popup));
+}
+
+TEST_F(CalendarTest, APetThatADayGivesIsObtainedThroughTheCalendar) {
+    const auto& days = DesignData().GetDailyConnectionRewardData()->initialDailyConnectionRewardDatas;
+    const auto day = std::ranges::find_if(days, [](const auto& each) {
+        return std::ranges::any_of(each.rewards,
+                                   [](const MetaReward& reward) { return reward.Is(MetaRewardType::UnlockPet); });
+    });
+    ASSERT_NE(day, days.end());
+    const int petID = std::ranges::find_if(day->rewards, [](const MetaReward& reward) {
+                          return reward.Is(MetaRewardType::UnlockPet);
+                      })->Index();
+    PopupManager& popups = *PopupManager::Instance();
+    popups.OpenPopup<Popup_PetDetails>().DisplayInventoryPet(PetsList::Instance()->FindPetData(petID));
+    RunSeconds(0.5);
+    popups.GetPopup<Popup_PetDetails>().OnObtainButtonClicked();
+    RunSeconds(0.5);
+    EXPECT_TRUE(popups.IsPopupVisible(PopupTypeEnum::Popup_Calendar));
+    EXPECT_FALSE(popups.IsPopupVisible(PopupTypeEnum::Popup_PetDetails));
 }
 
 TEST_F(CalendarTest, WithoutACountedDayTheBackKeyClosesAndPaysNothing) {

@@ -4,6 +4,9 @@
 #include "Game/Core/GameTest.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Events/HandFedContent.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
+#include "Game/Events/TLEPhase.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
@@ -145,6 +148,40 @@ TEST_F(ShopTest, TheStorePathDeliversOnceTheTutorialAllowsAndReportsIt) {
     EXPECT_EQ(permanentReports, 1);
     EXPECT_THAT(delivered, ElementsAre(DIAMOND_PACK_1, EGGS_SPAWN_DOUBLED));
     EXPECT_LE(Engine::Time::UtcNow() - TimeData::Instance()->LastPurchaseTime(), TimeSpan::FromSeconds(1));
+}
+
+// During the loot a diamond pack pays its event currency first, with the pack's own origin, and says so; outside it
+// pays diamonds alone. Both carry the short code and the order id to the books.
+TEST_F(ShopTest, ADiamondPackPaysItsEventCurrencyFirstDuringTheLootAndOnlyThen) {
+    std::vector<std::string> books;
+    PlayerData::onDiamondsChangedAnalytics.Add(
+        &listener, [&](const std::string& origin, int amount, const std::string& offer, const std::string& order) {
+            books.push_back(fmt::format("diamonds {} {} {} {}", origin, amount, offer, order));
+        });
+    PlayerData::onTLECurrencyChangedAnalytics.Add(
+        &listener, [&](const std::string& origin, int amount, const std::string& offer, const std::string&) {
+            books.push_back(fmt::format("currency {} {} [{}]", origin, amount, offer));
+        });
+    std::vector<std::pair<int, bool>> received;
+    Shop::onTLECurrencyReceived.Add(
+        &listener, [&](int amount, bool withDiamonds) { received.emplace_back(amount, withDiamonds); });
+    TLEParametersData& event = TLEManager::Instance()->GetTLEParametersData();
+    event.diamondsOffer3TLERewardAmount = 40;
+    const int pack = Shop::GetDiamondsQuantityForDiamondsPack(DIAMOND_PACK_3);
+    const std::string diamonds = fmt::format("diamonds shop_hard_currency_offer {} DIAMOND_PACK_3 t-1", pack);
+
+    ASSERT_FALSE(TLEManager::Instance()->TLEisLootActive());
+    EXPECT_TRUE(Grant("DIAMOND_PACK_3", false));
+    EXPECT_THAT(std::exchange(books, {}), ElementsAre(diamonds));
+    EXPECT_THAT(received, IsEmpty());
+
+    Player().SetTLEPhase(static_cast<int>(TLEPhase::LOOT));
+    ASSERT_TRUE(TLEManager::Instance()->TLEisLootActive());
+    const int currency = Player().TLECurrency();
+    EXPECT_TRUE(Grant("DIAMOND_PACK_3", false));
+    EXPECT_THAT(books, ElementsAre("currency shop_hard_currency_offer_3 40 []", diamonds));
+    EXPECT_THAT(received, ElementsAre(Pair(40, true)));
+    EXPECT_EQ(Player().TLECurrency(), currency + 40);
 }
 
 TEST_F(ShopTest, DiamondPacksRiseAndOtherShortCodesAreNoPacks) {

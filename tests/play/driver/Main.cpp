@@ -71,10 +71,12 @@ bool IsCommand(const Line& line, std::string_view name) {
     return Arguments(line.text).Word() == name;
 }
 
-// Announcements and faults hold from the first frame when they stand ahead of it, and across restarts.
-// A `scene` that comes before any other command takes the place of the game's own.
+// Announcements, faults and the server's content hold from the first frame when they stand ahead of it, and across
+// restarts. A `scene` that comes before any other command takes the place of the game's own.
 void Boot(Driver& driver, std::span<const Line> lines, size_t& next) {
-    const auto holdsOn = [](const Line& line) { return IsCommand(line, "allow-error") || IsCommand(line, "fault"); };
+    const auto holdsOn = [](const Line& line) {
+        return IsCommand(line, "allow-error") || IsCommand(line, "fault") || IsCommand(line, "server-content");
+    };
     while (next < lines.size() && holdsOn(lines[next]))
         ++next;
     for (const Line& line : lines.first(next)) {

@@ -1,3 +1,4 @@
+#include "Engine/Assets/AssetStore.h"
 #include "Services/Faults/Faults.h"
 #include "play/driver/Driver.h"
 
@@ -10,12 +11,20 @@ void SetFault(Driver&, Arguments& arguments) {
     Services::Faults::Set(std::move(name), Services::Faults::Parse(arguments.Rest()));
 }
 
+// `server-content data/loot-event`: the game's own server publishes the content of that folder under tests/ (its
+// `server/`) in place of the shipped one. It stands ahead of the first command, since the server starts with the game.
+void UseServerContent(Driver&, Arguments& arguments) {
+    const std::filesystem::path tests = ORBIX_TESTS_DIR;
+    Engine::AssetStore::Open({tests / arguments.Word(), tests / "assets"});
+}
+
 // `expect logged AppPlatform Init Timed Out`: a line of this process's log holds the text.
 bool HasLogged(Driver& driver, Arguments& arguments) {
     return driver.HasLogged(arguments.Rest());
 }
 
 AT_STARTUP(AddCommand("fault", SetFault));
+AT_STARTUP(AddCommand("server-content", UseServerContent));
 AT_STARTUP(AddCondition("logged", HasLogged));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Popups/TimeSkip/Popup_FTUETimeSkip.h"
 #include "Game/UI/Overlays.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
@@ -28,6 +29,8 @@ void TouchManager_Orbix::OnEnable() {
     UI_FTUEBoss::onHideBossInfo.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
     UI_FTUEMetagoal::onShowMetagoalInfo.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
     UI_FTUEMetagoal::onHideMetagoalInfo.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
+    Popup_FTUETimeSkip::onShowTimeSkipInfo.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
+    Popup_FTUETimeSkip::onHideTimeSkipInfo.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
     UIDialogBox::onDialogBoxDisplayChanged.Add(this, &TouchManager_Orbix::CheckSetTouchZones);
 }
 
@@ -42,6 +45,8 @@ void TouchManager_Orbix::OnDisable() {
     UI_FTUEBoss::onHideBossInfo.RemoveAll(this);
     UI_FTUEMetagoal::onShowMetagoalInfo.RemoveAll(this);
     UI_FTUEMetagoal::onHideMetagoalInfo.RemoveAll(this);
+    Popup_FTUETimeSkip::onShowTimeSkipInfo.RemoveAll(this);
+    Popup_FTUETimeSkip::onHideTimeSkipInfo.RemoveAll(this);
     UIDialogBox::onDialogBoxDisplayChanged.RemoveAll(this);
 }
 

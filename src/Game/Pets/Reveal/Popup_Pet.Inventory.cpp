@@ -8,9 +8,7 @@
 #include "Game/Pets/Reveal/RarityBackdrop.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetView.h"
-#include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
-#include "Game/UI/Pages/PagesPanel.h"
 
 namespace Game {
 
@@ -76,9 +74,8 @@ void Popup_Pet::GoToNextInventoryPet() {
 void Popup_Pet::OnObtainButtonClicked() {
     const Base::Ref<PetData> pet = petData;
     HidePopup();
-    // A pet that a milestone unlocks is shown on the track; any other is found in the shop.
-    if (!pet || !Popup_Metagoal::OpenOnPet(pet->ID()))
-        PagesPanel::Instance()->OpenShop();
+    if (pet)
+        Popup_PetDetails::ShowWhereToObtain(pet->ID());
 }
 
 void Popup_Pet::OnAssignButtonClicked() {

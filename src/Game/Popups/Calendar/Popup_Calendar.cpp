@@ -105,6 +105,14 @@ const std::vector<DailyConnectionRewardData>& Popup_Calendar::GetDailyConnection
                : calendar->cycleDailyConnectionRewardDatas;
 }
 
+bool Popup_Calendar::OpenOnPet(int petID) {
+    if (!std::ranges::any_of(GetDailyConnectionRewardDatas(),
+                             [petID](const auto& day) { return day.HasPetRewardData(petID); }))
+        return false;
+    PopupManager::Instance()->OpenPopup<Popup_Calendar>();
+    return true;
+}
+
 void Popup_Calendar::Initialize() {
     const auto& days = GetDailyConnectionRewardDatas();
     panelsBound = days.size() == rewardPanels.size();
@@ -188,10 +196,10 @@ void Popup_Calendar::Collect(int multiplier) {
 
 void Popup_Calendar::OnDailyConnectionRewardCollected(UIDailyConnectionRewardPanel& panel, const MetaRewards&) {
     const auto found = std::ranges::find_if(rewardPanels, [&panel](const auto& each) { return each.Get() == &panel; });
-    if (found != rewardPanels.end() && std::next(found) != rewardPanels.end()) {
+    if (found != rewardPanels.end() && std::next(found) != rewardPanels.end())
         (*std::next(found))->SetStatus(Status::Waiting);
-        RefreshCollectRewardButtons();
-    }
+    // The last day too leaves nothing to press until the next connection day.
+    RefreshCollectRewardButtons();
     RefreshCloseButton();
 }
 

@@ -28,6 +28,8 @@ public:
     static bool PlayerHasAdsRemoved();
     // The initial days until they are used up, then the cycle.
     static const std::vector<DailyConnectionRewardData>& GetDailyConnectionRewardDatas();
+    // Opens the calendar when a day of the current run gives this pet, and tells whether it did.
+    static bool OpenOnPet(int petID);
 
     void OnCollectRewardButtonClicked();
     bool IsShown() const { return visible; }

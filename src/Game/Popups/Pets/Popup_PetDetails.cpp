@@ -16,10 +16,11 @@
 #include "Game/Pets/PetGameData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Pets/World/PetView.h"
+#include "Game/Popups/Calendar/Popup_Calendar.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
-#include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Pets/APetStatViewController.h"
 #include "Game/UI/Pets/PetDisplay.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Text/TextLocalizer_QX.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/InfoButton.h"
@@ -205,12 +206,18 @@ bool Popup_PetDetails::SwitchIntoOnlySlot(PetData& pet) {
     return true;
 }
 
+void Popup_PetDetails::ShowWhereToObtain(int petID) {
+    if (Popup_Metagoal::OpenOnPet(petID))
+        return;
+    if (!Popup_Calendar::OpenOnPet(petID))
+        Page_Shop::focusOnEggsOffers.Raise();
+}
+
 void Popup_PetDetails::OnObtainButtonClicked() {
     const Base::Ref<PetData> pet = petData;
     HidePopup();
-    // A pet that a milestone unlocks is shown on the track; any other is found in the shop.
-    if (!pet || !Popup_Metagoal::OpenOnPet(pet->ID()))
-        PagesPanel::Instance()->OpenShop();
+    if (pet)
+        ShowWhereToObtain(pet->ID());
 }
 
 void Popup_PetDetails::OnAssignButtonClicked() {

@@ -31,6 +31,9 @@ public:
     static DeckButtonsStatus DeckButtonsStatusOf(const PetData& pet);
     // False, and nothing done, when the deck has more slots: then the player has to choose.
     static bool SwitchIntoOnlySlot(PetData& pet);
+    // Where a locked pet comes from: the milestone that unlocks it, else the calendar day that gives it, else the
+    // shop's chests.
+    static void ShowWhereToObtain(int petID);
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_PetDetails; }
     void ShowPopup(bool forceAnimation) override;

@@ -12,7 +12,9 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Online/Adverts/UIAdButton.h"
+#include "Game/Popups/PowerUps/Popup_TemporaryBoost.h"
 #include "Game/PowerUps/TempBoostsManager.h"
+#include "Game/UI/Widgets/TLECurrencyDisplay.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 #include "Hollowpine/UI/EnhancedUI.h"
 #include "QZR/Localization/Localization.h"
@@ -163,6 +165,9 @@ void Popup_TemporaryAllBoost::Init() {
     for (const auto& item : boostItems)
         item->Init();
     shardDisplay->Init();
+    const PlayerData& player = *PlayerData::Instance();
+    ShowBoostTLEReward(*tleCurrencyDisplay, boostType == BoostType::Gold ? player.TempBoostGoldFreeUsed()
+                                                                         : player.TempBoostDamageFreeUsed());
 }
 
 void Popup_TemporaryAllBoost::CloseButtonClicked() {

@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class TLECurrencyDisplay;
 class UIAdButton;
 
 // One boost's row in the boosts popup: its free first use, then its advert, and its timer.
@@ -79,8 +80,10 @@ public:
 private:
     std::vector<Engine::Ref<TempBoostDisplayItem>> boostItems;
     Engine::Ref<TempBoostShardDisplayItem> shardDisplay;
+    Engine::Ref<TLECurrencyDisplay> tleCurrencyDisplay;  // what a video adds while an event's loot runs
+    BoostType boostType = BoostType::Gold;               // whose free start decides whether a video is due
 
-    DESCRIBE(Popup_TemporaryAllBoost, Popup, boostItems, shardDisplay)
+    DESCRIBE(Popup_TemporaryAllBoost, Popup, boostItems, shardDisplay, tleCurrencyDisplay, boostType)
 };
 
 }  // namespace Game

@@ -9,8 +9,11 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Effects/UISquareGlowDrawer.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
 #include "Game/Online/Adverts/UIAdButton.h"
 #include "Game/PowerUps/TempBoostsManager.h"
+#include "Game/UI/Widgets/TLECurrencyDisplay.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 #include "Hollowpine/UI/EnhancedUI.h"
 #include "QZR/Localization/Localization.h"
@@ -30,7 +33,17 @@ bool FreeUsed(BoostType type) {
 
 }  // namespace
 
+void ShowBoostTLEReward(TLECurrencyDisplay& display, bool freeUsed) {
+    // Only a video pays event currency, so the free first start shows none.
+    const auto events = TLEManager::Instance();
+    const bool shown = freeUsed && events && events->TLEisLootActive();
+    display.Owner().SetActive(shown);
+    if (shown)
+        display.SetAmount(events->GetTLEParametersData().tempBoostTLERewardAmount);
+}
+
 void Popup_TemporaryBoost::Init(BoostType type) {
+    ShowBoostTLEReward(*tleCurrencyDisplay, FreeUsed(type));
     boostType = type;
     const bool gold = type == BoostType::Gold;
     title->SetText(Localization::Localize(gold ? titleGoldKeyID : titleDamageKeyID));

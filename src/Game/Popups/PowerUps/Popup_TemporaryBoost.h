@@ -5,8 +5,13 @@
 
 namespace Game {
 
+class TLECurrencyDisplay;
 class UIAdButton;
 class UISquareGlowDrawer;
+
+// Shows the event currency that a boost's video pays, once the free start is spent and while an event's loot runs;
+// hides it otherwise. Both boost popups use it.
+void ShowBoostTLEReward(TLECurrencyDisplay& display, bool freeUsed);
 
 // One temporary boost: its free first start, then a video that starts or extends it, and the time it has left.
 class Popup_TemporaryBoost : public Popup {
@@ -43,6 +48,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> adButtonCanvasGroup;
     Engine::Ref<Engine::Label> buttonText;
     Engine::Ref<Engine::Button> freeButton;
+    Engine::Ref<TLECurrencyDisplay> tleCurrencyDisplay;  // what a video adds while an event's loot runs
     std::string titleDamageKeyID;
     std::string titleGoldKeyID;
     std::string minutesKeyID;
@@ -54,8 +60,8 @@ private:
 
     DESCRIBE(Popup_TemporaryBoost, Popup, title, goldVFXPanel, artPanelGold, damageVFXPanel, artPanelDamage,
              goldDescription, damageDescription, squaresVFX, timerText, shineVFX, adButton, adButtonCanvasGroup,
-             buttonText, freeButton, titleDamageKeyID, titleGoldKeyID, minutesKeyID, activateKeyID, extendDurationKeyID,
-             FreeButtonClicked)
+             buttonText, freeButton, tleCurrencyDisplay, titleDamageKeyID, titleGoldKeyID, minutesKeyID, activateKeyID,
+             extendDurationKeyID, FreeButtonClicked)
 };
 
 }  // namespace Game

@@ -33,8 +33,9 @@ void Popup_FTUETimeSkip::Reset() {
 }
 
 void Popup_FTUETimeSkip::Play() {
-    RestartRoutine(animation, Animate(true));
     isVisible = true;
+    onShowTimeSkipInfo.Raise();
+    RestartRoutine(animation, Animate(true));
 }
 
 void Popup_FTUETimeSkip::OnButtonClicked() {
@@ -72,12 +73,18 @@ Engine::Routine Popup_FTUETimeSkip::Animate(bool show) {
 Engine::Routine Popup_FTUETimeSkip::CloseAfterHide(float seconds) {
     co_await Seconds(seconds);
     TimeSkipManager::Instance()->EndFTUE();
+    onHideTimeSkipInfo.Raise();
     HidePopup();
 }
 
 void Popup_FTUETimeSkip::OnDisable() {
     Popup::OnDisable();
     TimeSkipManager::onTimeSkipSummaryClosed.RemoveAll(this);
+    // A panel taken away by other means (a wipe of the data) must not leave the world deaf to fingers.
+    if (isVisible) {
+        isVisible = false;
+        onHideTimeSkipInfo.Raise();
+    }
 }
 
 }  // namespace Game

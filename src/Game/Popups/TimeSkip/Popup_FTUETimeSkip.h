@@ -8,7 +8,10 @@ namespace Game {
 // once its summary has closed, unlocking the time skip for good.
 class Popup_FTUETimeSkip : public Popup {
 public:
+    // While the panel is shown the world follows no finger.
     static bool IsVisible() { return isVisible; }
+    static inline Base::Event<> onShowTimeSkipInfo;
+    static inline Base::Event<> onHideTimeSkipInfo;  // once the panel has gone, 2.49 s after its hide
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Panel_FTUETimeSkip; }
     void Initialize();

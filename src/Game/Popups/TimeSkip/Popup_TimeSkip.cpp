@@ -10,6 +10,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Shop/DiamondPayment.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
@@ -53,6 +54,13 @@ void Popup_TimeSkip::Compute() {
     goldAmountText->SetText(Clean(_timeSkipInfo->goldEarned));
     shardsAmountText->SetText(Clean(_timeSkipInfo->shardsEarned));
     eggsAmountText->SetText(Hollowpine::SpaceSeparate(std::to_string(_timeSkipInfo->eggsAmount)));
+    const auto events = TLEManager::Instance();
+    TLEFrame->SetActive(events && events->TLEisLootActive());
+    SetTLECurrency(_timeSkipInfo->TLECurrencyEarned);
+}
+
+void Popup_TimeSkip::SetTLECurrency(int amount) {
+    TLECurrencyAmountText->SetText(Hollowpine::SpaceSeparate(std::to_string(amount)));
 }
 
 void Popup_TimeSkip::CalculateAndSetEndTier() {

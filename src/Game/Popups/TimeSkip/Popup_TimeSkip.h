@@ -20,6 +20,9 @@ public:
     void OnHCButtonClicked();
     void OnFTUEButtonClicked();
 
+    // Space-grouped, as the event's counters are.
+    void SetTLECurrency(int amount);
+
 private:
     bool CanClosePopupFromCloseButton() const override { return !_ftue && Popup::CanClosePopupFromCloseButton(); }
     // The tutorial's skip cannot be refused: its panel waits for the summary.
@@ -39,6 +42,8 @@ private:
     Engine::Ref<Engine::Label> goldAmountText;
     Engine::Ref<Engine::Label> shardsAmountText;
     Engine::Ref<Engine::Label> eggsAmountText;
+    Engine::Ref<Engine::Label> TLECurrencyAmountText;
+    Engine::Ref<Engine::SceneObject> TLEFrame;  // the event currency's row: only while an event's loot runs
     Engine::Ref<UI_HCButton> hcButton;
     Engine::Ref<Engine::SceneObject> ftueButton;
     Engine::Ref<Engine::Label> ftueTimeButtonText;
@@ -52,7 +57,8 @@ private:
     bool started = false;
 
     DESCRIBE(Popup_TimeSkip, Popup, startTierText, endTierText, goldAmountText, shardsAmountText, eggsAmountText,
-             hcButton, ftueButton, ftueTimeButtonText, ftueArrow, OnHCButtonClicked, OnFTUEButtonClicked)
+             TLECurrencyAmountText, TLEFrame, hcButton, ftueButton, ftueTimeButtonText, ftueArrow, OnHCButtonClicked,
+             OnFTUEButtonClicked)
 };
 
 }  // namespace Game

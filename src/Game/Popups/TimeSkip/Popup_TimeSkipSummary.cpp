@@ -142,10 +142,9 @@ void Popup_TimeSkipSummary::InitRewards(const Base::BigInteger& gold, const Base
     shardsPanel->Owner().SetActive(shards > 0);
     shardsPanel->SetAmount(shards);
     shardsPanel->SetAlpha(0);
-    tleEarned = tleCurrency >= 1;
-    tlePanel->Owner().SetActive(tleEarned);
-    tlePanel->SetAmount(tleCurrency);
-    tlePanel->SetAlpha(0);
+    tleCurrencyPanel->Owner().SetActive(tleCurrency >= 1);
+    tleCurrencyPanel->SetAmount(tleCurrency);
+    tleCurrencyPanel->SetAlpha(0);
 
     if (petDisplays.empty())
         for (size_t index = 0; index < PetsList::Instance()->GetAllPetDatas().size(); ++index)
@@ -161,10 +160,10 @@ void Popup_TimeSkipSummary::InitRewards(const Base::BigInteger& gold, const Base
         const int id = reward.petData->ID();
         row.Init(reward.petData, atlas->GetPetArt(id), atlas->GetEggIcon(id), reward.eggCount);
     }
-    RestartRoutine(reveal, PlayDisplayAnim());
+    RestartRoutine(reveal, PlayDisplayAnim(tleCurrency > 0));
 }
 
-Engine::Routine Popup_TimeSkipSummary::PlayDisplayAnim() {
+Engine::Routine Popup_TimeSkipSummary::PlayDisplayAnim(bool tleCurrency) {
     petsScrollRectImage->SetEnabled(false);
     petsScrollRect->StopMovement();
     petsScrollRect->SetVerticalNormalizedPosition(1);
@@ -173,8 +172,8 @@ Engine::Routine Popup_TimeSkipSummary::PlayDisplayAnim() {
     co_await Seconds(currenciesDelay);
     shardsPanel->PlayDisplayAnim();
     co_await Seconds(currenciesDelay);
-    if (tleEarned) {
-        tlePanel->PlayDisplayAnim();
+    if (tleCurrency) {
+        tleCurrencyPanel->PlayDisplayAnim();
         co_await Seconds(currenciesDelay);
     }
     for (int index = 0; index < rewardsCount; ++index) {
@@ -189,7 +188,7 @@ void Popup_TimeSkipSummary::EndDisplayAnim() {
     reveal.Stop();
     goldPanel->EndDisplayAnim();
     shardsPanel->EndDisplayAnim();
-    tlePanel->EndDisplayAnim();
+    tleCurrencyPanel->EndDisplayAnim();
     for (int index = 0; index < static_cast<int>(petDisplays.size()); ++index) {
         if (index < rewardsCount)
             petDisplays[index]->EndDisplayAnim();

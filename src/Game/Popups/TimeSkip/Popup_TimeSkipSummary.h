@@ -94,12 +94,12 @@ private:
     void OnPetSwitch(PetData& pet);
     void InitRewards(const Base::BigInteger& gold, const Base::BigInteger& shards, int tleCurrency,
                      const std::vector<EggReward>& eggs);
-    Engine::Routine PlayDisplayAnim();
+    Engine::Routine PlayDisplayAnim(bool tleCurrency);
     void EndDisplayAnim();
 
     Engine::Ref<UI_TimeSkipSummaryCurrency> goldPanel;
     Engine::Ref<UI_TimeSkipSummaryCurrency> shardsPanel;
-    Engine::Ref<UI_TimeSkipSummaryCurrency> tlePanel;
+    Engine::Ref<UI_TimeSkipSummaryCurrency> tleCurrencyPanel;
     Engine::Ref<Engine::ScrollView> petsScrollRect;
     // Off while the rows come in: the list then scrolls by itself.
     Engine::Ref<Engine::Image> petsScrollRectImage;
@@ -109,7 +109,6 @@ private:
     Engine::Ref<PetFrameAtlasSprites> atlas;
     std::vector<Engine::Ref<UI_TimeSkipSummaryPet>> petDisplays;
     int rewardsCount = 0;
-    bool tleEarned = false;
     float startDelay = 0.5f;
     float currenciesDelay = 0.2f;
     float petsDelay = 0.05f;
@@ -117,9 +116,9 @@ private:
     bool initialized = false;
     Engine::RoutineHandle reveal;
 
-    DESCRIBE(Popup_TimeSkipSummary, Popup, goldPanel, shardsPanel, tlePanel, petsScrollRect, petsScrollRectImage,
-             petDisplaysLayout, petRowTemplate, bottomPanel, atlas, startDelay, currenciesDelay, petsDelay, endDelay,
-             TryClosePopup, Revealing)
+    DESCRIBE(Popup_TimeSkipSummary, Popup, goldPanel, shardsPanel, tleCurrencyPanel, petsScrollRect,
+             petsScrollRectImage, petDisplaysLayout, petRowTemplate, bottomPanel, atlas, startDelay, currenciesDelay,
+             petsDelay, endDelay, TryClosePopup, Revealing)
 };
 
 }  // namespace Game

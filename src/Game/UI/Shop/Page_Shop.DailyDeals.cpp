@@ -155,6 +155,16 @@ void Page_Shop::OnSecondsBeforeNextDayRefreshed(int seconds) {
 void Page_Shop::PurchaseDailyDeal(int dailyDealIndex) {
     if (dailyDealIndex < 0 || dailyDealIndex >= kDailyDealPanels)
         return;
+    // While the tutorial's deal stands in its slot, the tile sells that deal, as the tutorial's own tile does, and
+    // not the deal stored behind it.
+    if (dailyDealIndex == kTutorialDealSlot && FtueStepDailyDeal() && !ftueDailyDeal.purchased) {
+        BaseData::DailyDealInfo shown = dailyDealPanels.at(kTutorialDealSlot)->DailyDeal();
+        shown.purchased = false;
+        if (shown == ftueDailyDeal) {
+            FTUEDailyDealButtonClicked();
+            return;
+        }
+    }
     PlayerData& player = *PlayerData::Instance();
     const auto& deals = player.DailyDeals();
     if (dailyDealIndex >= static_cast<int>(deals.size()))

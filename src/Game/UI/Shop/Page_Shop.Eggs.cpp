@@ -4,27 +4,19 @@
 #include "Base/Log.h"
 #include "Base/Reflection/Enum.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
-#include "Game/Shop/DiamondPayment.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/ShopParameters.h"
 #include "Game/UI/Shop/UI_EggsOffer.h"
-#include "Game/UI/Widgets/UI_HCButton.h"
 
 namespace Game {
 
 namespace {
 
 constexpr float kPurchaseDelay = 0.5f;
-
-// A promotion's price while one runs on the offer.
-int EggsOfferDiamondsPrice(int eggsOfferIndex) {
-    return Shop::Instance()->GetShopEggsOfferDiamondsPrice(eggsOfferIndex);
-}
 
 OfferName KeyOfferName(int eggsOfferIndex) {
     switch (eggsOfferIndex) {
@@ -36,30 +28,12 @@ OfferName KeyOfferName(int eggsOfferIndex) {
 
 }  // namespace
 
-// The tiles' buttons come to the page: a diamond button asks by itself once the payment is armed here.
+// Each tile answers its own buttons: a diamond button arms the payment at the price it shows and buys through
+// PurchaseEggsOfferWithDiamonds, a key button through PurchaseEggsOfferWithKey.
 void Page_Shop::InitializeEggsOffers() {
     const Engine::Ref<UI_EggsOffer> tiles[] = {eggsOffer1, eggsOffer2, eggsOffer3};
-    for (int index = 1; index <= 3; ++index) {
-        UI_EggsOffer& tile = *tiles[index - 1];
-        tile.Initialize(index);
-        for (const char* name : {"diamondsButton", "promoButton"}) {
-            UI_HCButton& button = *tile.Owner().Find(name)->Get<UI_HCButton>();
-            button.onButtonClickedAndAffordable.RemoveAll(this);
-            button.onButtonClickedAndAffordable.Add(this, [this, index] { TryPurchaseEggsOfferWithDiamonds(index); });
-        }
-        Engine::Button& key = *tile.Owner().Find("keyButton")->Get<Engine::Button>();
-        key.onClick.RemoveAll(this);
-        key.onClick.Add(this, [this, index] { PurchaseEggsOfferWithKey(index); });
-    }
-}
-
-void Page_Shop::TryPurchaseEggsOfferWithDiamonds(int eggsOfferIndex) {
-    if (paymentConfirmationLock)
-        return;
-    // Taken now: a promotion that ends while the player decides does not change the price that was shown.
-    const int price = EggsOfferDiamondsPrice(eggsOfferIndex);
-    DiamondPayment::Of(*this).Arm(
-        price, [this, eggsOfferIndex](int paid) { PurchaseEggsOfferWithDiamonds(eggsOfferIndex, paid); });
+    for (int index = 1; index <= 3; ++index)
+        tiles[index - 1]->Initialize(index);
 }
 
 void Page_Shop::PurchaseEggsOfferWithDiamonds(int eggsOfferIndex, int diamondsPrice) {

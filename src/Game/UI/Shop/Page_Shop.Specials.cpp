@@ -2,6 +2,7 @@
 // and announces the grant; the page only follows the owned flags.
 #include "Game/UI/Shop/Page_Shop.h"
 
+#include "Base/Errors.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Effects/UISquareGlowDrawer.h"
@@ -48,6 +49,12 @@ void Page_Shop::RefreshVIPBundle() {
     }
     vipBundleDisplay->Display(vip.GetVIPPackParameters(), false, *shortcode,
                               [code = *shortcode] { Shop::Instance()->RequestStoreOffer(code); });
+}
+
+OfferShortcode Page_Shop::GetBoosterPackOfferShortcode(int boosterPackIndex) {
+    if (boosterPackIndex < 0 || boosterPackIndex > 2)
+        throw Base::RangeError("Unkown Booster Pack index {}.", boosterPackIndex);
+    return static_cast<OfferShortcode>(static_cast<int>(OfferShortcode::STARTER_PACK_GHOST) + boosterPackIndex);
 }
 
 }  // namespace Game

@@ -439,9 +439,11 @@ void Page_Shop::StopFocusAnim() {
 
 void Page_Shop::FocusOnSection(Engine::RectTransform& layout) {
     const bool open = bottomBarSlot->Selected();
+    // Only a scroll the player is already looking at is animated; from another tab the main panel opens in place.
+    const bool animated = open && currentPanel == kMainOffersPanel && PagesPanel::PagesVisible();
     // The scroll view measures a panel only while it is shown.
     SetPanel(kMainOffersPanel);
-    FocusOnOfferLayout(layout, open && PagesPanel::PagesVisible());
+    FocusOnOfferLayout(layout, animated);
     if (!open)
         bottomBarSlot->Click();
 }
@@ -524,7 +526,9 @@ void Page_Shop::OnFTUEStateChanged(FTUEState state) {
     if (state == FTUEState::ReachTier6) {
         SetWarningsByKeys();
         freeDiamondsWarningCheck = false;
-        adWarningCheck01 = adWarningCheck02 = true;
+        // A free offer that is not on show yet raises nothing, or its warning could not be seen away.
+        adWarningCheck01 = !freeEggsOfferUnlocked;
+        adWarningCheck02 = !freeRareEggsOfferUnlocked;
         ShowSlotWarning();
         mainOffersWarningImage->SetEnabled(true);
     }

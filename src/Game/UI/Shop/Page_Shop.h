@@ -85,7 +85,6 @@ public:
     bool PaymentConfirmationLock() const { return paymentConfirmationLock; }
 
     // Chests of eggs (Page_Shop.Eggs.cpp). Offers count from 1.
-    void TryPurchaseEggsOfferWithDiamonds(int eggsOfferIndex);
     void PurchaseEggsOfferWithDiamonds(int eggsOfferIndex, int diamondsPrice);
     void PurchaseEggsOfferWithKey(int eggsOfferIndex);
     void CollectEggsOfferRewards(int eggsOfferIndex);
@@ -101,6 +100,9 @@ public:
     void PiggyBankPurchaseButtonClicked();
     void PurchasePiggyBank(int price);
     bool PiggyBankPurchasable() const;
+
+    // Booster packs count from 0; the carousel sells them (Page_Shop.Specials.cpp).
+    static OfferShortcode GetBoosterPackOfferShortcode(int boosterPackIndex);
 
     // Free eggs for an advert (Page_Shop.Free.cpp).
     void FreeEggsOfferButtonClicked() { onFreeEggsOfferButtonClicked.Raise(); }
@@ -403,8 +405,8 @@ private:
              diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked, FreeEggsOfferUnlocked,
              FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked, GoldOffer2ButtonClicked,
              GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked, FTUEDailyDealButtonClicked,
-             TryPurchaseEggsOfferWithDiamonds, PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock,
-             DailyDealsExpanded, ShownPanel, FocusAnimPlaying)
+             PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock, DailyDealsExpanded, ShownPanel,
+             FocusAnimPlaying)
 };
 
 }  // namespace Game

@@ -35,6 +35,13 @@ void UIDailyDealPanel::OnDisable() {
 }
 
 void UIDailyDealPanel::Init(const BaseData::DailyDealInfo& info) {
+    // A question still open about the deal shown until now (new deals come at midnight) would buy the next one, at its
+    // price; it is taken back.
+    BaseData::DailyDealInfo shown = dailyDealInfo;
+    shown.purchased = info.purchased;
+    if (shown != info)
+        if (const auto payment = Owner().Get<DiamondPayment>())
+            payment->Cancel();
     dailyDealInfo = info;
     const Base::Ref<PetData> pet = info.IsValid() ? PetsList::Instance()->FindPetData(info.petID) : nullptr;
     if (info.IsValid() && !pet) {

@@ -11,6 +11,7 @@
 #include "Game/Events/TLEManager.h"
 #include "Game/Events/TLEParametersData.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Popups/PopupPriority.h"
 #include "Game/Popups/Shop/Popup_Ad_Remover.h"
 #include "Game/Popups/Shop/Popup_HC_Offer.h"
 #include "Game/Popups/Shop/Popup_TLECurrency_Offer.h"
@@ -261,6 +262,28 @@ TEST_F(StarterPackPointsTest, OneShowingPastBothPointsCoversThem) {
     Player().AddTimeLimitedStarterPackSeenAtPrestigeTierCount({1, 7});
     EXPECT_FALSE(DueAt(1, 7));
     EXPECT_FALSE(DueAt(0, 5));
+}
+
+// Reaching a point opens the pack by itself, once, with its cross held back; tier changes meanwhile add nothing.
+TEST_F(StarterPackPointsTest, ATierChangeAtAPointOpensThePackOnceWithItsCrossHeldBack) {
+    StatisticsData::Instance()->SetTimeTravelsPerformed(0);
+    WorldData::Instance()->SetTierCount(4);
+    RunFrames(2);
+    EXPECT_FALSE(Popups().IsPopupVisible<Popup_TimeLimitedStarterPack>());
+
+    WorldData::Instance()->SetTierCount(5);
+    WorldData::Instance()->SetTierCount(6);
+    RunSeconds(0.5);
+    const auto popup = Popups().GetVisiblePopup<Popup_TimeLimitedStarterPack>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(Popups().VisiblePopupCount(), 1);
+    EXPECT_TRUE(Player().PlayerHasSeenTimeLimitedStarterPackAtPrestigeTierCount({0, 6}));
+    EXPECT_FALSE(popup->CanClosePopupFromCloseButton());
+    WorldData::Instance()->SetTierCount(7);
+    RunSeconds(3);
+    EXPECT_TRUE(popup->CanClosePopupFromCloseButton());
+    EXPECT_EQ(Popups().VisiblePopupCount(), 1);
+    EXPECT_FALSE(Popups().HasAlreadyScheduledSlot(PopupPriority::Popup_TimeLimitedStarterPack));
 }
 
 TEST_F(ShopPopupsTest, TheStarterPackPopupGoesOnceTheLastSlotIsBoughtAnotherWay) {

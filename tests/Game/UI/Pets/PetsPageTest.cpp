@@ -19,6 +19,7 @@
 #include "Game/UI/Pets/UIStatEffectPanel_Pet.h"
 #include "Game/UI/Pets/UI_FamilyBonusPanel.h"
 #include "Game/UI/ShellTest.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Support/Base/ExpectedLog.h"
 
 namespace Game {
@@ -113,6 +114,37 @@ TEST_F(PetsPageTest, APetAtItsLastLevelIsOfferedNoOther) {
     EXPECT_FALSE(details.Owner().Find("levelUpButton")->IsActive());
     details.LevelUp();
     EXPECT_EQ(Pet(0).Level(), Pet(0).MaxLevel());
+}
+
+TEST_F(PetsPageTest, ALockedPetIsSoughtOnTheTrackThenInTheCalendarThenInTheShop) {
+    // The design's pets 5 (a milestone's), 2 (the calendar's second day) and 1 (neither).
+    PopupManager& popups = *PopupManager::Instance();
+    const std::tuple<int, PopupTypeEnum> found[] = {{5, PopupTypeEnum::Popup_Metagoal},
+                                                    {2, PopupTypeEnum::Popup_Calendar}};
+    for (const auto& [pet, where] : found) {
+        SCOPED_TRACE(pet);
+        auto& details = popups.OpenPopup<Popup_PetDetails>();
+        details.DisplayInventoryPet(Pet(pet));
+        RunSeconds(1);
+        details.OnObtainButtonClicked();
+        RunSeconds(1);
+        EXPECT_TRUE(popups.IsPopupVisible(where));
+        EXPECT_FALSE(popups.IsPopupVisible(PopupTypeEnum::Popup_PetDetails));
+        popups.CloseAllPopups();
+        RunSeconds(1);
+    }
+
+    int shopFocused = 0;
+    const Base::Object listener;
+    Page_Shop::focusOnEggsOffers.Add(&listener, [&] { ++shopFocused; });
+    auto& details = popups.OpenPopup<Popup_PetDetails>();
+    details.DisplayInventoryPet(Pet(1));
+    RunSeconds(1);
+    details.OnObtainButtonClicked();
+    RunSeconds(1);
+    Page_Shop::focusOnEggsOffers.RemoveAll(&listener);
+    EXPECT_FALSE(popups.AnyPopupVisible());
+    EXPECT_EQ(shopFocused, 1);
 }
 
 TEST_F(PetsPageTest, TheLoadoutsMakeWayForASwitchAndDoNotComeBack) {

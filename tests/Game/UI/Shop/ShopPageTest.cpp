@@ -1,13 +1,20 @@
+#include "Base/Errors.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Online/Adverts/UIAdButton.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Popup_PaymentConfirmation.h"
 #include "Game/Shop/ShopParameters.h"
 #include "Game/UI/ShellTest.h"
 #include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/UIDailyDealPanel.h"
+#include "Game/UI/Shop/UI_EggsOffer.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/WorldManager.h"
 #include "Support/Base/ExpectedLog.h"
@@ -32,6 +39,19 @@ protected:
     static Page_Shop& Shop() { return The<Page_Shop>("Page_Shop"); }
     static UIDailyDealPanel& Tile(int index) { return The<UIDailyDealPanel>(fmt::format("deal{}", index)); }
 };
+
+TEST(ShopPageBoosterPacksTest, ThreeBoosterPacksHaveShortCodesAndNoOthers) {
+    EXPECT_EQ(Page_Shop::GetBoosterPackOfferShortcode(0), OfferShortcode::STARTER_PACK_GHOST);
+    EXPECT_EQ(Page_Shop::GetBoosterPackOfferShortcode(2), OfferShortcode::BOOSTER_PACK_02);
+    for (const int index : {-1, 3}) {
+        try {
+            Page_Shop::GetBoosterPackOfferShortcode(index);
+            ADD_FAILURE() << index;
+        } catch (const Base::RangeError& error) {
+            EXPECT_EQ(error.what(), fmt::format("Unkown Booster Pack index {}.", index));
+        }
+    }
+}
 
 TEST_F(ShopPageTest, AGoldOfferPaysWhatWasAcceptedAfterItsWaitAndOnlyWhenTheDiamondsAreStillThere) {
     const int price = ShopParameters::Instance()->GetShopGoldOfferPrice(1);
@@ -100,6 +120,34 @@ TEST_F(ShopPageTest, AChestForAKeySpendsTheKeyOfItsTierAndRefusesWithoutOne) {
     EXPECT_EQ(Statistics().ShopPurchaseEggsOffer(), 1);
     EXPECT_EQ(Player().ChestsExtraRewardProgression(),
               ShopParameters::Instance()->GetEggsOffersExtraRewardProgressionValue(2));
+
+    // A press of the tile's key button buys one chest for one key.
+    Player().SetKeys02(2);
+    The<UI_EggsOffer>("eggsOffer2").Owner().Find("keyButton")->Get<Engine::Button>()->onClick.Raise();
+    EXPECT_EQ(Player().Keys02(), 1);
+    EXPECT_EQ(Statistics().ShopPurchaseEggsOffer(), 2);
+}
+
+TEST_F(ShopPageTest, AFocusScrollsOverTheCurveOnlyWhenTheMainPanelIsAlreadyInView) {
+    auto& scroll = The<Engine::ScrollView>("scrollRectMainOffers");
+    const auto target = [&](const char* layout) {
+        return scroll.NormalizedPositionOf(The<Engine::RectTransform>(layout)).y;
+    };
+    Slot(0).Click();
+    RunSeconds(1);
+
+    // From another tab the main panel opens already scrolled.
+    Shop().SetPanel(0);
+    Shop().FocusOnDiamonds();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), target("diamondsOffersLayoutRect"));
+
+    // On the main panel the scroll runs over the curve.
+    Shop().FocusOnEggsOffers();
+    RunFrames(2);
+    EXPECT_NE(scroll.VerticalNormalizedPosition(), target("layoutEggsOffers"));
+    RunSeconds(1.1);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), target("layoutEggsOffers"));
 }
 
 TEST_F(ShopPageTest, ADealIsSoldOutByItsOwnSlotAlsoWhenAnotherSlotSellsTheSamePet) {
@@ -123,6 +171,42 @@ TEST_F(ShopPageTest, ADealIsSoldOutByItsOwnSlotAlsoWhenAnotherSlotSellsTheSamePe
     // Beyond the six slots nothing happens.
     Page_Shop::onRequestDailyDealPurchase.Raise(6);
     EXPECT_FALSE(Player().DailyDeals().at(0).purchased);
+}
+
+TEST_F(ShopPageTest, NewDealsTakeBackAConfirmationStillOpenAboutTheOldOne) {
+    BaseData::DailyDealInfo deal = Player().DailyDeals().at(0);
+    deal.unlock = false;
+    deal.purchased = false;
+    deal.price = 500;
+    if (const auto pet = PetsList::Instance()->GetPetData(deal.petID); !pet->IsUnlocked())
+        pet->Unlock();
+    Player().SetDailyDeal(0, deal);
+    Player().SetDiamonds(1000);
+    Tile(0).Init(deal);
+    Tile(0).Owner().Find("purchaseButton")->Get<UI_HCButton>()->ButtonClicked();
+    auto& confirmation = *Engine::Scene::FindFirst<Popup_PaymentConfirmation>();
+    ASSERT_TRUE(confirmation.IsAsking());
+
+    // Midnight comes while the player makes up their mind: the question about the old deal goes.
+    Player().GenerateNewDailyDeals(true);
+    EXPECT_FALSE(confirmation.IsAsking());
+    confirmation.AcceptPayment();
+    RunSeconds(0.5);
+    EXPECT_EQ(Player().Diamonds(), 1000);
+    EXPECT_FALSE(Player().DailyDeals().at(0).purchased);
+
+    // The same deal drawn again into its tile keeps the question.
+    Player().SetDailyDeal(0, deal);
+    RunSeconds(0.5);
+    Tile(0).Init(deal);
+    Tile(0).Owner().Find("purchaseButton")->Get<UI_HCButton>()->ButtonClicked();
+    auto& again = *Engine::Scene::FindFirst<Popup_PaymentConfirmation>();
+    ASSERT_TRUE(again.IsAsking());
+    Tile(0).Init(deal);
+    again.AcceptPayment();
+    RunSeconds(0.5);
+    EXPECT_EQ(Player().Diamonds(), 500);
+    EXPECT_TRUE(Player().DailyDeals().at(0).purchased);
 }
 
 TEST_F(ShopPageTest, ADealForAPetOutsideTheRosterIsShownAsNoDealAndCannotBeBought) {

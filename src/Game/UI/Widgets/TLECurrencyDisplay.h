@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/Scene/Behaviour.h"
+
+#include <string>
+
+namespace Game {
+
+// The event currency that a reward brings, shown beside the currency's icon while an event's loot phase runs.
+class TLECurrencyDisplay : public Engine::Behaviour {
+public:
+    // Space-grouped, in the text of `textKeyID` when there is one ("%amount%" stands for the figure).
+    void SetAmount(int amount);
+
+private:
+    Engine::Ref<Engine::Label> amountText;
+    std::string textKeyID;
+
+    DESCRIBE(TLECurrencyDisplay, Engine::Behaviour, amountText, textKeyID)
+};
+
+}  // namespace Game

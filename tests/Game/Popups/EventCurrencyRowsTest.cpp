@@ -1,0 +1,90 @@
+#include "Engine/UI/Label.h"
+#include "Game/Core/GameTest.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
+#include "Game/Events/TLEPhase.h"
+#include "Game/Pets/PetData.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/PowerUps/Popup_TemporaryAllBoost.h"
+#include "Game/Popups/PowerUps/Popup_TemporaryBoost.h"
+#include "Game/Popups/TimeSkip/Popup_TimeSkip.h"
+
+#include <fmt/format.h>
+
+namespace Game {
+namespace {
+
+// The rows that show, during an event's loot phase, the event currency a boost's video or a time skip brings.
+class EventCurrencyRowsTest : public GameTest {
+protected:
+    EventCurrencyRowsTest() {
+        SkipTutorial();
+        PetData& pet = *PetsList::Instance()->GetPetDataByID(0);
+        pet.SetUnlocked(true);
+        pet.SetLevel(30);
+        pet.AddToDeck();
+        RunFrames();
+    }
+
+    static void SetLoot(bool loot) {
+        Player().SetTLEPhase(static_cast<int>(loot ? TLEPhase::LOOT : TLEPhase::INACTIVE));
+        ASSERT_EQ(TLEManager::Instance()->TLEisLootActive(), loot);
+    }
+
+    static Engine::SceneObject& Row(Popup& popup, std::string_view name) {
+        const auto row = popup.Owner().Find(name);
+        if (!row)
+            throw std::runtime_error(fmt::format("No {}", name));
+        return *row;
+    }
+
+    void CloseAll() {
+        PopupManager::Instance()->CloseAllPopups();
+        RunSeconds(1);
+    }
+};
+
+// Only a video pays the tokens, so neither popup shows them before the free start is spent, nor outside the loot.
+TEST_F(EventCurrencyRowsTest, BoostPopupsShowTheTokensOfAVideoOnlyDuringTheLootOnceTheFreeStartIsSpent) {
+    TLEManager::Instance()->GetTLEParametersData().tempBoostTLERewardAmount = 1250;
+    for (const bool loot : {false, true}) {
+        for (const bool freeUsed : {false, true}) {
+            SCOPED_TRACE(fmt::format("loot {}, free start spent {}", loot, freeUsed));
+            SetLoot(loot);
+            Player().SetFTUETempBoostGoldFreeUsed(freeUsed);
+            const auto check = [&](Popup& popup) {
+                Engine::SceneObject& row = Row(popup, "tleCurrencyDisplay");
+                EXPECT_EQ(row.IsActive(), loot && freeUsed);
+                if (row.IsActive())
+                    EXPECT_EQ(row.Find("amountText")->Get<Engine::Label>()->Text(),
+                              "+1 250 event tokens with each video");
+            };
+
+            Popup_TemporaryBoost& single = PopupManager::Instance()->OpenPopup<Popup_TemporaryBoost>();
+            single.Init(BoostType::Gold);
+            check(single);
+            CloseAll();
+            Popup_TemporaryAllBoost& both = PopupManager::Instance()->OpenPopup<Popup_TemporaryAllBoost>();
+            both.Init();
+            check(both);
+            CloseAll();
+        }
+    }
+}
+
+TEST_F(EventCurrencyRowsTest, TheTimeSkipShowsItsTokensOnlyDuringTheLootSpaceGrouped) {
+    for (const bool loot : {false, true}) {
+        SCOPED_TRACE(loot);
+        SetLoot(loot);
+        Popup_TimeSkip& popup = PopupManager::Instance()->OpenPopup<Popup_TimeSkip>();
+        popup.Init(false);
+        EXPECT_EQ(Row(popup, "TLEFrame").IsActive(), loot);
+        popup.SetTLECurrency(1234567);
+        EXPECT_EQ(Row(popup, "TLECurrencyAmountText").Get<Engine::Label>()->Text(), "1 234 567");
+        CloseAll();
+    }
+}
+
+}  // namespace
+}  // namespace Game
