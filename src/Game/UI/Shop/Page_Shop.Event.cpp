@@ -2,6 +2,7 @@
 // three keys sold for it. The tab shows only to a player who entered the event while its loot phase ran.
 #include "Game/UI/Shop/Page_Shop.h"
 
+#include "Base/Errors.h"
 #include "Base/Format.h"
 #include "Base/Log.h"
 #include "Base/Text.h"
@@ -21,7 +22,6 @@
 #include "QZR/Localization/Localization.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Game {
 
@@ -195,7 +195,7 @@ void Page_Shop::PurchaseTLEKeyOffer(int offerIndex) {
         player.SpendTLECurrency(parameters.shopTLEKeyOffer3Price, "tle_key_offer_3");
         nameKey = &tleKeyOffer3NameKey;
         break;
-    default: throw std::out_of_range(fmt::format("There is no event key offer {}.", offerIndex));
+    default: throw Base::RangeError("There is no event key offer {}.", offerIndex);
     }
     OverlayText::DisplayText("1x " + QZR::Localization::Localize(*nameKey));
     onAnyTLEKeyOfferPurchased.Raise();
