@@ -59,7 +59,10 @@ bool Page_Shop::TLETabShown() const {
     return tleSection->IsActive() && !panels.empty() && !panels.at(kEventPanel).hidden;
 }
 
+// Before the page is set up there is nothing to show; set-up catches up with the event.
 void Page_Shop::OnTLEManagerInitialized() {
+    if (!initialized)
+        return;
     const TLEManager& tle = *TLEManager::Instance();
     if (tle.TLEisShopActive() && tle.StartPhase() == TLEPhase::LOOT) {
         ShowTLETab();
@@ -213,6 +216,8 @@ void Page_Shop::PurchaseTLECurrencyWithDiamonds(int amountOfDiamonds, const std:
 }
 
 void Page_Shop::OnTLEStart(TLEPhase) {
+    if (!initialized)
+        return;
     PlayerData::Instance()->SetPageShopCheck(kEventPanel, false);
     if (TLEManager::Instance()->StartPhase() == TLEPhase::LOOT) {
         InitTLEShopTab();
@@ -234,6 +239,8 @@ void Page_Shop::OnTLEEndLoot() {
 }
 
 void Page_Shop::OnTLEEndShop() {
+    if (!initialized)
+        return;
     HideTLETab();
     RefreshDiamondPacks();
 }
