@@ -260,6 +260,9 @@ void MetagoalRewardFlowPopup::AddReward(const MetaReward& reward) {
     case MetaRewardType::Keys03: scale = keyScale; break;
     case MetaRewardType::UnlockRune: scale = runeScale; break;
     case MetaRewardType::DailyShopDealSlot:
+        scale = runeScale;
+        Centre(rect, kCentredSize, kCentredSize), big = true;
+        break;
     case MetaRewardType::UnlockBiome: Centre(rect, kCentredSize, kCentredSize), big = true; break;
     case MetaRewardType::UnlockPowerUp: Centre(rect, kPowerUpWidth, kCentredSize), big = true; break;
     default: break;
@@ -267,6 +270,11 @@ void MetagoalRewardFlowPopup::AddReward(const MetaReward& reward) {
     if (placed.cell) {
         if (const auto info = placed.cell->PanelInfoButton())
             info->Owner().SetActive(false);
+        // A deal slot and a world are drawn bare, without the cell's frame and its glow.
+        if (reward.Is(MetaRewardType::DailyShopDealSlot) || reward.Is(MetaRewardType::UnlockBiome)) {
+            placed.cell->HideFrame();
+            placed.cell->HideEffect();
+        }
         if (big)
             placed.cell->TriggerCircleExplosion();
     }
