@@ -137,7 +137,8 @@ private:
     }
 
     static constexpr const char* kTexts[] = {"Ada", "42", "a,b/c", "<b>%x% {0}", "ほし", "نجم"};
-    static constexpr int kAbsences[] = {2, 90, 3600, 90000};
+    // The last is a clock put back by an hour.
+    static constexpr int kAbsences[] = {2, 90, 3600, 90000, -3600};
 
     Driver& driver;
     Base::RandomGenerator random;
