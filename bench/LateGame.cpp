@@ -4,6 +4,7 @@
 #include "Support/LateGame.h"
 
 #include "Base/Reflection/Enum.h"
+#include "Base/Reflection/Type.h"
 #include "Engine/Host/Offscreen.h"
 #include "Engine/Rendering/Gpu/Gpu.h"
 #include "Engine/Rendering/Gpu/RenderTarget.h"
@@ -137,6 +138,9 @@ void PopupOpening(benchmark::State& state) {
         for (int index = 0; index <= static_cast<int>(Game::PopupTypeEnum::Popup_Credit); ++index) {
             const auto type = static_cast<Game::PopupTypeEnum>(index);
             const std::string name = Base::EnumName(type);
+            // Some kinds name a popup that only exists as a part of another, and are not opened alone.
+            if (!Base::Type::Find(name))
+                continue;
             const Clock::time_point start = Clock::now();
             Game::PopupManager::Instance()->OpenPopup(type);
             game.RunFrame();
@@ -166,7 +170,7 @@ void Boot(benchmark::State& state) {
         std::filesystem::path folder;
         if (isLate) {
             late.emplace();
-            late->Runtime().Quit();
+            late->Close();
             folder = late->DataFolder();
         } else {
             folder = fresh.emplace().Path();

@@ -94,9 +94,15 @@ public:
     }
 
     ~LateGame() {
-        runtime->Quit();
-        runtime.reset();
+        Close();
         Base::Log::SetHandler(errors->next);
+    }
+
+    // Quits in order, and leaves the save in the data folder for another runtime.
+    void Close() {
+        if (runtime)
+            runtime->Quit();
+        runtime.reset();
     }
 
     LateGame(const LateGame&) = delete;

@@ -10,7 +10,7 @@
 #include "Engine/UI/RectTransform.h"
 
 #include <algorithm>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace Engine {
@@ -45,17 +45,19 @@ T* Enabled(const SceneObject& object) {
 // so the walk runs as often, and a failed dynamic_cast for each kind on each component was most of its cost.
 enum RoleBits : uint8_t { kCanvas = 1, kGroup = 2, kMask = 4, kGraphic = 8 };
 
+// Keyed by the address of the class's type_info: hashing its name cost as much as the casts. A class whose type_info
+// had two copies would only be looked at twice.
 uint8_t RolesOf(const Component& component) {
-    static std::unordered_map<std::type_index, uint8_t> roles;
-    const auto [entry, isNew] = roles.try_emplace(typeid(component), 0);
-    if (isNew) {
-        const Component* address = &component;
-        entry->second = static_cast<uint8_t>((dynamic_cast<const Canvas*>(address) ? kCanvas : 0) |
-                                             (dynamic_cast<const CanvasGroup*>(address) ? kGroup : 0) |
-                                             (dynamic_cast<const Mask*>(address) ? kMask : 0) |
-                                             (dynamic_cast<const Graphic*>(address) ? kGraphic : 0));
-    }
-    return entry->second;
+    static std::unordered_map<const std::type_info*, uint8_t> roles;
+    const std::type_info* type = &typeid(component);
+    if (const auto found = roles.find(type); found != roles.end())
+        return found->second;
+    const Component* address = &component;
+    const auto role = static_cast<uint8_t>((dynamic_cast<const Canvas*>(address) ? kCanvas : 0) |
+                                           (dynamic_cast<const CanvasGroup*>(address) ? kGroup : 0) |
+                                           (dynamic_cast<const Mask*>(address) ? kMask : 0) |
+                                           (dynamic_cast<const Graphic*>(address) ? kGraphic : 0));
+    return roles.emplace(type, role).first->second;
 }
 
 // The first component of each kind, as SceneObject::Get finds it; all but the canvas only when that one is enabled.
