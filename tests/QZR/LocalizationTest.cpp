@@ -138,6 +138,7 @@ TEST_F(Texts, TheCheckHoldsEveryTranslationToTheMarkupOfTheFirstLanguage) {
         <loc><id>lost</id><EN>%amount% gold</EN><FR>de l'or</FR></loc>
         <loc><id>doubled</id><EN>%amount% gold</EN><FR>%amount% or %amount%</FR></loc>
         <loc><id>renamed</id><EN>%amount% gold</EN><FR>%montant% or</FR></loc>
+        <loc><id>numbered</id><EN>{0} of 50%</EN><FR>{1} sur 50%</FR></loc>
         <loc><id>unclosed</id><EN>%c:gold%10%ce%</EN><FR>%c:gold%10%ce</FR></loc>
         <loc><id>capital</id><EN>%c:gold%10%ce%</EN><FR>%c:Gold%10%ce%</FR></loc>
         <loc><id>empty</id><EN>%c:gold%10%ce%</EN><FR>10%c:gold%%ce%</FR></loc>
@@ -157,6 +158,7 @@ TEST_F(Texts, TheCheckHoldsEveryTranslationToTheMarkupOfTheFirstLanguage) {
                     "b.xml: 'lost' has nothing in FR where EN has %amount%",
                     "b.xml: 'doubled' has %amount% %amount% in FR where EN has %amount%",
                     "b.xml: 'renamed' has %montant% in FR where EN has %amount%",
+                    "b.xml: 'numbered' has {1} in FR where EN has {0}",
                     "b.xml: 'unclosed' has broken colour tags in FR",
                     "b.xml: 'unclosed' has %c:gold% in FR where EN has %c:gold% %ce%",
                     "b.xml: 'capital' has broken colour tags in FR",

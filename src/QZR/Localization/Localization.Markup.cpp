@@ -48,7 +48,7 @@ size_t RemovableTagLength(std::string_view text) {
 }
 
 // The length of the piece of markup that `text` begins with; 0 for a plain character. A lone "%", as in "+25%", is
-// plain, and so are "%10%" and a colour tag whose name is not in lower case.
+// plain, and so is a colour tag whose name is not in lower case.
 size_t MarkupLength(std::string_view text) {
     if (text.starts_with("\\n"))
         return 2;
@@ -61,8 +61,9 @@ size_t MarkupLength(std::string_view text) {
     const size_t nameEnd = text.find_first_not_of(
         isColor ? "abcdefghijklmnopqrstuvwxyz" : "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_",
         nameStart);
-    const bool hasName = nameEnd != text.npos &&
-                         (isColor || (nameEnd > nameStart && !std::isdigit(static_cast<unsigned char>(text[1]))));
+    // "{0}" is a placeholder, but "%10%" in "10%10%" is not.
+    const bool isNumber = close == '%' && std::isdigit(static_cast<unsigned char>(text[1]));
+    const bool hasName = nameEnd != text.npos && (isColor || (nameEnd > nameStart && !isNumber));
     return close != 0 && hasName && text[nameEnd] == close ? nameEnd + 1 : 0;
 }
 
