@@ -24,6 +24,7 @@
 #include "Game/World/Voxels/ExtraVoxel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
+#include "Hollowpine/UI/SceneElements.h"
 
 namespace Game {
 namespace {
@@ -57,6 +58,11 @@ void UIVFXGroup::OnEnable() {
     listen(TimeSkipManager::onTimeSkipTLEBurst,
            [this](int amount, bool) { PlayTleCurrencyBurst(rootRectTransform->Size() / 2.0f, amount); });
     listen(Shop::onAnyDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
+    // Event currency from the shop flies to the counter that the shop names, while that counter is on screen.
+    listen(Shop::onTLECurrencyReceived, [this](int amount, bool) {
+        const auto target = Hollowpine::SceneElements::ParticlesTarget();
+        PlayTleCurrencyBoughtFromShopBurst(Position(), amount, !target || !target->Owner().IsActiveInHierarchy());
+    });
     listen(UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected,
            [this](auto&, const MetaRewards& rewards) { OnCalendarDayCollected(rewards); });
     // A record-book row's diamonds fly from the row itself, beside the big burst that every diamond reward makes.

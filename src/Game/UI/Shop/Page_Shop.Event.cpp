@@ -8,6 +8,7 @@
 #include "Base/Text.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Time.h"
+#include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Label.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"
@@ -15,10 +16,12 @@
 #include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/Events/TLEManager.h"
 #include "Game/Events/TLEParametersData.h"
+#include "Game/Events/TLE_FTUEevents.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Shop/Popup_TLECurrency_Offer.h"
 #include "Game/Shop/Shop.h"
 #include "Hollowpine/UI/EnhancedUI.h"
+#include "Hollowpine/UI/SceneElements.h"
 #include "QZR/Localization/Localization.h"
 
 #include <algorithm>
@@ -41,6 +44,7 @@ void Page_Shop::AddTLEListeners() {
     TLEManager::onTLEEndShop.Add(this, &Page_Shop::OnTLEEndShop);
     PlayerData::onTLECurrencyChanged.Add(this, &Page_Shop::OnTLECurrencyChanged);
     Popup_TLECurrency_Offer::onOfferPurchasedAndClose.Add(this, &Page_Shop::OnTLECurrencyOfferPurchasedAndClose);
+    TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &Page_Shop::OnTLE_FTUEStateChanged);
     if (initialized && TLEManager::Instance()->Initialized())
         OnTLEManagerInitialized();
 }
@@ -53,6 +57,7 @@ void Page_Shop::RemoveTLEListeners() {
     TLEManager::onTLEEndShop.RemoveAll(this);
     PlayerData::onTLECurrencyChanged.RemoveAll(this);
     Popup_TLECurrency_Offer::onOfferPurchasedAndClose.RemoveAll(this);
+    TLE_FTUEevents::onTLE_FTUEStateChanged.RemoveAll(this);
 }
 
 bool Page_Shop::TLETabShown() const {
@@ -70,13 +75,18 @@ void Page_Shop::OnTLEManagerInitialized() {
     } else {
         HideTLETab();
     }
+    // The free egg offers pay event currency only while the loot phase runs, so only then do they promise it.
+    if (tle.TLEisLootActive() && tle.StartPhase() == TLEPhase::LOOT)
+        ShowFreeEggsOffersTLE();
+    else
+        ShowFreeEggsOffersBasic();
     RefreshDiamondPacks();
 }
 
 void Page_Shop::ShowTLETab() {
     Base::Log::Info("Shop Show TLE Tab");
     tleSection->SetActive(true);
-    panelTabLabels.at(kEventPanel)->SetText(QZR::Localization::Localize("shop_tab_event"));
+    RefreshTLETabLabel();
     Panel& panel = panels.at(kEventPanel);
     if (panel.hidden)
         panel.Show();
@@ -91,13 +101,19 @@ void Page_Shop::ShowTLETab() {
 // The piggy bank shares the panel: while it is switched on only the event's part goes.
 void Page_Shop::HideTLETab() {
     tleSection->SetActive(false);
-    panelTabLabels.at(kEventPanel)->SetText(QZR::Localization::Localize("shop_tab_piggy"));
+    RefreshTLETabLabel();
     RefreshPiggyBankTab();
     if (tleKeyOffer2SquaresVFX)
         tleKeyOffer2SquaresVFX->Stop();
     if (tleKeyOffer3SquaresVFX)
         tleKeyOffer3SquaresVFX->Stop();
     tleTimer.Stop();
+}
+
+// The panel is the event's while its part shows, and else the piggy bank's.
+void Page_Shop::RefreshTLETabLabel() {
+    panelTabLabels.at(kEventPanel)
+        ->SetText(QZR::Localization::Localize(tleSection->IsActive() ? "shop_tab_event" : "shop_tab_piggy"));
 }
 
 void Page_Shop::InitTLEShopTab() {
@@ -113,8 +129,8 @@ void Page_Shop::RefreshTLEDescriptionAndExpirationText() {
 
 void Page_Shop::RefreshTLEDescriptionAndExpirationText(TLEPhase phase) {
     const bool loot = phase == TLEPhase::LOOT;
-    tleDescriptionText->SetText(
-        QZR::Localization::Localize(loot ? tleLootPhaseDescriptionKey : tleShopPhaseDescriptionKey));
+    tleDescriptionText->SetText(TLEManager::Instance()->FillTLECurrencyNameString(
+        QZR::Localization::Localize(loot ? tleLootPhaseDescriptionKey : tleShopPhaseDescriptionKey)));
     tleExpirationText->SetText(
         QZR::Localization::Localize(loot ? tleLootPhaseExpirationTextKey : tleShopPhaseExpirationTextKey));
 }
@@ -222,27 +238,35 @@ void Page_Shop::OnTLEStart(TLEPhase) {
     if (TLEManager::Instance()->StartPhase() == TLEPhase::LOOT) {
         InitTLEShopTab();
         ShowTLETab();
+        TLERefreshPermanentOffers();
     } else {
         HideTLETab();
     }
+    RefreshVIPBundle();
     RefreshDiamondPacks();
 }
 
 // The shop outlives the loot phase: its texts say so, the timer turns to the end of the whole event, and the tiles
 // stop promising event currency that is no longer paid.
 void Page_Shop::OnTLEEndLoot() {
+    if (!initialized)
+        return;
+    ShowFreeEggsOffersBasic();
+    RefreshDiamondPacks();
     if (!TLETabShown())
         return;
     RefreshTLEDescriptionAndExpirationText();
     RefreshTLEExpirationTimer();
-    RefreshDiamondPacks();
 }
 
 void Page_Shop::OnTLEEndShop() {
     if (!initialized)
         return;
     HideTLETab();
+    TLERefreshPermanentOffers();
+    RefreshVIPBundle();
     RefreshDiamondPacks();
+    ShowFreeEggsOffersBasic();
 }
 
 void Page_Shop::OnTLEDatesRefreshed() {
@@ -256,7 +280,13 @@ void Page_Shop::OnTLECurrencyChanged(int) {
     UpdateTLEKeyOfferPurchaseButtons();
 }
 
+// While the event's tutorial has the player buy a pet, its list stays where the tutorial points.
+void Page_Shop::OnTLE_FTUEStateChanged(TLE_FTUEState state) {
+    panelTLEScrollRect->vertical = state != TLE_FTUEState::BUY_PET;
+}
+
 void Page_Shop::OnTLECurrencyOfferPurchasedAndClose(int diamonds) {
+    Hollowpine::SceneElements::SetUIParticlesTarget(tleCurrencyImageInShop);
     PurchaseTLECurrencyWithDiamonds(diamonds, "popup_hc_tle_convert");
 }
 
