@@ -52,11 +52,6 @@ std::string Clean(const BigInteger& amount) {
     return UIParameters::Instance()->GetBigIntegerDisplay().GetFullCleanDisplay(amount);
 }
 
-bool EventLoot() {
-    const auto events = TLEManager::Instance();
-    return events && events->TLEisLootActive();
-}
-
 bool EventLootOrShop() {
     const auto events = TLEManager::Instance();
     return events && events->TLEisLootOrShopActive();
@@ -278,7 +273,7 @@ void GiftBox::BoxTouched() {
 
 void GiftBox::CollectBaseReward() {
     CollectGoldAmount(Parameters()->GetBaseRewardAmount(WorldManager::Instance()->WorldGoldValue()));
-    if (EventLoot())
+    if (TLEManager::LootActive())
         CollectTLECurrencyAmount(Parameters()->GetBaseRewardTLECurrencyAmount());
     collectVFX->Play();
     CountOpening();
@@ -379,7 +374,7 @@ Engine::Routine GiftBox::CollectBigReward(float delay) {
         CollectGoldAmount(parameters.GetBigGoldRewardAmount(WorldManager::Instance()->WorldGoldValue()) * multiplier);
         break;
     }
-    if (EventLoot())
+    if (TLEManager::LootActive())
         CollectTLECurrencyAmount(parameters.GetBigRewardTLECurrencyAmount() * multiplier);
     collectVFX->Play();
     CountOpening();
