@@ -17,6 +17,7 @@
 #include "Game/Popups/Statistics/Popup_Statistics.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
+#include "Game/PowerUps/Visuals/DragonKing.h"
 #include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/Shop/Shop.h"
