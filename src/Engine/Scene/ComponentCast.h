@@ -13,14 +13,19 @@ namespace Engine {
 // the UI walk ask it of nearly every component several times a frame. For the thread of the scene only.
 template <class T>
 T* ComponentCast(Component& component) {
-    static std::unordered_map<const std::type_info*, bool> isA;
+    using Class = std::remove_const_t<T>;
     const std::type_info* type = &typeid(component);
+    if constexpr (std::is_base_of_v<Component, Class>) {
+        if (type == &typeid(Class))
+            return static_cast<T*>(&component);
+    }
+    static std::unordered_map<const std::type_info*, bool> isA;
     auto found = isA.find(type);
     if (found == isA.end())
         found = isA.emplace(type, dynamic_cast<T*>(&component) != nullptr).first;
     if (!found->second)
         return nullptr;
-    if constexpr (std::is_base_of_v<Component, std::remove_const_t<T>>)
+    if constexpr (std::is_base_of_v<Component, Class>)
         return static_cast<T*>(&component);
     else
         return dynamic_cast<T*>(&component);
