@@ -3,7 +3,6 @@
 #include "Game/UI/Shop/Page_Shop.h"
 
 #include "Base/Errors.h"
-#include "Base/Format.h"
 #include "Base/Log.h"
 #include "Base/Text.h"
 #include "Engine/Scene/SceneObject.h"
@@ -11,7 +10,6 @@
 #include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Label.h"
 #include "Game/Data/Player/PlayerData.h"
-#include "Game/Data/TimeData.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/Events/TLEManager.h"
@@ -30,8 +28,9 @@ namespace Game {
 
 namespace {
 
+// Grouped as every other figure of the shop is.
 std::string DigitGroups(int amount) {
-    return Base::FormatNumber(static_cast<int64_t>(amount), "N0");
+    return Hollowpine::EnhancedUI::IntSplit(amount, " ", 3);
 }
 
 }  // namespace
@@ -149,7 +148,8 @@ void Page_Shop::RefreshTLEExpirationTimer() {
 
 Engine::Routine Page_Shop::TLEExpirationTimerCo() {
     while (true) {
-        const double left = (tleEndDate - TimeData::GetDateTimeNow()).TotalSeconds();
+        // The event's dates are in UTC.
+        const double left = (tleEndDate - Engine::Time::UtcNow()).TotalSeconds();
         // The phase ends on the event manager's clock; until it says so the label rests at zero.
         const int seconds = left > 0 ? static_cast<int>(left) : 0;
         tleExpirationTimer->SetText(Hollowpine::EnhancedUI::SecondsToLargeTimer(seconds, true));
@@ -246,12 +246,13 @@ void Page_Shop::OnTLEStart(TLEPhase) {
     RefreshDiamondPacks();
 }
 
-// The shop outlives the loot phase: its texts say so, the timer turns to the end of the whole event, and the tiles
-// stop promising event currency that is no longer paid.
+// The shop outlives the loot phase: its texts say so, the timer turns to the end of the whole event, and the tiles and
+// bonuses stop promising event currency that is no longer paid.
 void Page_Shop::OnTLEEndLoot() {
     if (!initialized)
         return;
     ShowFreeEggsOffersBasic();
+    TLERefreshPermanentOffers();
     RefreshDiamondPacks();
     if (!TLETabShown())
         return;

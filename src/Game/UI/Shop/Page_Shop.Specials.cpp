@@ -1,6 +1,6 @@
 // The first panel: four bonuses that last for good, and the VIP bundle of those still missing. The store grants them
-// and announces the grant; the page only follows the owned flags. While an event's shop runs, the golden gift box and
-// the doubled eggs, which also bring the event's currency, say so.
+// and announces the grant; the page only follows the owned flags. While an event's loot phase runs, the golden gift
+// box and the doubled eggs, which then also bring the event's currency, say so.
 #include "Game/UI/Shop/Page_Shop.h"
 
 #include "Base/Errors.h"
@@ -43,14 +43,15 @@ void Page_Shop::RefreshPermanentOffers() {
     }
 }
 
+// The event currency comes with the bonuses only while the loot phase runs; the shop phase that follows pays none.
 void Page_Shop::TLERefreshPermanentOffers() {
     const TLEManager& events = *TLEManager::Instance();
-    const bool shop = events.TLEisShopActive();
-    goldenGiftBoxClassicImage->SetActive(!shop);
-    goldenGiftBoxTLEImage->SetActive(shop);
-    eggsSpawnDoubledTLEFrame->SetActive(shop);
+    const bool loot = events.TLEisLootActive();
+    goldenGiftBoxClassicImage->SetActive(!loot);
+    goldenGiftBoxTLEImage->SetActive(loot);
+    eggsSpawnDoubledTLEFrame->SetActive(loot);
     eggsSpawnDoubledDescriptionText->SetText(
-        shop ? events.FillTLECurrencyNameString(QZR::Localization::Localize(eggsSpawnDoubledTLETextKey))
+        loot ? events.FillTLECurrencyNameString(QZR::Localization::Localize(eggsSpawnDoubledTLETextKey))
              : QZR::Localization::Localize(eggsSpawnDoubledClassicTextKey));
 }
 

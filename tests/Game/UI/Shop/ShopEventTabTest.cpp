@@ -1,5 +1,6 @@
 #include "Base/Errors.h"
 #include "Base/Object.h"
+#include "Engine/Time.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Events/TLEManager.h"
 #include "Game/Events/TLEParametersData.h"
@@ -107,6 +108,36 @@ TEST_F(ShopEventTabTest, AFreeEggsAdvertPaysEventCurrencyOnlyDuringTheLoot) {
     // A bonus of nothing is still announced.
     EXPECT_EQ(listener.seen, (std::vector<std::pair<int, bool>>{{7, true}, {0, true}}));
     Shop::onTLECurrencyReceived.RemoveAll(&listener);
+}
+
+// A player who enters during the loot phase gets the tab, counting down to the loot's end on the event's own clock,
+// which is UTC whatever the player's zone. The bonuses wear the event only while the loot pays event currency.
+TEST_F(ShopEventTabTest, TheTabCountsDownInUtcAndTheBonusesWearTheEventOnlyDuringTheLoot) {
+    Player().SetPageShopUnlocked(true);
+    Player().SaveData();
+    Quit();
+    Boot();
+    RunSeconds(1);
+    Engine::Time::SetNow(Engine::Time::Now(), Base::TimeSpan(3, 0, 0));
+    TLEManager& events = *TLEManager::Instance();
+    TLEParametersData& parameters = events.GetTLEParametersData();
+    parameters.TLELootEndDate = Engine::Time::UtcNow().AddHours(2).AddMinutes(30).AddSeconds(20);
+    parameters.TLECompleteEndDate = parameters.TLELootEndDate.AddHours(24);
+    events.SetPhase(TLEPhase::LOOT);
+    events.SetStartPhase(TLEPhase::LOOT);
+    TLEManager::onTLEStart.Raise(TLEPhase::LOOT);
+    RunFrames(2);
+    EXPECT_TRUE(Shop().TLETabShown());
+    EXPECT_EQ(TextOf("Page_Shop/tleExpirationTimer"), "2h 30m");
+    EXPECT_TRUE(Shop().PermanentOffersShowTLE());
+
+    events.SetPhase(TLEPhase::SHOP_ONLY);
+    TLEManager::onTLEEndLoot.Raise();
+    RunFrames(2);
+    EXPECT_TRUE(Shop().TLETabShown());
+    EXPECT_EQ(TextOf("Page_Shop/tleExpirationTimer"), "1d 2h");
+    EXPECT_FALSE(Shop().PermanentOffersShowTLE());
+    EXPECT_FALSE(Shop().FreeEggsOffersShowTLE());
 }
 
 }  // namespace
