@@ -12,6 +12,7 @@
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
 #include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
+#include "Game/Popups/Offline/Popup_OfflineProgression.h"
 #include "Game/Popups/Statistics/Popup_Statistics.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/Shop/Shop.h"
@@ -83,6 +84,10 @@ void UIVFXGroup::OnEnable() {
            [this](Base::Vec3 from) { PlayBigDiamondsBurst(from); });
     listen(Popup_Statistics::onDailyMissionsGlobalTleRewardCollected,
            [this](Base::Vec3 from, int amount) { PlayTleCurrencyBurst(from, amount); });
+    listen(Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied, [this](int multiplier) {
+        if (multiplier >= 2)
+            PlayBigCoinsBurst(Position());
+    });
     listen(Page_Shop::onAnyGoldOfferPurchased, [this] { PlayBigCoinsBurst(Position()); });
     listen(Page_Shop::onFreeDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
     listen(Page_Shop::onAnyEggsOfferPurchased, [this](auto& from, int amount, auto& target, auto sprite) {
