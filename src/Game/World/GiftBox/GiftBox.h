@@ -136,8 +136,8 @@ private:
     bool Flying() const;
 
     DESCRIBE(GiftBox, Engine::Behaviour, UICamera, sphereCollider, view, body, mesh, defaultMaterial, goldenMaterial,
-             wavesVFX, localDotsVFX, collectVFX, deliveryStage, layerMask, goldEarnedKeyID, diamondsEarnedKeyID, BoxTouched,
-             CurrentStatusValue, Flying)
+             wavesVFX, localDotsVFX, collectVFX, deliveryStage, layerMask, goldEarnedKeyID, diamondsEarnedKeyID,
+             BoxTouched, CurrentStatusValue, Flying)
 };
 
 }  // namespace Game
