@@ -143,6 +143,7 @@ void Page_TimeTravel::SetButtonsDisplay(ButtonsDisplay display) {
 
 void Page_TimeTravel::SetButtonsCanvasGroupEnabled(bool enabled) {
     Hollowpine::SetInteractable(*buttonsCanvasGroup, enabled, 0);
+    noShardsNote->SetActive(!enabled);
 }
 
 void Page_TimeTravel::UpdateMetagoalRewards() {

@@ -182,9 +182,18 @@ void GiftBox::Show() {
 void GiftBox::Hide() {
     hideRoutine.Stop();
     view->SetActive(false);
+    MoveView(false);
     SetWavesVFXVisibility(false);
     sphereCollider->SetEnabled(false);
     collectVFX->StopAndClear();
+}
+
+void GiftBox::MoveView(bool toDeliveryStage) {
+    if ((view->Parent() == deliveryStage) == toDeliveryStage)
+        return;
+    view->SetParent(toDeliveryStage ? deliveryStage : Engine::Ref<Engine::SceneObject>(&Owner()));
+    view->SetLocalPosition(toDeliveryStage ? Parameters()->GetShopOfferPosition() : Vec3(0));
+    view->SetLocalEulerAngles(toDeliveryStage ? Parameters()->GetWorldRotation() : Vec3(0));
 }
 
 void GiftBox::Freeze() {
@@ -298,6 +307,7 @@ void GiftBox::PlayShopOfferPurchasedAnim() {
         spawnRoutine.Stop();
         lerpRoutine.Stop();
         Show();
+        MoveView(true);
         Owner().SetLocalPosition(Parameters()->GetShopOfferPosition());
         Owner().SetLocalEulerAngles(Parameters()->GetWorldRotation());
         StartCollect(kHideAfterCollect);
