@@ -81,8 +81,6 @@ public:
     void LookAt(Vec3 target, Vec3 up = Base::kUp) { SetRotation(Base::LookRotation(target - Position(), up)); }
 
     const Mat4& WorldMatrix() const;
-    // Changes whenever WorldMatrix() may have.
-    uint32_t PoseVersion() const;
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
     // An axis that is scaled to nothing gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -161,7 +159,6 @@ private:
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
     mutable Mat4 worldMatrix{1};
-    mutable uint32_t poseVersion = 0;
     mutable bool isMatrixStale = true;
 
     int layer = 0;

@@ -76,8 +76,7 @@ void UIVFXGroup::OnEnable() {
     listen(UIDailyMission::onRewardCollected, [this](const MetaReward& reward, Base::Vec3 from) {
         if (reward.Is(MetaRewardType::HardCurrency))
             PlayDiamondsBurst(from, reward.RewardAmount());
-        else if (reward.Is(MetaRewardType::TLECurrency) && TLEManager::Instance() &&
-                 TLEManager::Instance()->TLEisLootActive())
+        else if (reward.Is(MetaRewardType::TLECurrency) && TLEManager::LootActive())
             PlayTleCurrencyBurst(from, reward.RewardAmount());
     });
     listen(Popup_Statistics::onDailyMissionsGlobalRewardCollected,
@@ -130,8 +129,7 @@ void UIVFXGroup::OnPageInitialized(const Page& page) {
 }
 
 void UIVFXGroup::OnCalendarDayCollected(const MetaRewards& rewards) {
-    const auto events = TLEManager::Instance();
-    const bool eventLoot = events && events->TLEisLootActive();
+    const bool eventLoot = TLEManager::LootActive();
     for (const MetaReward& reward : rewards) {
         if (reward.Is(MetaRewardType::HardCurrency))
             PlayBigDiamondsBurst(Position());

@@ -173,12 +173,8 @@ void Page_TimeTravel::RefreshVFXVisibility(bool visibility, bool force) {
     if (!force && visibility == VFXVisibility)
         return;
     Page::RefreshVFXVisibility(visibility, force);
-    if (squaresVFX) {
-        if (visibility)
-            squaresVFX->Play();
-        else
-            squaresVFX->Stop();
-    }
+    if (squaresVFX)
+        squaresVFX->SetPlaying(visibility);
     greatstoneRect->Owner().SetActive(visibility);
 }
 

@@ -55,11 +55,6 @@ std::string Clean(const BigInteger& amount) {
     return UIParameters::Instance()->GetBigIntegerDisplay().GetFullCleanDisplay(amount);
 }
 
-bool EventLoot() {
-    const auto events = TLEManager::Instance();
-    return events && events->TLEisLootActive();
-}
-
 bool EventLootOrShop() {
     const auto events = TLEManager::Instance();
     return events && events->TLEisLootOrShopActive();
@@ -289,7 +284,7 @@ void GiftBox::BoxTouched() {
 
 void GiftBox::CollectBaseReward() {
     CollectGoldAmount(Parameters()->GetBaseRewardAmount(WorldManager::Instance()->WorldGoldValue()));
-    if (EventLoot())
+    if (TLEManager::LootActive())
         CollectTLECurrencyAmount(Parameters()->GetBaseRewardTLECurrencyAmount());
     collectVFX->Play();
     CountOpening();
@@ -404,7 +399,7 @@ Engine::Routine GiftBox::CollectBigReward(float delay) {
         CollectGoldAmount(parameters.GetBigGoldRewardAmount(WorldManager::Instance()->WorldGoldValue()) * multiplier);
         break;
     }
-    if (EventLoot())
+    if (TLEManager::LootActive())
         CollectTLECurrencyAmount(parameters.GetBigRewardTLECurrencyAmount() * multiplier);
     collectVFX->Play();
     CountOpening();
