@@ -14,18 +14,18 @@
 #include "Game/Popups/Popup.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
-#include "Game/World/GiftBox/GiftBox.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 #include "Game/UI/Upgrades/UIUpgradePanel.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/TimeTravel/Greatstone.h"
 #include "play/driver/Gestures.h"
 #include "play/driver/Sight.h"
 
 // Plays as a sensible player would, by touch alone: it follows the tutorial's arrows, swipes the world, buys the
-// cheapest useful upgrade, takes what the popups hand out, buys runes, and time-travels once the run has stalled and the
-// time-travel page shows a gain. What it reads of the game it reads only to decide, as a player reads the screen, and
-// to write the timeline:
+// cheapest useful upgrade, takes what the popups hand out, buys runes, and time-travels once the run has stalled and
+// the time-travel page shows a gain. What it reads of the game it reads only to decide, as a player reads the screen,
+// and to write the timeline:
 //     timeline SECONDS TIER EVENT
 // one line each time something happens for the first time, a tier is reached, or a run ends.
 namespace Play {
@@ -42,14 +42,25 @@ constexpr double kShoppingInterval = 15;
 constexpr double kRuneShoppingInterval = 120;
 // A run that has found no new tier for this long has met its wall.
 constexpr double kStallSeconds = 180;
+constexpr double kStallFactor = 2.5;
+constexpr double kLongestRun = 45 * 60;
 constexpr double kSwipeSeconds = 0.6;
 constexpr std::array kSwipeHeights{0.42, 0.5, 0.58, 0.66, 0.34, 0.38, 0.46, 0.54, 0.62, 0.7};
 
 // What a player presses to take a reward or move a popup on, best first. Nothing here spends diamonds or shows adverts.
-constexpr std::array<std::string_view, 13> kPopupButtons{
-    "buttonOver",     "_summaryCloseButton_Object", "collectButton",       "claimGiftsButton", "collectRewardButton",
-    "claimButton",    "freeButtonGold",             "freeButtonDamage",    "boostFreeButton",  "buttonContinue",
-    "cancelSwitch",   "tierSkipCloseButton",        "cross"};
+constexpr std::array<std::string_view, 13> kPopupButtons{"buttonOver",
+                                                         "_summaryCloseButton_Object",
+                                                         "collectButton",
+                                                         "claimGiftsButton",
+                                                         "collectRewardButton",
+                                                         "claimButton",
+                                                         "freeButtonGold",
+                                                         "freeButtonDamage",
+                                                         "boostFreeButton",
+                                                         "buttonContinue",
+                                                         "cancelSwitch",
+                                                         "tierSkipCloseButton",
+                                                         "cross"};
 
 // What stands over the world and waits for a tap: a hint, or a gift box flying by.
 constexpr std::array<std::string_view, 2> kWorldTaps{"bossHintButton", "GiftBoxBody"};
@@ -118,10 +129,13 @@ private:
             Event(fmt::format("time travel {}", travels));
             runStart = lastNewTier = Now();
             runTier = tier;
+            lastTierSeconds = 0;
+            recordBefore = highestTier;
             lastRuneShopping = -kRuneShoppingInterval;
         }
         if (tier > runTier) {
             runTier = tier;
+            lastTierSeconds = Now() - lastNewTier;
             lastNewTier = Now();
             Event("tier");
         }
@@ -159,7 +173,6 @@ private:
         if (IsPopupShown())
             return MovePopupOn(sight);
         if (sight.Shows("tapToContinueText")) {
-            fmt::print(stderr, "TRACE continue\n");
             Tap(driver, ScreenPoint(0.5, 0.5));
             return driver.RunSeconds(0.5);
         }
@@ -168,9 +181,18 @@ private:
         if (ArePagesShown()) {
             if (Game::PagesPanel::CurrentPageIndex() == kUpgradesSlot)
                 return BuyUpgrades();
+            if (Game::PagesPanel::CurrentPageIndex() == kTimeTravelSlot && TimeTravelIfItPays())
+                return;
             if (IsArrowShown(sight) && ++pageWaits % 6 != 0)
                 return driver.RunSeconds(0.5);
             return ClosePages();
+        }
+        // The last words of the tutorial point at the milestones, which wait for a look.
+        if (sight.Shows("metagoalHint")) {
+            if (const auto point = sight.TouchPoint("metagoalButton")) {
+                Tap(driver, *point);
+                return driver.RunSeconds(1);
+            }
         }
         if (TapOverWorld(sight))
             return;
@@ -178,7 +200,7 @@ private:
             return Shop();
         if (timeTravels > 0 && Now() - lastRuneShopping >= kRuneShoppingInterval)
             return ShopRunes();
-        if (Now() - lastNewTier >= kStallSeconds && Now() - lastTimeTravelLook >= kStallSeconds / 3)
+        if (IsStalled() && Now() - lastTimeTravelLook >= kStallSeconds / 3)
             return ConsiderTimeTravel();
         SwipeWorld();
     }
@@ -239,8 +261,7 @@ private:
             // The page of a slot that is open already needs no second tap.
             const std::string& name = target->Name();
             const bool isSlot = name.starts_with(kSlotPrefix);
-            if (isSlot && ArePagesShown() &&
-                name == SlotName(Game::PagesPanel::CurrentPageIndex()))
+            if (isSlot && ArePagesShown() && name == SlotName(Game::PagesPanel::CurrentPageIndex()))
                 continue;
             // An arrow that stays where it was tapped a moment ago is waiting for something else. One on a page's
             // slot, that the guide's words have not changed since, only reminds of the page.
@@ -251,7 +272,6 @@ private:
                  (isSlot && last->second.guide == guide && Now() - last->second.seconds < 60)))
                 continue;
             arrowTaps[target->Path()] = {Now(), guide};
-            fmt::print(stderr, "TRACE arrow {}\n", target->Path());
             Tap(driver, *point);
             driver.RunSeconds(0.6);
             return true;
@@ -277,7 +297,6 @@ private:
             }
         }
         // Most of what shows itself goes on at a tap anywhere; what does not, goes with the back key.
-        fmt::print(stderr, "TRACE popup\n");
         lastPopupButton = {};
         if (++popupTaps % 4 != 0)
             Tap(driver, ScreenPoint(0.5, 0.5));
@@ -291,7 +310,6 @@ private:
             if (name == "GiftBoxBody" && Game::GiftBox::CurrentStatus() != Game::GiftBox::Status::World)
                 continue;
             if (const auto point = sight.TouchPoint(name)) {
-                fmt::print(stderr, "TRACE world {}\n", name);
                 Tap(driver, *point);
                 driver.RunSeconds(0.5);
                 return true;
@@ -301,9 +319,10 @@ private:
     }
 
     bool OpenPage(int slot) {
-        if (IsLocked(slot))
+        const auto point = IsLocked(slot) ? std::nullopt : Sight().TouchPoint(SlotName(slot));
+        if (!point)
             return false;
-        Tap(driver, Sight().RequireTouchPoint(SlotName(slot)));
+        Tap(driver, *point);
         driver.RunSeconds(0.8);
         return ArePagesShown();
     }
@@ -327,7 +346,6 @@ private:
             const auto panel = CheapestUsefulUpgrade();
             if (!panel || !TapUpgrade(**panel))
                 break;
-            fmt::print(stderr, "TRACE buy {} {}\n", (*panel)->Owner().Name(), (*panel)->Price().ToString());
         }
         ClosePages();
     }
@@ -356,13 +374,19 @@ private:
                 return true;
             }
             const auto objects = Sight::Named(button);
-            if (objects.empty())
+            const auto views = Sight::Named("Page_Upgrades/frame/body/scrollRect");
+            if (objects.empty() || views.empty())
                 return false;
             const Ref<RectTransform> rect = objects.front()->Get<RectTransform>();
-            const bool isBelow = rect && rect->WorldRect().Center().y < ScreenPoint(0.5, 0.6).y;
-            const double from = isBelow ? 0.8 : 0.6;
-            const double to = isBelow ? 0.6 : 0.8;
-            Swipe(driver, ScreenPoint(0.5, from), ScreenPoint(0.5, to), 0.3);
+            const Ref<RectTransform> view = views.front()->Get<RectTransform>();
+            if (!rect || !view)
+                return false;
+            // A drag of half the view's height, inside it, towards the card.
+            const Rect area = view->WorldRect();
+            const bool isBelow = rect->WorldRect().Center().y < area.Center().y;
+            const Vec2 low = area.min + area.size * Vec2(0.5f, 0.25f);
+            const Vec2 high = area.min + area.size * Vec2(0.5f, 0.75f);
+            Swipe(driver, isBelow ? low : high, isBelow ? high : low, 0.3);
             driver.RunSeconds(0.8);
         }
         return false;
@@ -379,24 +403,43 @@ private:
         ClosePages();
     }
 
-    // The page says what a time travel would bring; a player goes when that is something and the run has stalled.
+    // The page says what a time travel would bring; a player goes when that is something, and the run has stalled or
+    // the tutorial asks for the first time travel.
     void ConsiderTimeTravel() {
         lastTimeTravelLook = Now();
-        if (!OpenPage(kTimeTravelSlot))
-            return;
-        const auto gain = Sight::Named("tesseractsCount");
-        const Ref<Label> label = gain.empty() ? Ref<Label>() : gain.front()->Get<Label>();
-        if (label && ShowsSomething(label->PlainText())) {
-            if (const auto point = Sight().TouchPoint("Page_TimeTravel/defaultButton")) {
-                Tap(driver, *point);
-                driver.RunSeconds(0.8);
-                if (const auto go = Sight().TouchPoint("Popup_TimeTravel/mainFrame/buttonsCanvasGroup/defaultButton")) {
-                    Tap(driver, *go);
-                    return driver.RunSeconds(1);
-                }
-            }
+        if (OpenPage(kTimeTravelSlot) && !TimeTravelIfItPays())
+            ClosePages();
+    }
+
+    // A run has met its wall when its tier lasts much longer than the one before. A player who has not yet beaten the
+    // last run's best tier keeps at it for a good while longer.
+    bool IsStalled() const {
+        const double stuck = Now() - lastNewTier;
+        if (stuck < std::max(kStallSeconds, kStallFactor * lastTierSeconds))
+            return false;
+        return runTier > recordBefore || Now() - runStart >= kLongestRun;
+    }
+
+    bool TimeTravelIfItPays() {
+        if (!IsStalled() && timeTravels > 0)
+            return false;
+        // The counters read shards, then the tesseracts that they become.
+        const Sight sight;
+        std::string gain;
+        for (const auto& label : sight.Labels()) {
+            if (Base::Contains(label->Owner().Path(), "Page_TimeTravel/frame/body/Column/Row/"))
+                gain = label->PlainText();
         }
-        ClosePages();
+        const auto go = sight.TouchPoint("Page_TimeTravel/frame/body/Column/buttonsCanvasGroup/defaultButton");
+        if (!ShowsSomething(gain) || !go)
+            return false;
+        Tap(driver, *go);
+        driver.RunSeconds(0.8);
+        if (const auto confirm = Sight().TouchPoint("Popup_TimeTravel/mainFrame/buttonsCanvasGroup/defaultButton")) {
+            Tap(driver, *confirm);
+            driver.RunSeconds(1);
+        }
+        return true;
     }
 
     void SwipeWorld() {
@@ -423,7 +466,9 @@ private:
     int popupButtonTaps = 0;
     size_t swipes = 0;
 
+    double lastTierSeconds = 0;
     int runTier = 0;
+    int recordBefore = 0;
     int highestTier = 0;
     int timeTravels = Game::StatisticsData::Instance()->TimeTravelsPerformed();
     int petsUnlocked = Game::PetsList::Instance()->PetsUnlockedCount();
