@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 // The yardstick for the cost of drawing, and the way to measure a frame against it.
 namespace Bench {
 
@@ -35,8 +37,9 @@ inline Engine::SceneObject& BuildReferenceScene() {
     return root;
 }
 
-// Draws the scene as it stands, to the last pixel, once for each iteration. Reports the draw calls of a frame.
-inline void MeasureDrawing(benchmark::State& state) {
+// Draws the scene as it stands, to the last pixel, once for each iteration. Reports the draw calls of a frame, and
+// returns the seconds that a frame took on the wall clock.
+inline double MeasureDrawing(benchmark::State& state) {
     using namespace Engine;
     Offscreen::EnsureContext();
     RenderTarget target(RenderTarget::Kind::Color);
@@ -48,9 +51,12 @@ inline void MeasureDrawing(benchmark::State& state) {
 
     draw();  // compiles the shaders
     const int64_t before = Gpu::DrawCalls();
+    const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] auto iteration : state)
         draw();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     state.counters["draws"] = {static_cast<double>(Gpu::DrawCalls() - before), benchmark::Counter::kAvgIterations};
+    return state.iterations() > 0 ? elapsed.count() / static_cast<double>(state.iterations()) : 0;
 }
 
 }  // namespace Bench

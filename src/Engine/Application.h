@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 // What the game may ask of the program that runs it.
 namespace Engine::Application {
@@ -9,6 +10,9 @@ namespace Engine::Application {
 const std::filesystem::path& DataFolder();
 
 bool HasFocus();
+
+// The name of the locale that the user's desktop is set to, such as "de_DE.UTF-8"; empty when none is set.
+const std::string& Locale();
 
 // The program takes the orderly road once this frame is over.
 void RequestQuit();

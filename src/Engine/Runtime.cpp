@@ -15,6 +15,7 @@
 #include "Engine/Storage/Settings.h"
 #include "Engine/Time.h"
 
+#include <cstdlib>
 #include <random>
 
 namespace Engine {
@@ -25,6 +26,7 @@ constexpr double kLongestGapSeconds = 60;
 
 struct ApplicationState {
     std::filesystem::path dataFolder;
+    std::string locale;
     int targetFrameRate = 60;
     bool hasRuntime = false;
     bool hasFocus = true;
@@ -35,10 +37,21 @@ void RaiseGuarded(std::string_view stage, const Base::Event<>& event) {
     Base::Log::Guarded(stage, [&] { event.Raise(); });
 }
 
+std::string DesktopLocale() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* locale = std::getenv(variable); locale && *locale)
+            return locale;
+    }
+    return {};
+}
+
 }  // namespace
 
 const std::filesystem::path& Application::DataFolder() {
     return application.dataFolder;
+}
+const std::string& Application::Locale() {
+    return application.locale;
 }
 bool Application::HasFocus() {
     return application.hasFocus;
@@ -59,7 +72,9 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 Runtime::Runtime(Options options) {
     if (application.hasRuntime)
         throw Base::InvalidOperationError("There is a runtime already.");
-    application = {.dataFolder = options.dataFolder, .hasRuntime = true};
+    application = {.dataFolder = options.dataFolder,
+                   .locale = options.locale ? *options.locale : DesktopLocale(),
+                   .hasRuntime = true};
 
     Clock::Reset();
     if (options.now)

@@ -17,6 +17,7 @@ public:
         std::vector<std::filesystem::path> extraAssetFolders;  // searched before the shipped assets
         std::optional<uint64_t> seed;                          // a random one by default
         std::optional<Base::DateTime> now;                     // the machine's clock by default
+        std::optional<std::string> locale;                     // such as "de_DE.UTF-8"; the desktop's by default
     };
 
     // The stages of a frame, in their order. Behaviours run between them: fixed steps, updates and routines before

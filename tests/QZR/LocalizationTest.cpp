@@ -1,13 +1,12 @@
 #include "QZR/Localization/Localization.h"
 
+#include "Base/Text.h"
 #include "Engine/Storage/Preferences.h"
 #include "QZR/Localization/LocalizationEvents.h"
 #include "QZR/Localization/TextTable.h"
 #include "Support/Engine/EngineTest.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace QZR {
 namespace {
@@ -37,15 +36,13 @@ protected:
         Reset();
     }
 
-    void Reset() {
+    void Reset(const char* desktop = "de") {
+        locale = desktop;
         Restart();
         ASSERT_TRUE(Localization::HasAsset());
         Asset().supportedLanguages = {Language::English, Language::French};
         Asset().localisationFilesPath = {"tables"};
-        setenv("LANGUAGE", "de", 1);
     }
-
-    ~Texts() override { unsetenv("LANGUAGE"); }
 
     static Localization& Asset() { return *Localization::Instance(); }
 };
@@ -73,9 +70,8 @@ TEST_F(Texts, TheFirstLanguageIsTheChosenOneOrElseTheDevices) {
     const std::tuple<int, const char*, Language> cases[] = {
         {1, "en", Language::French}, {2, "fr_FR.UTF-8", Language::French}, {-1, "de_DE", Language::English}};
     for (const auto& [chosen, locale, language] : cases) {
-        Reset();
+        Reset(locale);
         Engine::Preferences::SetInt("chosenLanguage", chosen);
-        setenv("LANGUAGE", locale, 1);
         EXPECT_EQ(Asset().CurrentLanguage(), language) << chosen;
     }
     EXPECT_EQ(LocalizationHelpers::FromLocale("zh_TW.UTF-8"), Language::ChineseTraditional);
@@ -127,9 +123,48 @@ TEST_F(Texts, ColourTagsBecomeMarkup) {
 }
 
 TEST_F(Texts, TheCheckFindsClashesAndGaps) {
-    EXPECT_THAT([] { Asset().Check(); },
-                testing::ThrowsMessage<Base::FormatError>(testing::AllOf(
-                    testing::HasSubstr("'hello' stands twice"), testing::HasSubstr("'rich' has no French text"))));
+    EXPECT_THAT([] { Asset().Check(); }, testing::ThrowsMessage<Base::FormatError>(
+                                             testing::AllOf(testing::HasSubstr("b.xml: 'hello' stands twice"),
+                                                            testing::HasSubstr("'rich' has no text in FR"))));
+}
+
+TEST_F(Texts, TheCheckHoldsEveryTranslationToTheMarkupOfTheFirstLanguage) {
+    WriteAsset("tables/a.xml", "<localizationData/>");
+    WriteAsset("tables/b.xml", R"(<localizationData>
+        <loc><id>kept</id><EN>+%amount%% at %c:gold%tier {value}%ce%&lt;br&gt;\n</EN>
+             <FR>\n&lt;br&gt;%c:gold%niveau {value}%ce% : +%amount%%</FR><DE>unused</DE></loc>
+        <loc><id>blank</id><EN>Hi</EN><FR></FR></loc>
+        <loc><id>absent</id><EN>Hi</EN></loc>
+        <loc><id>lost</id><EN>%amount% gold</EN><FR>de l'or</FR></loc>
+        <loc><id>doubled</id><EN>%amount% gold</EN><FR>%amount% or %amount%</FR></loc>
+        <loc><id>renamed</id><EN>%amount% gold</EN><FR>%montant% or</FR></loc>
+        <loc><id>numbered</id><EN>{0} of 50%</EN><FR>{1} sur 50%</FR></loc>
+        <loc><id>unclosed</id><EN>%c:gold%10%ce%</EN><FR>%c:gold%10%ce</FR></loc>
+        <loc><id>capital</id><EN>%c:gold%10%ce%</EN><FR>%c:Gold%10%ce%</FR></loc>
+        <loc><id>empty</id><EN>%c:gold%10%ce%</EN><FR>10%c:gold%%ce%</FR></loc>
+        <loc><id>crossed</id><EN>%c:gold%a%ce% %c:red%b%ce%</EN><FR>%c:gold%a %c:red%b%ce%%ce%</FR></loc>
+        <loc><id>english</id><EN>%ce%10%c:gold%</EN><FR>%ce%10%c:gold%</FR></loc>
+    </localizationData>)");
+    Reset();
+    std::string message;
+    try {
+        Asset().Check();
+    } catch (const Base::FormatError& error) {
+        message = error.what();
+    }
+    EXPECT_THAT(Base::Split(message, "\n"),
+                testing::UnorderedElementsAre(
+                    "b.xml: 'blank' has no text in FR", "b.xml: 'absent' has no text in FR",
+                    "b.xml: 'lost' has nothing in FR where EN has %amount%",
+                    "b.xml: 'doubled' has %amount% %amount% in FR where EN has %amount%",
+                    "b.xml: 'renamed' has %montant% in FR where EN has %amount%",
+                    "b.xml: 'numbered' has {1} in FR where EN has {0}",
+                    "b.xml: 'unclosed' has broken colour tags in FR",
+                    "b.xml: 'unclosed' has %c:gold% in FR where EN has %c:gold% %ce%",
+                    "b.xml: 'capital' has broken colour tags in FR",
+                    "b.xml: 'capital' has %ce% in FR where EN has %c:gold% %ce%",
+                    "b.xml: 'empty' has broken colour tags in FR", "b.xml: 'crossed' has broken colour tags in FR",
+                    "b.xml: 'english' has broken colour tags in EN", "b.xml: 'english' has broken colour tags in FR"));
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 namespace QZR {
 namespace {
 
@@ -21,11 +19,9 @@ protected:
                                       <loc><id>click</id><EN>Click</EN><FR>Cliquez</FR></loc></localizationData>)");
         WriteAsset("data/Greeting.json", R"({"type": "LocalizedText", "textEN": "Hello", "textFR": "Salut"})");
         WriteAsset("data/Reds.json", R"({"type": "TextColors", "colorNames": [{"Name": "red", "Color": "#F00"}]})");
+        locale = "de";
         Restart();
-        setenv("LANGUAGE", "de", 1);
     }
-
-    ~SimpleLocalizers() override { unsetenv("LANGUAGE"); }
 
     static Engine::TextAsset& Table(std::string name, std::string xml) {
         auto& table = Engine::Assets::Add<Engine::TextAsset>(std::move(name));

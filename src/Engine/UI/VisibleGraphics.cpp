@@ -10,6 +10,8 @@
 #include "Engine/UI/RectTransform.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -39,12 +41,59 @@ T* Enabled(const SceneObject& object) {
     return component && component->IsEnabled() ? component : nullptr;
 }
 
+// What each class of component is to the walk. The scene changes under play almost every frame (effects come and go),
+// so the walk runs as often, and a failed dynamic_cast for each kind on each component was most of its cost.
+enum RoleBits : uint8_t { kCanvas = 1, kGroup = 2, kMask = 4, kGraphic = 8 };
+
+// Keyed by the address of the class's type_info: hashing its name cost as much as the casts. A class whose type_info
+// had two copies would only be looked at twice.
+uint8_t RolesOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, uint8_t> roles;
+    const std::type_info* type = &typeid(component);
+    if (const auto found = roles.find(type); found != roles.end())
+        return found->second;
+    const Component* address = &component;
+    const auto role = static_cast<uint8_t>((dynamic_cast<const Canvas*>(address) ? kCanvas : 0) |
+                                           (dynamic_cast<const CanvasGroup*>(address) ? kGroup : 0) |
+                                           (dynamic_cast<const Mask*>(address) ? kMask : 0) |
+                                           (dynamic_cast<const Graphic*>(address) ? kGraphic : 0));
+    return roles.emplace(type, role).first->second;
+}
+
+// The first component of each kind, as SceneObject::Get finds it; all but the canvas only when that one is enabled.
+Node NodeOf(const SceneObject& object, std::optional<size_t> parent) {
+    Node node{.parent = parent};
+    uint8_t seen = 0;
+    const auto isFirst = [&](uint8_t roles, RoleBits role) {
+        const bool first = (roles & role) && !(seen & role);
+        seen |= roles & role;
+        return first;
+    };
+    for (const auto& owned : object.Components()) {
+        Component& component = *owned;
+        const uint8_t roles = RolesOf(component);
+        if (!roles || (!object.IsDestroyed() && component.IsDestroyed()))
+            continue;
+        const bool isEnabled = component.IsEnabled();
+        if (isFirst(roles, kCanvas))
+            node.canvas = &dynamic_cast<Canvas&>(component);
+        if (isFirst(roles, kGroup) && isEnabled)
+            node.group = &dynamic_cast<CanvasGroup&>(component);
+        if (isFirst(roles, kMask) && isEnabled)
+            node.mask = &dynamic_cast<Mask&>(component);
+        if (isFirst(roles, kGraphic) && isEnabled)
+            node.graphic = &dynamic_cast<Graphic&>(component);
+    }
+    return node;
+}
+
 void ListNodes(const SceneObject& object, std::optional<size_t> parent) {
-    Canvas* canvas = object.Get<Canvas>().Get();
-    if (!object.IsActiveInHierarchy() || (canvas && !canvas->IsEnabled()))
+    if (!object.IsActiveInHierarchy())
         return;
-    const Node node{parent, canvas, Enabled<CanvasGroup>(object), Enabled<Mask>(object), Enabled<Graphic>(object)};
-    if (canvas || node.group || node.mask || node.graphic) {
+    const Node node = NodeOf(object, parent);
+    if (node.canvas && !node.canvas->IsEnabled())
+        return;
+    if (node.canvas || node.group || node.mask || node.graphic) {
         nodes.push_back(node);
         parent = nodes.size() - 1;
     }

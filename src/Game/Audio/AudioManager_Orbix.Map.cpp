@@ -3,6 +3,7 @@
 #include "Game/Audio/AnimatorEventHolder.h"
 #include "Game/Audio/ButtonSFX.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Core/TimeSkip/TimeSkipAnimationSequencer.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/PlayerStat.h"
 #include "Game/Data/WorldData.h"
@@ -12,11 +13,15 @@
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
 #include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
+#include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/Popup.h"
 #include "Game/Popups/Runes/Popup_Rune.h"
 #include "Game/Popups/Statistics/Popup_Statistics.h"
+#include "Game/Popups/TierSkip/Popup_TierSkip.h"
+#include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
+#include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/Shop/Shop.h"
@@ -28,6 +33,7 @@
 #include "Game/World/Boss/BossShield.h"
 #include "Game/World/Boss/WorldCore.h"
 #include "Game/World/Collectibles/Egg.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/Scenery/BiomeNameDisplay.h"
 #include "Game/World/TimeTravel/Greatstone.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
@@ -78,6 +84,12 @@ void AudioManager_Orbix::HearWorld() {
     PlayOn(PowerUpsManager::onPowerUpStart, Sound::PowerUp);
     PlayOn(Meteor::onMeteorImpact, Sound::MeteorImpact);
     PlayOn(DragonKing::onDragonKingFireStarted, Sound::DragonRoar);
+    PlayOn(TempBoostsManager::onTempBoostDurationExtended, Sound::Boost);
+
+    PlayOn(GiftBox::onFTUERewardCollected, Sound::GiftBoxReward);
+    PlayOn(GiftBox::onBaseRewardCollected, Sound::GiftBoxReward);
+    PlayOn(GiftBox::onBigRewardCollected, Sound::GiftBoxReward);
+    PlayOn(GiftBox::onShopOfferCollected, Sound::GiftBoxReward);
 
     PlayOn(PetEvents::onPetProjectileFired, Sound::PetShot);
     PlayOn(PetEvents::onPetAttackHit, Sound::PetHit);
@@ -119,6 +131,15 @@ void AudioManager_Orbix::HearProgress() {
     });
     PlayOn(WorldData::onTierSkipped, Sound::Warp);
     PlayOn(GameManager::onWarp, Sound::Warp);
+    PlayOn(Popup_TierSkip::onTierSkipPopupFillStart, Sound::GaugeFilling);
+    PlayOn(Popup_TierSkip::onTierSkipPopupFillEnd, Sound::GaugeFull);
+    On(Popup_Metagoal::onMetagoalRewardClaimed, [this](const MetagoalRewardData&) {
+        Play(Sound::Diamonds);
+        Play(Sound::Milestone);
+    });
+    PlayOn(TimeSkipAnimationSequencer::onTimeJumpFadeInStart, Sound::TimeSkip);
+    PlayOn(UI_TimeSkipSummaryCurrency::onCurrencyDisplay, Sound::SummaryRow);
+    PlayOn(UI_TimeSkipSummaryPet::onPetDisplay, Sound::SummaryRow);
 
     const auto playReveal = [this](PetRarity rarity) { Play(kRevealSounds.at(static_cast<size_t>(rarity))); };
     On(Popup_PetUnlockFlow::onPetRevealed, playReveal);

@@ -21,6 +21,7 @@
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Effects/PPP_Bloom.h"
+#include "Game/Effects/World/VFX_TLE_Ambient.h"
 #include "Game/Events/TLEManager.h"
 #include "Game/Meta/Achievements/AchievementTrackerSystem.h"
 #include "Game/Meta/Missions/DailyMissionTrackerSystem.h"
@@ -150,6 +151,7 @@ void GameManager::InitializeSystems() {
     Engine::Scene::FindFirst<BiomeEffectDisplay>()->Init();
     UIMainCanvas::Instance()->Init();
     Engine::Scene::FindFirst<PPP_Bloom>()->Init();
+    Engine::Scene::FindFirst<VFX_TLE_Ambient>()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
     Engine::Scene::FindFirst<UI_EggsOfferPromoHUDButton>()->Init();

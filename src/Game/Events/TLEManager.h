@@ -54,6 +54,13 @@ public:
     // The first backend event that runs by the machine's clock and is a time-limited event; empty when none.
     static std::string GetOnlineTLEID();
 
+    // The event's names put into a text: each fills its placeholders with the text of a key of the event's design data,
+    // and leaves a text without them as it is. The currency's singular and plural placeholders do not overlap.
+    std::string FillTLENameString(std::string_view text) const;          // %tleName%
+    std::string FillTLECurrencyNameString(std::string_view text) const;  // %tleCurrencyName%, ...Plural%
+    std::string FillTLEFamilyNameString(std::string_view text) const;    // %familyName%, %familyNamePlural%
+    std::string FillTLETabNameString(std::string_view text) const;       // %tleTabName%
+
     // Fetched once. The phase machine writes the backend's dates into it.
     TLEParametersData& GetTLEParametersData() const;
     bool Initialized() const { return init; }

@@ -1,8 +1,11 @@
 #include "Game/Shop/ShopParameters.h"
 
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
 #include "Game/Pets/Roster/PetDatasLists.h"
+#include "Game/Shop/Shop.h"
 #include "Hollowpine/Extensions/ListExtensions.h"
 
 namespace Game {
@@ -18,6 +21,16 @@ auto OfferAt(const Offers& offers, int index, std::string_view kind) {
 
 bool IsPastTutorial() {
     return PlayerData::Instance()->IsFTUECompleted();
+}
+
+// During the event's loot phase a free offer pays event currency first; the amount is a member of the event's design.
+void PayLootPhaseBonus(int TLEParametersData::* amount, const char* origin) {
+    const auto events = TLEManager::Instance();
+    if (!events || !events->TLEisLootActive())
+        return;
+    const int currency = events->GetTLEParametersData().*amount;
+    PlayerData::Instance()->AddTLECurrency(currency, origin);
+    Shop::onTLECurrencyReceived.Raise(currency, true);
 }
 
 }  // namespace
@@ -79,10 +92,12 @@ std::string ShopParameters::GetShopFreeRareEggsOfferDisplayText(bool shortInfo) 
 }
 
 void ShopParameters::CollectShopFreeCommonEggRewards() const {
+    PayLootPhaseBonus(&TLEParametersData::freeEggsOfferTLERewardAmount, "free_eggs");
     GetFreeCommonEggsOfferMetaRewards().CollectRewards(true, "free_offer_common_eggs", 0);
 }
 
 void ShopParameters::CollectShopFreeRareEggRewards() const {
+    PayLootPhaseBonus(&TLEParametersData::freeRareEggsOfferTLERewardAmount, "free_rare_eggs");
     GetFreeRareEggsOfferMetaRewards().CollectRewards(true, "free_offer_rare_eggs", 0);
 }
 

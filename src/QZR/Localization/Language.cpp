@@ -1,9 +1,9 @@
 #include "QZR/Localization/Language.h"
 
 #include "Base/Text.h"
+#include "Engine/Application.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace QZR::LocalizationHelpers {
 namespace {
@@ -55,11 +55,8 @@ Language FromLocale(std::string_view locale) {
 }
 
 Language DeviceLanguage() {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* locale = std::getenv(variable); locale && *locale)
-            return FromLocale(locale);
-    }
-    return Language::Unknown;
+    const std::string& locale = Engine::Application::Locale();
+    return locale.empty() ? Language::Unknown : FromLocale(locale);
 }
 
 }  // namespace QZR::LocalizationHelpers

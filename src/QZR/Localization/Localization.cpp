@@ -56,6 +56,12 @@ std::vector<TextTable::Entry> ReadTable(const std::filesystem::path& file) {
 
 }  // namespace
 
+// One file's entries.
+struct Localization::Table {
+    std::string name;
+    std::vector<TextTable::Entry> entries;
+};
+
 // The entries of all the tables, in their order.
 struct Localization::Documents {
     void Add(const std::vector<TextTable::Entry>& more) { entries.insert(entries.end(), more.begin(), more.end()); }
@@ -150,19 +156,44 @@ void Localization::UpdateLanguageSystems(std::span<const Language> languages) {
 }
 
 void Localization::Check() const {
-    const std::unique_ptr<Documents> documents = ReadDocuments();
-    std::unordered_map<std::string_view, const TextTable::Entry*> seen;
+    if (supportedLanguages.empty())
+        return;
+    const std::string_view reference = LocalizationHelpers::ToIsoCode(supportedLanguages.front());
+    std::unordered_map<std::string, const TextTable::Entry*> seen;
     std::vector<std::string> faults;
-    for (const TextTable::Entry& entry : documents->entries) {
-        if (seen.emplace(entry.id, &entry).first->second->texts != entry.texts)
-            faults.push_back(fmt::format("'{}' stands twice, with different texts", entry.id));
-        for (const Language language : supportedLanguages) {
-            if (entry.Text(LocalizationHelpers::ToIsoCode(language)).empty())
-                faults.push_back(fmt::format("'{}' has no {} text", entry.id, Base::EnumName(language)));
+    const std::vector<Table> tables = ReadTables();
+    for (const Table& table : tables) {
+        const auto listed = [](const std::vector<std::string>& markup) {
+            return markup.empty() ? std::string("nothing") : Base::Join(markup, " ");
+        };
+        const auto fault = [&](const TextTable::Entry& entry, std::string_view what) {
+            faults.push_back(fmt::format("{}: '{}' {}", table.name, entry.id, what));
+        };
+        for (const TextTable::Entry& entry : table.entries) {
+            if (seen.emplace(entry.id, &entry).first->second->texts != entry.texts)
+                fault(entry, "stands twice, with different texts");
+
+            const std::vector<std::string> markup = MarkupOf(entry.Text(reference));
+            std::vector<std::string_view> missing;
+            for (const Language language : supportedLanguages) {
+                const std::string_view code = LocalizationHelpers::ToIsoCode(language);
+                const std::string_view text = entry.Text(code);
+                if (text.empty()) {
+                    missing.push_back(code);
+                    continue;
+                }
+                if (!HasWellFormedColorTags(text))
+                    fault(entry, fmt::format("has broken colour tags in {}", code));
+                if (const std::vector<std::string> own = MarkupOf(text); own != markup)
+                    fault(entry,
+                          fmt::format("has {} in {} where {} has {}", listed(own), code, reference, listed(markup)));
+            }
+            if (!missing.empty())
+                fault(entry, fmt::format("has no text in {}", Base::Join(missing, " ")));
         }
     }
     if (!faults.empty())
-        throw Base::FormatError(Base::Join(faults, "; "));
+        throw Base::FormatError(Base::Join(faults, "\n"));
 }
 
 Language Localization::PickLanguage() const {
@@ -199,17 +230,24 @@ void Localization::LoadLanguage(Language language) {
     Announce(&LocalizationEventContainer::localizationChanged);
 }
 
-std::unique_ptr<Localization::Documents> Localization::ReadDocuments() const {
-    auto documents = std::make_unique<Documents>();
+std::vector<Localization::Table> Localization::ReadTables() const {
+    std::vector<Table> tables;
     if (SourceIsAssets()) {
         for (const auto& table : localisationFiles)
-            documents->Add(table->entries);
-        return documents;
+            tables.push_back({table->AssetName(), table->entries});
+        return tables;
     }
     for (const std::string& path : localisationFilesPath) {
         for (const std::filesystem::path& file : FilesAt(path))
-            documents->Add(ReadTable(file));
+            tables.push_back({file.filename().string(), ReadTable(file)});
     }
+    return tables;
+}
+
+std::unique_ptr<Localization::Documents> Localization::ReadDocuments() const {
+    auto documents = std::make_unique<Documents>();
+    for (const Table& table : ReadTables())
+        documents->Add(table.entries);
     return documents;
 }
 

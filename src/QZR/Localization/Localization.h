@@ -42,6 +42,11 @@ public:
     static std::string ColorizeText(std::string_view text, const Base::Ref<TextColors>& colors);
     // Every tag but those that begin with "br".
     static std::string RemoveHTML(std::string_view text);
+    // What a translation must keep of a text, in any order: "%name%" and "{name}" placeholders, colour tags, tags
+    // and written line breaks ("\\n"). Sorted.
+    static std::vector<std::string> MarkupOf(std::string_view text);
+    // Whether each colour tag is closed, around some text on one line, before the next one opens.
+    static bool HasWellFormedColorTags(std::string_view text);
     static bool IsRTLLanguage(Language language) {
         return language == Language::Arabic || language == Language::Hebrew;
     }
@@ -57,7 +62,8 @@ public:
     bool SourceIsAssets() const { return fileSource == eLocalizationFilesSource::assets; }
     bool SourceIsStreamingAssets() const { return !SourceIsAssets(); }
 
-    // No key has two meanings, and each has a text in every supported language.
+    // No key has two meanings, and each has a text in every supported language that keeps the placeholders and the
+    // markup of the first language's text.
     void Check() const override;
 
     std::vector<Language> supportedLanguages;  // the first is the fallback
@@ -69,9 +75,11 @@ public:
 
 private:
     struct Documents;
+    struct Table;
 
     Language PickLanguage() const;
     void LoadLanguage(Language language);
+    std::vector<Table> ReadTables() const;
     std::unique_ptr<Documents> ReadDocuments() const;
     // False, with an error in the log, when a file cannot be read.
     bool LoadFiles();

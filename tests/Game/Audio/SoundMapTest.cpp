@@ -7,12 +7,19 @@
 #include "Game/Audio/AnimatorEventHolder.h"
 #include "Game/Audio/AudioManager_Orbix.h"
 #include "Game/Core/GameTest.h"
+#include "Game/Core/TimeSkip/TimeSkipAnimationSequencer.h"
 #include "Game/Data/PlayerStat.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Meta/Metagoals/MetagoalRewardData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_Credit.h"
+#include "Game/Popups/TierSkip/Popup_TierSkip.h"
+#include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
+#include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 
@@ -153,6 +160,30 @@ TEST_F(SoundMapTest, WhatIsHeardDependsOnWhatHappened) {
 
     Audio().SetEnabled(false);
     EXPECT_THAT(hit(DamageSeverity::Normal), IsEmpty());
+}
+
+TEST_F(SoundMapTest, GiftBoxesBoostsSkipsAndMilestonesAreHeard) {
+    Boot();
+    GiftBox& box = *Engine::Scene::FindFirst<GiftBox>();
+    const MetagoalRewardData milestone;
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> cases{
+        {[&] { GiftBox::onFTUERewardCollected.Raise(box); }, {"GiftBoxReward"}},
+        {[&] { GiftBox::onBaseRewardCollected.Raise(box); }, {"GiftBoxReward"}},
+        {[&] { GiftBox::onBigRewardCollected.Raise(box); }, {"GiftBoxReward"}},
+        {[&] { GiftBox::onShopOfferCollected.Raise(box); }, {"GiftBoxReward"}},
+        {[] { TempBoostsManager::onTempBoostDurationExtended.Raise(BoostType::Gold); }, {"Boost"}},
+        {[] { Popup_TierSkip::onTierSkipPopupFillStart.Raise(); }, {"GaugeFilling"}},
+        {[] { Popup_TierSkip::onTierSkipPopupFillEnd.Raise(); }, {"GaugeFull"}},
+        {[&] { Popup_Metagoal::onMetagoalRewardClaimed.Raise(milestone); }, {"Diamonds", "Milestone"}},
+        {[] { TimeSkipAnimationSequencer::onTimeJumpFadeInStart.Raise(); }, {"TimeSkip"}},
+        {[] { TimeSkipAnimationSequencer::onTimeJumpFadeOutStart.Raise(); }, {}},
+        {[] { UI_TimeSkipSummaryCurrency::onCurrencyDisplay.Raise(); }, {"SummaryRow"}},
+        {[] { UI_TimeSkipSummaryPet::onPetDisplay.Raise(); }, {"SummaryRow"}},
+    };
+    for (int index = 0; const auto& [raise, sounds] : cases) {
+        SCOPED_TRACE(index++);
+        EXPECT_EQ(PlayedBy(raise), sounds);
+    }
 }
 
 TEST_F(SoundMapTest, ThePagesAndABossFightAreHeard) {

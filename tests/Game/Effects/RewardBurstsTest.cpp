@@ -8,8 +8,10 @@
 #include "Game/Effects/Bursts/UIVFXGroup.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Shop/Page_Shop_Caroussel.h"
 #include "Game/UI/Statistics/UIAchievement.h"
 #include "Game/UI/Statistics/UIDailyMission.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 #include "Hollowpine/UI/SceneElements.h"
@@ -59,6 +61,35 @@ TEST_F(RewardBurstsTest, ARecordRowsDiamondsFlyFromTheRow) {
     EXPECT_EQ(Flying("DiamondsBurst").size(), 8u);
     UIDailyMission::onRewardCollected.Raise(MetaReward(MetaRewardType::TLECurrency, 10), row);
     EXPECT_TRUE(Flying("EventCurrencyBurst").empty());
+}
+
+// What a gift box pays flies from the box as its own camera shows it; eggs have their own popup.
+TEST_F(RewardBurstsTest, AGiftBoxsRewardsFlyFromTheBox) {
+    GiftBox& box = *Engine::Scene::FindFirst<GiftBox>();
+    const int diamonds = GiftBox::Parameters()->bigRewardDiamondsAmount;
+    ASSERT_GT(diamonds, 1);
+    GiftBox::onFTUERewardCollected.Raise(box);
+    EXPECT_EQ(Flying("DiamondsBurst").size(), static_cast<size_t>(diamonds));
+    const Vec2 seenAt = box.ViewCamera()->WorldToScreenPoint(box.Owner().Position());
+    EXPECT_LT(glm::distance(Vec2(Flying("DiamondsBurst")[0]->GetFlight().curveStartPoint), seenAt), 4);
+
+    GiftBox::onBaseRewardCollected.Raise(box);
+    EXPECT_FALSE(Flying("BigCoinsBurst").empty());
+    GiftBox::onTleRewardCollected.Raise(box, 7);
+    EXPECT_EQ(Flying("EventCurrencyBurst").size(), 7u);
+
+    const auto bigReward = [&](GiftBox::BigRewardType type) {
+        GiftBox::SetCachedBigRewardType(type);
+        const size_t before = Flying("DiamondsBurst").size();
+        GiftBox::onBigRewardCollected.Raise(box);
+        return Flying("DiamondsBurst").size() - before;
+    };
+    EXPECT_EQ(bigReward(GiftBox::BigRewardType::Eggs), 0u);
+    EXPECT_EQ(bigReward(GiftBox::BigRewardType::Diamonds), static_cast<size_t>(diamonds));
+
+    EXPECT_TRUE(Flying("BigDiamondsBurst").empty());
+    Page_Shop_Caroussel::onBoosterPackPurchased.Raise(1);
+    EXPECT_FALSE(Flying("BigDiamondsBurst").empty());
 }
 
 TEST_F(RewardBurstsTest, TheLatestEggBurstCanBeCancelledAnywhereInItsRing) {

@@ -1,6 +1,9 @@
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/UI/Image.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Effects/World/VFXManager_Orbix.h"
+#include "Game/Effects/World/VFX_TLE_Ambient.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/World/Collectibles/CollectibleItem.h"
@@ -95,6 +98,28 @@ TEST_F(WorldEffectsTest, TheLowestQualityKeepsOnlyTheRareEffects) {
 TEST(PetFamilyIndex, IsTheBitOfASingleFamilyOrElseZero) {
     for (const auto& [category, index] : {std::pair{1, 0}, {32, 5}, {256, 8}, {6, 0}, {0, 0}, {512, 0}})
         EXPECT_EQ(VFXManager_Orbix::GetProperFamilyIndex(static_cast<PetCategory>(category)), index) << category;
+}
+
+// The event's bubbles and flare hang in the air only while its loot or its shop is open.
+TEST_F(WorldEffectsTest, TheEventsAmbienceFollowsItsPhases) {
+    Engine::SceneObject& ambience = Engine::Scene::FindFirst<VFX_TLE_Ambient>()->Owner();
+    const ParticleSystem& bubbles = *ambience.GetInChildren<ParticleSystem>();
+    const auto eventLook = [&] {
+        const bool eventFlare = ambience.Find("m_LenseFlareTLE")->Get<Engine::Image>()->IsEnabled();
+        EXPECT_NE(eventFlare, ambience.Find("m_LenseFlareDefault")->Get<Engine::Image>()->IsEnabled());
+        EXPECT_EQ(eventFlare, bubbles.IsEmitting());
+        return eventFlare;
+    };
+    EXPECT_FALSE(eventLook()) << "No event runs at the start.";
+    TLEManager::onTLEInitLoot.Raise();
+    EXPECT_TRUE(eventLook());
+    TLEManager::onTLEInitShop.Raise();
+    EXPECT_TRUE(eventLook());
+    TLEManager::onTLEEnd.Raise();
+    EXPECT_FALSE(eventLook());
+    EXPECT_FALSE(bubbles.IsPlaying());
+    TLEManager::onTLEDatesRefreshed.Raise();
+    EXPECT_FALSE(eventLook());
 }
 
 }  // namespace

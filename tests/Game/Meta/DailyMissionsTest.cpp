@@ -4,6 +4,7 @@
 #include "Game/Meta/Missions/DailyMissionsList.h"
 #include "Game/Meta/Missions/DailyMissionsSystem.h"
 #include "Game/Meta/RewardsTest.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 
@@ -104,11 +105,16 @@ TEST_F(DailyMissionsTest, CountOnlyWhatThePlayerAndThePetsDo) {
         PlayerStat::onPlayerStatUpgraded.Raise(*Player().SwipePower(), flag ? 100 : 5, flag, "test");
     }
     Statistics().AddEggsCollected(4);
+    GiftBox box;
+    GiftBox::onFTUERewardCollected.Raise(box);
+    GiftBox::onBaseRewardCollected.Raise(box);
+    GiftBox::onBigRewardCollected.Raise(box);
 
     const StatisticsData& data = Statistics();
     EXPECT_THAT((std::vector{data.DailyBlocksDestroyed(), data.DailyBlocksDestroyedWithPet(), data.DailyCriticalHits(),
-                             data.DailyBossesDefeated(), data.DailyUpgradesPurchased(), data.DailyEggsCollected()}),
-                ElementsAre(2, 1, 2, 1, 5, 4));
+                             data.DailyBossesDefeated(), data.DailyUpgradesPurchased(), data.DailyEggsCollected(),
+                             data.DailyGiftBoxesOpened()}),
+                ElementsAre(2, 1, 2, 1, 5, 4, 2));
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "Game/Data/PlayerStat.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/Bursts/TargetBurst.h"
+#include "Game/Pets/Eggs/EggReward.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/TopBar.h"
 #include "Game/UI/UIMainCanvas.h"
 #include "Game/UI/Upgrades/Page_Upgrades.h"
@@ -63,6 +65,28 @@ TEST_F(ShellTest, PagesLoweredSilentlyLetTheWorldFeelFingersAgain) {
     EXPECT_FALSE(touch.IsTouchWithinAnyZone(middle, zone));
     Panel().HidePages(false);
     EXPECT_TRUE(touch.IsTouchWithinAnyZone(middle, zone));
+}
+
+// Earnings paid for time away, and the tutorial's deal once bought, take the player back to the world.
+TEST_F(ShellTest, OfflineEarningsAndTheTutorialDealLowerThePages) {
+    Panel().Unlocked();
+    int hides = 0;
+    PagesPanel::onHidePages.Add(&listener, [&] { ++hides; });
+    const std::vector<std::function<void()>> events{
+        [] { GameManager::onOfflineEarningsGet.Raise(); },
+        [] {
+            const Base::Ref<PetData> pet = PetsList::Instance()->GetPetDataByID(0);
+            Page_Shop::onFTUEDailyDealPurchased.Raise({EggReward(pet, 1)}, {pet->GetSnapshot()});
+        },
+    };
+    for (int index = 0; const auto& raise : events) {
+        SCOPED_TRACE(index++);
+        Panel().OpenShop();
+        RunSeconds(0.5f);
+        raise();
+        EXPECT_FALSE(PagesPanel::PagesVisible());
+        EXPECT_EQ(hides, index);
+    }
 }
 
 TEST_F(ShellTest, TheShopShortcutLeavesTheShopOpenHoweverOftenItIsUsed) {

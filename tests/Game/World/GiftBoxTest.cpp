@@ -8,6 +8,9 @@
 #include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Popups/GiftBox/Popup_GiftBox.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Shop/Shop.h"
+#include "Game/UI/Shop/Page_Shop.h"
+#include "Game/UI/Shop/Page_Shop_Caroussel.h"
 #include "Game/World/WorldManager.h"
 
 namespace Game {
@@ -77,6 +80,33 @@ TEST_F(GiftBoxTest, DecliningPaysNothingAndTheNextBoxIsAwaited) {
     // A tap while the box waits is nothing.
     Box().BoxTouched();
     EXPECT_EQ(GiftBox::CurrentStatus(), Status::WaitForSpawn);
+}
+
+// What the shop sells comes out of the box, which then waits for its next flight; a box in its popup stays there.
+TEST_F(GiftBoxTest, AShopPurchaseIsDeliveredThroughTheBox) {
+    int deliveries = 0;
+    GiftBox::onShopOfferCollected.Add(&listener, [&](GiftBox&) { ++deliveries; });
+    const std::vector<std::function<void()>> purchases{
+        [] { Page_Shop::onAnyGoldOfferPurchased.Raise(); },
+        [] { Shop::onAnyDiamondsOfferPurchased.Raise(); },
+        [] { Page_Shop_Caroussel::onBoosterPackPurchased.Raise(1); },
+        [] { Shop::onAnyPermanentOfferPurchased.Raise(); },
+    };
+    for (int index = 0; const auto& purchase : purchases) {
+        SCOPED_TRACE(index++);
+        Box().Spawn();
+        purchase();
+        EXPECT_EQ(deliveries, index);
+        EXPECT_EQ(GiftBox::CurrentStatus(), Status::Collect);
+        EXPECT_EQ(Box().Owner().LocalPosition(), GiftBox::Parameters()->GetShopOfferPosition());
+        RunSeconds(2.5);
+        EXPECT_EQ(GiftBox::CurrentStatus(), Status::WaitForSpawn);
+    }
+
+    OfferBigReward(Type::Gold);
+    Shop::onAnyDiamondsOfferPurchased.Raise();
+    EXPECT_EQ(deliveries, 5);
+    EXPECT_EQ(GiftBox::CurrentStatus(), Status::Popup);
 }
 
 TEST_F(GiftBoxTest, TheEventRowFollowsTheLootPhase) {

@@ -14,6 +14,7 @@ void EngineTest::Restart() {
         .extraAssetFolders = {assetFolder.Path(), ORBIX_TESTS_DIR "/assets"},
         .seed = 1,
         .now = Base::DateTime(2027, 1, 4, 9),
+        .locale = locale,
     });
     runtime->Start();
 }

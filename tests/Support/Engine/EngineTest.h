@@ -9,7 +9,8 @@
 
 namespace Testing {
 
-// A fresh runtime on an empty data folder, with seed 1, a clock that starts at 2027-01-04 09:00 and no scene.
+// A fresh runtime on an empty data folder, with seed 1, a clock that starts at 2027-01-04 09:00, an English desktop
+// and no scene.
 // It sees the shipped assets, tests/assets/, and what the test writes with WriteAsset.
 class EngineTest : public testing::Test {
 protected:
@@ -35,6 +36,7 @@ protected:
 
     TemporaryFolder dataFolder;
     TemporaryFolder assetFolder;
+    std::string locale = "en_US.UTF-8";  // the desktop's, from the next Restart on
     std::optional<Engine::Runtime> runtime;
 };
 

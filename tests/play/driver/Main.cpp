@@ -28,7 +28,8 @@ constexpr std::string_view kUsage =
     "Usage: orbix-play [--data-dir DIR] [--seed N] [--now 2027-01-04T09:00:00] [--size WxH] [--verbose] SCRIPT";
 
 struct Options {
-    Engine::Runtime::Options runtime{.seed = 1, .now = Base::DateTime(2027, 1, 4, 9)};
+    // Whatever the machine's locale, a fresh game starts in English.
+    Engine::Runtime::Options runtime{.seed = 1, .now = Base::DateTime(2027, 1, 4, 9), .locale = "en_US.UTF-8"};
     Base::Vec2Int size{540, 960};
     bool isVerbose = false;
     std::filesystem::path script;

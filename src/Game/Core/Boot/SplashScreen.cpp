@@ -34,12 +34,17 @@ using QZR::Logger::Log;
 
 namespace {
 
+// Without a stored choice the desktop's language, when the game has it, is the one in use: right to left follows
+// that one rather than the English that the preference falls back on. The flag goes first, for the labels that
+// follow the change.
 void ApplyStoredLanguage() {
     using QZR::Localization;
-    const auto language = static_cast<QZR::Language>(GameParametersData::GetUserLanguage());
+    Localization& localization = *Localization::Instance();
+    const bool isStored = Engine::Preferences::HasKey(GameParametersData::pp_language);
+    const QZR::Language language =
+        isStored ? static_cast<QZR::Language>(GameParametersData::GetUserLanguage()) : localization.CurrentLanguage();
     Localization::UseRTLGetText = Localization::IsRTLLanguage(language);
-    if (Engine::Preferences::HasKey(GameParametersData::pp_language))
-        Localization::Instance()->SetCurrentLanguage(language);
+    localization.SetCurrentLanguage(language);
 }
 
 }  // namespace

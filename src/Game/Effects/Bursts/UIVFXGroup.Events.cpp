@@ -5,6 +5,7 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/Design/GemstonesParametersData.h"
+#include "Game/Data/Design/GiftBoxParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Events/TLEManager.h"
@@ -18,12 +19,15 @@
 #include "Game/UI/Pages/Page.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Shop/Page_Shop.h"
+#include "Game/UI/Shop/Page_Shop_Caroussel.h"
 #include "Game/UI/Statistics/UIAchievement.h"
 #include "Game/UI/Statistics/UIDailyMission.h"
 #include "Game/World/Boss/WorldCore.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
+#include "Hollowpine/UI/SceneElements.h"
 
 namespace Game {
 namespace {
@@ -57,6 +61,11 @@ void UIVFXGroup::OnEnable() {
     listen(TimeSkipManager::onTimeSkipTLEBurst,
            [this](int amount, bool) { PlayTleCurrencyBurst(rootRectTransform->Size() / 2.0f, amount); });
     listen(Shop::onAnyDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
+    // Event currency from the shop flies to the counter that the shop names, while that counter is on screen.
+    listen(Shop::onTLECurrencyReceived, [this](int amount, bool) {
+        const auto target = Hollowpine::SceneElements::ParticlesTarget();
+        PlayTleCurrencyBoughtFromShopBurst(Position(), amount, !target || !target->Owner().IsActiveInHierarchy());
+    });
     listen(UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected,
            [this](auto&, const MetaRewards& rewards) { OnCalendarDayCollected(rewards); });
     // A record-book row's diamonds fly from the row itself, beside the big burst that every diamond reward makes.
@@ -80,6 +89,14 @@ void UIVFXGroup::OnEnable() {
     listen(Page_Shop::onAnyEggsOfferPurchased, [this](auto& from, int amount, auto& target, auto sprite) {
         PlayChestPointBurst(from.Owner().Position(), amount, &target.Owner(), sprite, false);
     });
+    listen(Page_Shop_Caroussel::onBoosterPackPurchased, [this](int) { PlayBigDiamondsBurst(Position()); });
+    listen(GiftBox::onFTUERewardCollected, [this](const GiftBox& box) {
+        PlayDiamondsBurst(SeenAt(box), GiftBox::Parameters()->bigRewardDiamondsAmount);
+    });
+    listen(GiftBox::onBaseRewardCollected, [this](const GiftBox& box) { PlayBigCoinsBurst(SeenAt(box)); });
+    listen(GiftBox::onBigRewardCollected, &UIVFXGroup::OnGiftBoxBigRewardCollected);
+    listen(GiftBox::onTleRewardCollected,
+           [this](const GiftBox& box, int amount) { PlayTleCurrencyBurst(SeenAt(box), amount); });
 }
 
 void UIVFXGroup::RefreshTierCoinsCount() {
@@ -123,6 +140,17 @@ void UIVFXGroup::OnCalendarDayCollected(const MetaRewards& rewards) {
     }
 }
 
+// A big reward of eggs is shown by its own popup.
+void UIVFXGroup::OnGiftBoxBigRewardCollected(const GiftBox& box) {
+    switch (GiftBox::CachedBigRewardType()) {
+    case GiftBox::BigRewardType::Gold: PlayBigCoinsBurst(SeenAt(box)); break;
+    case GiftBox::BigRewardType::Diamonds:
+        PlayDiamondsBurst(SeenAt(box), GiftBox::Parameters()->bigRewardDiamondsAmount);
+        break;
+    case GiftBox::BigRewardType::Eggs: break;
+    }
+}
+
 void UIVFXGroup::OnTimeLimitedStarterPackPurchasedSet(bool isBought) {
     if (isBought)
         OnDiamondsBought();
@@ -131,6 +159,12 @@ void UIVFXGroup::OnTimeLimitedStarterPackPurchasedSet(bool isBought) {
 // Through the screen and not the viewport: in a wide window the canvas is only a column of it.
 Base::Vec2 UIVFXGroup::SeenAt(Base::Vec3 worldPoint) const {
     const Base::Vec2 pixel = Engine::Camera::Main()->WorldToScreenPoint(worldPoint);
+    return rootRectTransform->ToLocal(pixel) - rootRectTransform->GetRect().min;
+}
+
+Base::Vec2 UIVFXGroup::SeenAt(const GiftBox& box) const {
+    const Engine::Ref<Engine::Camera> camera = box.ViewCamera() ? box.ViewCamera() : Engine::Camera::Main();
+    const Base::Vec2 pixel = camera->WorldToScreenPoint(box.Owner().Position());
     return rootRectTransform->ToLocal(pixel) - rootRectTransform->GetRect().min;
 }
 

@@ -10,6 +10,7 @@
 namespace Game {
 
 class BaseVoxel;
+class GiftBox;
 class MetaReward;
 class Page;
 class TerrainVoxel;
@@ -62,9 +63,11 @@ private:
     void OnDiamondsBought() { PlayBigDiamondsBurst(Position()); }
     void OnTimeLimitedStarterPackPurchasedSet(bool isBought);
     void OnCalendarDayCollected(const std::vector<MetaReward>& rewards);
+    void OnGiftBoxBigRewardCollected(const GiftBox& box);
 
     // Where a point of the world is seen.
     Base::Vec2 SeenAt(Base::Vec3 worldPoint) const;
+    Base::Vec2 SeenAt(const GiftBox& box) const;
 
     Engine::Ref<Engine::RectTransform> rootRectTransform;
     Engine::Ref<Engine::SceneObject> panelAbovePopup;

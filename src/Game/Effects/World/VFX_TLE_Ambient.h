@@ -7,10 +7,14 @@ namespace Game {
 // What hangs in the air during a time-limited event: its particles, and its own flare in place of the usual one.
 class VFX_TLE_Ambient : public Engine::Component {
 public:
+    // Once, by the game's start: from then on it follows the event's phases.
+    void Init();
+    void CheckShouldDisplayVFX();
     void DisplayVFX();
     void HideVFX();
 
 private:
+    void OnDestroy() override;
     void ShowEventFlare(bool shown);
 
     Engine::Ref<Engine::ParticleSystem> m_ParticleSystem;

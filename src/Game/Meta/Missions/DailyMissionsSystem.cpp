@@ -4,6 +4,7 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Meta/Missions/DailyMission.h"
 #include "Game/Online/Adverts/AdsManager.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 
@@ -27,6 +28,9 @@ void DailyMissionsSystem::OnEnable() {
         if (rewarded)
             StatisticsData::Instance()->IncreaseDailyAdsWatched();
     });
+    // A box that pays both its small and its big reward counts twice.
+    GiftBox::onBaseRewardCollected.Add(this, &DailyMissionsSystem::OnGiftBoxRewardCollected);
+    GiftBox::onBigRewardCollected.Add(this, &DailyMissionsSystem::OnGiftBoxRewardCollected);
 }
 
 void DailyMissionsSystem::OnDisable() {
@@ -36,6 +40,8 @@ void DailyMissionsSystem::OnDisable() {
     PlayerStat::onPlayerStatUpgraded.RemoveAll(this);
     StatisticsData::onEggsCollectedAdded.RemoveAll(this);
     AdsManager::onRewardedAdClosed.RemoveAll(this);
+    GiftBox::onBaseRewardCollected.RemoveAll(this);
+    GiftBox::onBigRewardCollected.RemoveAll(this);
 }
 
 void DailyMissionsSystem::OnTerrainVoxelDeath(const TerrainVoxel&, AttackHit::Origin origin) {
@@ -58,6 +64,10 @@ void DailyMissionsSystem::OnHit(const AttackHit& hit) {
 void DailyMissionsSystem::OnPlayerStatUpgraded(const PlayerStat&, int levelCount, bool isAuto, const std::string&) {
     if (!isAuto)
         StatisticsData::Instance()->AddDailyUpgradesPurchased(levelCount);
+}
+
+void DailyMissionsSystem::OnGiftBoxRewardCollected(GiftBox&) {
+    StatisticsData::Instance()->IncreaseDailyGiftBoxesOpened();
 }
 
 void DailyMissionsSystem::OnEggsCollectedAdded(int amount) {

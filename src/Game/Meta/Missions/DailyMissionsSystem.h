@@ -6,6 +6,7 @@
 namespace Game {
 
 class DailyMission;
+class GiftBox;
 class PlayerStat;
 class TerrainVoxel;
 
@@ -24,6 +25,7 @@ private:
     void OnHit(const AttackHit& hit);
     void OnPlayerStatUpgraded(const PlayerStat& stat, int levelCount, bool isAuto, const std::string& source);
     void OnEggsCollectedAdded(int amount);
+    void OnGiftBoxRewardCollected(GiftBox& box);
 
     DESCRIBE(DailyMissionsSystem, Engine::Behaviour)
 };

@@ -11,6 +11,7 @@
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/WorldManager.h"
+#include "Hollowpine/Extensions/StringExtensions.h"
 
 namespace Game {
 
@@ -23,7 +24,9 @@ void Popup_GiftBox::Init() {
     infoButton->Owner().SetActive(type == Type::Eggs);
     switch (type) {
     case Type::Eggs: eggsInfo->SetText(parameters.GetBigRewardEggsProbabilities().GetShortInfoText()); break;
-    case Type::Diamonds: diamondsCount->SetText(std::to_string(parameters.bigRewardDiamondsAmount)); break;
+    case Type::Diamonds:
+        diamondsCount->SetText(Hollowpine::SpaceSeparate(std::to_string(parameters.bigRewardDiamondsAmount)));
+        break;
     case Type::Gold:
         goldAmount->SetText(UIParameters::Instance()->GetBigIntegerDisplay().GetFullCleanDisplay(
             parameters.GetBigGoldRewardAmount(WorldManager::Instance()->WorldGoldValue())));
@@ -75,7 +78,8 @@ void Popup_GiftBox::StopListening() {
 void Popup_GiftBox::SetTLEVisible(bool visible) {
     panelTLE->SetActive(visible);
     if (visible)
-        tleAmount->SetText(std::to_string(GiftBox::Parameters()->GetBigRewardTLECurrencyAmount()));
+        tleAmount->SetText(
+            Hollowpine::SpaceSeparate(std::to_string(GiftBox::Parameters()->GetBigRewardTLECurrencyAmount())));
 }
 
 void Popup_GiftBox::OnTLEStart(TLEPhase phase) {

@@ -11,6 +11,7 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Shop/Popup_HC_Offer.h"
 #include "Game/Shop/Shop.h"
+#include "Hollowpine/Extensions/StringExtensions.h"
 
 #include <cmath>
 
@@ -41,7 +42,7 @@ void Popup_TLECurrency_Offer::Init(int value) {
 }
 
 void Popup_TLECurrency_Offer::RefreshTexts() {
-    m_TLECurrencyAmountText->SetText("+" + std::to_string(m_TLECurrencyAmountNeeded));
+    m_TLECurrencyAmountText->SetText("+" + Hollowpine::SpaceSeparate(std::to_string(m_TLECurrencyAmountNeeded)));
     m_HardCurrencyAmountText->SetText(std::to_string(GetHardCurrencyAmountNeeded()));
 }
 

@@ -9,6 +9,7 @@
 #include "Game/Events/TLEManager.h"
 #include "Game/Events/TLEParametersData.h"
 #include "Game/Online/Adverts/UIAdButton.h"
+#include "Hollowpine/Extensions/StringExtensions.h"
 #include "Hollowpine/UI/EnhancedUI.h"
 
 #include <fmt/format.h>
@@ -42,7 +43,7 @@ void UI_Free_Diamonds_Offer::Refresh() {
     const GameParametersData& design = *DesignData().GetGameParametersData();
     const int max = design.maxFreeDiamondsOffersPerDay;
     const int watched = PlayerData::Instance()->GetFreeDiamondsOfferAdsWatchedToday();
-    DiamondsAmountText->SetText(std::to_string(design.freeDiamondsOfferAmountGiven));
+    DiamondsAmountText->SetText(Hollowpine::SpaceSeparate(std::to_string(design.freeDiamondsOfferAmountGiven)));
     if (watched < max)
         SetAdLoadedMode();
     else
@@ -63,7 +64,7 @@ void UI_Free_Diamonds_Offer::ShowTLEView() {
 
 void UI_Free_Diamonds_Offer::RefreshTLEAmount() {
     const int amount = TLEManager::Instance()->GetTLEParametersData().freeDiamondsOfferTLERewardAmount;
-    tleCurrencyDisplay->SetText("+" + std::to_string(amount));
+    tleCurrencyDisplay->SetText("+" + Hollowpine::SpaceSeparate(std::to_string(amount)));
 }
 
 void UI_Free_Diamonds_Offer::SetAdLoadedMode() {

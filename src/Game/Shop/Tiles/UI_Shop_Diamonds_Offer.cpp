@@ -6,6 +6,7 @@
 #include "Game/Events/TLEManager.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/Tiles/UIPurchaseButton.h"
+#include "Hollowpine/Extensions/StringExtensions.h"
 
 namespace Game {
 
@@ -33,7 +34,7 @@ void UI_Shop_Diamonds_Offer::Refresh() {
         ShowTLEView();
     else
         ShowBaseView();
-    DiamondsAmountText->SetText(std::to_string(DiamondsAmount()));
+    DiamondsAmountText->SetText(Hollowpine::SpaceSeparate(std::to_string(DiamondsAmount())));
     purchaseButton->SetLayout(true);
     purchaseButton->SetPrice(Shop::GetPriceText(diamondsPackOfferShortCode));
 }
@@ -46,7 +47,7 @@ void UI_Shop_Diamonds_Offer::ShowBaseView() {
 void UI_Shop_Diamonds_Offer::ShowTLEView() {
     baseImageLayout->SetActive(false);
     tleImageLayout->SetActive(true);
-    tleCurrencyDisplay->SetText("+" + std::to_string(TLECurrencyAmount()));
+    tleCurrencyDisplay->SetText("+" + Hollowpine::SpaceSeparate(std::to_string(TLECurrencyAmount())));
 }
 
 void UI_Shop_Diamonds_Offer::ButtonClicked() {

@@ -21,6 +21,7 @@
 #include "Game/UI/Pets/PetFrameAtlasSprites.h"
 #include "Game/UI/Text/TextLocalizer_QX.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
+#include "Hollowpine/Extensions/StringExtensions.h"
 
 #include <fmt/format.h>
 
@@ -76,7 +77,7 @@ void UI_TimeLimitedStarterPackDisplay::SetPurchaseButtonActive(bool active) {
 
 void UI_TimeLimitedStarterPackDisplay::RefreshDisplay() {
     m_eggQuantity->SetText(fmt::format("x{}", GetEggsQuantity()));
-    m_diamondQuantity->SetText(std::to_string(GetDiamondsQuantity()));
+    m_diamondQuantity->SetText(Hollowpine::SpaceSeparate(std::to_string(GetDiamondsQuantity())));
     if (const Base::Ref<PetData> pet = GetEggsPetData()) {
         if (petArt && atlas)
             petArt->SetSprite(atlas->GetPetArt(pet->ID()));

@@ -10,6 +10,7 @@
 #include "Game/Core/Touch/TouchManager_Orbix.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/PiggyBankFeedback.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
@@ -32,6 +33,8 @@ void PagesPanel::OnEnable() {
     GameManager::onGameLoaded.Add(this, &PagesPanel::OnGameLoaded);
     GameManager::onTimeTravelStarted.Add(this, &PagesPanel::OnTimeTravelStarted);
     GameManager::onTimeTravel.Add(this, &PagesPanel::CloseSilently);
+    GameManager::onOfflineEarningsGet.Add(this, &PagesPanel::Close);
+    Page_Shop::onFTUEDailyDealPurchased.Add(this, [this](auto&&...) { Close(); });
     // Milestones are collected by a time travel, so their claim leads to its page.
     Popup_Metagoal::onMetagoalRewardClaimed.Add(
         this, [this](const MetagoalRewardData&) { GoToPage(kTimeTravelPage, false); });
@@ -45,6 +48,8 @@ void PagesPanel::OnDisable() {
     GameManager::onGameLoaded.RemoveAll(this);
     GameManager::onTimeTravelStarted.RemoveAll(this);
     GameManager::onTimeTravel.RemoveAll(this);
+    GameManager::onOfflineEarningsGet.RemoveAll(this);
+    Page_Shop::onFTUEDailyDealPurchased.RemoveAll(this);
     Popup_Metagoal::onMetagoalRewardClaimed.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
     PiggyBankFeedback::onPiggyBankFeedbackClicked.RemoveAll(this);

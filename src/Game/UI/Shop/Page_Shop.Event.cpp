@@ -3,22 +3,23 @@
 #include "Game/UI/Shop/Page_Shop.h"
 
 #include "Base/Errors.h"
-#include "Base/Format.h"
 #include "Base/Log.h"
 #include "Base/Text.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Time.h"
+#include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Label.h"
 #include "Game/Data/Player/PlayerData.h"
-#include "Game/Data/TimeData.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/Events/TLEManager.h"
 #include "Game/Events/TLEParametersData.h"
+#include "Game/Events/TLE_FTUEevents.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Shop/Popup_TLECurrency_Offer.h"
 #include "Game/Shop/Shop.h"
 #include "Hollowpine/UI/EnhancedUI.h"
+#include "Hollowpine/UI/SceneElements.h"
 #include "QZR/Localization/Localization.h"
 
 #include <algorithm>
@@ -27,8 +28,9 @@ namespace Game {
 
 namespace {
 
+// Grouped as every other figure of the shop is.
 std::string DigitGroups(int amount) {
-    return Base::FormatNumber(static_cast<int64_t>(amount), "N0");
+    return Hollowpine::EnhancedUI::IntSplit(amount, " ", 3);
 }
 
 }  // namespace
@@ -41,6 +43,7 @@ void Page_Shop::AddTLEListeners() {
     TLEManager::onTLEEndShop.Add(this, &Page_Shop::OnTLEEndShop);
     PlayerData::onTLECurrencyChanged.Add(this, &Page_Shop::OnTLECurrencyChanged);
     Popup_TLECurrency_Offer::onOfferPurchasedAndClose.Add(this, &Page_Shop::OnTLECurrencyOfferPurchasedAndClose);
+    TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &Page_Shop::OnTLE_FTUEStateChanged);
     if (initialized && TLEManager::Instance()->Initialized())
         OnTLEManagerInitialized();
 }
@@ -53,6 +56,7 @@ void Page_Shop::RemoveTLEListeners() {
     TLEManager::onTLEEndShop.RemoveAll(this);
     PlayerData::onTLECurrencyChanged.RemoveAll(this);
     Popup_TLECurrency_Offer::onOfferPurchasedAndClose.RemoveAll(this);
+    TLE_FTUEevents::onTLE_FTUEStateChanged.RemoveAll(this);
 }
 
 bool Page_Shop::TLETabShown() const {
@@ -70,13 +74,18 @@ void Page_Shop::OnTLEManagerInitialized() {
     } else {
         HideTLETab();
     }
+    // The free egg offers pay event currency only while the loot phase runs, so only then do they promise it.
+    if (tle.TLEisLootActive() && tle.StartPhase() == TLEPhase::LOOT)
+        ShowFreeEggsOffersTLE();
+    else
+        ShowFreeEggsOffersBasic();
     RefreshDiamondPacks();
 }
 
 void Page_Shop::ShowTLETab() {
     Base::Log::Info("Shop Show TLE Tab");
     tleSection->SetActive(true);
-    panelTabLabels.at(kEventPanel)->SetText(QZR::Localization::Localize("shop_tab_event"));
+    RefreshTLETabLabel();
     Panel& panel = panels.at(kEventPanel);
     if (panel.hidden)
         panel.Show();
@@ -91,13 +100,19 @@ void Page_Shop::ShowTLETab() {
 // The piggy bank shares the panel: while it is switched on only the event's part goes.
 void Page_Shop::HideTLETab() {
     tleSection->SetActive(false);
-    panelTabLabels.at(kEventPanel)->SetText(QZR::Localization::Localize("shop_tab_piggy"));
+    RefreshTLETabLabel();
     RefreshPiggyBankTab();
     if (tleKeyOffer2SquaresVFX)
         tleKeyOffer2SquaresVFX->Stop();
     if (tleKeyOffer3SquaresVFX)
         tleKeyOffer3SquaresVFX->Stop();
     tleTimer.Stop();
+}
+
+// The panel is the event's while its part shows, and else the piggy bank's.
+void Page_Shop::RefreshTLETabLabel() {
+    panelTabLabels.at(kEventPanel)
+        ->SetText(QZR::Localization::Localize(tleSection->IsActive() ? "shop_tab_event" : "shop_tab_piggy"));
 }
 
 void Page_Shop::InitTLEShopTab() {
@@ -113,8 +128,8 @@ void Page_Shop::RefreshTLEDescriptionAndExpirationText() {
 
 void Page_Shop::RefreshTLEDescriptionAndExpirationText(TLEPhase phase) {
     const bool loot = phase == TLEPhase::LOOT;
-    tleDescriptionText->SetText(
-        QZR::Localization::Localize(loot ? tleLootPhaseDescriptionKey : tleShopPhaseDescriptionKey));
+    tleDescriptionText->SetText(TLEManager::Instance()->FillTLECurrencyNameString(
+        QZR::Localization::Localize(loot ? tleLootPhaseDescriptionKey : tleShopPhaseDescriptionKey)));
     tleExpirationText->SetText(
         QZR::Localization::Localize(loot ? tleLootPhaseExpirationTextKey : tleShopPhaseExpirationTextKey));
 }
@@ -133,7 +148,8 @@ void Page_Shop::RefreshTLEExpirationTimer() {
 
 Engine::Routine Page_Shop::TLEExpirationTimerCo() {
     while (true) {
-        const double left = (tleEndDate - TimeData::GetDateTimeNow()).TotalSeconds();
+        // The event's dates are in UTC.
+        const double left = (tleEndDate - Engine::Time::UtcNow()).TotalSeconds();
         // The phase ends on the event manager's clock; until it says so the label rests at zero.
         const int seconds = left > 0 ? static_cast<int>(left) : 0;
         tleExpirationTimer->SetText(Hollowpine::EnhancedUI::SecondsToLargeTimer(seconds, true));
@@ -222,27 +238,36 @@ void Page_Shop::OnTLEStart(TLEPhase) {
     if (TLEManager::Instance()->StartPhase() == TLEPhase::LOOT) {
         InitTLEShopTab();
         ShowTLETab();
+        TLERefreshPermanentOffers();
     } else {
         HideTLETab();
     }
+    RefreshVIPBundle();
     RefreshDiamondPacks();
 }
 
-// The shop outlives the loot phase: its texts say so, the timer turns to the end of the whole event, and the tiles
-// stop promising event currency that is no longer paid.
+// The shop outlives the loot phase: its texts say so, the timer turns to the end of the whole event, and the tiles and
+// bonuses stop promising event currency that is no longer paid.
 void Page_Shop::OnTLEEndLoot() {
+    if (!initialized)
+        return;
+    ShowFreeEggsOffersBasic();
+    TLERefreshPermanentOffers();
+    RefreshDiamondPacks();
     if (!TLETabShown())
         return;
     RefreshTLEDescriptionAndExpirationText();
     RefreshTLEExpirationTimer();
-    RefreshDiamondPacks();
 }
 
 void Page_Shop::OnTLEEndShop() {
     if (!initialized)
         return;
     HideTLETab();
+    TLERefreshPermanentOffers();
+    RefreshVIPBundle();
     RefreshDiamondPacks();
+    ShowFreeEggsOffersBasic();
 }
 
 void Page_Shop::OnTLEDatesRefreshed() {
@@ -256,7 +281,13 @@ void Page_Shop::OnTLECurrencyChanged(int) {
     UpdateTLEKeyOfferPurchaseButtons();
 }
 
+// While the event's tutorial has the player buy a pet, its list stays where the tutorial points.
+void Page_Shop::OnTLE_FTUEStateChanged(TLE_FTUEState state) {
+    panelTLEScrollRect->vertical = state != TLE_FTUEState::BUY_PET;
+}
+
 void Page_Shop::OnTLECurrencyOfferPurchasedAndClose(int diamonds) {
+    Hollowpine::SceneElements::SetUIParticlesTarget(tleCurrencyImageInShop);
     PurchaseTLECurrencyWithDiamonds(diamonds, "popup_hc_tle_convert");
 }
 

@@ -10,12 +10,16 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
 #include "Game/Shop/ShopParameters.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Widgets/InfoPanel.h"
+#include "Game/UI/Widgets/TLECurrencyDisplay.h"
 #include "Hollowpine/UI/EnhancedUI.h"
+#include "Hollowpine/UI/SceneElements.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -100,11 +104,34 @@ void Page_Shop::HideUnavailableFreeOffers() {
     freeRareEggsOfferTimer->Owner().SetActive(!freeRareEggsOfferUnlocked);
 }
 
+void Page_Shop::ShowFreeEggsOffersBasic() {
+    for (auto* frame : {&freeEggsOfferBasicFrame, &freeRareEggsOfferBasicFrame})
+        (*frame)->SetActive(true);
+    for (auto* frame : {&freeEggsOfferTLEFrame, &freeRareEggsOfferTLEFrame})
+        (*frame)->SetActive(false);
+}
+
+void Page_Shop::ShowFreeEggsOffersTLE() {
+    for (auto* frame : {&freeEggsOfferBasicFrame, &freeRareEggsOfferBasicFrame})
+        (*frame)->SetActive(false);
+    for (auto* frame : {&freeEggsOfferTLEFrame, &freeRareEggsOfferTLEFrame})
+        (*frame)->SetActive(true);
+    const TLEParametersData& parameters = TLEManager::Instance()->GetTLEParametersData();
+    freeEggsOfferTleCurrencyDisplay->SetAmount(parameters.freeEggsOfferTLERewardAmount);
+    freeRareEggsOfferTleCurrencyDisplay->SetAmount(parameters.freeRareEggsOfferTLERewardAmount);
+}
+
+bool Page_Shop::FreeEggsOffersShowTLE() const {
+    return freeEggsOfferTLEFrame->IsActive() && freeRareEggsOfferTLEFrame->IsActive();
+}
+
 void Page_Shop::OnFreeOfferAdClosed(AdsManager::AdType type) {
     StatisticsData& statistics = *StatisticsData::Instance();
     switch (type) {
     case AdsManager::AdType::Shop_FreeEggsOffer:
         onFreeEggsOfferRetrieved.Raise();
+        // During the loot phase the offer also pays event currency, which flies to the event tab's counter.
+        Hollowpine::SceneElements::SetUIParticlesTarget(tleCurrencyImageInShop);
         ShopParameters::Instance()->CollectShopFreeCommonEggRewards();
         statistics.IncreasePurchaseOnceInTheBox();
         PlayerData::Instance()->SaveData();
@@ -115,6 +142,7 @@ void Page_Shop::OnFreeOfferAdClosed(AdsManager::AdType type) {
         break;
     case AdsManager::AdType::Shop_FreeRareEggsOffer:
         onFreeRareEggsOfferRetrieved.Raise();
+        Hollowpine::SceneElements::SetUIParticlesTarget(tleCurrencyImageInShop);
         ShopParameters::Instance()->CollectShopFreeRareEggRewards();
         statistics.IncreasePurchaseOnceInTheBox();
         PlayerData::Instance()->SaveData();
@@ -140,7 +168,22 @@ void Page_Shop::OnFreeOfferAdClosed(AdsManager::AdType type) {
 
 void Page_Shop::OnInfoButtonClicked(const InfoButton& button) {
     const ShopParameters& shop = *ShopParameters::Instance();
-    if (&button == freeEggsOfferInfoButton.Get())
+    const std::pair<const InfoButton*, const std::string*> keyOffers[] = {
+        {tleKeyOffer1InfoButton.Get(), &tleKeyOffer1InfoButtonKey},
+        {tleKeyOffer2InfoButton.Get(), &tleKeyOffer2InfoButtonKey},
+        {tleKeyOffer3InfoButton.Get(), &tleKeyOffer3InfoButtonKey},
+    };
+    for (const auto& [keyOfferButton, key] : keyOffers) {
+        if (&button == keyOfferButton) {
+            InfoPanel::Instance()->SetText(QZR::Localization::Localize(*key), Engine::Label::Align::Center);
+            return;
+        }
+    }
+    if (&button == tleDescriptionInfoButton.Get())
+        InfoPanel::Instance()->SetText(
+            TLEManager::Instance()->FillTLECurrencyNameString(QZR::Localization::Localize(tleDescriptionInfoButtonKey)),
+            Engine::Label::Align::Center);
+    else if (&button == freeEggsOfferInfoButton.Get())
         InfoPanel::Instance()->SetText(shop.GetShopFreeCommonEggsOfferDisplayText(false), Engine::Label::Align::Center);
     else if (&button == freeRareEggsOfferInfoButton.Get())
         InfoPanel::Instance()->SetText(shop.GetShopFreeRareEggsOfferDisplayText(false), Engine::Label::Align::Center);

@@ -1,14 +1,18 @@
 // The first panel: four bonuses that last for good, and the VIP bundle of those still missing. The store grants them
-// and announces the grant; the page only follows the owned flags.
+// and announces the grant; the page only follows the owned flags. While an event's loot phase runs, the golden gift
+// box and the doubled eggs, which then also bring the event's currency, say so.
 #include "Game/UI/Shop/Page_Shop.h"
 
 #include "Base/Errors.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Label.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Effects/UISquareGlowDrawer.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/Tiles/UI_VIPBundleDisplay.h"
 #include "Game/Shop/VIPPackSystem.h"
+#include "QZR/Localization/Localization.h"
 
 namespace Game {
 
@@ -22,6 +26,7 @@ void Page_Shop::InitPermanentOffers() {
         };
     }
     RefreshPermanentOffers();
+    TLERefreshPermanentOffers();
 }
 
 void Page_Shop::RefreshPermanentOffers() {
@@ -38,6 +43,22 @@ void Page_Shop::RefreshPermanentOffers() {
     }
 }
 
+// The event currency comes with the bonuses only while the loot phase runs; the shop phase that follows pays none.
+void Page_Shop::TLERefreshPermanentOffers() {
+    const TLEManager& events = *TLEManager::Instance();
+    const bool loot = events.TLEisLootActive();
+    goldenGiftBoxClassicImage->SetActive(!loot);
+    goldenGiftBoxTLEImage->SetActive(loot);
+    eggsSpawnDoubledTLEFrame->SetActive(loot);
+    eggsSpawnDoubledDescriptionText->SetText(
+        loot ? events.FillTLECurrencyNameString(QZR::Localization::Localize(eggsSpawnDoubledTLETextKey))
+             : QZR::Localization::Localize(eggsSpawnDoubledClassicTextKey));
+}
+
+bool Page_Shop::PermanentOffersShowTLE() const {
+    return goldenGiftBoxTLEImage->IsActive() && eggsSpawnDoubledTLEFrame->IsActive();
+}
+
 void Page_Shop::RefreshVIPBundle() {
     const VIPPackSystem& vip = *VIPPackSystem::Instance();
     const std::optional<OfferShortcode> shortcode =
@@ -47,7 +68,7 @@ void Page_Shop::RefreshVIPBundle() {
         vipBundleDisplay->StopVFX();
         return;
     }
-    vipBundleDisplay->Display(vip.GetVIPPackParameters(), false, *shortcode,
+    vipBundleDisplay->Display(vip.GetVIPPackParameters(), TLEManager::Instance()->TLEisLootOrShopActive(), *shortcode,
                               [code = *shortcode] { Shop::Instance()->RequestStoreOffer(code); });
 }
 

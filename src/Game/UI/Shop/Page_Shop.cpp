@@ -35,6 +35,7 @@
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 #include "Game/UI/Widgets/InfoButton.h"
+#include "Game/UI/Widgets/TLECurrencyDisplay.h"
 #include "Game/UI/Widgets/UIProgressBar.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/WorldManager.h"
@@ -302,11 +303,17 @@ void Page_Shop::OnLocalizationChanged() {
     piggyBankLocaText = QZR::Localization::Localize(piggyBankKeyID);
     levelLocaText = QZR::Localization::Localize(levelKeyID);
     expiresInLocaText = QZR::Localization::Localize(expiresInKeyID);
-    // Also comes at the creation, before the texts are bound.
+    // Also comes at the creation, before the page is set up.
+    if (panels.empty())
+        return;
+    RefreshTLETabLabel();
+    TLERefreshPermanentOffers();
     if (!initialized)
         return;
     RefreshFreeEggsOffersDisplay();
     UpdatePiggyBankContent(PlayerData::Instance()->PiggyBankLevel());
+    if (TLETabShown())
+        RefreshTLEDescriptionAndExpirationText();
 }
 
 void Page_Shop::RefreshVFXVisibility(bool visibility, bool force) {
@@ -587,6 +594,12 @@ void Page_Shop::Check() const {
     QZR::Localization::RequireKnownKey(offerAvailableKeyID);
     QZR::Localization::RequireKnownKey(diamondsEarnedKeyID);
     for (const std::string* key : {&piggyBankKeyID, &levelKeyID, &expiresInKeyID, &piggyInfoKeyID})
+        QZR::Localization::RequireKnownKey(*key);
+    for (const std::string* key :
+         {&tleLootPhaseDescriptionKey, &tleShopPhaseDescriptionKey, &tleLootPhaseExpirationTextKey,
+          &tleShopPhaseExpirationTextKey, &tleKeyOffer1NameKey, &tleKeyOffer2NameKey, &tleKeyOffer3NameKey,
+          &tleDescriptionInfoButtonKey, &tleKeyOffer1InfoButtonKey, &tleKeyOffer2InfoButtonKey,
+          &tleKeyOffer3InfoButtonKey, &eggsSpawnDoubledClassicTextKey, &eggsSpawnDoubledTLETextKey})
         QZR::Localization::RequireKnownKey(*key);
     if (panelContents.size() != 3 || panelTabs.size() != 3 || panelTabsSelected.size() != 3 ||
         panelTabLabels.size() != 3)

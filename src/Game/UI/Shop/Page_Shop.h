@@ -15,6 +15,7 @@
 namespace Game {
 
 class InfoButton;
+class TLECurrencyDisplay;
 class UIChestsExtraRewardProgression;
 class UIDailyDealPanel;
 class UISquareGlowDrawer;
@@ -27,6 +28,7 @@ class UI_Shop_Diamonds_Offer;
 class UIFocusArrow;
 class UI_HCButton;
 class WorldManager;
+enum class TLE_FTUEState;
 
 // The shop: three panels behind tabs. The first holds the offers that are bought once, the second the everyday offers
 // (gold, chests of eggs, the daily deals), the third the event's shop and the piggy bank. It locks its slot until the
@@ -122,6 +124,9 @@ public:
     static void PurchaseTLECurrencyWithDiamonds(int amountOfDiamonds, const std::string& origin);
     bool TLETabShown() const;
     int CurrencyAmount() const { return currencyAmount; }
+    // Whether the free egg offers and the bonuses wear the event's look.
+    bool FreeEggsOffersShowTLE() const;
+    bool PermanentOffersShowTLE() const;
 
     void Check() const override;
 
@@ -216,6 +221,7 @@ private:
     // Offers bought once (Page_Shop.Specials.cpp)
     void InitPermanentOffers();
     void RefreshPermanentOffers();
+    void TLERefreshPermanentOffers();
     void RefreshVIPBundle();
     void OnOwnedFlagSet(bool) { RefreshPermanentOffers(); }
 
@@ -232,6 +238,8 @@ private:
     void UnlockFreeEggsOffer();
     void UnlockFreeRareEggsOffer();
     void HideUnavailableFreeOffers();
+    void ShowFreeEggsOffersBasic();
+    void ShowFreeEggsOffersTLE();
     void OnFreeOfferAdClosed(AdsManager::AdType type);
     void OnInfoButtonClicked(const InfoButton& button);
     void OnHighestTierReachedChanged(int) { RefreshFreeEggsOffersDisplay(); }
@@ -248,6 +256,8 @@ private:
     void RefreshTLEDescriptionAndExpirationText(TLEPhase phase);
     Base::DateTime TLEPhaseEndDate() const;
     void RefreshTLEExpirationTimer();
+    void RefreshTLETabLabel();
+    void OnTLE_FTUEStateChanged(TLE_FTUEState state);
     Engine::Routine TLEExpirationTimerCo();
     void UpdateTLEKeyOfferPurchaseButtons();
     Engine::Routine UpdateCurrencyRoutine(int amount, float duration, bool instant);
@@ -376,6 +386,11 @@ private:
     Engine::Ref<Engine::SceneObject> eggsSpawnDoubledTextActive;
     PurchaseButton goldenGiftBoxPurchaseButton;
     Engine::Ref<Engine::SceneObject> goldenGiftBoxTextActive;
+    Engine::Ref<Engine::Label> eggsSpawnDoubledDescriptionText;
+    std::string eggsSpawnDoubledClassicTextKey, eggsSpawnDoubledTLETextKey;
+    Engine::Ref<Engine::SceneObject> eggsSpawnDoubledTLEFrame;
+    Engine::Ref<Engine::SceneObject> goldenGiftBoxClassicImage;
+    Engine::Ref<Engine::SceneObject> goldenGiftBoxTLEImage;
     std::vector<Engine::Ref<UISquareGlowDrawer>> squaresVFXPermanentOffers;
     Engine::Ref<Engine::SceneObject> vipBundleFrame;
     Engine::Ref<UI_VIPBundleDisplay> vipBundleDisplay;
@@ -394,6 +409,12 @@ private:
     Engine::Ref<Engine::Label> freeRareEggsOfferTimer;
     Engine::Ref<Engine::SceneObject> freeRareEggsOfferButton;
     Engine::Ref<InfoButton> freeRareEggsOfferInfoButton;
+    Engine::Ref<Engine::SceneObject> freeEggsOfferBasicFrame;
+    Engine::Ref<Engine::SceneObject> freeEggsOfferTLEFrame;
+    Engine::Ref<TLECurrencyDisplay> freeEggsOfferTleCurrencyDisplay;
+    Engine::Ref<Engine::SceneObject> freeRareEggsOfferBasicFrame;
+    Engine::Ref<Engine::SceneObject> freeRareEggsOfferTLEFrame;
+    Engine::Ref<TLECurrencyDisplay> freeRareEggsOfferTleCurrencyDisplay;
     bool freeEggsOfferUnlocked = false;
     bool freeRareEggsOfferUnlocked = false;
     Engine::RoutineHandle timers;
@@ -403,6 +424,13 @@ private:
 
     // The event's shop
     Engine::Ref<Engine::SceneObject> tleSection;
+    Engine::Ref<Engine::ScrollView> panelTLEScrollRect;
+    Engine::Ref<InfoButton> tleDescriptionInfoButton;
+    Engine::Ref<InfoButton> tleKeyOffer1InfoButton;
+    Engine::Ref<InfoButton> tleKeyOffer2InfoButton;
+    Engine::Ref<InfoButton> tleKeyOffer3InfoButton;
+    std::string tleDescriptionInfoButtonKey;
+    std::string tleKeyOffer1InfoButtonKey, tleKeyOffer2InfoButtonKey, tleKeyOffer3InfoButtonKey;
     Engine::Ref<Engine::SceneObject> piggyBankSection;
     Engine::Ref<Engine::Label> tleDescriptionText;
     Engine::Ref<Engine::Label> tleExpirationText;
@@ -466,7 +494,14 @@ private:
              tleKeyOffer3PriceText, tleKeyOffer2SquaresVFX, tleKeyOffer3SquaresVFX, tleLootPhaseDescriptionKey,
              tleShopPhaseDescriptionKey, tleLootPhaseExpirationTextKey, tleShopPhaseExpirationTextKey,
              tleKeyOffer1NameKey, tleKeyOffer2NameKey, tleKeyOffer3NameKey, OnTLEKeyOffer1PurchaseButtonClicked,
-             OnTLEKeyOffer2PurchaseButtonClicked, OnTLEKeyOffer3PurchaseButtonClicked, TLETabShown, CurrencyAmount)
+             OnTLEKeyOffer2PurchaseButtonClicked, OnTLEKeyOffer3PurchaseButtonClicked, TLETabShown, CurrencyAmount,
+             eggsSpawnDoubledDescriptionText, eggsSpawnDoubledClassicTextKey, eggsSpawnDoubledTLETextKey,
+             eggsSpawnDoubledTLEFrame, goldenGiftBoxClassicImage, goldenGiftBoxTLEImage, freeEggsOfferBasicFrame,
+             freeEggsOfferTLEFrame, freeEggsOfferTleCurrencyDisplay, freeRareEggsOfferBasicFrame,
+             freeRareEggsOfferTLEFrame, freeRareEggsOfferTleCurrencyDisplay, panelTLEScrollRect,
+             tleDescriptionInfoButton, tleKeyOffer1InfoButton, tleKeyOffer2InfoButton, tleKeyOffer3InfoButton,
+             tleDescriptionInfoButtonKey, tleKeyOffer1InfoButtonKey, tleKeyOffer2InfoButtonKey,
+             tleKeyOffer3InfoButtonKey, FreeEggsOffersShowTLE, PermanentOffersShowTLE)
 };
 
 }  // namespace Game

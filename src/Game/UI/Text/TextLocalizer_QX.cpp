@@ -3,6 +3,7 @@
 #include "Base/Text.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Events/TLEManager.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -40,9 +41,32 @@ void TextLocalizer_QX::Localize() {
             localized =
                 Base::Replace(localized, toReplace, isLocalizedKey ? Localization::Localize(replaceWith) : replaceWith);
     }
+    if (NeedsTLE())
+        localized = FillTLETags(std::move(localized));
     label->SetRightToLeft(Localization::UseRTLGetText);
     label->SetText(localized);
     shownLanguage = Localization::Instance()->CurrentLanguage();
+}
+
+// The names come from the event's design data, which the manager holds; a text made before it exists is filled once
+// it has started.
+std::string TextLocalizer_QX::FillTLETags(std::string localized) {
+    const auto events = TLEManager::Instance();
+    if (!events) {
+        TLEManager::onInitialized.Remove(this, &TextLocalizer_QX::Localize);
+        TLEManager::onInitialized.Add(this, &TextLocalizer_QX::Localize);
+        return localized;
+    }
+    TLEManager::onInitialized.Remove(this, &TextLocalizer_QX::Localize);
+    if (fillTLENameTag)
+        localized = events->FillTLENameString(localized);
+    if (fillTLECurrencyTag)
+        localized = events->FillTLECurrencyNameString(localized);
+    if (fillTLEFamilyTag)
+        localized = events->FillTLEFamilyNameString(localized);
+    if (fillTLETabTag)
+        localized = events->FillTLETabNameString(localized);
+    return localized;
 }
 
 void TextLocalizer_QX::OnLanguageChanged() {

@@ -45,6 +45,7 @@ private:
     void Start() override;
     void OnEnable() override { Localize(); }
     void OnLanguageChanged();
+    std::string FillTLETags(std::string localized);
 
     Base::OptionalRef<Engine::Label> text;
     std::optional<QZR::Language> shownLanguage;

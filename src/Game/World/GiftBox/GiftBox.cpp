@@ -22,7 +22,10 @@
 #include "Game/Online/Adverts/UIAdButton.h"
 #include "Game/Popups/GiftBox/Popup_GiftBox.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Shop/Shop.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Shop/Page_Shop.h"
+#include "Game/UI/Shop/Page_Shop_Caroussel.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/UI/UIParameters.h"
@@ -104,6 +107,10 @@ void GiftBox::OnEnable() {
     Popup::onPopupClosed.Add(this, &GiftBox::OnPopupClosed);
     GameManager::onTimeTravelStarted.Add(this, &GiftBox::OnTimeTravelStarted);
     GameManager::onTimeTravel.Add(this, &GiftBox::OnTimeTravel);
+    Page_Shop::onAnyGoldOfferPurchased.Add(this, &GiftBox::PlayShopOfferPurchasedAnim);
+    Shop::onAnyDiamondsOfferPurchased.Add(this, &GiftBox::PlayShopOfferPurchasedAnim);
+    Page_Shop_Caroussel::onBoosterPackPurchased.Add(this, [this](int) { PlayShopOfferPurchasedAnim(); });
+    Shop::onAnyPermanentOfferPurchased.Add(this, &GiftBox::PlayShopOfferPurchasedAnim);
     FTUE::onFTUEStateChanged.Add(this, &GiftBox::OnFTUEStateChanged);
     TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &GiftBox::OnTLEFTUEStateChanged);
     UIDialogBox::onFTUEGiftBoxButtonPressed.Add(this, &GiftBox::BoxTouched);
@@ -125,6 +132,10 @@ void GiftBox::OnDisable() {
     Popup::onPopupClosed.RemoveAll(this);
     GameManager::onTimeTravelStarted.RemoveAll(this);
     GameManager::onTimeTravel.RemoveAll(this);
+    Page_Shop::onAnyGoldOfferPurchased.RemoveAll(this);
+    Shop::onAnyDiamondsOfferPurchased.RemoveAll(this);
+    Page_Shop_Caroussel::onBoosterPackPurchased.RemoveAll(this);
+    Shop::onAnyPermanentOfferPurchased.RemoveAll(this);
     FTUE::onFTUEStateChanged.RemoveAll(this);
     TLE_FTUEevents::onTLE_FTUEStateChanged.RemoveAll(this);
     UIDialogBox::onFTUEGiftBoxButtonPressed.RemoveAll(this);
@@ -284,6 +295,20 @@ void GiftBox::CollectBaseReward() {
     CountOpening();
     onBaseRewardCollected.Raise(*this);
     onGiftboxActionAnalytics.Raise("base_reward_gold", "taken", PlayerData::Instance()->GoldenGiftBox());
+}
+
+void GiftBox::PlayShopOfferPurchasedAnim() {
+    // A box waiting in its popup stays there; it only bursts.
+    if (status != Status::Popup) {
+        spawnRoutine.Stop();
+        lerpRoutine.Stop();
+        Show();
+        Owner().SetLocalPosition(Parameters()->GetShopOfferPosition());
+        Owner().SetLocalEulerAngles(Parameters()->GetWorldRotation());
+        StartCollect(kHideAfterCollect);
+    }
+    collectVFX->Play();
+    onShopOfferCollected.Raise(*this);
 }
 
 void GiftBox::CollectGoldAmount(const BigInteger& amount) {

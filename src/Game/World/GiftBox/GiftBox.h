@@ -35,6 +35,7 @@ public:
     static inline Base::Event<GiftBox&> onBaseRewardCollected;
     static inline Base::Event<GiftBox&> onBigRewardCollected;
     static inline Base::Event<GiftBox&, int> onTleRewardCollected;  // just before the event currency is added
+    static inline Base::Event<GiftBox&> onShopOfferCollected;       // the box delivered a shop offer
     // content, action, whether the player owns golden gift boxes
     static inline Base::Event<std::string, std::string, bool> onGiftboxActionAnalytics;
 
@@ -43,6 +44,9 @@ public:
     static void CacheNewBigRewardType();
     static void SetCachedBigRewardType(BigRewardType type) { cachedBigRewardType = type; }
     static Engine::Ref<GiftBoxParametersData> Parameters();
+
+    // The camera that draws the box, which is not the world's.
+    const Engine::Ref<Engine::Camera>& ViewCamera() const { return UICamera; }
 
     void SetStatus(Status value);
     void StartSpawnTimer();
@@ -58,6 +62,8 @@ public:
     void CollectBaseReward();
     void CollectGoldAmount(const Base::BigInteger& amount);
     void CollectTLECurrencyAmount(int amount);
+    // Gold, diamonds, a booster pack or a permanent offer bought in the shop come out of the box.
+    void PlayShopOfferPurchasedAnim();
 
 private:
     static inline Status status = Status::WaitForSpawn;

@@ -1,0 +1,252 @@
+// What a late game costs: eight pets, a power-up running and a finger swiping. Each figure and its limit is in
+// docs/performance.md.
+
+#include "Support/LateGame.h"
+
+#include "Base/Reflection/Enum.h"
+#include "Base/Reflection/Type.h"
+#include "Engine/Host/Offscreen.h"
+#include "Engine/Rendering/Gpu/Gpu.h"
+#include "Engine/Rendering/Gpu/RenderTarget.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Game/Popups/PopupTypeEnum.h"
+#include "Support/ReferenceFrame.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Bench::kFrameSeconds;
+using Bench::LateGame;
+
+// The reference frame of this run, for the drawn frame to be measured against.
+double referenceSeconds = 0;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The resident set, from /proc: what the process holds in memory now, and at most so far.
+struct Resident {
+    double megabytes = 0;
+    double peakMegabytes = 0;
+};
+
+Resident ReadResident() {
+    Resident resident;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        const auto kilobytes = [&] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
+        if (line.starts_with("VmRSS:"))
+            resident.megabytes = kilobytes();
+        else if (line.starts_with("VmHWM:"))
+            resident.peakMegabytes = kilobytes();
+    }
+    return resident;
+}
+
+class DrawnFrame {
+public:
+    DrawnFrame() {
+        Engine::Offscreen::EnsureContext();
+        target.Resize(Engine::Screen::Size());
+    }
+
+    void Draw() {
+        Engine::Graphics::DrawFrame(target);
+        Engine::Gpu::Finish();
+    }
+
+private:
+    Engine::RenderTarget target{Engine::RenderTarget::Kind::Color};
+};
+
+void SetTopQuality() {
+    Game::GameManager::SetQuality(2);
+    Engine::Graphics::SetSmoothEdges(true);
+}
+
+// Without drawing, as a play script runs it: how many seconds of game time pass in one of the machine's.
+void Headless(benchmark::State& state) {
+    LateGame game;
+    for (auto _ : state)
+        game.RunFrame();
+    state.counters["timesRealTime"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds, benchmark::Counter::kIsRate);
+    state.counters["errors"] = game.Errors();
+}
+BENCHMARK(Headless)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+
+// The bare frame that the drawn one is measured against, as bench-Drawing draws it.
+void Reference(benchmark::State& state) {
+    const Engine::Runtime runtime({.dataFolder = std::filesystem::temp_directory_path() / "orbix-bench", .seed = 1});
+    Engine::Screen::SetSize(540, 960);
+    Bench::BuildReferenceScene();
+    referenceSeconds = Bench::MeasureDrawing(state);
+}
+
+// A whole frame of the late game, played and drawn at 540 x 960 at the top quality.
+void Drawn(benchmark::State& state) {
+    LateGame game;
+    SetTopQuality();
+    DrawnFrame frame;
+    for (int warm = 0; warm < 30; ++warm) {
+        game.RunFrame();
+        frame.Draw();
+    }
+
+    double drawing = 0;
+    const int64_t draws = Engine::Gpu::DrawCalls();
+    for (auto _ : state) {
+        game.RunFrame();
+        const Clock::time_point start = Clock::now();
+        frame.Draw();
+        drawing += SecondsSince(start);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["draws"] = static_cast<double>(Engine::Gpu::DrawCalls() - draws) / iterations;
+    state.counters["drawingMs"] = drawing / iterations * 1e3;
+    if (referenceSeconds > 0)
+        state.counters["drawingOfReference"] = drawing / iterations / referenceSeconds;
+    state.counters["errors"] = game.Errors();
+}
+
+// Each popup, opened for the first time since the boot: the frame that opens it, played and drawn, in frames of a
+// sixtieth of a second. The label names the slowest.
+void PopupOpening(benchmark::State& state) {
+    LateGame game;
+    SetTopQuality();
+    DrawnFrame frame;
+    frame.Draw();
+
+    double slowest = 0;
+    std::string slowestName;
+    for (auto _ : state) {
+        for (int index = 0; index <= static_cast<int>(Game::PopupTypeEnum::Popup_Credit); ++index) {
+            const auto type = static_cast<Game::PopupTypeEnum>(index);
+            const std::string name = Base::EnumName(type);
+            // Some kinds name a popup that only exists as a part of another, and are not opened alone.
+            if (!Base::Type::Find(name))
+                continue;
+            const Clock::time_point start = Clock::now();
+            Game::PopupManager::Instance()->OpenPopup(type);
+            game.RunFrame();
+            frame.Draw();
+            const double frames = SecondsSince(start) / kFrameSeconds;
+            fmt::print(stderr, "{:>34} {:5.2f} frames\n", name, frames);
+            if (frames > slowest)
+                std::tie(slowest, slowestName) = std::tuple(frames, name);
+            Game::PopupManager::Instance()->CloseAllPopups();
+            for (int settle = 0; settle < 60; ++settle)
+                game.RunFrame();
+        }
+    }
+    state.counters["slowestFrames"] = slowest;
+    state.counters["errors"] = game.Errors();
+    state.SetLabel(slowestName);
+}
+
+// From nothing to the loaded game: a first start, and the return of a late player.
+void Boot(benchmark::State& state) {
+    const bool isLate = state.range(0) != 0;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<LateGame> late;
+        std::optional<Testing::TemporaryFolder> fresh;
+        std::filesystem::path folder;
+        if (isLate) {
+            late.emplace();
+            late->Close();
+            folder = late->DataFolder();
+        } else {
+            folder = fresh.emplace().Path();
+        }
+        std::optional<Engine::Runtime> runtime;
+        state.ResumeTiming();
+
+        runtime.emplace(
+            Engine::Runtime::Options{.dataFolder = folder, .seed = 1, .now = Base::DateTime(2027, 1, 4, 9)});
+        frames = Bench::BootGame(*runtime);
+
+        state.PauseTiming();
+        runtime->Quit();
+        runtime.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.SetLabel(isLate ? "late save" : "first start");
+}
+
+// Two hours of play, one frame a second drawn: the resident set after the boot, at its highest, and at the end.
+void Memory(benchmark::State& state) {
+    const int64_t minutes = state.range(0);
+    for (auto _ : state) {
+        LateGame game;
+        SetTopQuality();
+        DrawnFrame frame;
+        frame.Draw();
+        const Resident start = ReadResident();
+        Resident tenMinutes;
+        for (int64_t index = 1; index <= minutes * 3600; ++index) {
+            game.RunFrame();
+            if (index % 60 == 0)
+                frame.Draw();
+            if (index == 10 * 3600)
+                tenMinutes = ReadResident();
+        }
+        const Resident end = ReadResident();
+        state.counters["startMB"] = start.megabytes;
+        state.counters["endMB"] = end.megabytes;
+        state.counters["peakMB"] = end.peakMegabytes;
+        state.counters["growth%"] = (end.megabytes / start.megabytes - 1) * 100;
+        if (tenMinutes.megabytes > 0)
+            state.counters["growthAfter10Min%"] = (end.megabytes / tenMinutes.megabytes - 1) * 100;
+        state.counters["errors"] = game.Errors();
+    }
+}
+
+// Minimised, the window runs a frame when woken, or every quarter of a second, and draws nothing: the share of one
+// processor that the process then uses, over ten seconds of the wall clock.
+void Minimised(benchmark::State& state) {
+    LateGame game;
+    game.LiftFinger();
+    game.Runtime().RunFrame(kFrameSeconds);
+    game.Runtime().SetFocus(false);
+    constexpr auto kWake = std::chrono::milliseconds(250);
+    double share = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const double processor = ProcessorSeconds();
+        for (Clock::time_point due = start; due < start + std::chrono::seconds(10);) {
+            game.Runtime().RunFrame(std::chrono::duration<double>(kWake).count());
+            due += kWake;
+            std::this_thread::sleep_until(due);
+        }
+        share = (ProcessorSeconds() - processor) / SecondsSince(start);
+    }
+    state.counters["processorShare%"] = share * 100;
+    state.counters["errors"] = game.Errors();
+}
+
+BENCHMARK(Reference)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Drawn)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PopupOpening)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Boot)->Arg(0)->Arg(1)->Iterations(3)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Minimised)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Memory)->Arg(120)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
