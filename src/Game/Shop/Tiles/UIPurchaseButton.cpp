@@ -14,8 +14,15 @@ void UIPurchaseButton::SetLayout(bool interactable) {
     buttonGray->SetActive(!interactable);
 }
 
-void UIPurchaseButton::SetPrice(const std::string& price) {
-    infoText->SetText(Base::Replace(price, "₹", "INR"));
+void UIPurchaseButton::SetPrice(OfferShortcode shortcode) {
+    offer = shortcode;
+    eventSystem.Listen({this, &UIPurchaseButton::RefreshPrice});
+    RefreshPrice();
+}
+
+void UIPurchaseButton::RefreshPrice() {
+    if (offer)
+        infoText->SetText(DisplayedPrice(Shop::GetPriceText(*offer)));
 }
 
 void UIPurchaseButton::ButtonClicked() {
@@ -23,8 +30,12 @@ void UIPurchaseButton::ButtonClicked() {
         onUIPurchaseButtonClicked();
 }
 
+std::string DisplayedPrice(std::string_view price) {
+    return Base::Replace(std::string(price), "₹", "INR");
+}
+
 void PurchaseButton::SetPrice() const {
-    Button->SetPrice(Shop::GetPriceText(ShortCode));
+    Button->SetPrice(ShortCode);
 }
 
 }  // namespace Game

@@ -36,7 +36,7 @@ void UI_Shop_Diamonds_Offer::Refresh() {
         ShowBaseView();
     DiamondsAmountText->SetText(Hollowpine::SpaceSeparate(std::to_string(DiamondsAmount())));
     purchaseButton->SetLayout(true);
-    purchaseButton->SetPrice(Shop::GetPriceText(diamondsPackOfferShortCode));
+    purchaseButton->SetPrice(diamondsPackOfferShortCode);
 }
 
 void UI_Shop_Diamonds_Offer::ShowBaseView() {

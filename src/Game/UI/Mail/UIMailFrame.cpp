@@ -1,6 +1,5 @@
 #include "Game/UI/Mail/UIMailFrame.h"
 
-#include "Base/Text.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Image.h"
@@ -8,6 +7,8 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/UI/Mail/Page_Online.h"
 #include "QZR/Localization/Localization.h"
+
+#include <fmt/format.h>
 
 namespace Game {
 namespace {
@@ -42,7 +43,7 @@ void UIMailFrame::RefreshExpirationTime() {
         return;
     const int days = mail->GetRemainingDays();
     const std::string unit = QZR::Localization::Localize(days < 2 ? dayLoc : daysLoc);
-    expirationTime->SetText(fmt::format("{} {}", days, Base::ToLower(unit)));
+    expirationTime->SetText(fmt::format("{} {}", days, unit));
 }
 
 void UIMailFrame::RefreshStatus() {

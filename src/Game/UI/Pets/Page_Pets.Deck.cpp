@@ -40,11 +40,17 @@ UICompanionSlot::Status StatusOfSlot(int slot) {
 
 }  // namespace
 
+void Page_Pets::RefreshTitle() {
+    // The button back to the deck shows while the statistics do.
+    const bool detail = buttonCompanionsDeck->IsActive();
+    titleText->SetText(QZR::Localization::Localize(detail ? titleStatisticsKeyID : titleCompanionsKeyID));
+}
+
 void Page_Pets::DisplayLayout(bool detail) {
     DisableSwitchStatus();
-    titleText->SetText(QZR::Localization::Localize(detail ? titleStatisticsKeyID : titleCompanionsKeyID));
     buttonCompanionsDeck->SetActive(detail);
     buttonCompanionsDetails->SetActive(!detail);
+    RefreshTitle();
     Hollowpine::SetInteractable(*layoutPetsDeck, !detail, 0);
     Hollowpine::SetInteractable(*layoutPetsDeckUnlocks, !detail, 0);
     Hollowpine::SetInteractable(*layoutCompanionsDetail, detail, 0);

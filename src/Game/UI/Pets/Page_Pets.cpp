@@ -129,7 +129,8 @@ void Page_Pets::Update() {
 }
 
 void Page_Pets::OnLocalizationChanged() {
-    DisplayLayout(false);
+    // Only the words change: the player stays on the view that was open.
+    RefreshTitle();
     RefreshFilterLabel();
     if (m_Initialized)
         RefreshCollectionCount();

@@ -42,6 +42,7 @@ public:
     // ---- Page_Pets.Deck.cpp
     // The deck, or its statistics.
     void DisplayLayout(bool detail);
+    void RefreshTitle();
     static Base::Ref<PetData> GetDeckSlotPetData(int deckSlotIndex);
     void RefreshPetSlots();
     void RefreshPetSlot(int petSlotIndex);

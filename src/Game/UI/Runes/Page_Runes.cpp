@@ -184,7 +184,9 @@ void Page_Runes::OnTimeTravel() {
     bottomBarSlot->Unlock();
     bottomBarSlot->SetWarningVisibility(true);
     bottomBarSlot->SetArrowFrameVisibility(true);
+    // The time travel has saved its reset already, and the page must not lock again should the game be killed now.
     PlayerData::Instance()->SetPageRunesUnlocked(true);
+    PlayerData::Instance()->SaveData();
 }
 
 void Page_Runes::OnPlayerDataDeleted() {

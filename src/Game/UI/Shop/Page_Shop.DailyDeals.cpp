@@ -230,6 +230,9 @@ void Page_Shop::FTUEDailyDealButtonClicked() {
     ftueDailyDeal.purchased = true;
     if (static_cast<int>(player.DailyDeals().size()) > kTutorialDealSlot)
         player.SetDailyDeal(kTutorialDealSlot, ftueDailyDeal);
+    // The tutorial saved its next step before the eggs came in: without this save, a game killed now would keep the
+    // step that asks to level the pet up, but not the eggs to do it with.
+    player.SaveData();
     ftueDailyDealPanel->Init(ftueDailyDeal);
     dailyDealPanels.at(kTutorialDealSlot)->Init(ftueDailyDeal);
 }

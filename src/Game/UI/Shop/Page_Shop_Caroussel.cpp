@@ -42,6 +42,14 @@ void Page_Shop_Caroussel::OnCreate() {
     boosterPack00PurchaseButton.Button->onUIPurchaseButtonClicked = [this] { BoosterPack00ButtonClicked(); };
     boosterPack01PurchaseButton.Button->onUIPurchaseButtonClicked = [this] { BoosterPack01ButtonClicked(); };
     boosterPack02PurchaseButton.Button->onUIPurchaseButtonClicked = [this] { BoosterPack02ButtonClicked(); };
+    eventSystem.Listen({this, &Page_Shop_Caroussel::OnLocalizationChanged});
+}
+
+void Page_Shop_Caroussel::OnLocalizationChanged() {
+    if (!initialized)
+        return;
+    for (int index = 0; index < 3; ++index)
+        InitBoosterPackInfo(index);
 }
 
 void Page_Shop_Caroussel::OnEnable() {

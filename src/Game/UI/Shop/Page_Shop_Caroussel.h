@@ -4,6 +4,7 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Shop/OfferTypes.h"
 #include "Game/Shop/Tiles/UIPurchaseButton.h"
+#include "QZR/Localization/LocalizationEvents.h"
 
 #include <optional>
 
@@ -65,6 +66,8 @@ private:
 
     Pack PackAt(int index) const;
     void InitBoosterPackInfo(int index);
+    // The pets' names are in the player's language.
+    void OnLocalizationChanged();
     void RequestBoosterPack(int index);
     void ShowBoosterPackPet(int index);
     void RefreshScrollSnap();
@@ -93,6 +96,7 @@ private:
     // The pack whose request is under way, and whether the store has delivered it yet.
     std::optional<int> requestedPack;
     bool requestDelivered = false;
+    QZR::LocalizationEvents eventSystem;
 
     DESCRIBE(Page_Shop_Caroussel, Engine::Behaviour, carouselLayout, carouselScrollSnap, boosterPack00Layout,
              boosterPack00PetName, boosterPack00EggCount, boosterPack00DiamondsCount, boosterPack00PurchaseButton,

@@ -24,6 +24,7 @@
 #include "Game/Shop/Tiles/UI_TimeLimitedStarterPackDisplay.h"
 #include "Game/Shop/VIPPackSystem.h"
 #include "Game/UI/Shop/Page_Shop.h"
+#include "QZR/Localization/Localization.h"
 #include "Support/Base/ExpectedLog.h"
 
 namespace Game {
@@ -174,14 +175,23 @@ TEST_F(ShopPopupsTest, TheAdRemoverClosesWhenAdvertsGoAnyWay) {
     EXPECT_EQ(answers, 0);
 }
 
-TEST_F(ShopPopupsTest, APurchaseButtonWritesTheRupeeSignOut) {
+TEST_F(ShopPopupsTest, APurchaseButtonShowsItsOffersTextInTheCurrentLanguage) {
     auto& button =
         Engine::Assets::Load<Engine::Template>("PurchaseButton").Instantiate<UIPurchaseButton>(Popups().Owner());
     const auto text = [&] { return button.Owner().GetInChildren<Engine::Label>()->PlainText(); };
-    button.SetPrice("₹ 79.00");
-    EXPECT_EQ(text(), "INR 79.00");
-    button.SetPrice("Grab it");
-    EXPECT_EQ(text(), "Grab it");
+    button.SetPrice(DIAMOND_PACK_1);
+    EXPECT_EQ(text(), "Get");
+    // The button was filled once, in English; the change of language alone must bring the new text.
+    QZR::Localization::Instance()->SetCurrentLanguage(QZR::Language::German);
+    RunFrames();
+    EXPECT_EQ(text(), "Holen");
+    button.SetPrice(BOOSTER_PACK_01);
+    QZR::Localization::Instance()->SetCurrentLanguage(QZR::Language::English);
+    RunFrames();
+    EXPECT_EQ(text(), "Open pack");
+
+    EXPECT_EQ(DisplayedPrice("₹ 79.00"), "INR 79.00");
+    EXPECT_EQ(DisplayedPrice("Grab it"), "Grab it");
     int presses = 0;
     button.onUIPurchaseButtonClicked = [&] { ++presses; };
     button.SetLayout(false);
