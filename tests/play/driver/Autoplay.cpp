@@ -22,6 +22,9 @@
 #include "play/driver/Gestures.h"
 #include "play/driver/Sight.h"
 
+#include <algorithm>
+#include <vector>
+
 // Plays as a sensible player would, by touch alone: it follows the tutorial's arrows, swipes the world, buys the
 // cheapest useful upgrade, takes what the popups hand out, buys runes, and time-travels once the run has stalled and
 // the time-travel page shows a gain. What it reads of the game it reads only to decide, as a player reads the screen,
@@ -48,7 +51,7 @@ constexpr double kSwipeSeconds = 0.6;
 constexpr std::array kSwipeHeights{0.42, 0.5, 0.58, 0.66, 0.34, 0.38, 0.46, 0.54, 0.62, 0.7};
 
 // What a player presses to take a reward or move a popup on, best first. Nothing here spends diamonds or shows adverts.
-constexpr std::array<std::string_view, 13> kPopupButtons{"buttonOver",
+constexpr std::array<std::string_view, 15> kPopupButtons{"buttonOver",
                                                          "_summaryCloseButton_Object",
                                                          "collectButton",
                                                          "claimGiftsButton",
@@ -60,6 +63,8 @@ constexpr std::array<std::string_view, 13> kPopupButtons{"buttonOver",
                                                          "buttonContinue",
                                                          "cancelSwitch",
                                                          "tierSkipCloseButton",
+                                                         "ftueTimeSkipButton",
+                                                         "freeSkipButton",
                                                          "cross"};
 
 // What stands over the world and waits for a tap: a hint, or a gift box flying by.
@@ -129,13 +134,13 @@ private:
             Event(fmt::format("time travel {}", travels));
             runStart = lastNewTier = Now();
             runTier = tier;
-            lastTierSeconds = 0;
+            runTierSeconds.clear();
             recordBefore = highestTier;
             lastRuneShopping = -kRuneShoppingInterval;
         }
         if (tier > runTier) {
             runTier = tier;
-            lastTierSeconds = Now() - lastNewTier;
+            runTierSeconds.push_back(Now() - lastNewTier);
             lastNewTier = Now();
             Event("tier");
         }
@@ -411,13 +416,23 @@ private:
             ClosePages();
     }
 
-    // A run has met its wall when its tier lasts much longer than the one before. A player who has not yet beaten the
-    // last run's best tier keeps at it for a good while longer.
+    // A run has met its wall when its tier lasts much longer than the run's tiers took until then: a player compares
+    // with the pace that the run has had, not with the tier just before, which a slow climb would keep moving. A
+    // player who has not yet beaten the last run's best tier keeps at it for a good while longer.
     bool IsStalled() const {
         const double stuck = Now() - lastNewTier;
-        if (stuck < std::max(kStallSeconds, kStallFactor * lastTierSeconds))
+        if (stuck < std::max(kStallSeconds, kStallFactor * TypicalTierSeconds()))
             return false;
         return runTier > recordBefore || Now() - runStart >= kLongestRun;
+    }
+
+    double TypicalTierSeconds() const {
+        if (runTierSeconds.empty())
+            return 0;
+        std::vector<double> sorted = runTierSeconds;
+        const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+        std::ranges::nth_element(sorted, middle);
+        return *middle;
     }
 
     bool TimeTravelIfItPays() {
@@ -466,7 +481,7 @@ private:
     int popupButtonTaps = 0;
     size_t swipes = 0;
 
-    double lastTierSeconds = 0;
+    std::vector<double> runTierSeconds;  // how long each tier of this run took
     int runTier = 0;
     int recordBefore = 0;
     int highestTier = 0;
