@@ -33,8 +33,8 @@ struct Node {
 // The nodes under one root canvas, in the order of the tree.
 struct Tree {
     Canvas* root = nullptr;
-    const SceneObject* owner = nullptr;
-    uint64_t version = 0;  // the owner's structure version when it was listed
+    Base::Ref<const SceneObject> owner;  // a root canvas can go with its object
+    uint64_t version = 0;                // the owner's structure version when it was listed
     std::vector<Node> nodes;
 };
 
@@ -133,7 +133,8 @@ bool IsWalkCurrent() {
     if (!lists.sceneVersion)
         return false;
     for (const Tree& tree : lists.trees) {
-        if (tree.owner->StructureVersion() != tree.version)
+        const SceneObject* owner = tree.owner.Get();
+        if (!owner || owner->StructureVersion() != tree.version)
             return false;
     }
     size_t count = 0;
