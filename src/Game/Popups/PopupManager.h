@@ -52,6 +52,8 @@ public:
     bool IsPopupVisible(PopupTypeEnum popupTypeEnum) const;
     bool AnyPopupVisible() const { return !_popups.empty(); }
     int VisiblePopupCount() const { return static_cast<int>(_popups.size()); }
+    // The oldest first.
+    std::span<const Engine::Ref<Popup>> OpenPopups() const { return _popups; }
     void CloseAllPopups();
 
     // The callback runs on the first frame on which nothing else occupies the screen; equal priorities take turns

@@ -1,6 +1,8 @@
+#include "Base/Log.h"
 #include "Base/Random.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Controls/InputField.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "play/driver/Gestures.h"
 #include "play/driver/Sight.h"
 
@@ -20,12 +22,62 @@ bool IsForbidden(Vec2 point) {
     return false;
 }
 
+// Logs an error for a spending that the stock could not pay for. The stocks stop at zero, so the balance alone would
+// never show that something was had for less than its price.
+class Ledger : public Base::Object {
+public:
+    Ledger() {
+        using Game::PlayerData;
+        const PlayerData& player = *PlayerData::Instance();
+        Watch(gold, player.Gold(), PlayerData::onGoldChanged, PlayerData::onGoldSpent);
+        Watch(diamonds, player.Diamonds(), PlayerData::onDiamondsChanged, PlayerData::onDiamondsSpent);
+        Watch(keys[0], player.Keys01(), PlayerData::onKeys01Changed, PlayerData::onKeys01Spent);
+        Watch(keys[1], player.Keys02(), PlayerData::onKeys02Changed, PlayerData::onKeys02Spent);
+        Watch(keys[2], player.Keys03(), PlayerData::onKeys03Changed, PlayerData::onKeys03Spent);
+        Watch(eventCurrency, player.TLECurrency(), PlayerData::onTLECurrencyChanged, PlayerData::onTLECurrencySpent);
+    }
+    Ledger(const Ledger&) = delete;
+    Ledger& operator=(const Ledger&) = delete;
+    ~Ledger() override {
+        for (Base::AnyEvent* event : events)
+            event->RemoveAll(this);
+    }
+
+private:
+    template <class Amount>
+    struct Account {
+        std::string_view name;
+        Amount stock{};
+        // What there was before the latest change, which a spending has already taken off.
+        Amount before{};
+    };
+
+    template <class Amount, class... Details>
+    void Watch(Account<Amount>& account, const Amount& stock, Base::Event<Amount>& changed,
+               Base::Event<Amount, Details...>& spent) {
+        account.stock = account.before = stock;
+        changed.Add(this, [&account](const Amount& now) { account.before = std::exchange(account.stock, now); });
+        spent.Add(this, [&account](const Amount& amount, const Details&...) {
+            if (amount > account.before)
+                Base::Log::Error("{} {} spent out of {}.", amount, account.name, account.before);
+        });
+        events.insert(events.end(), {&changed, &spent});
+    }
+
+    Account<Base::BigInteger> gold{"gold"};
+    Account<int> diamonds{"diamonds"};
+    std::array<Account<int>, 3> keys{{{"keys of the first chest"}, {"keys of the second"}, {"keys of the third"}}};
+    Account<int> eventCurrency{"event tokens"};
+    std::vector<Base::AnyEvent*> events;
+};
+
 // Does at random what a player could do.
 class Monkey {
 public:
     explicit Monkey(Driver& driver) : driver(driver), random(Base::Random::Shared().NextBits()) {}
 
     void Play(double seconds) {
+        const Ledger ledger;
         const int64_t lastFrame = Time::FrameCount() + std::llround(seconds / Driver::kFrameSeconds);
         while (Time::FrameCount() < lastFrame && !driver.HasQuit()) {
             Act();
@@ -85,7 +137,8 @@ private:
     }
 
     static constexpr const char* kTexts[] = {"Ada", "42", "a,b/c", "<b>%x% {0}", "ほし", "نجم"};
-    static constexpr int kAbsences[] = {2, 90, 3600, 90000};
+    // The last is a clock put back by an hour.
+    static constexpr int kAbsences[] = {2, 90, 3600, 90000, -3600};
 
     Driver& driver;
     Base::RandomGenerator random;

@@ -3,6 +3,7 @@
 #include "Base/Text.h"
 #include "Engine/UI/Controls/InputField.h"
 #include "Engine/UI/Label.h"
+#include "Game/Popups/PopupManager.h"
 #include "play/driver/Gestures.h"
 #include "play/driver/Sight.h"
 
@@ -61,6 +62,12 @@ void ListScreen(Driver&, Arguments&) {
         Print(fmt::format("label {} {}", label->Owner().Path(), OneLine(*label)));
     for (const auto& button : sight.Buttons())
         Print("button " + button->Path());
+    // Also those that cannot be seen: one pushed out, or one still waiting for its look.
+    const auto popups = Game::PopupManager::Instance();
+    for (const auto& popup : popups ? popups->OpenPopups() : std::span<const Engine::Ref<Game::Popup>>()) {
+        if (popup)
+            Print(fmt::format("popup {}{}", popup->Owner().Path(), popup->IsClosing() ? " closing" : ""));
+    }
 }
 
 bool IsVisible(Driver&, Arguments& arguments) {

@@ -27,6 +27,9 @@ void LayEgg(Driver& driver, Arguments& arguments) {
 void Equip(Driver& driver, Arguments& arguments) {
     Game::PlayerData& player = *Game::PlayerData::Instance();
     Game::PetData& pet = *Game::PetsList::Instance()->GetPetDataByID(static_cast<int>(arguments.Number()));
+    // Added again, it would stand in two slots.
+    if (pet.IsInDeck())
+        return;
     if (player.PetDeckIsFull())
         player.UnlockPetSlot(player.GetNbPetSlotsUnlocked());
     pet.SetUnlocked(true);

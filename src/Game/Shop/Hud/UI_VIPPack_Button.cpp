@@ -60,8 +60,12 @@ bool UI_VIPPack_Button::IsVisible() const {
 }
 
 void UI_VIPPack_Button::Update() {
-    if (IsVisible())
-        RefreshTimerText();
+    if (!IsVisible())
+        return;
+    // The offer ends by the clock, which no event announces: after an absence it may have run out long ago.
+    if (!ShouldBeVisible())
+        return Show(false);
+    RefreshTimerText();
 }
 
 void UI_VIPPack_Button::RefreshTimerText() {
