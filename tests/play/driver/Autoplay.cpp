@@ -445,7 +445,8 @@ private:
             if (Base::Contains(label->Owner().Path(), "Page_TimeTravel/frame/body/Column/Row/"))
                 gain = label->PlainText();
         }
-        const auto go = sight.TouchPoint("Page_TimeTravel/frame/body/Column/buttonsCanvasGroup/defaultButton");
+        const auto go =
+            sight.TouchPoint("Page_TimeTravel/frame/body/Column/travelButtons/buttonsCanvasGroup/defaultButton");
         if (!ShowsSomething(gain) || !go)
             return false;
         Tap(driver, *go);
