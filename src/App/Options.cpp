@@ -1,5 +1,6 @@
 #include "App/Options.h"
 
+#include "Base/CommandLine.h"
 #include "Base/Errors.h"
 #include "Engine/Input/Screen.h"
 
@@ -17,27 +18,21 @@ std::optional<std::filesystem::path> FolderIn(const char* variable) {
 
 Options Options::Read(std::span<char*> arguments) {
     Options options;
-    for (size_t index = 0; index < arguments.size(); ++index) {
-        const std::string_view option = arguments[index];
-        const auto value = [&]() -> std::string_view {
-            if (++index == arguments.size() || *arguments[index] == '\0')
-                throw Base::ArgumentError("{} needs a value.", option);
-            return arguments[index];
-        };
-        if (option == "--data-dir")
-            options.dataFolder = std::filesystem::absolute(value());
-        else if (option == "--size")
-            options.size = Engine::Screen::ParseSize(value());
-        else if (option == "--scene")
-            options.scene = value();
-        else if (option == "--assets")
-            options.assetFolders.push_back(std::filesystem::absolute(value()));
-        else if (option == "--help")
+    for (Base::CommandLine line(arguments); line.Next();) {
+        if (line.Is("--data-dir"))
+            options.dataFolder = std::filesystem::absolute(line.Value());
+        else if (line.Is("--size"))
+            options.size = Engine::Screen::ParseSize(line.Value());
+        else if (line.Is("--scene"))
+            options.scene = line.Value();
+        else if (line.Is("--assets"))
+            options.assetFolders.push_back(std::filesystem::absolute(line.Value()));
+        else if (line.Is("--help"))
             options.wantsHelp = true;
-        else if (option == "--version")
+        else if (line.Is("--version"))
             options.wantsVersion = true;
         else
-            throw Base::ArgumentError("There is no option {}. Try --help.", option);
+            line.RefuseOption();
     }
     return options;
 }

@@ -59,7 +59,6 @@ public:
 
     int Sign() const { return mpz_sgn(value); }
     bool IsZero() const { return Sign() == 0; }
-    bool IsEven() const { return mpz_even_p(value); }
     // How many bits the magnitude has; 0 for zero.
     size_t BitLength() const {
         const auto limbs = static_cast<mp_size_t>(mpz_size(value));

@@ -132,8 +132,4 @@ float Curve::Evaluate(float time) const {
     return Between(*(next - 1), *next, time);
 }
 
-void Curve::AddKey(const Key& key) {
-    keys.insert(std::ranges::upper_bound(keys, key.time, {}, &Key::time), key);
-}
-
 }  // namespace Base

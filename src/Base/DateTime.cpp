@@ -50,10 +50,6 @@ int64_t DateTime::ToUnixMilliseconds() const {
     return ToUnixSeconds() * 1000 + Millisecond();
 }
 
-bool DateTime::IsLeapYear(int year) {
-    return DaysInMonth(year, 2) == 29;
-}
-
 int DateTime::DaysInMonth(int year, int month) {
     RequireWithin(year, 1, 9999);
     RequireWithin(month, 1, 12);

@@ -20,13 +20,9 @@ public:
     static DateTime MaxValue() { return DateTime(kMaxTicks); }
     static DateTime UnixEpoch() { return DateTime(719'162 * TimeSpan::kTicksPerDay); }
     static DateTime FromUnixSeconds(int64_t seconds) { return UnixEpoch().AddSeconds(static_cast<double>(seconds)); }
-    static DateTime FromUnixMilliseconds(int64_t count) {
-        return UnixEpoch().AddMilliseconds(static_cast<double>(count));
-    }
     int64_t ToUnixSeconds() const;
     int64_t ToUnixMilliseconds() const;
 
-    static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
 
     // Reads "M/d/yyyy", "yyyy-M-d", "yyyy/M/d", "[ddd, ]d MMM yyyy" or "MMM d, yyyy", then an optional time with an

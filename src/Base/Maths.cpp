@@ -103,10 +103,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-bool Approximately(float a, float b) {
-    return a == b || std::abs(b - a) < 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 int32_t TruncateToInt(double value) {
     return Saturate<int32_t>(value);
 }

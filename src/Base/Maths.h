@@ -78,8 +78,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 // The shortest turn, in (-180, 180].
 float DeltaAngle(float from, float to);
-// Equal to within a millionth of the larger.
-bool Approximately(float a, float b);
 
 // Cut toward zero. A number beyond the range gives the nearest end of it, and NaN gives 0.
 int32_t TruncateToInt(double value);

@@ -54,12 +54,6 @@ float Time::UnscaledDelta() {
 float Time::FixedDelta() {
     return frame.fixedDelta;
 }
-void Time::SetFixedDelta(float seconds) {
-    frame.fixedDelta = std::max(seconds, 1e-4f);
-}
-void Time::SetMaximumDelta(float seconds) {
-    frame.maximumDelta = seconds;
-}
 double Time::Elapsed() {
     return frame.elapsed;
 }

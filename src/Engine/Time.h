@@ -11,8 +11,6 @@ namespace Engine::Time {
 float Delta();
 float UnscaledDelta();
 float FixedDelta();
-void SetFixedDelta(float seconds);
-void SetMaximumDelta(float seconds);
 
 // Game time: the sum of the frame times.
 double Elapsed();

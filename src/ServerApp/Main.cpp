@@ -1,4 +1,5 @@
 // orbix-server: the game's backend service, run alone.
+#include "Base/CommandLine.h"
 #include "Base/Errors.h"
 #include "Base/Parse.h"
 #include "Server/Service.h"
@@ -35,25 +36,19 @@ int ReadPort(std::string_view text) {
 // Gives nothing when help is asked for.
 std::optional<Server::Options> ReadOptions(std::span<char*> arguments) {
     Server::Options options{.contentFolder = ShippedContent(), .port = kDefaultPort};
-    for (size_t index = 0; index < arguments.size(); ++index) {
-        const std::string_view option = arguments[index];
-        const auto value = [&]() -> std::string_view {
-            if (++index == arguments.size() || *arguments[index] == '\0')
-                throw Base::ArgumentError("{} needs a value.", option);
-            return arguments[index];
-        };
-        if (option == "--state-dir")
-            options.stateFolder = std::filesystem::absolute(value());
-        else if (option == "--content-dir")
-            options.contentFolder = value();
-        else if (option == "--host")
-            options.host = value();
-        else if (option == "--port")
-            options.port = ReadPort(value());
-        else if (option == "--help")
+    for (Base::CommandLine line(arguments); line.Next();) {
+        if (line.Is("--state-dir"))
+            options.stateFolder = std::filesystem::absolute(line.Value());
+        else if (line.Is("--content-dir"))
+            options.contentFolder = line.Value();
+        else if (line.Is("--host"))
+            options.host = line.Value();
+        else if (line.Is("--port"))
+            options.port = ReadPort(line.Value());
+        else if (line.Is("--help"))
             return std::nullopt;
         else
-            throw Base::ArgumentError("There is no option {}. Try --help.", option);
+            line.RefuseOption();
     }
     if (options.stateFolder.empty())
         throw Base::ArgumentError("Name a folder with --state-dir. Try --help.");

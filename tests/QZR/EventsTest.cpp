@@ -1,3 +1,5 @@
+#include "Hollowpine/Audio/AudioManager.h"
+#include "Hollowpine/Effects/VFXManager.h"
 #include "QZR/Events/EventContainerHelper.h"
 #include "QZR/Events/MessageBus.h"
 #include "QZR/Events/OrbixEventSystem.h"
@@ -134,6 +136,25 @@ TEST_F(Messages, StopForWhoeverUnsubscribes) {
     MessageBus::UnSubscribeAll();
     MessageBus::Send(Knock{});
     EXPECT_EQ(leaving.heard + staying.heard, "b");
+}
+
+template <class Manager>
+struct Listening : Manager {
+    void A(const Knock&) { heard += "a"; }
+
+    std::string heard;
+};
+
+TEST_F(Messages, TheToolkitsAudioAndEffectManagersLeaveTheBusWhenDisabled) {
+    auto& audio = Spawn<Listening<Hollowpine::AudioManager>>();
+    auto& effects = Spawn<Listening<Hollowpine::VFXManager>>();
+    MessageBus::Subscribe<Knock>({&audio, &Listening<Hollowpine::AudioManager>::A});
+    MessageBus::Subscribe<Knock>({&effects, &Listening<Hollowpine::VFXManager>::A});
+    MessageBus::Send(Knock{});
+    audio.SetEnabled(false);
+    effects.SetEnabled(false);
+    MessageBus::Send(Knock{});
+    EXPECT_EQ(audio.heard + effects.heard, "aa");
 }
 
 }  // namespace

@@ -53,10 +53,6 @@ float Animator::NormalizedTime(int layer) const {
     return playing ? playing->NormalizedTime(playing->LayerAt(layer)) : 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-    return controller && controller->FindParameter(name);
-}
-
 void Animator::SetFloat(std::string_view name, float value) {
     if (controller)
         Playing()->parameters[controller->ParameterIndex(name)] = value;

@@ -29,7 +29,6 @@ public:
     // Runs on past 1.
     float NormalizedTime(int layer = 0) const;
 
-    bool HasParameter(std::string_view name) const;
     // A trigger stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetFloat(name, 1); }
     void ResetTrigger(std::string_view name) { SetFloat(name, 0); }

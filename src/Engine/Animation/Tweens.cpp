@@ -71,8 +71,4 @@ void Kill(const Base::Object& target) {
         run->isOver = true;
 }
 
-bool IsTweening(const Base::Object& target) {
-    return !RunsOf(target).empty();
-}
-
 }  // namespace Engine::Tweens

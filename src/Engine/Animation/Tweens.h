@@ -33,14 +33,10 @@ Tween RotateBy(SceneObject& object, Vec3 degrees, float seconds);
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
 Tween Fade(Graphic& graphic, float alpha, float seconds);
 Tween Tint(Graphic& graphic, Color color, float seconds);
-Tween MoveAnchored(RectTransform& rect, Vec2 anchoredPosition, float seconds);
-Tween Anchors(RectTransform& rect, Vec2 anchorMin, Vec2 anchorMax, float seconds);
-Tween ScrollHorizontal(ScrollView& view, float normalizedPosition, float seconds);
 Tween ScrollVertical(ScrollView& view, float normalizedPosition, float seconds);
 
 // These act on every tween of `target`; for a scene object, on those of its components too.
 void Complete(const Base::Object& target);
 void Kill(const Base::Object& target);
-bool IsTweening(const Base::Object& target);
 
 }  // namespace Engine::Tweens

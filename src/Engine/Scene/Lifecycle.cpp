@@ -53,8 +53,10 @@ std::vector<SceneObject*>& Lifecycle::Roots() {
     return state.roots;
 }
 
-void Lifecycle::NoteStructureChange() {
+void Lifecycle::NoteStructureChange(SceneObject& where) {
     ++structureVersion;
+    for (SceneObject* object = &where; object; object = object->parent)
+        object->structureVersion = structureVersion;
 }
 
 void Lifecycle::Run(Component& component, const char* hook, Base::FunctionRef<void()> call) {
@@ -72,7 +74,7 @@ void Lifecycle::Run(Component& component, const char* hook, Base::FunctionRef<vo
 void Lifecycle::Refresh(SceneObject& object) {
     std::vector<Component*> changed;
     Spread(object, changed);
-    NoteStructureChange();
+    NoteStructureChange(object);
     for (Component* component : changed)
         Create(*component);
     for (Component* component : changed)
@@ -112,7 +114,6 @@ void Lifecycle::Refresh(Component& component) {
     if (shouldRun == component.isRunning)
         return;
     component.isRunning = shouldRun;
-    NoteStructureChange();
     if (shouldRun) {
         component.Schedule();
         Run(component, "OnEnable", [&] { component.OnEnable(); });
@@ -128,7 +129,7 @@ void Lifecycle::Attach(SceneObject& object, std::unique_ptr<Component> component
     if (object.isActiveInHierarchy)
         ComponentIndex::Insert(*component);
     object.components.push_back(std::move(component));
-    NoteStructureChange();
+    NoteStructureChange(object);
 }
 
 void Lifecycle::MarkDestroyed(SceneObject& object) {
@@ -152,6 +153,7 @@ void Lifecycle::Destroy(Component& component) {
     if (std::exchange(component.isDestroyed, true))
         return;
     state.doomedComponents.emplace_back(component);
+    NoteStructureChange(*component.owner);
     ComponentIndex::Erase(component);
     component.OnOwnerInactive();
     Refresh(component);
@@ -171,6 +173,7 @@ void Lifecycle::Retire(Component& component) {
     const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     state.retired.push_back(std::move(*place));
     components.erase(place);
+    NoteStructureChange(*component.owner);
 }
 
 void Lifecycle::Retire(SceneObject& object) {
@@ -185,10 +188,10 @@ void Lifecycle::Retire(SceneObject& object) {
     if (!alive)
         return;
 
+    NoteStructureChange(object);
     std::erase(object.Siblings(), &object);
     object.NotifyParentOfChange();
     Expire(object);
-    NoteStructureChange();
 }
 
 void Lifecycle::Expire(SceneObject& object) {

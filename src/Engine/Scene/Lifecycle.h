@@ -8,7 +8,8 @@ namespace Engine {
 class Lifecycle {
 public:
     static std::vector<SceneObject*>& Roots();
-    static void NoteStructureChange();
+    // Stamps `where` and its ancestors with a new structure version.
+    static void NoteStructureChange(SceneObject& where);
 
     // Brings a tree, or one component, in line with the flags that were just changed.
     static void Refresh(SceneObject& object);

@@ -13,7 +13,8 @@ const std::string& FirstName();
 
 std::span<SceneObject* const> Roots();
 
-// Changes whenever an object is added, moved in the tree, switched or freed, or a component is enabled or disabled.
+// Changes whenever an object is added, moved in the tree, switched on or off or freed, or a component is added or
+// destroyed. Enabling or disabling a component changes no structure.
 uint64_t StructureVersion();
 
 // These see the components, enabled or not, of objects that are active in the hierarchy.

@@ -43,14 +43,8 @@ const Mat4& SceneObject::WorldMatrix() const {
         local[3] = Vec4(localPosition, 1);
         worldMatrix = parent ? parent->WorldMatrix() * local : local;
         isMatrixStale = false;
-        ++poseVersion;
     }
     return worldMatrix;
-}
-
-uint32_t SceneObject::PoseVersion() const {
-    WorldMatrix();
-    return poseVersion;
 }
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {

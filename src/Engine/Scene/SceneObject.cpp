@@ -59,6 +59,8 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, bool keepWorldPose) {
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale();
 
+    // The tree that it leaves changes as well as the one that it joins.
+    Lifecycle::NoteStructureChange(*this);
     std::erase(Siblings(), this);
     NotifyParentOfChange();
     parent = newParent.Get();
@@ -93,7 +95,7 @@ void SceneObject::SetSiblingIndex(int index) {
         return;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + index, this);
-    Lifecycle::NoteStructureChange();
+    Lifecycle::NoteStructureChange(*this);
     NotifyParentOfChange();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentCast.h"
 
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     void SetSiblingIndex(int index);
     // Also true of itself.
     bool IsWithin(const SceneObject& ancestor) const;
+    // The scene's structure version at the last change of structure here or below (see Scene::StructureVersion).
+    uint64_t StructureVersion() const { return structureVersion; }
     // The nearest descendant of that name, active or not; "a/b" is the nearest b within the nearest a.
     Ref<SceneObject> Find(std::string_view path) const;
 
@@ -81,8 +84,6 @@ public:
     void LookAt(Vec3 target, Vec3 up = Base::kUp) { SetRotation(Base::LookRotation(target - Position(), up)); }
 
     const Mat4& WorldMatrix() const;
-    // Changes whenever WorldMatrix() may have.
-    uint32_t PoseVersion() const;
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
     // An axis that is scaled to nothing gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -101,7 +102,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && (isDestroyed || !match->IsDestroyed()))
+            if (auto* match = ComponentCast<T>(*component); match && (isDestroyed || !match->IsDestroyed()))
                 return match;
         }
         return {};
@@ -125,7 +126,7 @@ public:
     std::vector<Ref<T>> GetAllInChildren(bool includeInactive = false) {
         std::vector<Ref<T>> found;
         ForEachComponent(includeInactive, [&](Component& component) {
-            if (auto* match = dynamic_cast<T*>(&component))
+            if (auto* match = ComponentCast<T>(component))
                 found.push_back(match);
         });
         return found;
@@ -161,8 +162,8 @@ private:
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
     mutable Mat4 worldMatrix{1};
-    mutable uint32_t poseVersion = 0;
     mutable bool isMatrixStale = true;
+    uint64_t structureVersion = 0;
 
     int layer = 0;
     bool isActive = true;

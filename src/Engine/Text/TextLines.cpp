@@ -70,6 +70,28 @@ TextLines TextLines::Break(const ShapedText& text, float maxWidth, float lineSpa
     return broken;
 }
 
+TextLines TextLines::BreakEvenly(const ShapedText& text, float maxWidth, float lineSpacing) {
+    constexpr int kHalvings = 10;
+    TextLines best = Break(text, maxWidth, lineSpacing);
+    const size_t count = best.lines.size();
+    if (count < 2 || best.splitsWord)
+        return best;
+    // No width below an equal share of the widest lines can hold them in as few.
+    float narrow = best.size.x / static_cast<float>(count);
+    float wide = best.size.x;
+    for (int halving = 0; halving < kHalvings; ++halving) {
+        const float width = (narrow + wide) / 2;
+        TextLines tried = Break(text, width, lineSpacing);
+        if (tried.lines.size() == count && !tried.splitsWord) {
+            wide = width;
+            best = std::move(tried);
+        } else {
+            narrow = width;
+        }
+    }
+    return best;
+}
+
 std::vector<size_t> TextLines::VisualOrder(const ShapedText& text, const Line& line) {
     const auto glyphs = std::span(text.glyphs).subspan(line.firstGlyph, line.endGlyph - line.firstGlyph);
     std::vector<UBiDiLevel> levels(glyphs.size());

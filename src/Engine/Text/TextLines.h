@@ -20,6 +20,8 @@ struct TextLines {
 
     // A text that was shaped without its breaks is broken only at its line feeds.
     static TextLines Break(const ShapedText& text, float maxWidth, float lineSpacing);
+    // As many lines as Break makes, but as narrow as they can be, so that no word is left alone on the last.
+    static TextLines BreakEvenly(const ShapedText& text, float maxWidth, float lineSpacing);
     // The indexes of a line's glyphs, from left to right.
     static std::vector<size_t> VisualOrder(const ShapedText& text, const Line& line);
 

@@ -53,8 +53,11 @@ void Label::Typeset::ChooseSize(const Label& label, Vec2 room) {
         lines = TextLines::Break(shaped, Limit(room.x) / fontSize, label.lineSpacing);
         fits = lines.size.x * fontSize <= Limit(room.x) && (lines.size.y - kSpareHeight) * fontSize <= Limit(room.y);
         if ((fits && !lines.splitsWord) || !(fontSize > smallest) || fontSize <= 0)
-            return;
+            break;
     }
+    // A centred paragraph reads as one shape; a ragged one keeps the full measure.
+    if (label.wrap && label.textAlign == Align::Center)
+        lines = TextLines::BreakEvenly(shaped, Limit(room.x) / fontSize, label.lineSpacing);
 }
 
 void Label::Typeset::Arrange(const Label& label, const Rect& rect) {

@@ -77,7 +77,7 @@ template <class Handler>
 std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
     std::vector<Ref<Component>> handlers;
     for (const auto& component : object.Components()) {
-        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
+        if (component->IsActiveAndEnabled() && ComponentCast<Handler>(*component))
             handlers.emplace_back(component.get());
     }
     return handlers;

@@ -16,21 +16,39 @@
 namespace Engine {
 namespace {
 
-// An object that has a say in drawing. Finding these is the slow half of the walk, so the list of them is kept until
-// the scene's structure changes.
+// An object that has a say in drawing, with the first component of each kind that it holds, enabled or not: those
+// flags are read on each walk, so that switching a component on or off leaves the list as it is.
 struct Node {
     std::optional<size_t> parent;
+    size_t end = 0;  // past the last node below it
+    // Whether some node below has a canvas or a group, which may undo what this one's mask or group says of touches.
+    bool hasCanvasBelow = false;
+    bool hasGroupBelow = false;
     Canvas* canvas = nullptr;
     CanvasGroup* group = nullptr;
     Mask* mask = nullptr;
     Graphic* graphic = nullptr;
 };
 
-std::vector<Node> nodes;
-std::optional<uint64_t> nodesVersion;
+// The nodes under one root canvas, in the order of the tree.
+struct Tree {
+    Canvas* root = nullptr;
+    Base::Ref<const SceneObject> owner;  // a root canvas can go with its object
+    uint64_t version = 0;                // the owner's structure version when it was listed
+    std::vector<Node> nodes;
+};
+
+// Finding the nodes is the slow half of the lists. Objects come and go almost every frame, mostly outside the canvases
+// (blocks, shots, effects in the world), so the lists are kept until the structure under a root canvas changes, or
+// the set of canvases does.
+struct Lists {
+    std::vector<Tree> trees;
+    std::vector<const Canvas*> canvases;  // every canvas in the scene, by address
+    std::optional<uint64_t> sceneVersion;
+} lists;
 
 void ForgetNodes() {
-    nodesVersion.reset();
+    lists = {};
 }
 
 AT_STARTUP(Runtime::onShutdown.Add(&ForgetNodes));
@@ -41,7 +59,7 @@ T* Enabled(const SceneObject& object) {
     return component && component->IsEnabled() ? component : nullptr;
 }
 
-// What each class of component is to the walk. The scene changes under play almost every frame (effects come and go),
+// What each class of component is to the lists. The scene changes under play almost every frame (effects come and go),
 // so the walk runs as often, and a failed dynamic_cast for each kind on each component was most of its cost.
 enum RoleBits : uint8_t { kCanvas = 1, kGroup = 2, kMask = 4, kGraphic = 8 };
 
@@ -60,7 +78,7 @@ uint8_t RolesOf(const Component& component) {
     return roles.emplace(type, role).first->second;
 }
 
-// The first component of each kind, as SceneObject::Get finds it; all but the canvas only when that one is enabled.
+// The first component of each kind, as SceneObject::Get finds it.
 Node NodeOf(const SceneObject& object, std::optional<size_t> parent) {
     Node node{.parent = parent};
     uint8_t seen = 0;
@@ -74,42 +92,75 @@ Node NodeOf(const SceneObject& object, std::optional<size_t> parent) {
         const uint8_t roles = RolesOf(component);
         if (!roles || (!object.IsDestroyed() && component.IsDestroyed()))
             continue;
-        const bool isEnabled = component.IsEnabled();
         if (isFirst(roles, kCanvas))
             node.canvas = &dynamic_cast<Canvas&>(component);
-        if (isFirst(roles, kGroup) && isEnabled)
+        if (isFirst(roles, kGroup))
             node.group = &dynamic_cast<CanvasGroup&>(component);
-        if (isFirst(roles, kMask) && isEnabled)
+        if (isFirst(roles, kMask))
             node.mask = &dynamic_cast<Mask&>(component);
-        if (isFirst(roles, kGraphic) && isEnabled)
+        if (isFirst(roles, kGraphic))
             node.graphic = &dynamic_cast<Graphic&>(component);
     }
     return node;
 }
 
-void ListNodes(const SceneObject& object, std::optional<size_t> parent) {
+void ListNodes(std::vector<Node>& nodes, const SceneObject& object, std::optional<size_t> parent) {
     if (!object.IsActiveInHierarchy())
         return;
     const Node node = NodeOf(object, parent);
-    if (node.canvas && !node.canvas->IsEnabled())
-        return;
+    std::optional<size_t> index;
     if (node.canvas || node.group || node.mask || node.graphic) {
+        index = parent = nodes.size();
         nodes.push_back(node);
-        parent = nodes.size() - 1;
     }
     for (const SceneObject* child : object.Children())
-        ListNodes(*child, parent);
+        ListNodes(nodes, *child, parent);
+    if (!index)
+        return;
+    Node& listed = nodes[*index];
+    listed.end = nodes.size();
+    for (size_t below = *index + 1; below < listed.end && !(listed.hasCanvasBelow && listed.hasGroupBelow); ++below) {
+        listed.hasCanvasBelow = listed.hasCanvasBelow || nodes[below].canvas;
+        listed.hasGroupBelow = listed.hasGroupBelow || nodes[below].group;
+    }
+}
+
+// Whether the lists still hold. A canvas can only stop or start being a root when the structure changes under a root
+// canvas (it moves into one or out of one), or when a canvas comes or goes, so the canvases are compared as a set.
+bool IsWalkCurrent() {
+    if (lists.sceneVersion == Scene::StructureVersion())
+        return true;
+    if (!lists.sceneVersion)
+        return false;
+    for (const Tree& tree : lists.trees) {
+        const SceneObject* owner = tree.owner.Get();
+        if (!owner || owner->StructureVersion() != tree.version)
+            return false;
+    }
+    size_t count = 0;
+    bool isSame = true;
+    Scene::ForEach<Canvas>([&](const Canvas& canvas) {
+        ++count;
+        isSame = isSame && std::ranges::binary_search(lists.canvases, &canvas);
+    });
+    return isSame && count == lists.canvases.size();
 }
 
 void RefreshNodes() {
-    if (nodesVersion == Scene::StructureVersion())
-        return;
-    nodes.clear();
-    for (const Ref<Canvas>& canvas : Scene::FindAll<Canvas>()) {
-        if (canvas->IsRoot())
-            ListNodes(canvas->Owner(), std::nullopt);
+    if (!IsWalkCurrent()) {
+        lists.trees.clear();
+        lists.canvases.clear();
+        for (const Ref<Canvas>& canvas : Scene::FindAll<Canvas>()) {
+            lists.canvases.push_back(canvas.Get());
+            if (!canvas->IsRoot())
+                continue;
+            Tree& tree = lists.trees.emplace_back(
+                Tree{.root = canvas.Get(), .owner = &canvas->Owner(), .version = canvas->Owner().StructureVersion()});
+            ListNodes(tree.nodes, canvas->Owner(), std::nullopt);
+        }
+        std::ranges::sort(lists.canvases);
     }
-    nodesVersion = Scene::StructureVersion();
+    lists.sceneVersion = Scene::StructureVersion();
 }
 
 Clip ColumnOf(const Canvas& canvas) {
@@ -130,16 +181,51 @@ Clip Narrowed(Clip clip, const Mask& mask) {
     return clip;
 }
 
-void Enter(VisibleGraphic& state, const Node& node) {
-    state.graphic = node.graphic;
+// What a root canvas gives to the canvases that are sorted on their own under it.
+struct Column {
+    Clip clip;
+    float scale = 1;
+};
+
+void Enter(VisibleGraphic& state, const Node& node, Column& column) {
+    state.graphic = node.graphic && node.graphic->IsEnabled() ? node.graphic : nullptr;
+    if (!node.parent)
+        column = {.clip = ColumnOf(*node.canvas), .scale = node.canvas->ScaleFactor()};
     if (node.canvas && (!node.parent || node.canvas->sortingOrder)) {
         state.sortingOrder = node.canvas->sortingOrder.value_or(0);
-        state.canvasScale = node.canvas->ScaleFactor();
-        state.clip = ColumnOf(*node.canvas);
+        state.canvasScale = column.scale;
+        state.clip = column.clip;
     }
-    if (const CanvasGroup* group = node.group) {
+    if (const CanvasGroup* group = node.group; group && group->IsEnabled()) {
         state.alpha = std::clamp(group->alpha, 0.0f, 1.0f) * (group->ignoreParentGroups ? 1 : state.alpha);
         state.blocksRaycasts = group->blocksRaycasts && (group->ignoreParentGroups || state.blocksRaycasts);
+    }
+}
+
+// Hands each visible graphic to `action`, from back to front within a sorting order, and the orders as they come.
+// Passes over what is below a node when `skipsBelow` says so of the state that the node hands down.
+template <class Action, class SkipsBelow>
+void ForEachVisible(Action action, SkipsBelow skipsBelow) {
+    RefreshNodes();
+    std::vector<VisibleGraphic> handedDown;
+    for (const Tree& tree : lists.trees) {
+        handedDown.resize(tree.nodes.size());
+        Column column;
+        for (size_t index = 0; index < tree.nodes.size();) {
+            const Node& node = tree.nodes[index];
+            if (node.canvas && !node.canvas->IsEnabled()) {
+                index = node.end;
+                continue;
+            }
+            VisibleGraphic state = node.parent ? handedDown[*node.parent] : VisibleGraphic{};
+            Enter(state, node, column);
+            if (state.graphic)
+                action(state);
+            if (node.mask && node.mask->IsEnabled())
+                state.clip = Narrowed(state.clip, *node.mask);
+            handedDown[index] = state;
+            index = skipsBelow(state, node) ? node.end : index + 1;
+        }
     }
 }
 
@@ -151,28 +237,28 @@ bool VisibleGraphic::TakesTouchAt(Vec2 screenPoint) const {
 }
 
 std::vector<VisibleGraphic> CollectVisibleGraphics() {
-    RefreshNodes();
     std::vector<VisibleGraphic> visible;
-    std::vector<VisibleGraphic> handedDown;
-    handedDown.reserve(nodes.size());
-    for (const Node& node : nodes) {
-        VisibleGraphic state = node.parent ? handedDown[*node.parent] : VisibleGraphic{};
-        Enter(state, node);
-        if (state.graphic)
-            visible.push_back(state);
-        if (node.mask)
-            state.clip = Narrowed(state.clip, *node.mask);
-        handedDown.push_back(state);
-    }
+    ForEachVisible([&](const VisibleGraphic& shown) { visible.push_back(shown); },
+                   [](const VisibleGraphic&, const Node&) { return false; });
     std::ranges::stable_sort(visible, {}, &VisibleGraphic::sortingOrder);
     return visible;
 }
 
+// The last in the tree of the highest order, as in the drawing order, without sorting them all. Nothing below a mask
+// that leaves the point out, or a group that lets touches through, can take it, unless a canvas or a group below
+// says otherwise.
 Ref<Graphic> GraphicAt(Vec2 screenPoint) {
-    const std::vector<VisibleGraphic> visible = CollectVisibleGraphics();
-    const auto front = std::find_if(visible.rbegin(), visible.rend(),
-                                    [&](const VisibleGraphic& shown) { return shown.TakesTouchAt(screenPoint); });
-    return front == visible.rend() ? nullptr : front->graphic;
+    std::optional<VisibleGraphic> front;
+    ForEachVisible(
+        [&](const VisibleGraphic& shown) {
+            if ((!front || shown.sortingOrder >= front->sortingOrder) && shown.TakesTouchAt(screenPoint))
+                front = shown;
+        },
+        [&](const VisibleGraphic& handedDown, const Node& node) {
+            return (!node.hasCanvasBelow && !handedDown.clip.area.Contains(screenPoint)) ||
+                   (!node.hasGroupBelow && !handedDown.blocksRaycasts);
+        });
+    return front ? front->graphic : nullptr;
 }
 
 Clip ClipOf(const SceneObject& object) {

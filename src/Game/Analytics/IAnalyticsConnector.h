@@ -39,7 +39,7 @@ protected:
 class AppPlatformAnalyticsConnector : public IAnalyticsConnector {
 public:
     AnalyticFlag ThirdPartyIdentifier() const override { return AnalyticFlag::APP_PLATFORM; }
-    void Init() override {}
+    void Init() override {}  // the app platform's analytics need no set-up
     void SendCustomEvent(const std::string& eventName, const Parameters& parameters) override;
 
     DESCRIBE(AppPlatformAnalyticsConnector, IAnalyticsConnector)

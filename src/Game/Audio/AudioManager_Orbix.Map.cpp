@@ -22,6 +22,7 @@
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Game/PowerUps/TempBoostsManager.h"
+#include "Game/PowerUps/Visuals/DragonKing.h"
 #include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/Shop/Shop.h"
@@ -86,6 +87,10 @@ void AudioManager_Orbix::HearWorld() {
     PlayOn(DragonKing::onDragonKingFireStarted, Sound::DragonRoar);
     PlayOn(TempBoostsManager::onTempBoostDurationExtended, Sound::Boost);
 
+    On(GiftBox::onStatusChanged, [this](GiftBox::Status status) {
+        if (status == GiftBox::Status::World)
+            Play(Sound::GiftBoxArrive);
+    });
     PlayOn(GiftBox::onFTUERewardCollected, Sound::GiftBoxReward);
     PlayOn(GiftBox::onBaseRewardCollected, Sound::GiftBoxReward);
     PlayOn(GiftBox::onBigRewardCollected, Sound::GiftBoxReward);
@@ -152,16 +157,15 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(UIPetFrameReward::onUIPetFrameRewardLevelUp, Sound::PetLevelUp);
     PlayOn(UIPetFrameReward::onUIPetFrameRewardShow, Sound::EggReward);
 
-    // The event's pearls come with another reward, and are not heard again.
-    On(UIAchievement::onRewardCollected, [this](const MetaReward& reward, Base::Vec3) {
-        if (!reward.Is(MetaRewardType::TLECurrency))
-            Play(Sound::AchievementStar);
-    });
-    On(UIDailyMission::onRewardCollected, [this](const MetaReward& reward, Base::Vec3) {
-        if (!reward.Is(MetaRewardType::TLECurrency))
-            Play(Sound::MissionDone);
-    });
-    PlayOn(Popup_Statistics::onDailyMissionsGlobalRewardCollected, Sound::AllMissionsDone);
+    const auto playReward = [this](const MetaReward& reward, Base::Vec3) {
+        if (reward.Is(MetaRewardType::Eggs))
+            Play(Sound::EggReward);
+        else if (reward.Is(MetaRewardType::HardCurrency))
+            Play(Sound::Diamonds);
+    };
+    On(UIAchievement::onRewardCollected, playReward);
+    On(UIDailyMission::onRewardCollected, playReward);
+    PlayOn(Popup_Statistics::onDailyMissionsGlobalRewardCollected, Sound::Diamonds);
 }
 
 void AudioManager_Orbix::HearMusicCues() {

@@ -28,6 +28,7 @@ void AudioManager_Orbix::OnEnable() {
 void AudioManager_Orbix::OnDisable() {
     for (Base::AnyEvent* event : std::exchange(heardEvents, {}))
         event->RemoveAll(this);
+    AudioManager::OnDisable();
 }
 
 void AudioManager_Orbix::SetMusicEnabled(bool isOn) {

@@ -52,11 +52,8 @@ enum class Sound {
     TimeSkip = 45,
     SummaryRow = 46,
     Purchase = 47,
-    AchievementStar = 48,
-    MissionDone = 49,
-    AllMissionsDone = 50,
-    PiggyBankCoin = 51,
-    PiggyBankFull = 52,
+    PiggyBankCoin = 48,
+    PiggyBankFull = 49,
 };
 
 }  // namespace Game

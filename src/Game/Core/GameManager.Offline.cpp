@@ -33,12 +33,6 @@ namespace {
 
 constexpr float kFocusStampSeconds = 5;
 
-// Event currency is paid only while an event's loot phase runs.
-bool LootActive() {
-    const auto events = TLEManager::Instance();
-    return events && events->TLEisLootActive();
-}
-
 bool StartsOnEggsBiome() {
     const auto biome = BiomesList::Instance()->GetBiomeByID(WorldData::Instance()->BiomeID());
     return biome && biome->IsEggsBiome();
@@ -92,7 +86,7 @@ void GameManager::GetOfflineEarnings(int64_t elapsedSeconds) {
         player.AddShards(info.shardsEarned);
     if (info.goldEarned > 0)
         AddGold(info.goldEarned);
-    if (LootActive() && info.TLECurrencyEarned > 0)
+    if (TLEManager::LootActive() && info.TLECurrencyEarned > 0)
         player.AddTLECurrency(info.TLECurrencyEarned, "offline_earnings");
     for (const EggReward& reward : info.eggRewards)
         reward.ApplyReward("offline_earnings");
@@ -147,7 +141,7 @@ TimeSkipInfo GameManager::CalculateTimeSkipRewards(int64_t elapsedSeconds, int s
         .goldEarned = walked.goldEarned,
         .shardsEarned = walked.shardsEarned,
     };
-    if (LootActive()) {
+    if (TLEManager::LootActive()) {
         // One kind of event item for the whole walk, at the chance of the tier halfway through it.
         const int index = GetTLEItemRandomIndex();
         const auto amount = static_cast<float>(GetTLEItemDestroyedReward(index));
@@ -173,7 +167,7 @@ void GameManager::OnOfflineProgressionEarningsMultiplied(int rewardMultiplier) {
     PlayerData& player = *PlayerData::Instance();
     AddGold(info.goldEarned * more);
     player.AddShards(info.shardsEarned * more);
-    if (LootActive() && info.TLECurrencyEarned > 0)
+    if (TLEManager::LootActive() && info.TLECurrencyEarned > 0)
         player.AddTLECurrency(more * info.TLECurrencyEarned, "offline_earnings");
     if (info.eggsAmount > 0)
         for (int round = 0; round < more; ++round)

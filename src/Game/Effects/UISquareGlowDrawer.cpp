@@ -85,6 +85,11 @@ void UISquareGlowDrawer::OnCreate() {
         isActive = true;
 }
 
+void UISquareGlowDrawer::Show(bool shown) {
+    Owner().SetActive(shown);
+    isActive = shown;
+}
+
 void UISquareGlowDrawer::Randomize() {
     height = rectTransform->Height();
     squaresXFactor = std::sin(Owner().LocalEulerAngles().z * Base::kDegToRad);

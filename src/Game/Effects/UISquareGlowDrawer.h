@@ -11,6 +11,9 @@ class UISquareGlowDrawer : public Engine::Behaviour {
 public:
     void Play() { isActive = true; }
     void Stop() { isActive = false; }
+    void SetPlaying(bool playing) { isActive = playing; }
+    // Shown and playing, or hidden and still.
+    void Show(bool shown);
     void Randomize();
 
     bool isActive = false;

@@ -22,17 +22,8 @@ REGISTER(TLEManager)
 
 using Backend::BackendEventsService;
 
-namespace {
-
-bool IsEventLootActive() {
-    const auto manager = TLEManager::Instance();
-    return manager && manager->TLEisLootActive();
-}
-
-}  // namespace
-
 void TLEManager::OnAwake() {
-    MetaReward::isEventLootActive = &IsEventLootActive;
+    MetaReward::isEventLootActive = &TLEManager::LootActive;
 }
 
 void TLEManager::OnEnable() {

@@ -49,6 +49,11 @@ public:
     // The shop's window holds the loot's.
     bool TLEisShopActive() const;
     bool TLEisLootOrShopActive() const { return TLEisLootActive() || TLEisShopActive(); }
+    // Whether an event's loot phase runs, for those who may ask before the manager exists.
+    static bool LootActive() {
+        const auto manager = Instance();
+        return manager && manager->TLEisLootActive();
+    }
     bool CheckMinVersion() const;
     static bool CouldRetrieveOnlineDate();
     // The first backend event that runs by the machine's clock and is a time-limited event; empty when none.

@@ -13,8 +13,14 @@ using Hollowpine::PlusPercent;
 
 void PetData::CacheLevelValues() {
     using enum StatEffect::Effect;
-    currentHitDamage = GetProjectileDamageAtCurrentEffectiveLevel();
-    nextHitDamage = GetProjectileDamageAtNextEffectiveLevel();
+    const DamageInputs inputs{.curve = GetPetGameData().baseDamage,
+                              .currentLevel = EffectiveLevel(),
+                              .nextLevel = std::max(EffectiveLevel(), level + 1)};
+    if (damageInputs != inputs) {
+        currentHitDamage = inputs.curve.GetBigIntegerValueAtLevel(inputs.currentLevel);
+        nextHitDamage = inputs.curve.GetBigIntegerValueAtLevel(inputs.nextLevel);
+        damageInputs = inputs;
+    }
     extraDamage = GetActiveAndPassiveEffectsSumValue(PetDamage);
     extraCriticalChance = GetActiveAndPassiveEffectsSumValueFloat(PetCriticalChance);
     _extraSpeed = GetActiveAndPassiveEffectsSumValue(PetAttackSpeed);

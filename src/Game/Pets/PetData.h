@@ -3,9 +3,11 @@
 #include "Base/Event.h"
 #include "Engine/Assets/Asset.h"
 #include "Game/Core/AttackDamage.h"
+#include "Game/Data/Design/ProgressionCurve.h"
 #include "Game/Pets/PetTypes.h"
 #include "Game/PowerUps/StatEffect.h"
 
+#include <optional>
 #include <string>
 
 namespace Game {
@@ -186,6 +188,16 @@ private:
 
     Base::BigInteger currentHitDamage;
     Base::BigInteger nextHitDamage;
+    // What the two damages were worked out from: a curve of many factors costs a big product for each level, and the
+    // cache is refreshed ten times a second.
+    struct DamageInputs {
+        ProgressionCurve curve;
+        int currentLevel = 0;
+        int nextLevel = 0;
+
+        bool operator==(const DamageInputs&) const = default;
+    };
+    std::optional<DamageInputs> damageInputs;
     int extraDamage = 0;
     float extraCriticalChance = 0;
     int _extraSpeed = 0;

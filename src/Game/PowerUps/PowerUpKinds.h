@@ -35,7 +35,6 @@ public:
     Engine::Routine PowerUpRoutine(float startExecutionTime) override;
     void OnStop(bool canceled) override;
     Base::BigInteger Damage() const;
-    float HitDelay() const { return WaitBeforeHitDuration; }
 
 private:
     StatEffect::Effect CooldownReduction() const override { return StatEffect::Effect::MeteorCooldownReduction; }

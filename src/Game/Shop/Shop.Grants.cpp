@@ -21,11 +21,6 @@ int DiamondsPackNumber(OfferShortcode shortcode) {
     return static_cast<int>(shortcode);
 }
 
-bool LootPhaseIsActive() {
-    const auto events = TLEManager::Instance();
-    return events && events->TLEisLootActive();
-}
-
 TLEParametersData& EventParameters() {
     return TLEManager::Instance()->GetTLEParametersData();
 }
@@ -177,7 +172,7 @@ void Shop::GrantRewardPack(const MetaRewardsContainer& pack, const std::string& 
 
 void Shop::GrantDiamondsPack(OfferShortcode pack, const std::string& orderId) {
     const std::string shortCode = Base::EnumName(pack);
-    if (LootPhaseIsActive()) {
+    if (TLEManager::LootActive()) {
         const int currency = GetTLERewardAmountForDiamondsPack(pack);
         PlayerData::Instance()->AddTLECurrency(currency,
                                                fmt::format("shop_hard_currency_offer_{}", static_cast<int>(pack)));
@@ -194,7 +189,7 @@ void Shop::GrantStarterPack(const std::string& shortCode) {
         Page_Pets::onPetSlotPurchased.Raise(slot, 0);
     }
     GrantRewardPack(ShopParameters::Instance()->TimeLimitedStarterPackPetRewards(), "shop_starter_pack");
-    if (LootPhaseIsActive()) {
+    if (TLEManager::LootActive()) {
         if (const int currency = EventParameters().timeLimitedStarterPackTLERewardAmount; currency > 0)
             player.AddTLECurrency(currency, "starter_pack", shortCode);
     }

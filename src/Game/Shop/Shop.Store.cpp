@@ -155,10 +155,8 @@ void Shop::OnTimeLimitedStarterPackPurchasedSet(bool purchased) {
     const MetaReward* eggs = pack.GetFirstRewardOfType(MetaRewardType::Eggs);
     if (const int slot = player.GetFirstEmptySlotInPetDeck(); slot != -1 && eggs) {
         const Base::Ref<PetData> pet = eggs->GetPetData();
-        if (pet && pet->IsUnlocked() && !pet->IsInDeck()) {
+        if (pet && pet->IsUnlocked() && !pet->IsInDeck())
             pet->AddToDeck(slot);
-            player.CurrentCompanionsLoadout().m_Pets[slot] = pet;
-        }
     }
     Popup::onPopupClosed.RemoveAll(this);
     Popup::onPopupClosed.Add(this, &Shop::OnPopupClosedAfterStarterPack);

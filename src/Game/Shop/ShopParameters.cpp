@@ -25,10 +25,9 @@ bool IsPastTutorial() {
 
 // During the event's loot phase a free offer pays event currency first; the amount is a member of the event's design.
 void PayLootPhaseBonus(int TLEParametersData::* amount, const char* origin) {
-    const auto events = TLEManager::Instance();
-    if (!events || !events->TLEisLootActive())
+    if (!TLEManager::LootActive())
         return;
-    const int currency = events->GetTLEParametersData().*amount;
+    const int currency = TLEManager::Instance()->GetTLEParametersData().*amount;
     PlayerData::Instance()->AddTLECurrency(currency, origin);
     Shop::onTLECurrencyReceived.Raise(currency, true);
 }

@@ -248,7 +248,7 @@ void CameraBehaviour::OnTerrainVoxelDeath() {
 void CameraBehaviour::OnHit(const AttackHit& hit) {
     if (!hit.m_AttackDamage.IsCriticalHit())
         return;
-    const bool isUltra = hit.m_AttackDamage.m_Severity == DamageSeverity::UltraCrit;
+    const bool isUltra = hit.m_AttackDamage.IsUltraCriticalHit();
     const float strength = isUltra ? kUltraCriticalShake : kCriticalShake;
     ShakeCam(kBlockShakePriority, voxelDeathShakeCamIntensity * strength, kBlockShakeSeconds);
 }

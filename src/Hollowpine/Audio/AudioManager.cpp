@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 #include "Hollowpine/Extensions/SceneObjectExtensions.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
+#include "QZR/Events/MessageBus.h"
 
 namespace Hollowpine {
 
@@ -13,6 +14,10 @@ REGISTER(CustomMusic)
 REGISTER(MusicsList)
 REGISTER(CustomSound)
 REGISTER(SoundsList)
+
+void AudioManager::OnDisable() {
+    QZR::MessageBus::UnSubscribe(this);
+}
 
 void AudioManager::Start() {
     CreateSoundsPool();

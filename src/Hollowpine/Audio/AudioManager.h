@@ -55,6 +55,8 @@ public:
 
 protected:
     void Start() override;
+    // Whatever it was told of on the message bus stops when it does.
+    void OnDisable() override;
 
 private:
     using Pool = Engine::Ref<CustomSoundPool>;

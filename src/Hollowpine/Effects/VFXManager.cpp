@@ -5,6 +5,7 @@
 #include "Engine/Assets/Template.h"
 #include "Hollowpine/Effects/VFX.h"
 #include "Hollowpine/Effects/VFXList.h"
+#include "QZR/Events/MessageBus.h"
 
 namespace Hollowpine {
 namespace {
@@ -21,6 +22,10 @@ bool IsTint(Color color) {
 }  // namespace
 
 REGISTER(VFXManager)
+
+void VFXManager::OnDisable() {
+    QZR::MessageBus::UnSubscribe(this);
+}
 
 void VFXManager::Start() {
     if (!vfxList) {

@@ -25,6 +25,8 @@ public:
 
 protected:
     void Start() override;
+    // Whatever it was told of on the message bus stops when it does.
+    void OnDisable() override;
 
     VFXPools BuildPools(const VFXList& list, std::string_view holderPrefix);
     Engine::SceneObject& AddPoolHolder(std::string_view prefix, const std::string& setName, int setIndex);

@@ -27,7 +27,7 @@ public:
     void Unregister(CoreEventBase& event, const CoreActionBase& action) final;
     Base::Ref<CoreEventContainer> RegisterContext(const std::type_info& containerType, Context context) final;
     Base::Ref<CoreEventContainer> Get(const std::type_info& containerType) const final;
-    void OnAllServicesReady() override {}
+    void OnAllServicesReady() override {}  // it looks for no peer
 
     template <class Container>
     Base::Ref<Container> Get() const {

@@ -14,9 +14,6 @@ public:
     virtual void ApplyDataObject(const GameDataRecord& object) = 0;
     virtual bool ShouldBeMapped() const { return true; }
 
-    // The design-data file that this asset mirrors.
-    std::string_view DataAssetName() const { return GetDataType().Name(); }
-
     int uniqueID = 0;
 
 protected:

@@ -59,5 +59,23 @@ TEST(Shaping, LinesBreakWhereTheScriptAllows) {
     EXPECT_EQ(Shown(Shape("one two<br>"), 1), "one two|");
 }
 
+TEST(Shaping, EvenLinesLeaveNoWordAloneAndAddNoLine) {
+    const auto evenly = [](std::string_view text, std::string_view widest) {
+        const ShapedText shaped = Shape(text, {.findsBreaks = true});
+        return Base::Join(TextLines::BreakEvenly(shaped, WidthOf(widest) + 0.01f, 1).lines, "|",
+                          [&](const TextLines::Line& line) {
+                              std::u16string letters;
+                              for (size_t index = line.firstGlyph; index < line.endGlyph; ++index)
+                                  letters += shaped.CharacterOf(shaped.glyphs[index]);
+                              return Base::FromUtf16(letters);
+                          });
+    };
+    EXPECT_EQ(evenly("10% chance of a new pet", "10% chance of a new"), "10% chance|of a new pet");
+    EXPECT_EQ(evenly("aa bb cc dd ee", "aa bb cc dd"), "aa bb cc|dd ee");
+    EXPECT_EQ(evenly("one two", "one two"), "one two");
+    EXPECT_EQ(evenly("one\ntwo three four", "one two three four"), "one|two three four");
+    EXPECT_EQ(evenly("mmmmm", "mm"), "mm|mm|m") << "A word too long for the line is split as before.";
+}
+
 }  // namespace
 }  // namespace Engine

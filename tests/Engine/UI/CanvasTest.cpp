@@ -88,6 +88,37 @@ TEST_F(CanvasTest, TouchesFollowTheDrawOrderTheMasksAndTheGroups) {
     EXPECT_EQ(Touched({0, 400}), "");
 }
 
+TEST_F(CanvasTest, TouchesFollowGraphicsIntoAndOutOfCanvases) {
+    Show(R"(<Image name="back"/>
+            <CanvasGroup blocksRaycasts="false">
+              <CanvasGroup name="lifted" ignoreParentGroups="true"><Image name="through" size="100" position="0 400"/>
+              </CanvasGroup>
+            </CanvasGroup>)");
+    EXPECT_EQ(Touched({0, 400}), "through");
+    Ref<SceneObject> loose = Build(R"(<Image name="loose" size="200"/>)");
+    RunFrames();
+    EXPECT_EQ(Touched({0, 0}), "back");
+    loose->SetParent(root);
+    EXPECT_EQ(Touched({0, 0}), "loose");
+    loose->SetParent({});
+    EXPECT_EQ(Touched({0, 0}), "back");
+
+    // With a canvas of its own it is a root, in front of the older one.
+    loose->Add<Canvas>();
+    RunFrames();
+    EXPECT_EQ(Touched({0, 0}), "loose");
+    Image& image = *loose->Get<Image>();
+    image.SetEnabled(false);
+    EXPECT_EQ(Touched({0, 0}), "back");
+    image.DestroyComponent();
+    RunFrames();
+    EXPECT_EQ(Touched({0, 0}), "back");
+    loose->Add<Image>();
+    EXPECT_EQ(Touched({0, 0}), "loose");
+    loose->Get<Canvas>()->DestroyComponent();
+    EXPECT_EQ(Touched({0, 0}), "back");
+}
+
 TEST_F(CanvasTest, LeavingAMaskAndComingBackAreEachAnnouncedOnce) {
     Show(R"(<Mask size="200"><Image size="100"/></Mask>)");
     Image& row = *root->GetInChildren<Image>();

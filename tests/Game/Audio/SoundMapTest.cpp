@@ -10,15 +10,21 @@
 #include "Game/Core/TimeSkip/TimeSkipAnimationSequencer.h"
 #include "Game/Data/PlayerStat.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Meta/Mail/Mail.h"
 #include "Game/Meta/Metagoals/MetagoalRewardData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Statistics/Popup_Statistics.h"
 #include "Game/Popups/System/Popup_Credit.h"
 #include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
 #include "Game/PowerUps/TempBoostsManager.h"
+#include "Game/UI/Mail/Page_Online.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Statistics/UIAchievement.h"
+#include "Game/UI/Statistics/UIDailyMission.h"
 #include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
@@ -184,6 +190,38 @@ TEST_F(SoundMapTest, GiftBoxesBoostsSkipsAndMilestonesAreHeard) {
         SCOPED_TRACE(index++);
         EXPECT_EQ(PlayedBy(raise), sounds);
     }
+}
+
+TEST_F(SoundMapTest, ARewardIsHeardByItsKindAndTheGiftBoxByItsArrival) {
+    Boot();
+    using enum MetaRewardType;
+    const MetaReward diamonds(HardCurrency, 50), eggs(Eggs, 3), key(Keys02, 1), pearls(TLECurrency, 10);
+    const auto mail = [](MetaRewards gifts) { return Mail{.gifts = std::move(gifts)}; };
+    auto& panel = Engine::SceneObject::Create("Day").Add<UIDailyConnectionRewardPanel>();
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> cases{
+        {[&] { UIAchievement::onRewardCollected.Raise(eggs, {}); }, {"EggReward"}},
+        {[&] { UIAchievement::onRewardCollected.Raise(diamonds, {}); }, {"Diamonds"}},
+        {[&] { UIAchievement::onRewardCollected.Raise(key, {}); }, {}},
+        {[&] { UIDailyMission::onRewardCollected.Raise(eggs, {}); }, {"EggReward"}},
+        {[&] { UIDailyMission::onRewardCollected.Raise(diamonds, {}); }, {"Diamonds"}},
+        {[&] { UIDailyMission::onRewardCollected.Raise(pearls, {}); }, {}},
+        {[] { Popup_Statistics::onDailyMissionsGlobalRewardCollected.Raise({}); }, {"Diamonds"}},
+        {[&] {
+             UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected.Raise(panel, {diamonds, eggs, diamonds});
+         },
+         {"Diamonds", "Diamonds"}},
+        {[&] { Page_Online::onMailGiftsCollected.Raise(mail({eggs, key, diamonds})); }, {"Diamonds"}},
+        {[&] { Page_Online::onMailGiftsCollected.Raise(mail({eggs})); }, {}},
+        {[] { GiftBox::onStatusChanged.Raise(GiftBox::Status::World); }, {"GiftBoxArrive"}},
+        {[] { GiftBox::onStatusChanged.Raise(GiftBox::Status::Popup); }, {}},
+    };
+    for (int index = 0; const auto& [raise, sounds] : cases) {
+        SCOPED_TRACE(index++);
+        EXPECT_EQ(PlayedBy(raise), sounds);
+    }
+
+    Audio().SetSoundsEnabled(false);
+    EXPECT_THAT(PlayedBy([] { GiftBox::onStatusChanged.Raise(GiftBox::Status::World); }), ElementsAre("GiftBoxArrive"));
 }
 
 TEST_F(SoundMapTest, ThePagesAndABossFightAreHeard) {

@@ -30,10 +30,7 @@ class OfflineProgressionTest : public GameTest {
 protected:
     OfflineProgressionTest() {
         SkipTutorial();
-        PetData& pet = *PetsList::Instance()->GetPetDataByID(0);
-        pet.SetUnlocked(true);
-        pet.SetLevel(30);
-        pet.AddToDeck();
+        EquipPet(0, 30);
         RunFrames();
     }
 

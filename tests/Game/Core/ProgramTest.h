@@ -15,6 +15,8 @@
 
 namespace Game {
 
+class PetData;
+
 // Runs of the whole game on one data folder, on a machine without a network. None is launched at first.
 class ProgramTest : public Testing::EngineTest {
 protected:
@@ -46,6 +48,9 @@ protected:
         box.SetFTUEState(FTUEState::Complete, true);
         box.SetDisplay(UIDialogBox::Display::None, "");
     }
+
+    // Unlocked, at that level, in the first free slot of the deck.
+    static PetData& EquipPet(int id, int level);
 
     void RunUntil(const std::function<bool()>& holds) {
         for (int frame = 0; !holds(); ++frame) {

@@ -7,6 +7,7 @@
 #include "Game/Effects/Bursts/UISpriteParticle.h"
 #include "Game/Effects/Bursts/UIVFXGroup.h"
 #include "Game/Meta/Rewards/MetaReward.h"
+#include "Game/Popups/Offline/Popup_OfflineProgression.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Shop/Page_Shop_Caroussel.h"
 #include "Game/UI/Statistics/UIAchievement.h"
@@ -90,6 +91,13 @@ TEST_F(RewardBurstsTest, AGiftBoxsRewardsFlyFromTheBox) {
     EXPECT_TRUE(Flying("BigDiamondsBurst").empty());
     Page_Shop_Caroussel::onBoosterPackPurchased.Raise(1);
     EXPECT_FALSE(Flying("BigDiamondsBurst").empty());
+}
+
+TEST_F(RewardBurstsTest, MultipliedOfflineEarningsFlyToTheGoldCounter) {
+    Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Raise(1);
+    EXPECT_TRUE(Flying("BigCoinsBurst").empty());
+    Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Raise(3);
+    EXPECT_FALSE(Flying("BigCoinsBurst").empty());
 }
 
 TEST_F(RewardBurstsTest, TheLatestEggBurstCanBeCancelledAnywhereInItsRing) {

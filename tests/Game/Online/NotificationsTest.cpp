@@ -6,8 +6,6 @@
 #include "Game/Data/TimeData.h"
 #include "Game/Events/HandFedContent.h"
 #include "Game/Online/Notifications/BaseNotificationsManager.h"
-#include "Game/Pets/PetData.h"
-#include "Game/Pets/Roster/PetsList.h"
 #include "Services/Http/Http.h"
 #include "Services/Notifications/LocalNotifications.h"
 
@@ -31,12 +29,6 @@ struct NotificationsTest : GameTest {
             planned.emplace_back(notification.id, static_cast<int>(notification.delaySeconds));
         runtime->SetFocus(true);
     }
-    static void EquipAPet() {
-        PetData& pet = *PetsList::Instance()->GetPetDataByID(0);
-        pet.SetUnlocked(true);
-        pet.SetLevel(1);
-        pet.AddToDeck();
-    }
 
     std::vector<std::pair<int, int>> planned;  // id and delay
 };
@@ -45,7 +37,7 @@ TEST_F(NotificationsTest, FocusLostPlansWhatWillBeReadyAndFocusRegainedCancelsIt
     LeaveAndLook();
     EXPECT_TRUE(planned.empty()) << "no pet, no shop";
 
-    EquipAPet();
+    EquipPet(0, 1);
     Player().SetPageShopUnlocked(true);
     TimeData& time = *TimeData::Instance();
     time.RefreshNextShopFreeEggsOfferDateTime();  // taken just now: it comes back later

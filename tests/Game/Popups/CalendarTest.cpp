@@ -18,16 +18,6 @@ namespace {
 
 using Status = UIDailyConnectionRewardPanel::Status;
 
-Engine::Ref<Engine::SceneObject> Named(const Engine::SceneObject& root, std::string_view name) {
-    for (Engine::SceneObject* child : root.Children()) {
-        if (child->Name() == name)
-            return child;
-        if (const auto found = Named(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 MetaReward Diamonds(int amount) {
     return {MetaRewardType::HardCurrency, amount};
 }
@@ -59,12 +49,12 @@ protected:
         return text;
     }
 
-    static bool Shows(Popup_Calendar& popup, std::string_view name) { return Named(popup.Owner(), name)->IsActive(); }
+    static bool Shows(Popup_Calendar& popup, std::string_view name) { return popup.Owner().Find(name)->IsActive(); }
     static bool ShowsCross(Popup_Calendar& popup) {
-        return Named(popup.Owner(), "cross")->Get<Engine::CanvasGroup>()->blocksRaycasts;
+        return popup.Owner().Find("cross")->Get<Engine::CanvasGroup>()->blocksRaycasts;
     }
     static Engine::Button& ButtonOf(Popup_Calendar& popup, std::string_view name) {
-        return *Named(popup.Owner(), name)->Get<Engine::Button>();
+        return *popup.Owner().Find(name)->Get<Engine::Button>();
     }
 
     void PressBack() {
@@ -272,16 +262,16 @@ TEST_F(CalendarTest, ThePetOfADayComesFirstAndItsBonusEggsAfterItsFlow) {
 
 TEST_F(CalendarTest, TheNextDayCountsDownToMidnight) {
     UIDailyConnectionRewardPanel& day = *Panels(Open(1, true)).at(1);
-    const auto& text = *Named(day.Owner(), "readyInTextTimeLeft")->Get<Engine::Label>();
+    const auto& text = *day.Owner().Find("readyInTextTimeLeft")->Get<Engine::Label>();
     for (const auto& [time, shown] : {std::pair{Base::DateTime(2027, 1, 4, 22, 58, 0), "1:02:00"},
                                       {Base::DateTime(2027, 1, 4, 23, 59, 30), "30"}}) {
         Engine::Time::SetNow(time);
         day.SetStatus(Status::Waiting);
         EXPECT_EQ(text.PlainText(), shown);
     }
-    EXPECT_TRUE(Named(day.Owner(), "readyInTextobj")->IsActive());
+    EXPECT_TRUE(day.Owner().Find("readyInTextobj")->IsActive());
     RunSeconds(31);
-    EXPECT_FALSE(Named(day.Owner(), "readyInTextobj")->IsActive());
+    EXPECT_FALSE(day.Owner().Find("readyInTextobj")->IsActive());
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include "Game/Events/TLEManager.h"
 #include "Game/Events/TLEParametersData.h"
 #include "Game/Events/TLEPhase.h"
-#include "Game/Pets/PetData.h"
-#include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PowerUps/Popup_TemporaryAllBoost.h"
 #include "Game/Popups/PowerUps/Popup_TemporaryBoost.h"
@@ -20,10 +18,7 @@ class EventCurrencyRowsTest : public GameTest {
 protected:
     EventCurrencyRowsTest() {
         SkipTutorial();
-        PetData& pet = *PetsList::Instance()->GetPetDataByID(0);
-        pet.SetUnlocked(true);
-        pet.SetLevel(30);
-        pet.AddToDeck();
+        EquipPet(0, 30);
         RunFrames();
     }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Stage.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GiftBoxParametersData.h"
 #include "Game/Events/TLEManager.h"
@@ -82,7 +83,8 @@ TEST_F(GiftBoxTest, DecliningPaysNothingAndTheNextBoxIsAwaited) {
     EXPECT_EQ(GiftBox::CurrentStatus(), Status::WaitForSpawn);
 }
 
-// What the shop sells comes out of the box, which then waits for its next flight; a box in its popup stays there.
+// What the shop sells comes out of the box, over the page or popup where it was bought, and the box then waits for its
+// next flight in the world; a box in its popup stays there.
 TEST_F(GiftBoxTest, AShopPurchaseIsDeliveredThroughTheBox) {
     int deliveries = 0;
     GiftBox::onShopOfferCollected.Add(&listener, [&](GiftBox&) { ++deliveries; });
@@ -92,6 +94,8 @@ TEST_F(GiftBoxTest, AShopPurchaseIsDeliveredThroughTheBox) {
         [] { Page_Shop_Caroussel::onBoosterPackPurchased.Raise(1); },
         [] { Shop::onAnyPermanentOfferPurchased.Raise(); },
     };
+    const Engine::SceneObject& body = *Box().Owner().Find("GiftBoxBody");
+    const auto onStage = [&] { return static_cast<bool>(body.GetInParents<Engine::Stage>()); };
     for (int index = 0; const auto& purchase : purchases) {
         SCOPED_TRACE(index++);
         Box().Spawn();
@@ -99,9 +103,13 @@ TEST_F(GiftBoxTest, AShopPurchaseIsDeliveredThroughTheBox) {
         EXPECT_EQ(deliveries, index);
         EXPECT_EQ(GiftBox::CurrentStatus(), Status::Collect);
         EXPECT_EQ(Box().Owner().LocalPosition(), GiftBox::Parameters()->GetShopOfferPosition());
+        EXPECT_TRUE(onStage());
         RunSeconds(2.5);
         EXPECT_EQ(GiftBox::CurrentStatus(), Status::WaitForSpawn);
+        EXPECT_FALSE(onStage());
     }
+    Box().Spawn();
+    EXPECT_TRUE(Box().Owner().Find("GiftBoxBody")) << "The world's box is whole again.";
 
     OfferBigReward(Type::Gold);
     Shop::onAnyDiamondsOfferPurchased.Raise();

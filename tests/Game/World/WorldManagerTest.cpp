@@ -142,11 +142,11 @@ TEST_F(WorldManagerTest, BlocksWithoutHitPointsFallWithTheirWorldAndPay) {
 }
 
 TEST_F(WorldManagerTest, AHitOnAllIsSharedWithTheRemainderGoingToTheFirstBlocks) {
-    HitAll(27 * 2 + 3, false);
+    HitAll(27 + 3, false);
     const WorldManager::Voxels& alive = Planet().VoxelsAlive();
-    EXPECT_EQ(alive[2]->HP(), alive[2]->MaxHP() - 3);
-    EXPECT_EQ(alive[3]->HP(), alive[3]->MaxHP() - 2);
-    EXPECT_EQ(Planet().CurrentWorldHP(), Planet().WorldHP() - 57);
+    EXPECT_EQ(alive[2]->HP(), alive[2]->MaxHP() - 2);
+    EXPECT_EQ(alive[3]->HP(), alive[3]->MaxHP() - 1);
+    EXPECT_EQ(Planet().CurrentWorldHP(), Planet().WorldHP() - 30);
     EXPECT_EQ(HPOfBlocks(), Planet().CurrentWorldHP());
 }
 
@@ -154,7 +154,7 @@ TEST_F(WorldManagerTest, BlocksThatOutlastTheWorldsHitPointsBreak) {
     const BigInteger gold = Planet().WorldGoldValue();
     const TerrainVoxel& weak = *Planet().VoxelsAlive().front();
     Planet().HitVoxel(HitOn(weak, weak.HP() - 1));
-    HitAll(27 * 5, false);
+    HitAll(27 * 2, false);
     ASSERT_GT(HPOfBlocks(), Planet().CurrentWorldHP());
 
     Planet().HitVoxel({{Planet().CurrentWorldHP()}});

@@ -57,7 +57,7 @@ inline Base::VariantDictionary LateProfile(int petCount, int runeCount, int mile
          {"shards", huge(90)},
          {"runeLevels", GetSerializedArray(std::vector(runeCount, 3))},
          {"petInfos", GetSerializedArray(pets)},
-         {"companionsLoadouts", "Boss/3/7/-1/-1/-1/-1/-1/-1,/-1/-1/-1/-1/-1/-1/-1/-1,Gold/0/1/2/3/4/5/6/7"},
+         {"companionsLoadouts", "Boss/0/1/2/3/4/5/6/7,/-1/-1/-1/-1/-1/-1/-1/-1,Gold/3/-1/7/9/-1/-1/-1/-1"},
          {"currentCompanionLoadoutIndex", 2},
          {"petDeck", "3#True,-1#True,7#True,9#False,-1#False,-1#False,-1#False,-1#False"},
          {"dailyConnections", 40},

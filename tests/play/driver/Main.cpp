@@ -25,10 +25,11 @@ namespace Play {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: orbix-play [--data-dir DIR] [--seed N] [--now 2027-01-04T09:00:00] [--size WxH] [--verbose] SCRIPT";
+    "Usage: orbix-play [--data-dir DIR] [--seed N] [--now 2027-01-04T09:00:00] [--size WxH] [--locale de_DE.UTF-8] "
+    "[--verbose] SCRIPT";
 
 struct Options {
-    // Whatever the machine's locale, a fresh game starts in English.
+    // Whatever the machine's locale, a fresh game starts in English, unless the script is given another desktop.
     Engine::Runtime::Options runtime{.seed = 1, .now = Base::DateTime(2027, 1, 4, 9), .locale = "en_US.UTF-8"};
     Base::Vec2Int size{540, 960};
     bool isVerbose = false;
@@ -56,6 +57,8 @@ Options ReadOptions(std::span<char*> words) {
             options.runtime.now = Base::DateTime::Parse(words[++index]);
         else if (word == "--size" && hasValue)
             options.size = Engine::Screen::ParseSize(words[++index]);
+        else if (word == "--locale" && hasValue)
+            options.runtime.locale = words[++index];
         else if (word == "--verbose")
             options.isVerbose = true;
         else if (!word.starts_with("--") && options.script.empty())

@@ -2,6 +2,7 @@
 
 #include "Base/Log.h"
 #include "Engine/Runtime.h"
+#include "Engine/Scene/ComponentCast.h"
 #include "Engine/UI/RectTransform.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ template <class Interface, class Action>
 void ForEachEnabled(const RectTransform& rect, Action action) {
     for (size_t index = 0; index < rect.Owner().Components().size(); ++index) {
         Component& component = *rect.Owner().Components()[index];
-        if (auto* match = dynamic_cast<Interface*>(&component);
+        if (auto* match = ComponentCast<Interface>(component);
             match && component.IsEnabled() && !component.IsDestroyed())
             action(*match);
     }

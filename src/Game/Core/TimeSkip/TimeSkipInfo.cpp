@@ -24,7 +24,7 @@ void TimeSkipInfo::ApplySkip(const std::string& origin) const {
         player.AddShards(shardsEarned);
     if (goldEarned > 0)
         GameManager::AddGold(goldEarned);
-    if (const auto events = TLEManager::Instance(); events && events->TLEisLootActive() && TLECurrencyEarned > 0)
+    if (TLEManager::LootActive() && TLECurrencyEarned > 0)
         player.AddTLECurrency(TLECurrencyEarned, origin);
     for (const EggReward& reward : eggRewards)
         reward.ApplyReward("time_jump");

@@ -126,8 +126,7 @@ void TimeSkipManager::SummaryClosed() {
     if (currentTimeSkipInfo && currentTimeSkipInfo->goldEarned > 0)
         onTimeSkipGoldBurst.Raise();
     onTimeSkipShardBurst.Raise();
-    const auto events = TLEManager::Instance();
-    if (currentTimeSkipInfo && currentTimeSkipInfo->TLECurrencyEarned > 0 && events && events->TLEisLootActive())
+    if (currentTimeSkipInfo && currentTimeSkipInfo->TLECurrencyEarned > 0 && TLEManager::LootActive())
         onTimeSkipTLEBurst.Raise(currentTimeSkipInfo->TLECurrencyEarned, false);
     currentTimeSkipInfo.reset();
 }

@@ -21,6 +21,8 @@ struct ProgressionCurve {
 
     Base::BigInteger GetBigIntegerValueAtLevel(int level) const;
 
+    bool operator==(const ProgressionCurve&) const = default;
+
     ProgressionType progressionType = ProgressionType::Default;
     int baseValue = 1;
     // A Multiplier curve: the factor of each level, taken to three decimals.

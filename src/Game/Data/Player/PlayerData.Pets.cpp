@@ -22,6 +22,20 @@ bool PlayerData::HasPetEquipped(const Base::Ref<PetData>& pet) const {
     return pet && HasPetEquipped(pet->ID());
 }
 
+void PlayerData::SetPetIDInDeckSlot(int petID, int slotIndex) {
+    m_PetDeck.SetPetIDAtSlot(petID, slotIndex);
+    CopyDeckIntoCurrentLoadout();
+}
+
+void PlayerData::CopyDeckIntoCurrentLoadout() {
+    if (currentCompanionLoadoutIndex < 0 || currentCompanionLoadoutIndex >= std::ssize(companionsLoadouts))
+        return;
+    const std::vector<int> IDs = m_PetDeck.GetAllPetIDsFromDeck();
+    auto& places = companionsLoadouts[currentCompanionLoadoutIndex].m_Pets;
+    for (size_t slot = 0; slot < places.size(); ++slot)
+        places[slot] = slot < IDs.size() ? PetsList::Instance()->GetPetDataByID(IDs[slot]) : nullptr;
+}
+
 void PlayerData::SetPetDataInDeck(const Base::Ref<PetData>& pet, int deckIndex) {
     SetPetIDInDeckSlot(pet ? pet->ID() : kNoPet, deckIndex);
 }

@@ -64,6 +64,9 @@ void PlayerData::Apply(const SaveDictionary& data) {
     m_PetDeck.DropUnknownPets(static_cast<int>(GetPetDatas().size()));
     if (currentCompanionLoadoutIndex < 0 || currentCompanionLoadoutIndex >= std::ssize(companionsLoadouts))
         currentCompanionLoadoutIndex = 0;
+    // Saves from before loadouts, and those of builds that let a pet placed away from the pets page pass the loadout
+    // by, hold a deck that its loadout does not know.
+    CopyDeckIntoCurrentLoadout();
     hasSeenEggsOfferPromoPopup = false;
 
     AnnounceLoadedState();

@@ -239,8 +239,8 @@ public:
     bool IsPetSlotUnlocked(int slotIndex) const { return PetSlotIsUnlocked(slotIndex); }
     int GetNbPetSlotsUnlocked() const { return m_PetDeck.GetNbSlotsUnlocked(); }
     bool PetDeckIsFull() const { return m_PetDeck.DeckIsFull(); }
-    // These two throw for a locked slot.
-    void SetPetIDInDeckSlot(int petID, int slotIndex) { m_PetDeck.SetPetIDAtSlot(petID, slotIndex); }
+    // These two throw for a locked slot. The loadout in use follows, wherever the change comes from.
+    void SetPetIDInDeckSlot(int petID, int slotIndex);
     void SetPetDataInDeck(const Base::Ref<PetData>& pet, int deckIndex);
     void UnlockPetSlot(int slotIndex);
     void LockPetSlot(int slotIndex);
@@ -258,6 +258,9 @@ public:
     void SetSavedSerializedEggPricesToLevelUpPets(Text prices) { savedSerializedEggPricesToLevelUpPets = prices; }
 
 private:
+    // The loadout in use is the deck itself, so that switching away and back gives the same pets.
+    void CopyDeckIntoCurrentLoadout();
+
     PetDeck m_PetDeck;
     std::vector<BaseData::CompanionsLoadout> companionsLoadouts;
     int currentCompanionLoadoutIndex = 0;

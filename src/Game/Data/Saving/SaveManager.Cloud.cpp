@@ -63,6 +63,7 @@ bool SaveManager::AuthenticatedOnline() const {
     return backend && backend->SignedIn();
 }
 
+// The boot's template puts the service beside the manager; a manager made on its own gets one here.
 Engine::Ref<BackendCloudSavingService> SaveManager::CloudService() {
     return &Owner().Ensure<BackendCloudSavingService>();
 }

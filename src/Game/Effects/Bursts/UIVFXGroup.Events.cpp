@@ -12,6 +12,7 @@
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
 #include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
+#include "Game/Popups/Offline/Popup_OfflineProgression.h"
 #include "Game/Popups/Statistics/Popup_Statistics.h"
 #include "Game/Shop/PiggyBankParameters.h"
 #include "Game/Shop/Shop.h"
@@ -76,14 +77,17 @@ void UIVFXGroup::OnEnable() {
     listen(UIDailyMission::onRewardCollected, [this](const MetaReward& reward, Base::Vec3 from) {
         if (reward.Is(MetaRewardType::HardCurrency))
             PlayDiamondsBurst(from, reward.RewardAmount());
-        else if (reward.Is(MetaRewardType::TLECurrency) && TLEManager::Instance() &&
-                 TLEManager::Instance()->TLEisLootActive())
+        else if (reward.Is(MetaRewardType::TLECurrency) && TLEManager::LootActive())
             PlayTleCurrencyBurst(from, reward.RewardAmount());
     });
     listen(Popup_Statistics::onDailyMissionsGlobalRewardCollected,
            [this](Base::Vec3 from) { PlayBigDiamondsBurst(from); });
     listen(Popup_Statistics::onDailyMissionsGlobalTleRewardCollected,
            [this](Base::Vec3 from, int amount) { PlayTleCurrencyBurst(from, amount); });
+    listen(Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied, [this](int multiplier) {
+        if (multiplier >= 2)
+            PlayBigCoinsBurst(Position());
+    });
     listen(Page_Shop::onAnyGoldOfferPurchased, [this] { PlayBigCoinsBurst(Position()); });
     listen(Page_Shop::onFreeDiamondsOfferPurchased, &UIVFXGroup::OnDiamondsBought);
     listen(Page_Shop::onAnyEggsOfferPurchased, [this](auto& from, int amount, auto& target, auto sprite) {
@@ -130,8 +134,7 @@ void UIVFXGroup::OnPageInitialized(const Page& page) {
 }
 
 void UIVFXGroup::OnCalendarDayCollected(const MetaRewards& rewards) {
-    const auto events = TLEManager::Instance();
-    const bool eventLoot = events && events->TLEisLootActive();
+    const bool eventLoot = TLEManager::LootActive();
     for (const MetaReward& reward : rewards) {
         if (reward.Is(MetaRewardType::HardCurrency))
             PlayBigDiamondsBurst(Position());

@@ -35,7 +35,10 @@ private:
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override { subscriptions.Clear(); }
+    void OnDisable() override {
+        subscriptions.Clear();
+        VFXManager::OnDisable();
+    }
 
     void OnQualityChanged(int quality) { vfxEnabled = quality > 0; }
     void OnVoxelHit(const BaseVoxel& voxel, const AttackHit& hit);

@@ -14,9 +14,8 @@ public:
     // Once the saves have loaded. It announces at once whatever is already waiting.
     void Init();
 
-    // These throw where no achievement follows that counter or biome.
+    // Throws where no achievement follows that counter.
     const AchievementTracker& Tracker(Statistic statistic) const { return trackers.at(statistic); }
-    const BiomeAchievementTracker& BiomeTracker(int biomeID) const { return biomeTrackers.at(biomeID); }
     bool AnyAchievementCollectable() const;
 
 private:

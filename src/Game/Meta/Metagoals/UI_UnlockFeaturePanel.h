@@ -9,7 +9,6 @@ namespace Game {
 
 class MetaReward;
 class RunesList;
-struct MetagoalRewardData;
 
 // A tile in a milestone's strip of the features it opens: a frame for each kind of feature, laid out in its template,
 // with the picture of what is opened. It narrows, fades and shows a tick.
@@ -26,7 +25,6 @@ public:
     // None for a reward that opens no feature: currencies, keys, pets, and runes that strengthen no power-up.
     static std::optional<Unlock> FeatureOf(const MetaReward& reward, const RunesList& runes);
 
-    void Init(const MetagoalRewardData&, int) {}
     // Shows that kind's frame alone, around `picture`.
     void SetFeature(Feature feature, const Engine::OptionalRef<Engine::Sprite>& picture);
     std::optional<Feature> ShownFeature() const { return shown; }

@@ -196,16 +196,8 @@ int PetsList::GetActiveStatEffectOverallValue(StatEffect::Effect effect) const {
     return Sum(GetEquippedPets(), [&](const PetData& pet) { return pet.GetActiveEffectValue(effect); });
 }
 
-float PetsList::GetActiveStatEffectOverallValueFloat(StatEffect::Effect effect) const {
-    return Sum(GetEquippedPets(), [&](const PetData& pet) { return pet.GetActiveEffectValueFloat(effect); });
-}
-
 int PetsList::GetPassiveStatEffectOverallValue(StatEffect::Effect effect) const {
     return Sum(GetAllPetDatas(), [&](const PetData& pet) { return pet.GetPassiveEffectValue(effect); });
-}
-
-float PetsList::GetPassiveStatEffectOverallValueFloat(StatEffect::Effect effect) const {
-    return Sum(GetAllPetDatas(), [&](const PetData& pet) { return pet.GetPassiveEffectValueFloat(effect); });
 }
 
 void PetsList::ResetAllPetDatas() {

@@ -121,9 +121,7 @@ public:
 
     // Sums of one stat effect: the active ones over the deck's slots, the passive ones over all pets.
     int GetActiveStatEffectOverallValue(StatEffect::Effect effect) const;
-    float GetActiveStatEffectOverallValueFloat(StatEffect::Effect effect) const;
     int GetPassiveStatEffectOverallValue(StatEffect::Effect effect) const;
-    float GetPassiveStatEffectOverallValueFloat(StatEffect::Effect effect) const;
 
     void ResetAllPetDatas();
     void CacheAllPetsLevelValues();

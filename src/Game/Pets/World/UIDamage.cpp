@@ -22,7 +22,7 @@ REGISTER(UIDamage)
 
 void UIDamage::PlayAnim(Base::Vec2 anchoredPosition, const AttackDamage& damage) {
     const auto bySeverity = [&](auto normal, auto critical, auto ultra) {
-        return damage.m_Severity == DamageSeverity::UltraCrit ? ultra : damage.IsCriticalHit() ? critical : normal;
+        return damage.IsUltraCriticalHit() ? ultra : damage.IsCriticalHit() ? critical : normal;
     };
     text->SetFontSize(static_cast<float>(bySeverity(defaultSize, criticalSize, ultraCritSize)));
     text->color = bySeverity(defaultColor, criticalColor, ultraCritColor);

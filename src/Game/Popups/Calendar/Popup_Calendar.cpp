@@ -13,15 +13,6 @@
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 
 namespace Game {
-namespace {
-
-bool IsEventLootActive() {
-    const auto events = TLEManager::Instance();
-    return events && events->TLEisLootActive();
-}
-
-}  // namespace
-
 REGISTER(Popup_Calendar)
 
 void Popup_Calendar::OnDisable() {
@@ -148,7 +139,7 @@ void Popup_Calendar::RefreshPopup() {
             status = Status::Waiting;
         rewardPanels[i]->SetStatus(status);
     }
-    const bool eventLoot = IsEventLootActive();
+    const bool eventLoot = TLEManager::LootActive();
     for (const auto& panel : rewardPanels)
         panel->SetTLEVisible(eventLoot);
     RefreshCollectRewardButtons();

@@ -34,11 +34,6 @@ constexpr int kSecondsPerDay = 86400;
 constexpr int kLargeRewardCount = 3;
 constexpr int kUnlockBonusEggs = 2;
 
-bool IsEventLootActive() {
-    const auto events = TLEManager::Instance();
-    return events && events->TLEisLootActive();
-}
-
 // The eggs of a day that also unlocked a pet wait for the unlock flow, and outlive the panel meanwhile.
 Base::Object eggsDisplayWaiter;
 
@@ -110,7 +105,7 @@ void UIDailyConnectionRewardPanel::Init(const DailyConnectionRewardData& dayData
     OnLocalizationChanged();
     const auto& rewards = dailyConnectionReward.rewards;
     const bool isLarge = std::ssize(rewards) == kLargeRewardCount;
-    const bool eventLoot = IsEventLootActive();
+    const bool eventLoot = TLEManager::LootActive();
     for (int i = 0; i < std::ssize(rewardSlots); ++i) {
         const bool shown = i < std::ssize(rewards) && (!rewards[i].Is(TLECurrency) || eventLoot);
         rewardSlots[i]->Owner().SetActive(shown);
@@ -180,7 +175,7 @@ Engine::Routine UIDailyConnectionRewardPanel::Countdown() {
 
 void UIDailyConnectionRewardPanel::CollectRewards(int rewardsMultiplier) {
     PlayerData& player = *PlayerData::Instance();
-    const bool eventLoot = IsEventLootActive();
+    const bool eventLoot = TLEManager::LootActive();
     DayEggs eggs;
     bool unlockedPet = false;
     for (const MetaReward& reward : dailyConnectionReward.rewards) {

@@ -36,7 +36,6 @@ public:
 private:
     void OnCreate() override;
     void OnLocalizationChanged();
-    void BindSlot(int index, bool isLarge);
     void StartCountdown();
     void CancelCountdown();
     Engine::Routine Countdown();

@@ -32,8 +32,7 @@ void Popup_GiftBox::Init() {
             parameters.GetBigGoldRewardAmount(WorldManager::Instance()->WorldGoldValue())));
         break;
     }
-    const auto events = TLEManager::Instance();
-    SetTLEVisible(events && events->TLEisLootActive());
+    SetTLEVisible(TLEManager::LootActive());
     panelGold->SetActive(type == Type::Gold);
     panelDiamonds->SetActive(type == Type::Diamonds);
     panelEggs->SetActive(type == Type::Eggs);

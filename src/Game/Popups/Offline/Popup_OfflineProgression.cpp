@@ -75,8 +75,7 @@ void Popup_OfflineProgression::Init(int startTierCount, const TimeSkipInfo& offl
     nextTierCountText->SetText(Grouped(offlineReward.reachedTier));
     OnLocalizationChanged();
     // Event currency was paid only if an event's loot phase runs.
-    const auto events = TLEManager::Instance();
-    const bool loot = events && events->TLEisLootActive();
+    const bool loot = TLEManager::LootActive();
     tleCurrencyFrame->SetActive(loot);
     if (loot)
         tleCurrencyAmountText->SetText(Base::Replace(QZR::Localization::Localize(tleCurrencyKeyID), "%amount%",

@@ -35,11 +35,10 @@ bool FreeUsed(BoostType type) {
 
 void ShowBoostTLEReward(TLECurrencyDisplay& display, bool freeUsed) {
     // Only a video pays event currency, so the free first start shows none.
-    const auto events = TLEManager::Instance();
-    const bool shown = freeUsed && events && events->TLEisLootActive();
+    const bool shown = freeUsed && TLEManager::LootActive();
     display.Owner().SetActive(shown);
     if (shown)
-        display.SetAmount(events->GetTLEParametersData().tempBoostTLERewardAmount);
+        display.SetAmount(TLEManager::Instance()->GetTLEParametersData().tempBoostTLERewardAmount);
 }
 
 void Popup_TemporaryBoost::Init(BoostType type) {

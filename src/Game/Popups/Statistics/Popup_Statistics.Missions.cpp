@@ -16,15 +16,6 @@
 
 namespace Game {
 
-namespace {
-
-bool LootIsRunning() {
-    const auto manager = TLEManager::Instance();
-    return manager && manager->TLEisLootActive();
-}
-
-}  // namespace
-
 void Popup_Statistics::InitUIDailyMissions() {
     const auto& missions = StatisticsData::Instance()->CurrentDailyMissions();
     const size_t count = std::min(
@@ -78,7 +69,7 @@ void Popup_Statistics::CollectDailyMissionsGlobalReward() {
 
     PlayerData& player = *PlayerData::Instance();
     player.AddDiamonds(Parameters().dailyMissionsGlobalReward, "popup_daily_mission");
-    const bool lootIsRunning = LootIsRunning();
+    const bool lootIsRunning = TLEManager::LootActive();
     if (lootIsRunning)
         player.AddTLECurrency(Parameters().dailyMissionsGlobalTLEReward, "daily_mission");
     // The flag is saved above; without this the payment would be lost to a crash.

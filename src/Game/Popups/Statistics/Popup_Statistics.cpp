@@ -36,11 +36,6 @@ bool InTutorialStep() {
     return PlayerData::Instance()->CurrentFTUEState() == FTUEState::ClaimAchievement;
 }
 
-bool LootIsRunning() {
-    const auto manager = TLEManager::Instance();
-    return manager && manager->TLEisLootActive();
-}
-
 }  // namespace
 
 bool Popup_Statistics::HasTimeTraveled() const {
@@ -120,7 +115,7 @@ void Popup_Statistics::Initialize() {
     SetAchievementsArrowFrameVisibility(InTutorialStep());
 
     InitUIDailyMissions();
-    SetDailyMissionsTLEVisible(LootIsRunning());
+    SetDailyMissionsTLEVisible(TLEManager::LootActive());
     const bool collected = StatisticsData::Instance()->DailyMissionsGlobalRewardCollected();
     dailyMissionGlobalLayoutProgression->SetActive(!collected);
     dailyMissionGlobalLayoutComplete->SetActive(collected);

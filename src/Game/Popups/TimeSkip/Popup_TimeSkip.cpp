@@ -54,8 +54,7 @@ void Popup_TimeSkip::Compute() {
     goldAmountText->SetText(Clean(_timeSkipInfo->goldEarned));
     shardsAmountText->SetText(Clean(_timeSkipInfo->shardsEarned));
     eggsAmountText->SetText(Hollowpine::SpaceSeparate(std::to_string(_timeSkipInfo->eggsAmount)));
-    const auto events = TLEManager::Instance();
-    TLEFrame->SetActive(events && events->TLEisLootActive());
+    TLEFrame->SetActive(TLEManager::LootActive());
     SetTLECurrency(_timeSkipInfo->TLECurrencyEarned);
 }
 

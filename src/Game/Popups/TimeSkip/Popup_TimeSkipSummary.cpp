@@ -28,7 +28,15 @@ REGISTER(Popup_TimeSkipSummary)
 
 namespace {
 
-constexpr float kBumpSeconds = AnimCurves::quickBumpDuration;
+// A row grows and fades in at once; its owner sets the end state when this ends or is cut short.
+Engine::Routine BumpIn(Engine::Ref<Engine::RectTransform> content, Engine::Ref<Engine::CanvasGroup> group) {
+    for (float time = 0; time < AnimCurves::quickBumpDuration; time += Engine::Time::Delta()) {
+        const float along = AnimCurves::QuickBump().Evaluate(time);
+        content->Owner().SetLocalScale(Base::Vec3(along));
+        group->alpha = along;
+        co_await Engine::NextFrame{};
+    }
+}
 
 }  // namespace
 
@@ -52,12 +60,7 @@ void UI_TimeSkipSummaryCurrency::PlayDisplayAnim() {
 }
 
 Engine::Routine UI_TimeSkipSummaryCurrency::Bump() {
-    for (float time = 0; time < kBumpSeconds; time += Engine::Time::Delta()) {
-        const float along = AnimCurves::QuickBump().Evaluate(time);
-        content->Owner().SetLocalScale(Base::Vec3(along));
-        canvasGroup->alpha = along;
-        co_await NextFrame{};
-    }
+    co_await BumpIn(content, canvasGroup);
     EndDisplayAnim();
 }
 
@@ -104,12 +107,7 @@ void UI_TimeSkipSummaryPet::PlayDisplayAnim() {
 }
 
 Engine::Routine UI_TimeSkipSummaryPet::Bump() {
-    for (float time = 0; time < kBumpSeconds; time += Engine::Time::Delta()) {
-        const float along = AnimCurves::QuickBump().Evaluate(time);
-        content->Owner().SetLocalScale(Base::Vec3(along));
-        canvasGroup->alpha = along;
-        co_await NextFrame{};
-    }
+    co_await BumpIn(content, canvasGroup);
     EndDisplayAnim();
 }
 

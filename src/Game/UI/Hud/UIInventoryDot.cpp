@@ -23,10 +23,4 @@ float UIInventoryDot::GetXPosition() const {
     return rectTransform->AnchoredPosition().x;
 }
 
-void UIInventoryDot::AttachArrow(Engine::RectTransform& arrow) {
-    constexpr Base::Vec2 kArrowPosition{0, 8};
-    arrow.Owner().SetParent(rectTransform->Owner());
-    arrow.SetAnchoredPosition(kArrowPosition);
-}
-
 }  // namespace Game

@@ -12,7 +12,6 @@ public:
     void SetColor(Base::Color color);
     void SetAlpha(float alpha);
     float GetXPosition() const;
-    void AttachArrow(Engine::RectTransform& arrow);
 
 private:
     Engine::Ref<Engine::RectTransform> rectTransform;

@@ -132,7 +132,7 @@ void Page_Pets::OnPetSlotUnlocked(int slot) {
 void Page_Pets::SetCompanionsLoadout(int newLoadoutIndex) {
     DisableSwitchStatus();
     PlayerData& player = *PlayerData::Instance();
-    // What follows must not be written back into either loadout.
+    // The deck empties and fills again below; the page is refreshed once, at the end.
     displaySubscriptions.Clear();
     try {
         player.SetCurrentLoadoutIndex(newLoadoutIndex);
@@ -166,10 +166,8 @@ void Page_Pets::OnPetAddedToDeck(PetData& pet, int slot) {
     OnDeckSlotChanged(pet, slot);
 }
 
-void Page_Pets::OnDeckSlotChanged(const PetData& /*pet*/, int slot) {
-    PlayerData& player = *PlayerData::Instance();
-    player.CurrentCompanionsLoadout().m_Pets.at(slot) = GetDeckSlotPetData(slot);
-    player.SaveData();
+void Page_Pets::OnDeckSlotChanged(const PetData& /*pet*/, int /*slot*/) {
+    PlayerData::Instance()->SaveData();
     RefreshDeck();
     RefreshFTUEFocusArrowsVisibility();
 }

@@ -98,13 +98,8 @@ void Button_TempBoost::SetVisible(bool visible) {
 
 void Button_TempBoost::ShowLook(bool enabled) {
     buttonImage->SetColor(enabled ? enabledColor : disabledColor);
-    if (squaresVFX) {
-        squaresVFX->Owner().SetActive(enabled);
-        if (enabled)
-            squaresVFX->Play();
-        else
-            squaresVFX->Stop();
-    }
+    if (squaresVFX)
+        squaresVFX->Show(enabled);
     timerCanvasGroup->SetAlpha(enabled ? 1 : 0);
 }
 

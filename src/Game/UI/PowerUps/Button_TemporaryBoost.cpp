@@ -87,13 +87,8 @@ void Button_TemporaryBoost::RefreshLook() {
                                                      : backgroundDisabledColor);
     shardGroup->SetActive(boosts.AllBoostEnabled());
     innerGroup->SetActive(!boosts.AllBoostEnabled());
-    if (squaresVFX) {
-        squaresVFX->Owner().SetActive(boosts.AnyBoostEnabled());
-        if (boosts.AnyBoostEnabled())
-            squaresVFX->Play();
-        else
-            squaresVFX->Stop();
-    }
+    if (squaresVFX)
+        squaresVFX->Show(boosts.AnyBoostEnabled());
     const bool timerShown = TutorialState() >= FTUEState::ActivateTempBoost && boosts.AnyBoostEnabled();
     if (timerShown)
         RefreshTimer();

@@ -80,10 +80,8 @@ void UI_Button_PowerUpSlot::ShowLockedFrame() {
     buttonImage->SetColor(buttonBackgroundUnavailableColor);
     unlockedFrame->SetActive(false);
     lockedFrame->SetActive(true);
-    if (vfx) {
-        vfx->Stop();
-        vfx->Owner().SetActive(false);
-    }
+    if (vfx)
+        vfx->Show(false);
     timerFrame->SetActive(false);
     lockedMode = true;
 }
@@ -105,13 +103,8 @@ void UI_Button_PowerUpSlot::ShowLook(bool fill, bool available, bool timer, bool
     timerFrame->SetActive(timer);
     button->SetInteractable(enabled);
     clickable = enabled;
-    if (vfx) {
-        vfx->Owner().SetActive(glow);
-        if (glow)
-            vfx->Play();
-        else
-            vfx->Stop();
-    }
+    if (vfx)
+        vfx->Show(glow);
 }
 
 void UI_Button_PowerUpSlot::ShowFromPowerUpState(PowerUpState state) {

@@ -330,18 +330,10 @@ void Page_Shop::RefreshVFXVisibility(bool visibility, bool force) {
         ftueDailyDealPanel->RefreshSquaresVFX();
     else
         ftueDailyDealPanel->StopSquaresVFX();
-    if (squaresVFXPiggyBank) {
-        if (visibility)
-            squaresVFXPiggyBank->Play();
-        else
-            squaresVFXPiggyBank->Stop();
-    }
-    for (const auto& glow : squaresVFXPermanentOffers) {
-        if (visibility)
-            glow->Play();
-        else
-            glow->Stop();
-    }
+    if (squaresVFXPiggyBank)
+        squaresVFXPiggyBank->SetPlaying(visibility);
+    for (const auto& glow : squaresVFXPermanentOffers)
+        glow->SetPlaying(visibility);
 }
 
 // ---- Warnings ------------------------------------------------------------------------------------------------------

@@ -124,13 +124,8 @@ void UIDailyDealPanel::RefreshSquaresVFX() {
         {squaresVFXEpic.Get(), rarity == PetRarity::Epic},
         {squaresVFXLegendary.Get(), rarity == PetRarity::Legendary},
     };
-    for (const auto& [glow, on] : glows) {
-        glow->Owner().SetActive(on);
-        if (on)
-            glow->Play();
-        else
-            glow->Stop();
-    }
+    for (const auto& [glow, on] : glows)
+        glow->Show(on);
 }
 
 void UIDailyDealPanel::StopSquaresVFX() {

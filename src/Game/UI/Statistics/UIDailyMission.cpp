@@ -27,11 +27,6 @@ void ShowSprite(Engine::Image& image, Base::OptionalRef<Engine::Sprite> sprite) 
     image.SetSprite(sprite);
 }
 
-bool LootIsRunning() {
-    const auto manager = TLEManager::Instance();
-    return manager && manager->TLEisLootActive();
-}
-
 }  // namespace
 
 void UIDailyMission::Start() {
@@ -65,7 +60,7 @@ void UIDailyMission::Init(Base::Ref<DailyMission> mission) {
     reward1->SetActive(first != nullptr);
     if (first)
         ShowSprite(*reward1Icon, atlas ? atlas->GetRewardIcon(*first) : nullptr);
-    SetTLEVisible(LootIsRunning());
+    SetTLEVisible(TLEManager::LootActive());
     RefreshAmountText();
     infoButton->Owner().SetActive(InfoButtonShouldBeVisible());
 
@@ -180,7 +175,7 @@ void UIDailyMission::CollectReward() {
     StatisticsData::Instance()->SaveData();
     SetRewardCollected(true);
     infoButton->Owner().SetActive(false);
-    const bool lootIsRunning = LootIsRunning();
+    const bool lootIsRunning = TLEManager::LootActive();
     const Base::Vec3 from = rewardBurstPosition->Owner().Position();
     for (const MetaReward& reward : step->Rewards())
         if (lootIsRunning || !reward.Is(MetaRewardType::TLECurrency))

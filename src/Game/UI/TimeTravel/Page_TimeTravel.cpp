@@ -143,6 +143,7 @@ void Page_TimeTravel::SetButtonsDisplay(ButtonsDisplay display) {
 
 void Page_TimeTravel::SetButtonsCanvasGroupEnabled(bool enabled) {
     Hollowpine::SetInteractable(*buttonsCanvasGroup, enabled, 0);
+    noShardsNote->SetActive(!enabled);
 }
 
 void Page_TimeTravel::UpdateMetagoalRewards() {
@@ -173,12 +174,8 @@ void Page_TimeTravel::RefreshVFXVisibility(bool visibility, bool force) {
     if (!force && visibility == VFXVisibility)
         return;
     Page::RefreshVFXVisibility(visibility, force);
-    if (squaresVFX) {
-        if (visibility)
-            squaresVFX->Play();
-        else
-            squaresVFX->Stop();
-    }
+    if (squaresVFX)
+        squaresVFX->SetPlaying(visibility);
     greatstoneRect->Owner().SetActive(visibility);
 }
 

@@ -74,6 +74,7 @@ private:
     Engine::Ref<Engine::ScrollView> _metagoalRewardScrollRect;
     Engine::Ref<UIAutoScrollRect> autoScrollRect;
     Engine::Ref<Engine::CanvasGroup> buttonsCanvasGroup;
+    Engine::Ref<Engine::SceneObject> noShardsNote;  // in the buttons' place while they are hidden
     Engine::Ref<Engine::SceneObject> defaultButton;
     Engine::Ref<Engine::SceneObject> adButton;
     Engine::Ref<UI_HCButton> hcButton;
@@ -84,8 +85,8 @@ private:
     bool _updateContent = false;
 
     DESCRIBE(Page_TimeTravel, Page, shardsCount, tesseractsCount, greatstoneRect, _metagoalRewardContainer,
-             metagoalRewardTemplate, _metagoalRewardScrollRect, autoScrollRect, buttonsCanvasGroup, defaultButton,
-             adButton, hcButton, squaresVFX, pageUnlockTextKeyID, ClickTimeTravelButton, ArmDiamondBonus,
+             metagoalRewardTemplate, _metagoalRewardScrollRect, autoScrollRect, buttonsCanvasGroup, noShardsNote,
+             defaultButton, adButton, hcButton, squaresVFX, pageUnlockTextKeyID, ClickTimeTravelButton, ArmDiamondBonus,
              MetagoalRowCount)
 };
 

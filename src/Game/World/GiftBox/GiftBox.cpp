@@ -55,11 +55,6 @@ std::string Clean(const BigInteger& amount) {
     return UIParameters::Instance()->GetBigIntegerDisplay().GetFullCleanDisplay(amount);
 }
 
-bool EventLoot() {
-    const auto events = TLEManager::Instance();
-    return events && events->TLEisLootActive();
-}
-
 bool EventLootOrShop() {
     const auto events = TLEManager::Instance();
     return events && events->TLEisLootOrShopActive();
@@ -187,9 +182,18 @@ void GiftBox::Show() {
 void GiftBox::Hide() {
     hideRoutine.Stop();
     view->SetActive(false);
+    MoveView(false);
     SetWavesVFXVisibility(false);
     sphereCollider->SetEnabled(false);
     collectVFX->StopAndClear();
+}
+
+void GiftBox::MoveView(bool toDeliveryStage) {
+    if ((view->Parent() == deliveryStage) == toDeliveryStage)
+        return;
+    view->SetParent(toDeliveryStage ? deliveryStage : Engine::Ref<Engine::SceneObject>(&Owner()));
+    view->SetLocalPosition(toDeliveryStage ? Parameters()->GetShopOfferPosition() : Vec3(0));
+    view->SetLocalEulerAngles(toDeliveryStage ? Parameters()->GetWorldRotation() : Vec3(0));
 }
 
 void GiftBox::Freeze() {
@@ -289,7 +293,7 @@ void GiftBox::BoxTouched() {
 
 void GiftBox::CollectBaseReward() {
     CollectGoldAmount(Parameters()->GetBaseRewardAmount(WorldManager::Instance()->WorldGoldValue()));
-    if (EventLoot())
+    if (TLEManager::LootActive())
         CollectTLECurrencyAmount(Parameters()->GetBaseRewardTLECurrencyAmount());
     collectVFX->Play();
     CountOpening();
@@ -303,6 +307,7 @@ void GiftBox::PlayShopOfferPurchasedAnim() {
         spawnRoutine.Stop();
         lerpRoutine.Stop();
         Show();
+        MoveView(true);
         Owner().SetLocalPosition(Parameters()->GetShopOfferPosition());
         Owner().SetLocalEulerAngles(Parameters()->GetWorldRotation());
         StartCollect(kHideAfterCollect);
@@ -404,7 +409,7 @@ Engine::Routine GiftBox::CollectBigReward(float delay) {
         CollectGoldAmount(parameters.GetBigGoldRewardAmount(WorldManager::Instance()->WorldGoldValue()) * multiplier);
         break;
     }
-    if (EventLoot())
+    if (TLEManager::LootActive())
         CollectTLECurrencyAmount(parameters.GetBigRewardTLECurrencyAmount() * multiplier);
     collectVFX->Play();
     CountOpening();

@@ -79,6 +79,9 @@ private:
     void SetWavesVFXVisibility(bool visible);
     void Freeze();
     void StartCollect(float hideDelay);
+    // A purchase is made on a page or in a popup, which the world's camera draws under: its delivery is shown on
+    // deliveryStage, over them, and the box returns to the world when it hides.
+    void MoveView(bool toDeliveryStage);
     void RefreshMaterial();
 
     void OnGameLoaded();
@@ -116,6 +119,7 @@ private:
     Engine::Ref<Engine::ParticleSystem> wavesVFX;
     Engine::Ref<Engine::ParticleSystem> localDotsVFX;
     Engine::Ref<Engine::ParticleSystem> collectVFX;
+    Engine::Ref<Engine::SceneObject> deliveryStage;  // under a Stage; one world unit of the box is its scale
     int layerMask = -1;
     std::string goldEarnedKeyID = "giftbox_gold_earned";
     std::string diamondsEarnedKeyID = "giftbox_diamonds_earned";
@@ -132,8 +136,8 @@ private:
     bool Flying() const;
 
     DESCRIBE(GiftBox, Engine::Behaviour, UICamera, sphereCollider, view, body, mesh, defaultMaterial, goldenMaterial,
-             wavesVFX, localDotsVFX, collectVFX, layerMask, goldEarnedKeyID, diamondsEarnedKeyID, BoxTouched,
-             CurrentStatusValue, Flying)
+             wavesVFX, localDotsVFX, collectVFX, deliveryStage, layerMask, goldEarnedKeyID, diamondsEarnedKeyID,
+             BoxTouched, CurrentStatusValue, Flying)
 };
 
 }  // namespace Game

@@ -12,7 +12,6 @@ class BaseVoxel : public Hollowpine::EnhancedBehaviour {
 public:
     Base::Vec3 Center() const { return Position() + Base::Vec3(0.5f); }
     bool IsVisible() const { return isVisible; }
-    bool IsDying() const { return isDying; }
     bool IsAnimating() const { return animation.IsRunning(); }
 
     // The cell; y is the layer.

@@ -121,6 +121,7 @@ TEST_F(PlayerDataSavingTest, ATextSaveOfThreeSlotsLoads) {
     Boot();
     EXPECT_EQ(Player().Diamonds(), 25);
     EXPECT_THAT(Saved("petDeck").ToString(), testing::StartsWith("3#True,7#True,-1#False,"));
+    EXPECT_THAT(Saved("companionsLoadouts").ToString(), testing::StartsWith("/3/7/-1/"));
 }
 
 TEST_F(PlayerDataSavingTest, ALoadIsAnnouncedOnceItIsWhole) {

@@ -119,6 +119,30 @@ TEST_F(PlayerDataTest, SlotsAnnounceOnlyAChangedLock) {
     EXPECT_THROW(Player().SetCurrentLoadoutIndex(Parameters().companionsLoadoutsCount), Base::RangeError);
 }
 
+// A pet placed by a popup over the world, a pack or the tutorial is in the loadout as much as one placed on the pets
+// page, or a switch to another loadout and back would lose it.
+TEST_F(PlayerDataTest, TheLoadoutInUseIsTheDeck) {
+    const auto loadouts = [] { return Saved("companionsLoadouts").ToString(); };
+    const std::string empty = "/-1/-1/-1/-1/-1/-1/-1/-1";
+    Pet(3).Unlock();
+    Pet(3).AddToDeck();
+    EXPECT_EQ(loadouts(), "/3/-1/-1/-1/-1/-1/-1/-1," + empty + "," + empty);
+    Player().UnlockPetSlot(1);
+    Player().SetCurrentLoadoutIndex(1);
+    EXPECT_EQ(loadouts(), "/3/-1/-1/-1/-1/-1/-1/-1," + empty + "," + empty);
+    Pet(3).RemoveFromDeck();
+    EXPECT_EQ(loadouts(), "/3/-1/-1/-1/-1/-1/-1/-1," + empty + "," + empty);
+    EXPECT_THROW(Player().SetPetIDInDeckSlot(5, 2), Base::Error);
+    EXPECT_EQ(loadouts(), "/3/-1/-1/-1/-1/-1/-1/-1," + empty + "," + empty);
+
+    // A save whose loadout missed the deck loads with the deck in it; the other loadouts are kept.
+    Player().ApplyLoadedData(SaveDictionary{{"petDeck", "-1#True,5#True,-1#False,-1#False,-1#False,-1#False,-1#False,"
+                                                        "-1#False"},
+                                            {"companionsLoadouts", "A/7/-1/-1/-1/-1/-1/-1/-1,B/7/-1/-1/-1/-1/-1/-1/-1"},
+                                            {"currentCompanionLoadoutIndex", 1}});
+    EXPECT_EQ(loadouts(), "A/7/-1/-1/-1/-1/-1/-1/-1,B/-1/5/-1/-1/-1/-1/-1/-1," + empty);
+}
+
 TEST_F(PlayerDataTest, AnOwnedOfferIsListedOnceUnderItsExactCode) {
     Player().SetGoldenGiftBox(true);
     Player().SetGoldenGiftBox(true);

@@ -12,16 +12,6 @@
 namespace Game {
 namespace {
 
-Engine::Ref<Engine::SceneObject> Named(const Engine::SceneObject& root, std::string_view name) {
-    for (Engine::SceneObject* child : root.Children()) {
-        if (child->Name() == name)
-            return child;
-        if (const auto found = Named(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // Mails as the remote settings send them, on the test clock's 2027-01-04.
 std::string RemoteMail(std::string_view id, std::string_view gifts = "", std::string_view expiry = "[2027, 1, 20]") {
     return fmt::format(R"({{"title": "Mail {0}", "content": "Hello", "rawGifts": [{1}],
@@ -50,7 +40,7 @@ protected:
 
     static void Open(int entry) { Frames().at(entry)->FrameClicked(); }
 
-    static Engine::Button& ClaimButton() { return *Named(Page().Owner(), "claimButton")->Get<Engine::Button>(); }
+    static Engine::Button& ClaimButton() { return *Page().Owner().Find("claimButton")->Get<Engine::Button>(); }
 };
 
 TEST_F(MailboxTest, TheFirstTimeTravelOpensTheMailboxAndListsWhatFitsOfTheValidMails) {
@@ -79,8 +69,8 @@ TEST_F(MailboxTest, AValueThatIsNoListEndsTheCheckWithAnEmptyMailbox) {
     GameManager::onTimeTravel.Raise();
     RunUntil([] { return !Page().IsChecking(); });
     EXPECT_EQ(Page().MailCount(), 0);
-    EXPECT_FALSE(Named(Page().Owner(), "loadingMailsText")->IsActive());
-    EXPECT_TRUE(Named(Page().Owner(), "emptyListText")->IsActive());
+    EXPECT_FALSE(Page().Owner().Find("loadingMailsText")->IsActive());
+    EXPECT_TRUE(Page().Owner().Find("emptyListText")->IsActive());
 }
 
 TEST_F(MailboxTest, GiftsAreClaimedOnceAlsoAfterARestart) {
