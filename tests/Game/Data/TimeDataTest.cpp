@@ -49,6 +49,22 @@ TEST_F(TimeDataTest, ABoostStartsExtendsToItsCapAndEnds) {
     EXPECT_TRUE(Timers().TempBoostGoldIsEnabled());
     SetNow(kNine.AddSeconds(2000));
     EXPECT_FALSE(Timers().TempBoostGoldIsEnabled());
+
+    // The developer's setting starts afresh, however long the boost still had to run.
+    Timers().Cheat_SetTempBoostGoldRemainingTime(5);
+    EXPECT_EQ(heard.back(), std::pair(2300.0, true));
+    EXPECT_EQ(Timers().GetDelayUntilTempBoostGoldEnd(), TimeSpan::FromMinutes(5));
+}
+
+TEST_F(TimeDataTest, TheShopStampsGoBackToNever) {
+    Timers().PurchaseMade();
+    Timers().CustomEggsPromoPackDisplayed();
+    EXPECT_EQ(Timers().LastPurchaseTime(), kNine);
+    EXPECT_EQ(Timers().LastCustomEggPromoPackDisplayTime(), kNine);
+    Timers().ResetPurchaseMadeTime();
+    Timers().ResetCustomEggsPromoPackDisplayed();
+    EXPECT_EQ(Timers().LastPurchaseTime(), DateTime::MinValue());
+    EXPECT_EQ(Timers().LastCustomEggPromoPackDisplayTime(), DateTime::MinValue());
 }
 
 TEST_F(TimeDataTest, AClockPutBackShortensTheCountdowns) {
