@@ -33,6 +33,15 @@ TEST_F(TimeDataTest, EveryTimerIsSavedUnderItsOwnKey) {
     EXPECT_EQ(Timers().ShopFreeRareEggsOfferDateTime(), kNine);
 }
 
+TEST_F(TimeDataTest, AnEarlierBuildsTextSaveGivesTheTimersItNames) {
+    Timers().RefreshFocusLostDateTime();
+    SaveAll();
+    Base::Files::WriteAtomically(Timers().SavePath(), "lastConnectionDay=01/03/2027 00:00:00\r\n");
+    Boot();
+    EXPECT_EQ(Timers().LastConnectionDay(), DateTime(2027, 1, 3));
+    EXPECT_EQ(Timers().FocusLostDateTime(), DateTime::MinValue());
+}
+
 TEST_F(TimeDataTest, ABoostStartsExtendsToItsCapAndEnds) {
     TimeData::GetGameParametersData()->tempBoostMaxDuration = 2000;
     Base::Object listener;
