@@ -66,6 +66,23 @@ TEST_F(GameManagerTest, DaysCountFromTheFirstTimeTravelAndWaitForTheirReward) {
     }
 }
 
+TEST_F(GameManagerTest, TheCalendarRestartsAtDayOneWithOrWithoutATimeTravel) {
+    for (const int timeTravels : {0, 1}) {
+        SCOPED_TRACE(timeTravels);
+        Statistics().SetTimeTravelsPerformed(timeTravels);
+        Player().SetDailyConnections(5);
+        Statistics().SetDailyBlocksDestroyed(9);
+        const int begunBefore = daysBegun;
+        ComeBackAt(DateTime(2027, 3, 8 + timeTravels, 15));
+        Hub().ResetConnectionDays();
+        EXPECT_EQ(Player().DailyConnections(), 1);
+        EXPECT_FALSE(Player().DailyRewardCollected());
+        EXPECT_EQ(TimeData::Instance()->GetLastConnectionDayDateTime(), DateTime(2027, 3, 8 + timeTravels));
+        EXPECT_EQ(daysBegun, begunBefore + 1);
+        EXPECT_EQ(Statistics().DailyBlocksDestroyed(), timeTravels > 0 ? 0 : 9);
+    }
+}
+
 TEST_F(GameManagerTest, MidnightBeginsOneDayHoweverOftenItWasAwaited) {
     Statistics().SetTimeTravelsPerformed(1);
     Hub().NewConnectionDay(true);
