@@ -70,13 +70,11 @@ AT_STARTUP(QZR::CleanDDOL::onGameReset.Add(&AnnounceGameReset));
 
 // A remote setting that cannot be read leaves the variant as it was; the start goes on.
 void RecordGameDataVariant() {
-    try {
+    Base::Log::Guarded("Reading the game data variant", [] {
         const std::string variant = RemoteConfig::GetString("gamedata_variant");
         Base::Log::Info("GameData Variant: '{}'", variant);
         PlayerData::Instance()->SetGameDataVariant(variant);
-    } catch (const std::exception& error) {
-        Base::Log::Error("The game data variant could not be read: {}", error.what());
-    }
+    });
 }
 
 void OnRewardedAdClosed(AdsManager::AdType, bool rewarded) {
@@ -330,7 +328,8 @@ void GameManager::SetQuality(int quality) {
     Engine::Preferences::SetInt(GameParametersData::pp_quality, quality);
     if (quality >= 0 && quality <= kFullQuality)
         Engine::Graphics::SetRenderScale(quality == kFullQuality ? 1 : 2.0f / 3);
-    onQualityChanged.Raise(quality);
+    // A look that cannot follow must not stop the start, nor the settings popup.
+    Base::Log::Guarded("Announcing the quality", [quality] { onQualityChanged.Raise(quality); });
 }
 
 bool GameManager::ShouldUseBackend() {
