@@ -69,6 +69,8 @@ private:
     static inline Status status = Status::WaitForSpawn;
     static inline BigRewardType cachedBigRewardType = BigRewardType::Gold;
 
+    // The status outlives the scene: a box that was flying when the game restarted must not fly over the new boot.
+    void OnCreate() override { status = Status::WaitForSpawn; }
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
