@@ -140,6 +140,7 @@ void GameManager::ApplySettings() {
     SetBatterySavingEnabled(savesBattery);
     if (!savesBattery)
         SetQuality(GameParametersData::Quality());
+    ApplyScreenBrightness();
 }
 
 void GameManager::InitializeSystems() {
@@ -317,6 +318,10 @@ void GameManager::SetQuality(int quality) {
     if (quality >= 0 && quality <= kFullQuality)
         Engine::Graphics::SetRenderScale(quality == kFullQuality ? 1 : 2.0f / 3);
     onQualityChanged.Raise(quality);
+}
+
+void GameManager::ApplyScreenBrightness() {
+    Engine::Graphics::SetBrightness(static_cast<float>(GameParametersData::ScreenBrightness()) / 10);
 }
 
 bool GameManager::ShouldUseBackend() {
