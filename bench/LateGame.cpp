@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <ctime>
@@ -40,13 +41,18 @@ double ProcessorSeconds() {
 }
 
 // The resident set, from /proc: what the process holds in memory now, and at most so far.
+// Beside it, malloc's own count: what the heap holds live, and what it keeps freed in its arenas without handing back.
 struct Resident {
     double megabytes = 0;
     double peakMegabytes = 0;
+    double heapInUseMegabytes = 0;
+    double heapFreeMegabytes = 0;
 };
 
 Resident ReadResident() {
-    Resident resident;
+    const struct mallinfo2 heap = mallinfo2();
+    Resident resident{.heapInUseMegabytes = static_cast<double>(heap.uordblks) / (1 << 20),
+                      .heapFreeMegabytes = static_cast<double>(heap.fordblks) / (1 << 20)};
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         const auto kilobytes = [&] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
@@ -213,8 +219,14 @@ void Memory(benchmark::State& state) {
         state.counters["endMB"] = end.megabytes;
         state.counters["peakMB"] = end.peakMegabytes;
         state.counters["growth%"] = (end.megabytes / start.megabytes - 1) * 100;
-        if (tenMinutes.megabytes > 0)
+        state.counters["heapStartMB"] = start.heapInUseMegabytes;
+        state.counters["heapEndMB"] = end.heapInUseMegabytes;
+        state.counters["heapFreeEndMB"] = end.heapFreeMegabytes;
+        if (tenMinutes.megabytes > 0) {
             state.counters["growthAfter10Min%"] = (end.megabytes / tenMinutes.megabytes - 1) * 100;
+            state.counters["heapGrowthAfter10Min%"] =
+                (end.heapInUseMegabytes / tenMinutes.heapInUseMegabytes - 1) * 100;
+        }
         state.counters["errors"] = game.Errors();
     }
 }

@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Base/Random.h"
+#include "Base/Reflection/Describe.h"
 #include "Engine/Application.h"
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Background.h"
@@ -15,11 +16,19 @@
 #include "Engine/Storage/Settings.h"
 #include "Engine/Time.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <random>
 
 namespace Engine {
 namespace {
+
+// The C library maps a large block on its own and unmaps it when freed, but each such free raises the size from which
+// it does so to that block's. Play then takes its large passing buffers from the heap, which keeps what they leave
+// between live blocks: a late game grew by 2 MB an hour with the same data live. A fixed size keeps them apart.
+constexpr size_t kLargestHeapBlock = size_t{128} << 10;
+AT_STARTUP(mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock));
 
 // A longer gap in the wall clock between two frames means that the machine slept.
 constexpr double kLongestGapSeconds = 60;

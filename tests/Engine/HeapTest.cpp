@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <initializer_list>
+
+namespace Engine {
+namespace {
+
+void* volatile kept = nullptr;
+
+// A large block is mapped on its own, and so handed back when freed, however large the blocks freed before it were.
+TEST(HeapTest, LargeBlocksStayOutOfTheHeapAfterOthersAreFreed) {
+    for (const size_t size : {size_t{256} << 10, size_t{1} << 20, size_t{256} << 10, size_t{4} << 20}) {
+        const size_t mapped = mallinfo2().hblks;
+        kept = std::malloc(size);
+        EXPECT_EQ(mallinfo2().hblks, mapped + 1) << size;
+        std::free(kept);
+        EXPECT_EQ(mallinfo2().hblks, mapped) << size;
+    }
+}
+
+}  // namespace
+}  // namespace Engine
