@@ -189,9 +189,8 @@ TEST_F(SignInTest, SlotsGoToThePlatformAndComeBackAsTheyWere) {
 
     saves.UploadAllToServer();
     const auto logged = [](Base::Log::Level level, std::string_view text) {
-        return std::ranges::count_if(Testing::Logged(level), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        });
+        return std::ranges::count_if(Testing::Logged(level),
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
     };
     RunUntil([&] { return logged(Base::Log::Level::Info, "Upload of file success") == 5; });
     EXPECT_NE(Authentication().AppPlatformUserId(), "");
@@ -206,8 +205,9 @@ TEST_F(SignInTest, SlotsGoToThePlatformAndComeBackAsTheyWere) {
     // The platform keeps no order of keys.
     const auto entries = [](std::string_view file) {
         std::map<std::string, std::string> sorted;
-        for (const auto& [key, value] : EncryptExtension::BinaryDecompressAndDecrypt(file).value())
-            sorted[key] = value.ToString();
+        const auto decoded = EncryptExtension::BinaryDecompressAndDecrypt(file);
+        for (const auto& [key, value] : decoded.value())
+            sorted[key] = fmt::format("{} {}", value.KindName(), value.ToString());
         return sorted;
     };
     EXPECT_EQ(entries(Base::Files::Read(slot / "playerData.dat")), entries(playerData));

@@ -200,7 +200,7 @@ Engine::Routine SaveManager::UploadAllToServerCoroutine() {
             if (*reply && (*reply)->Ok())
                 Base::Log::Info("Upload of file success");
             else
-                Base::Log::Warning("Upload of save was cancelled or faulted\nReason : {}",
+                Base::Log::Warning("Upload of save was cancelled or faulted. Reason : {}",
                                    *reply ? (*reply)->error : "no answer in time");
         }
     }
