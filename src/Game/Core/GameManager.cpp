@@ -34,6 +34,7 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
 #include "Game/PowerUps/PowerUpsManager.h"
+#include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/Shop/Hud/UI_TimeLimitedStarterPackHUDButton.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/TimeManager.h"
@@ -193,6 +194,11 @@ void GameManager::AddListeners() {
     });
     // The eggs of a full piggy bank that was not bought in its day are lost.
     TimeManager::onPiggyBankTimerEnded.Add(this, [] { PlayerData::Instance()->SetPiggyBankEggsCollected(0); });
+    // Each start or extension of a temporary boost counts towards its achievement.
+    TempBoostsManager::onTempBoostDurationExtended.Add(this, [](BoostType) {
+        StatisticsData::Instance()->IncreaseTempBoostsActivated();
+        StatisticsData::Instance()->SaveData();
+    });
 }
 
 void GameManager::RemoveListeners() {
@@ -210,6 +216,7 @@ void GameManager::RemoveListeners() {
     Page_Shop::onFreeEggsOfferRetrieved.RemoveAll(this);
     Page_Shop::onFreeRareEggsOfferRetrieved.RemoveAll(this);
     TimeManager::onPiggyBankTimerEnded.RemoveAll(this);
+    TempBoostsManager::onTempBoostDurationExtended.RemoveAll(this);
 }
 
 void GameManager::OnDisable() {
