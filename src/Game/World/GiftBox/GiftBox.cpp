@@ -161,6 +161,7 @@ Engine::Routine GiftBox::SpawnAfterDelay() {
 void GiftBox::Spawn() {
     const GiftBoxParametersData& parameters = *Parameters();
     spawnRoutine.Stop();
+    worldSparklesVFX->StopAndClear();
     view->SetLocalScale(Vec3(1));
     Owner().SetLocalPosition(parameters.GetSpawnPosition());
     Owner().SetLocalEulerAngles(parameters.GetWorldRotation());
@@ -176,6 +177,8 @@ void GiftBox::Show() {
     sphereCollider->SetEnabled(true);
     body->SetActive(true);
     localDotsVFX->Play();
+    worldSparklesVFX->Clear();
+    worldSparklesVFX->Play();
 }
 
 void GiftBox::Hide() {
@@ -184,12 +187,16 @@ void GiftBox::Hide() {
     MoveView(false);
     SetWavesVFXVisibility(false);
     sphereCollider->SetEnabled(false);
+    worldSparklesVFX->StopAndClear();
     collectVFX->StopAndClear();
 }
 
 void GiftBox::MoveView(bool toDeliveryStage) {
     if ((view->Parent() == deliveryStage) == toDeliveryStage)
         return;
+    // Over a page the box is drawn on a stage of the interface, where a trail in the world would hang elsewhere.
+    if (toDeliveryStage)
+        worldSparklesVFX->StopAndClear();
     view->SetParent(toDeliveryStage ? deliveryStage : Engine::Ref<Engine::SceneObject>(&Owner()));
     view->SetLocalPosition(toDeliveryStage ? Parameters()->GetShopOfferPosition() : Vec3(0));
     view->SetLocalEulerAngles(toDeliveryStage ? Parameters()->GetWorldRotation() : Vec3(0));
