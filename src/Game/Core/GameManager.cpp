@@ -205,11 +205,6 @@ void GameManager::AddListeners() {
     });
     // The eggs of a full piggy bank that was not bought in its day are lost.
     TimeManager::onPiggyBankTimerEnded.Add(this, [] { PlayerData::Instance()->SetPiggyBankEggsCollected(0); });
-    // Each start or extension of a temporary boost counts towards its achievement.
-    TempBoostsManager::onTempBoostDurationExtended.Add(this, [](BoostType) {
-        StatisticsData::Instance()->IncreaseTempBoostsActivated();
-        StatisticsData::Instance()->SaveData();
-    });
 }
 
 void GameManager::RemoveListeners() {
@@ -228,7 +223,6 @@ void GameManager::RemoveListeners() {
     Page_Shop::onFreeEggsOfferRetrieved.RemoveAll(this);
     Page_Shop::onFreeRareEggsOfferRetrieved.RemoveAll(this);
     TimeManager::onPiggyBankTimerEnded.RemoveAll(this);
-    TempBoostsManager::onTempBoostDurationExtended.RemoveAll(this);
 }
 
 void GameManager::OnDisable() {
