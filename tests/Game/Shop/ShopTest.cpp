@@ -184,6 +184,20 @@ TEST_F(ShopTest, ADiamondPackPaysItsEventCurrencyFirstDuringTheLootAndOnlyThen) 
     EXPECT_EQ(Player().TLECurrency(), currency + 40);
 }
 
+TEST_F(ShopTest, TheFreeDiamondsOfferAddsTheEventCurrencyOnlyDuringTheLoot) {
+    TLEManager::Instance()->GetTLEParametersData().freeDiamondsOfferTLERewardAmount = 15;
+    const int diamonds = Player().Diamonds();
+    const int currency = Player().TLECurrency();
+    Player().CollectFreeDiamondsOffer(20);
+    EXPECT_EQ(Player().TLECurrency(), currency);
+
+    Player().SetTLEPhase(static_cast<int>(TLEPhase::LOOT));
+    ASSERT_TRUE(TLEManager::Instance()->TLEisLootActive());
+    Player().CollectFreeDiamondsOffer(20);
+    EXPECT_EQ(Player().TLECurrency(), currency + 15);
+    EXPECT_EQ(Player().Diamonds(), diamonds + 40);
+}
+
 TEST_F(ShopTest, DiamondPacksRiseAndOtherShortCodesAreNoPacks) {
     int previous = 0;
     for (int pack = 1; pack <= 6; ++pack) {
