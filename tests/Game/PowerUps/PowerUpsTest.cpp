@@ -290,6 +290,8 @@ TEST_F(PowerUpsTest, BoostsStartExtendUpToTheMostAndRunOnAcrossARestart) {
     Boot();
     EXPECT_TRUE(TempBoostsManager::Instance()->AllBoostEnabled());
     EXPECT_NEAR(TempBoostsManager::Instance()->DamageBoostSeconds(), 600, 2);
+    // Every start and extension was counted and saved; the boosts that ran on were not counted again.
+    EXPECT_EQ(Statistics().TempBoostsActivated(), 22);
 
     Pass(601);
     RunSeconds(1.5);
