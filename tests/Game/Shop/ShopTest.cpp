@@ -296,6 +296,7 @@ TEST_F(ScheduledOffersTest, APromotionLowersItsEggsOfferOnlyWithinItsWindow) {
 
 TEST_F(ScheduledOffersTest, OnlyOfferCategoriesBecomeOffersAndALaterContentReplacesInPlace) {
     const DateTime now = Engine::Time::UtcNow();
+    EXPECT_FALSE(TheShop().HasActiveFamilyPromotionOnOffer());
     content->Publish("CustomTLEContent.tides", HandFedContent::Event("tides", now, 1, 1, 1));
     content->Publish(
         "TimeLimitedOffer.vip",
@@ -314,6 +315,7 @@ TEST_F(ScheduledOffersTest, OnlyOfferCategoriesBecomeOffersAndALaterContentRepla
     ASSERT_EQ(TheShop().GetAllActiveTimeLimitedOffersByType(TLOTypeEnum::SimpleOffer).size(), 1);
     const auto family = TheShop().GetFirstActiveFamilyPromotion();
     ASSERT_NE(family, nullptr);
+    EXPECT_TRUE(TheShop().HasActiveFamilyPromotionOnOffer());
     EXPECT_EQ(family->PetFamily(), PetCategory::Drake);
 
     PetDatas pets;
