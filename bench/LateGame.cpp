@@ -41,7 +41,8 @@ double ProcessorSeconds() {
 }
 
 // The resident set, from /proc: what the process holds in memory now, and at most so far.
-// Beside it, malloc's own count: what the heap holds live, and what it keeps freed in its arenas without handing back.
+// Beside it, malloc's own count: what is live (in its arenas and in blocks mapped on their own), and what it keeps
+// freed in its arenas without handing back.
 struct Resident {
     double megabytes = 0;
     double peakMegabytes = 0;
@@ -51,7 +52,7 @@ struct Resident {
 
 Resident ReadResident() {
     const struct mallinfo2 heap = mallinfo2();
-    Resident resident{.heapInUseMegabytes = static_cast<double>(heap.uordblks) / (1 << 20),
+    Resident resident{.heapInUseMegabytes = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
                       .heapFreeMegabytes = static_cast<double>(heap.fordblks) / (1 << 20)};
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
