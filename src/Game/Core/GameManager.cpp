@@ -150,8 +150,8 @@ void GameManager::ApplySettings() {
     ApplyScreenBrightness();
 }
 
-// The event manager comes first: its first step brings the event's parameters up to date, and the event's ambient
-// effect and buttons below read them as they start.
+// The event manager comes first: its first step brings the event's dates up to date, and the event's ambient effect
+// below reads them as it starts.
 void GameManager::InitializeSystems() {
     TLEManager::Instance()->Initialize();
     GameplaySystemsManager::Instance()->Initialize();
