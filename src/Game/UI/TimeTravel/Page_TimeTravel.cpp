@@ -164,6 +164,7 @@ void Page_TimeTravel::UpdateMetagoalRewards() {
     } else if (const MetagoalRewardData* next = player.GetFirstNextClaimableMetagoalReward()) {
         addRow(*next, false);
     }
+    metagoalRewardsFrame->SetActive(MetagoalRowCount() > 0);
     _metagoalRewardScrollRect->SetVerticalNormalizedPosition(1);
 }
 

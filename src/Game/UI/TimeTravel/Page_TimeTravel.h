@@ -69,6 +69,7 @@ private:
     Engine::Ref<Engine::Label> shardsCount;
     Engine::Ref<Engine::Label> tesseractsCount;
     Engine::Ref<Engine::RectTransform> greatstoneRect;
+    Engine::Ref<Engine::SceneObject> metagoalRewardsFrame;  // the heading and the list, hidden when nothing is left
     Engine::Ref<Engine::SceneObject> _metagoalRewardContainer;
     Engine::Ref<Engine::Template> metagoalRewardTemplate;
     Engine::Ref<Engine::ScrollView> _metagoalRewardScrollRect;
@@ -85,10 +86,10 @@ private:
     Base::BigInteger shards;
     bool _updateContent = false;
 
-    DESCRIBE(Page_TimeTravel, Page, shardsCount, tesseractsCount, greatstoneRect, _metagoalRewardContainer,
-             metagoalRewardTemplate, _metagoalRewardScrollRect, autoScrollRect, buttonsCanvasGroup, noShardsNote,
-             defaultButton, adButton, removeAdsBanner, hcButton, squaresVFX, pageUnlockTextKeyID, ClickTimeTravelButton,
-             ArmDiamondBonus, MetagoalRowCount)
+    DESCRIBE(Page_TimeTravel, Page, shardsCount, tesseractsCount, greatstoneRect, metagoalRewardsFrame,
+             _metagoalRewardContainer, metagoalRewardTemplate, _metagoalRewardScrollRect, autoScrollRect,
+             buttonsCanvasGroup, noShardsNote, defaultButton, adButton, removeAdsBanner, hcButton, squaresVFX,
+             pageUnlockTextKeyID, ClickTimeTravelButton, ArmDiamondBonus, MetagoalRowCount)
 };
 
 }  // namespace Game
