@@ -146,10 +146,14 @@ TEST_F(SceneTest, FindsComponentsOfActiveObjectsByAnyOfTheirClasses) {
     rare.SetEnabled(false);
     first.Owner().SetActive(false);
     EXPECT_TRUE(Scene::FindFirst<Tracer>() == &rare);
+    EXPECT_EQ(Scene::FindAll<Tracer>(), (std::vector<Ref<Tracer>>{rare}));
     first.Owner().SetActive(true);
+    // The answer is kept between changes; one that comes back takes its place by age again.
+    EXPECT_EQ(Scene::FindAll<Tracer>(), (std::vector<Ref<Tracer>>{first, rare}));
     EXPECT_EQ(Scene::FindAll<Tracer>(), (std::vector<Ref<Tracer>>{first, rare}));
     rare.DestroyComponent();
     EXPECT_FALSE(Scene::FindFirst<RareTracer>());
+    EXPECT_EQ(Scene::FindAll<Tracer>(), (std::vector<Ref<Tracer>>{first}));
 }
 
 TEST_F(SceneTest, ASceneLoadWaitsForTheFrameAndSparesWhatIsKept) {
