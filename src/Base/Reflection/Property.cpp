@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
+#include <mutex>
 
 namespace Base {
 namespace {
@@ -28,7 +30,19 @@ const Method* FindSetter(const Type& record, const std::string& capitalised) {
 
 }  // namespace
 
+// Every attribute of every object that a template builds asks for its property by name, and putting the names of the
+// accessors together and looking for them cost more than the rest of building. Types never change once described.
 std::optional<Property> Property::Find(const Type& record, std::string_view name) {
+    static std::mutex mutex;
+    static std::map<const Type*, std::map<std::string, std::optional<Property>, std::less<>>> known;
+    const std::scoped_lock lock(mutex);
+    auto& ofRecord = known[&record];
+    if (const auto found = ofRecord.find(name); found != ofRecord.end())
+        return found->second;
+    return ofRecord.emplace(std::string(name), Look(record, name)).first->second;
+}
+
+std::optional<Property> Property::Look(const Type& record, std::string_view name) {
     if (name.empty())
         return std::nullopt;
     std::string capitalised(name);

@@ -24,6 +24,8 @@ public:
     void Write(Place record, const void* value) const;
 
 private:
+    static std::optional<Property> Look(const Type& record, std::string_view name);
+
     const Type* type = nullptr;
     const Field* field = nullptr;
     const Method* getter = nullptr;
