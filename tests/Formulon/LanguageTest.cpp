@@ -1,4 +1,6 @@
+#include "Formulon/Common.h"
 #include "Formulon/FormulaCases.h"
+#include "Formulon/Lexer.h"
 #include "Formulon/Operators/Binop.h"
 #include "Formulon/Parser.h"
 
@@ -185,6 +187,45 @@ TEST(FormulaExpression, TakesOperatorsAndConstantsOfItsOwn) {
     EXPECT_EQ(formula.EvalAsInt(), 2);
     EXPECT_THAT(formula.SetFomular("never").GetError(), ElementsAre("Unsupported constant type"));
     EXPECT_THROW(parser.AddOperator(std::make_shared<RemainderOperator>("%", 1)), Base::ArgumentError);
+}
+
+TEST(FormulaExpression, ListsItsTablesAndStoresItsContext) {
+    Expression formula("1 + -2");
+    Formulon::Parser& parser = formula.GetParser();
+    EXPECT_TRUE(parser.GetOperators().contains(u"+"));
+    EXPECT_FALSE(parser.GetOperators().contains(u"!"));
+    EXPECT_TRUE(parser.GetUnaryOperators().contains(u"-"));
+
+    Formulon::Lexer lexer("1 +", parser.GetOperators(), parser.GetUnaryOperators());
+    lexer.resetLexer();
+    EXPECT_FALSE(lexer.IsEof());
+    lexer.GetToken();
+    EXPECT_FALSE(lexer.IsEof()) << "the space after 1 is still to read";
+    lexer.GetToken();
+    EXPECT_TRUE(lexer.IsEof()) << "the operator's look-ahead met the end";
+
+    formula.SetScale(4)
+        .SetRoundingMode(Formulon::MidpointRounding::AwayFromZero)
+        .SetInputDateFormat("dd.MM.yyyy")
+        .SetInputDateTimeFormat("dd.MM.yyyy HH:mm")
+        .SetInputTimeFormat("HH:mm")
+        .SetHolidays({Base::DateTime(2024, 12, 25)})
+        .SetWeekends({5, 6})
+        .SetDateSystem(1904, 1, 1);
+    const Formulon::ExpressionContext& context = formula.Context();
+    EXPECT_EQ(context.Scale, 4);
+    EXPECT_EQ(context.Rd, Formulon::MidpointRounding::AwayFromZero);
+    EXPECT_EQ(context.DateFormat + context.DatetimeFormat + context.TimeFormat, "dd.MM.yyyydd.MM.yyyy HH:mmHH:mm");
+    EXPECT_THAT(context.Holidays, ElementsAre(Base::DateTime(2024, 12, 25)));
+    EXPECT_THAT(context.Weekends, ElementsAre(5, 6));
+    EXPECT_EQ(context.DateSystem, Base::DateTime(1904, 1, 1));
+    EXPECT_EQ(formula.EvalAsInt(), -1) << "whole numbers ignore the scale and the rounding";
+    EXPECT_THROW(formula.SetDateSystem(2024, 13, 1), Base::RangeError);
+    EXPECT_THROW(formula.SetDateSystem(Base::BigInteger::Parse("99999999999"), 1, 1), Base::Error);
+    EXPECT_EQ(context.DateSystem, Base::DateTime(1904, 1, 1)) << "a refused date changes nothing";
+
+    EXPECT_EQ(Formulon::Common::RoundManualScale(Formulon::Value(Base::BigInteger(7)), 2, context), 7);
+    EXPECT_THROW(Formulon::Common::RoundManualScale(Formulon::Value(true), 2, context), Base::CastError);
 }
 
 TEST(FormulaDates, DateDifCountsWholeUnits) {

@@ -59,6 +59,40 @@ TEST(EnhancedMath, MovesElasticallyInLinesAndInTurns) {
     EXPECT_NEAR(Damp(Damp(0, 1, 3, 0.1f), 1, 3, 0.1f), Damp(0, 1, 3, 0.2f), 1e-6);
 }
 
+TEST(EnhancedMath, RaisesAndClampsIntegers) {
+    const std::array<std::array<int, 3>, 6> powers{
+        {{7, 0, 1}, {3, -2, 1}, {2, 10, 1024}, {-3, 3, -27}, {2, 31, INT32_MIN}, {2, 32, 0}}};
+    for (const auto& [value, power, expected] : powers)
+        EXPECT_EQ(IntPow(value, power), expected) << value << "^" << power;
+    EXPECT_EQ(IntClamp(5, 0, 3), 3);
+    EXPECT_EQ(IntClamp(-5, 0, 3), 0);
+    EXPECT_EQ(IntClamp(2, 0, 3), 2);
+}
+
+TEST(EnhancedMath, ShapesNoiseBetweenItsBounds) {
+    EXPECT_EQ(EnhancedPerlinNoise(3, 4, 0, 5, 2), 1);
+    EXPECT_EQ(PerlinNoise3D(3, 4, 5, 0, 5, 2), 0);
+    for (const float x : {0.3f, 7.7f, 41.2f}) {
+        const float plain = EnhancedPerlinNoise(x, 2 * x, 3, 1, 1);
+        EXPECT_GE(plain, 0);
+        EXPECT_LE(plain, 1);
+        EXPECT_NEAR(EnhancedPerlinNoise(x, 2 * x, 3, 2, 2), 4 * plain * plain, 1e-5f);
+        const float cube = PerlinNoise3D(x, 2 * x, 3 * x, 3, 1, 1);
+        EXPECT_GE(cube, 0);
+        EXPECT_LE(cube, 1);
+        EXPECT_NEAR(PerlinNoise3D(x, 2 * x, 3 * x, 3, 2, 3), 8 * cube * cube * cube, 1e-5f);
+        EXPECT_NEAR(PerlinNoise3D(3 * x, x, 2 * x, 3, 1, 1), cube, 1e-5f) << "the six pairs make it symmetric";
+    }
+}
+
+TEST(EnhancedMath, MeasuresAgainstInfiniteLines) {
+    EXPECT_FLOAT_EQ(PointDistanceToLine({0, 0, 0}, {1, 0, 0}, {3, 4, 0}), 4);
+    EXPECT_FLOAT_EQ(PointDistanceToLine({0, 0, 0}, {2, 0, 0}, {3, 4, 0}), 8) << "a long direction scales the distance";
+    EXPECT_FLOAT_EQ(DistanceToLine(Base::Ray{Vec3(1, 0, 0), Base::kForward}, {1, 3, -9}), 3);
+    EXPECT_EQ(GetNearestPointOnInfiniteLine({0, 0, 0}, {2, 0, 0}, {5, 1, 0}), Vec3(5, 0, 0));
+    EXPECT_EQ(GetNearestPointOnInfiniteLine({1, 1, 0}, {0, 3, 0}, {4, -2, 7}), Vec3(1, -2, 0));
+}
+
 TEST(Ranges, ClampAndMapLevels) {
     EXPECT_EQ(RangedInt(100, -90, 90).Value(), 90);
     EXPECT_EQ(RangedInt(7, 5, 1).Value(), 1);

@@ -1,4 +1,5 @@
 #include "Hollowpine/Extensions/AnimationCurveExtensions.h"
+#include "Hollowpine/Extensions/ColorExtensions.h"
 #include "Hollowpine/Extensions/ListExtensions.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
 #include "Hollowpine/Extensions/VectorExtensions.h"
@@ -26,6 +27,10 @@ TEST(Extensions, GroupDigitsAndTidyNames) {
         {QZR::BeautifyName("HPBar22x"), "HPBar 22x"},
         {QZR::BeautifyName("my_Name"), "my  Name"},
         {QZR::InColor("x", Base::Color{1, 0.5f, 0, 2}), "<color=#FF8000FF>x</color>"},
+        {CommaSeparate("1234567"), "1,234,567"},
+        {Bold("x"), "<b>x</b>"},
+        {QZR::InBold("x"), "<b>x</b>"},
+        {QZR::InSize("x", 24), "<size=24>x</size>"},
     };
     for (const auto& [made, expected] : cases)
         EXPECT_EQ(made, expected);
@@ -51,6 +56,14 @@ TEST(Extensions, ReshapeCollections) {
     EXPECT_THAT(RemoveDuplicates(list), ElementsAre(1, std::nullopt, std::nullopt, 0));
     EXPECT_THAT(EmptyDuplicates(copy), ElementsAre(1, std::nullopt, std::nullopt, std::nullopt, 0, std::nullopt));
     EXPECT_THROW((void)RemoveItemAtIndex(list, 4), Base::RangeError);
+    EXPECT_THAT(AddItemToArray(std::vector{1, 2}, 3), ElementsAre(1, 2, 3));
+    EXPECT_EQ(GetLastElement(std::vector{4, 5}), 5);
+    EXPECT_THROW((void)GetLastElement(std::vector<int>()), Base::RangeError);
+
+    const std::array three{7, 8, 9};
+    for (const auto& [index, inside] : {std::pair{-1, false}, {0, true}, {2, true}, {3, false}})
+        EXPECT_EQ(QZR::InRange(three, index), inside) << index;
+    EXPECT_THAT(QZR::ToList(three), ElementsAre(7, 8, 9));
 
     using Dictionary = Base::OrderedDictionary<std::string, int>;
     const std::vector<Dictionary> parts{{{"b", 1}, {"a", 2}}, {{"c", 3}, {"a", 4}}};
@@ -65,6 +78,16 @@ TEST(Extensions, WorkOnVectorsComponentByComponent) {
     EXPECT_EQ(Min(Vec2(1, 5), 2, 2), Vec2(2, 5));
     EXPECT_EQ(Snap(Vec3(2.2f), Vec3(2), Vec3(1)), Vec3(3));
     EXPECT_EQ(ToQuaternion({1, 2, 3, 4}).w, 4);
+    EXPECT_EQ(ToVector4(ToQuaternion({1, 2, 3, 4})), Base::Vec4(1, 2, 3, 4));
+    EXPECT_EQ(ToVector3(Vec2(1, 2), 5), Vec3(1, 2, 5));
+    EXPECT_EQ(ToVector2Int(Vec2(-1.7f, 2.9f)), Base::Vec2Int(-1, 2));
+    EXPECT_EQ(YOffset(Vec3(1, 2, 3), 4), Vec3(1, 6, 3));
+    EXPECT_EQ(Vector3XY(Vec3(3, 4, 5)), Vec3(3, 4, 0));
+    EXPECT_LT(glm::distance(Vector3XY(Vec3(3, 4, 5), true), Vec3(0.6f, 0.8f, 0)), 1e-6f);
+    EXPECT_EQ(Vector3XY(Vec3(0, 0, 5), true), Vec3(0)) << "too short to normalise";
+    EXPECT_LT(glm::distance(LookAtRotation({0, 0, -2}) * Base::kForward, Vec3(0, 0, -1)), 1e-5f);
+    EXPECT_LT(glm::distance(LookAtRotation({3, 0, 0}) * Base::kForward, Vec3(1, 0, 0)), 1e-5f);
+    EXPECT_EQ(AlphaRelative(Base::Color{1, 0, 0, 0.5f}, 0.5f), (Base::Color{1, 0, 0, 0.25f}));
 }
 
 TEST(Extensions, ExtendAndScaleCurves) {
@@ -73,6 +96,8 @@ TEST(Extensions, ExtendAndScaleCurves) {
     EXPECT_EQ(EvaluateOutsideBounds(curve, 4), 11);
     EXPECT_EQ(EvaluateOutsideBounds(Base::Curve::Parse("1:7:5"), 4), 7);
     EXPECT_FLOAT_EQ(Base::Curve(GetScaledKeys(curve, {2, 3})).Evaluate(2.5f), 3 * curve.Evaluate(1.25f));
+    EXPECT_EQ(GetLastKey(curve), curve.Keys().back());
+    EXPECT_EQ(GetLastKey(Base::Curve()), (Base::Curve::Key{.inWeight = 0, .outWeight = 0})) << "all zero";
 }
 
 }  // namespace

@@ -108,6 +108,13 @@ TEST_F(Texts, TablesMayBeAssetsWhichAnnounceNoLoad) {
     EXPECT_EQ(sign.shown.size(), 1);
 }
 
+TEST_F(Texts, TheSupportedListNarrowsToTheGivenOrder) {
+    Asset().supportedLanguages = {Language::English, Language::French, Language::German};
+    const Language kept[] = {Language::German, Language::Japanese, Language::English};
+    Asset().UpdateLanguageSystems(kept);
+    EXPECT_EQ(Asset().supportedLanguages, (std::vector{Language::German, Language::English}));
+}
+
 TEST_F(Texts, RightToLeftOnesKeepTheirOrder) {
     Localization::UseRTLGetText = Localization::RemoveHTMLForRTL = true;
     EXPECT_EQ(Localization::Localize("rich"), "<b>a</b>");

@@ -84,8 +84,51 @@ TEST_F(SceneHelpers, FollowTheMouseOnTheCamerasNearPlane) {
         RunFrames();
         EXPECT_EQ(ContainsMouse(rect, {}), isInside);
     }
+    EXPECT_NEAR(Hollowpine::EnhancedMath::GetVerticalFitDistance(camera, 6), 3, 1e-4f);
+    const Base::Vec2 frustum = Hollowpine::EnhancedMath::GetScreenFrustumAtDistance(90, 1);
+    EXPECT_NEAR(frustum.x, 4, 1e-4f);
+    EXPECT_NEAR(frustum.y, 2, 1e-4f);
+
     PutAtMousePosition(root, camera);
     EXPECT_LT(glm::distance(root.Position(), {1, 0.5f, 0}), 1e-4f);
+}
+
+TEST_F(SceneHelpers, MoveResetAndSwitchChildren) {
+    SetChildrenActive(root, false);
+    EXPECT_FALSE(root.Find("B")->IsActive());
+    EXPECT_FALSE(root.Find("D")->IsActive());
+    EXPECT_TRUE(root.Find("B/X")->IsActive()) << "only direct children";
+    SetChildrenActive(root, true);
+    EXPECT_TRUE(root.Find("C")->IsActive());
+
+    SceneObject& b = *root.Find("B");
+    b.SetPosition({10, 0, 0});
+    EXPECT_EQ(LerpTowardsPosition(b, {20, 10, 0}, 0.25f), Base::Vec3(12.5f, 2.5f, 0));
+    EXPECT_EQ(LerpTowardsPosition(b, {20, 10, 0}, 3), Base::Vec3(20, 10, 0)) << "the step is clamped to 1";
+
+    b.SetLocalScale(Base::Vec3(2));
+    b.SetLocalRotation(Base::FromEuler({0, 90, 0}));
+    Engine::RectTransform& made = GameObjectExtensions::EnsureExists<Engine::RectTransform>(b);
+    EXPECT_EQ(&GameObjectExtensions::EnsureExists<Engine::RectTransform>(b), &made) << "the one it has";
+    EXPECT_EQ(&GameObjectExtensions::EnsureExists(b, Base::TypeOf<Engine::RectTransform>()), &made);
+    Hollowpine::LocalReset(b);
+    EXPECT_EQ(b.LocalPosition(), Base::Vec3(0));
+    EXPECT_EQ(b.LocalScale(), Base::Vec3(1));
+    EXPECT_LT(glm::length(Base::ToEuler(b.LocalRotation())), 1e-4f);
+}
+
+TEST_F(SceneHelpers, TellWhetherAScreenPointFallsInAScaledRectangle) {
+    SceneObject& object = Build(R"(<Object/>)");
+    auto* rect = &object.Add<Engine::RectTransform>();
+    rect->SetSizeDelta({100, 40});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({300, 200});
+    object.SetLocalScale({2, 1, 1});
+    EXPECT_EQ(GetWidth(*rect), 100);
+    const std::pair<Base::Vec2, bool> points[] = {
+        {{300, 200}, true}, {{201, 181}, true}, {{399, 219}, true}, {{199, 200}, false}, {{300, 221}, false}};
+    for (const auto& [point, inside] : points)
+        EXPECT_EQ(ScreenPositionIsInsideRectTransform(*rect, point), inside) << point.x << "," << point.y;
 }
 
 TEST_F(SceneHelpers, FindTheOutermostCanvas) {

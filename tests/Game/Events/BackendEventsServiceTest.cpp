@@ -87,6 +87,8 @@ TEST_F(BackendEventsServiceTest, TheServersEventsBecomeRecordsAnnouncedOnceInALa
     // The B side's event is held back, the unreadable ones are skipped, and so is whatever is not scheduled.
     EXPECT_THAT(Events().GetAllEventsIds(), ElementsAre("tides", "vip_pack"));
     EXPECT_THAT(Events().GetRunningEventsIds(), ElementsAre("tides", "vip_pack"));
+    EXPECT_TRUE(Events().IsEventRunning("tides"));
+    EXPECT_FALSE(Events().IsEventRunning("frost"));
     EXPECT_EQ(Events().GetFirstEventIdWithTLEName("Tides"), "tides");
     EXPECT_EQ(Events().GetEventCategory("tides"), TLECategory::TLE);
     EXPECT_EQ(Events().GetEventStartTime("tides"), DateTime(2027, 1, 3, 9));
@@ -258,6 +260,12 @@ TEST(EventRecord, PhasesFollowEachOtherFromTheStart) {
     EXPECT_EQ(record.GetPhaseEndTime("Loot"), start.AddHours(3));
     EXPECT_EQ(record.GetEndTime(), start.AddHours(3));
     EXPECT_EQ(record.GetPhaseIndex("Shop"), -1);
+    EXPECT_TRUE(record.IsMinimumVersionValid()) << "no version asked";
+    for (const auto& [version, valid] : {std::pair{"0.0.1", true}, {"999.0", false}}) {
+        const TLEData asking("tides", "Tides", TLECategory::TLE, start, {{"Loot", 1}}, version, {});
+        EXPECT_EQ(asking.GetMinRequiredVersion(), version);
+        EXPECT_EQ(asking.IsMinimumVersionValid(), valid) << version;
+    }
 
     EXPECT_THROW(TLEData("", "Tides", TLECategory::TLE, start, {{"Loot", 1}}, "", {}), Base::ArgumentError);
     EXPECT_THROW(TLEData("tides", "Tides", TLECategory::TLE, start, {}, "", {}), Base::ArgumentError);

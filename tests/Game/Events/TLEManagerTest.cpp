@@ -248,6 +248,31 @@ TEST_F(TLEManagerTest, AnActionWaitsForTheScreenToBeFree) {
     EXPECT_EQ(done, 1);
     RunSeconds(0.2);
     EXPECT_EQ(done, 2);
+
+    PopupManager::Instance()->OpenPopup<Popup_Credit>();
+    Manager().DoActionWhenAvailable([&] { ++done; }, false);
+    RunSeconds(2);
+    EXPECT_EQ(done, 2);
+    PopupManager::Instance()->CloseAllPopups();
+    RunUntil([] { return !PopupManager::Instance()->AnyPopupVisible(); });
+    RunFrames(1);
+    EXPECT_EQ(done, 3) << "no wait beyond the screen's";
+}
+
+TEST_F(TLEManagerTest, FetchedParametersRefreshTheDates) {
+    int refreshed = 0;
+    const Base::Object listener;
+    TLEManager::onTLEDatesRefreshed.Add(&listener, [&] { ++refreshed; });
+    ASSERT_FALSE(Manager().Initialized()) << "the manager waits for the tutorial";
+    Manager().SetTLEParametersDataFetched(true);
+    EXPECT_EQ(refreshed, 0) << "not before the manager's set-up";
+    FinishTutorial();
+    refreshed = 0;
+    Manager().SetTLEParametersDataFetched(false);
+    EXPECT_EQ(refreshed, 0);
+    Manager().SetTLEParametersDataFetched(true);
+    EXPECT_EQ(refreshed, 1);
+    TLEManager::onTLEDatesRefreshed.RemoveAll(&listener);
 }
 
 }  // namespace

@@ -58,6 +58,16 @@ TEST_F(NotificationsTest, DelaysAreWholeSecondsOfAtLeastTen) {
         EXPECT_EQ(BaseNotificationsManager::AtLeastMinimumDelay(seconds), delay) << seconds;
 }
 
+TEST_F(NotificationsTest, AForcedOneIsPlannedAtOnceUnderItsOwnId) {
+    using ID = BaseNotificationsManager::NotificationID;
+    BaseNotificationsManager& manager = *BaseNotificationsManager::Instance();
+    manager.ForceNotification(ID::SHOP_FREE_OFFER_02, 30);
+    manager.ForceNotification(ID::OFFLINE_EARNINGS, 40);
+    for (const auto& notification : Notifications::Scheduled())
+        planned.emplace_back(notification.id, static_cast<int>(notification.delaySeconds));
+    EXPECT_THAT(planned, ElementsAre(Pair(2, 30), Pair(0, 40)));
+}
+
 // An event being announced, which ends its announcement in three hours.
 struct EventNotificationTest : EventsTest {
     EventNotificationTest() {

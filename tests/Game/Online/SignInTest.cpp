@@ -107,6 +107,44 @@ TEST_F(SignInTest, AFailedAnonymousLoginStillAnswers) {
     EXPECT_TRUE(Authentication().AuthenticatedOnline()) << "The linked session stays.";
 }
 
+TEST_F(SignInTest, ThePlatformsOtherSignInsEachAnswerOnce) {
+    Boot();
+    struct Answer {
+        int count = 0;
+        std::string id;
+        bool online = true;
+    };
+    const auto listen = [](Answer& answer) {
+        return [&answer](std::optional<Services::AppPlatform::User> user, bool online) {
+            ++answer.count;
+            answer.id = user ? user->id : "";
+            answer.online = online;
+        };
+    };
+    Answer byDefault, device, stranger, anonymous;
+    RunToEnd(Authentication().HandleDefaultAuthentification(listen(byDefault)));
+    RunUntil([&] { return byDefault.count > 0; });
+    EXPECT_EQ(byDefault.id, Authentication().AppPlatformUserId());
+    EXPECT_NE(byDefault.id, "");
+
+    Authentication().AuthenticateWithDeviceID(listen(device));
+    RunUntil([&] { return device.count > 0; });
+    EXPECT_NE(device.id, "");
+    EXPECT_FALSE(device.online);
+
+    Testing::ExpectError("WrongPassword");
+    Authentication().AuthenticateWithDeviceID(listen(stranger), "a-device-never-seen");
+    RunUntil([&] { return stranger.count > 0; });
+    EXPECT_EQ(stranger.id, "") << "no account was made for that device";
+
+    Authentication().AuthenticateAnonymously(listen(anonymous));
+    RunUntil([&] { return anonymous.count > 0; });
+    EXPECT_NE(anonymous.id, "");
+    EXPECT_NE(anonymous.id, device.id);
+    RunFrames(10);
+    EXPECT_EQ(byDefault.count + device.count + stranger.count + anonymous.count, 4);
+}
+
 TEST_F(SignInTest, WithoutThePlatformNobodyIsSignedInAndNoDocumentIsAsked) {
     Services::Faults::Set("/platform/", {.kind = Kind::Fail});
     Boot();

@@ -64,6 +64,13 @@ TEST_F(LocalizedLabels, FollowTheirKeyTheirReplacementsAndTheLanguageButtons) {
 
     buttons[0]->ButtonClicked();
     EXPECT_FALSE(label.IsRightToLeft());
+    auto& localizer = *root.GetInChildren<TextLocalizer_QX>();
+    EXPECT_TRUE(localizer.HasReplacements());
+    localizer.replacements = {{"%n%", "7"}};
+    localizer.ForceLocalize();
+    EXPECT_EQ(label.Text(), "7 %what%%gone%, 7!");
+    localizer.replacements.clear();
+    EXPECT_FALSE(localizer.HasReplacements());
     for (const char* key : {"eggs", "blank", "unknown"}) {
         root.GetInChildren<TextLocalizer_QX>()->SetKey(key);
         EXPECT_EQ(label.Text(), "eggs") << key;

@@ -26,6 +26,10 @@ TEST_F(ToolkitWidgetsTest, ASwitchTurnsBackFromWhereItsKnobIs) {
     RunSeconds(0.3);
     EXPECT_EQ(RectNamed("knob").AnchorMax(), Vec2(0));
     EXPECT_EQ(heard, (std::vector<bool>{false, true, false}));
+    The<EnhancedToggle>("switch").SwapToggle(false);
+    EXPECT_EQ(RectNamed("knob").AnchorMin(), Vec2(1)) << "without a transition the knob jumps";
+    EXPECT_EQ(heard.back(), true);
+    The<EnhancedToggle>("switch").SwapToggle(false);
 
     Named("switch").SetActive(false);
     The<EnhancedToggle>("switch").SetIsOn(true);
@@ -52,6 +56,12 @@ TEST_F(ToolkitWidgetsTest, TheGridPassesOverInactiveChildren) {
     EXPECT_THROW(The<EnhancedGridLayoutGroup>("grid").RemoveChild(5), Base::RangeError);
     The<EnhancedGridLayoutGroup>("grid").RemoveChild(0);
     EXPECT_EQ(Box("last"), "116 80 100 64");
+    Show(
+        R"(<EnhancedGridLayoutGroup name="grid" anchor="top-left" size="216"><Image id="children"/></EnhancedGridLayoutGroup>
+            <Image name="late"/>)");
+    The<EnhancedGridLayoutGroup>("grid").AddChild(RectNamed("late"));
+    RunFrames(1);
+    EXPECT_EQ(Box("late"), "116 0 100 64") << "an added child takes the next cell";
 }
 
 TEST_F(ToolkitWidgetsTest, TheSizeFollowerAddsItsOffsetOnce) {

@@ -183,6 +183,7 @@ void Popup_PetDetails::LevelUp() {
     PlayerData::Instance()->SaveData();
     OnPetChanged(*pet);
     burstFVXPetName->Play();
+    // The bright title colour: the backgrounds' own are too dark to be seen over the popup.
     burstVFXLevelUp->startColor = titleColor.at(RarityIndex(*pet));
     burstVFXLevelUp->Play();
     onPetLevelUpgraded.Raise();

@@ -11,7 +11,9 @@
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Pets/Popup_CompanionsLoadouts.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Shop/Popup_HC_Offer.h"
 #include "Game/Shop/DiamondPayment.h"
+#include "Game/Shop/Shop.h"
 #include "Game/UI/Pets/PetDeckButton_Identifier.h"
 #include "Game/UI/Pets/UICompanionDetail.h"
 #include "Game/UI/Pets/UICompanionSlot.h"
@@ -106,8 +108,56 @@ Engine::Routine Page_Pets::WriteTotalCompanionsDPS() {
 }
 
 void Page_Pets::PetSlotClicked(int index) {
-    DiamondPayment::Of(*this).Request(SlotPrice(index), [this, index](int) { UnlockPetSlot(index); });
+    StopWaitingForDiamonds();
+    const int missing = SlotPrice(index) - PlayerData::Instance()->Diamonds();
+    if (missing > 0)
+        WaitForDiamonds(index, missing);
+    else
+        ConfirmPetSlotPurchase(index);
     DisableSwitchStatus();
+}
+
+void Page_Pets::ConfirmPetSlotPurchase(int slot) {
+    DiamondPayment::Of(*this).Request(SlotPrice(slot), [this, slot](int) { UnlockPetSlot(slot); });
+}
+
+// Packs refused, or their popup closed before they came, leave the slot unbought.
+void Page_Pets::WaitForDiamonds(int slot, int missing) {
+    Popup_HC_Offer& offer = PopupManager::Instance()->OpenPopup<Popup_HC_Offer>();
+    offer.Initialize(missing);
+    diamondsOffer = offer;
+    slotAwaitingDiamonds = slot;
+    offer.onOfferAnswered.Add(this, &Page_Pets::OnDiamondsOfferAnswered);
+    Popup::onPopupClosed.Add(this, &Page_Pets::OnPopupClosed);
+}
+
+void Page_Pets::OnDiamondsOfferAnswered(bool wantsToBuy) {
+    if (diamondsOffer)
+        diamondsOffer->onOfferAnswered.RemoveAll(this);
+    if (wantsToBuy)
+        Shop::onAnyDiamondsOfferPurchased.Add(this, &Page_Pets::OnDiamondsCredited);
+}
+
+// A pack too small for the slot buys nothing yet: the player may tap the slot again.
+void Page_Pets::OnDiamondsCredited() {
+    const std::optional<int> slot = slotAwaitingDiamonds;
+    StopWaitingForDiamonds();
+    if (slot && PlayerData::Instance()->Diamonds() >= SlotPrice(*slot))
+        ConfirmPetSlotPurchase(*slot);
+}
+
+void Page_Pets::OnPopupClosed(Popup& popup) {
+    if (popup.GetPopupTypeEnum() == PopupTypeEnum::Popup_HC_Offer)
+        StopWaitingForDiamonds();
+}
+
+void Page_Pets::StopWaitingForDiamonds() {
+    if (diamondsOffer)
+        diamondsOffer->onOfferAnswered.RemoveAll(this);
+    diamondsOffer = {};
+    slotAwaitingDiamonds.reset();
+    Popup::onPopupClosed.RemoveAll(this);
+    Shop::onAnyDiamondsOfferPurchased.RemoveAll(this);
 }
 
 void Page_Pets::UnlockPetSlot(int petSlotIndex) {

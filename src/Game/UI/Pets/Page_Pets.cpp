@@ -108,6 +108,7 @@ void Page_Pets::ListenWhileDisplayed() {
 void Page_Pets::OnDestroy() {
     subscriptions.Clear();
     displaySubscriptions.Clear();
+    StopWaitingForDiamonds();
     switchStatus = false;
     switchStatusDelayed = false;
 }

@@ -3,10 +3,14 @@
 #include "Base/Subscriptions.h"
 #include "Game/UI/Pages/Page.h"
 
+#include <optional>
+
 namespace Game {
 
 class PetData;
 class PetDeckButton_Identifier;
+class Popup;
+class Popup_HC_Offer;
 class Popup_PetDetails;
 class UICompanionDetail;
 class UICompanionSlot;
@@ -16,7 +20,7 @@ class UIPetFrame_V2;
 class UIPetSilhouette;
 
 // The deck with its loadouts, the pets that are owned, and the silhouettes of those that are not. The current loadout
-// follows the deck only while this page is displayed.
+// is the deck (PlayerData copies every change of a slot into it); switching loadouts replaces the deck.
 class Page_Pets : public Page {
 public:
     static inline Base::Event<> onPagePetsInitialized;
@@ -46,6 +50,7 @@ public:
     static Base::Ref<PetData> GetDeckSlotPetData(int deckSlotIndex);
     void RefreshPetSlots();
     void RefreshPetSlot(int petSlotIndex);
+    // Asks before it buys; short of diamonds, it offers the packs, and asks once they have come.
     void PetSlotClicked(int index);
     // Buys it. One that is unlocked already costs nothing.
     void UnlockPetSlot(int petSlotIndex);
@@ -100,6 +105,12 @@ private:
     void OnPetAddedToDeck(PetData& pet, int slot);
     void OnDeckSlotChanged(const PetData& pet, int slot);
     void OnPetSlotUnlocked(int slot);
+    void ConfirmPetSlotPurchase(int slot);
+    void WaitForDiamonds(int slot, int missing);
+    void OnDiamondsOfferAnswered(bool wantsToBuy);
+    void OnDiamondsCredited();
+    void OnPopupClosed(Popup& popup);
+    void StopWaitingForDiamonds();
     void RefreshDeck();
     void RefreshCompanionsDetails();
     void RefreshTotalCompanionsDPSText();
@@ -151,6 +162,8 @@ private:
     bool m_Initialized = false;
     Base::Ref<PetData> switchPet;
     Engine::Ref<Popup_PetDetails> petDetails;
+    Engine::Ref<Popup_HC_Offer> diamondsOffer;
+    std::optional<int> slotAwaitingDiamonds;
     Engine::RoutineHandle switchDelay;
     Engine::RoutineHandle pendingDisplay;
     Engine::RoutineHandle totalRefresh;
