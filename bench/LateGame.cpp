@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <ctime>
@@ -39,14 +40,17 @@ double ProcessorSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The resident set, from /proc: what the process holds in memory now, and at most so far.
+// The resident set, from /proc: what the process holds in memory now, and at most so far; and of it, what the heap
+// has handed out and not had back, which tells growth of the game's own data from the rest.
 struct Resident {
     double megabytes = 0;
     double peakMegabytes = 0;
+    double heapMegabytes = 0;
 };
 
 Resident ReadResident() {
     Resident resident;
+    resident.heapMegabytes = static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         const auto kilobytes = [&] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
@@ -125,12 +129,21 @@ void Drawn(benchmark::State& state) {
 }
 
 // Each popup, opened for the first time since the boot: the frame that opens it, played and drawn, in frames of a
-// sixtieth of a second. The label names the slowest.
+// sixtieth of a second. The label names the slowest. On a loaded machine every frame is slower, so the ordinary frame
+// of the same game, played and drawn in the same run, is given beside it.
 void PopupOpening(benchmark::State& state) {
     LateGame game;
     SetTopQuality();
     DrawnFrame frame;
     frame.Draw();
+
+    constexpr int kOrdinaryFrames = 30;
+    const Clock::time_point ordinaryStart = Clock::now();
+    for (int index = 0; index < kOrdinaryFrames; ++index) {
+        game.RunFrame();
+        frame.Draw();
+    }
+    const double ordinary = SecondsSince(ordinaryStart) / kOrdinaryFrames / kFrameSeconds;
 
     double slowest = 0;
     std::string slowestName;
@@ -143,10 +156,13 @@ void PopupOpening(benchmark::State& state) {
                 continue;
             const Clock::time_point start = Clock::now();
             Game::PopupManager::Instance()->OpenPopup(type);
+            const double opening = SecondsSince(start);
             game.RunFrame();
+            const double played = SecondsSince(start);
             frame.Draw();
             const double frames = SecondsSince(start) / kFrameSeconds;
-            fmt::print(stderr, "{:>34} {:5.2f} frames\n", name, frames);
+            fmt::print(stderr, "{:>34} {:5.2f} frames: opening {:5.1f} ms, its frame {:5.1f} ms, drawing {:5.1f} ms\n",
+                       name, frames, opening * 1e3, (played - opening) * 1e3, (frames * kFrameSeconds - played) * 1e3);
             if (frames > slowest)
                 std::tie(slowest, slowestName) = std::tuple(frames, name);
             Game::PopupManager::Instance()->CloseAllPopups();
@@ -155,6 +171,7 @@ void PopupOpening(benchmark::State& state) {
         }
     }
     state.counters["slowestFrames"] = slowest;
+    state.counters["ordinaryFrames"] = ordinary;
     state.counters["errors"] = game.Errors();
     state.SetLabel(slowestName);
 }
@@ -212,6 +229,10 @@ void Memory(benchmark::State& state) {
         state.counters["startMB"] = start.megabytes;
         state.counters["endMB"] = end.megabytes;
         state.counters["peakMB"] = end.peakMegabytes;
+        state.counters["heapStartMB"] = start.heapMegabytes;
+        state.counters["heapEndMB"] = end.heapMegabytes;
+        if (tenMinutes.megabytes > 0)
+            state.counters["heapAfter10MinMB"] = tenMinutes.heapMegabytes;
         state.counters["growth%"] = (end.megabytes / start.megabytes - 1) * 100;
         if (tenMinutes.megabytes > 0)
             state.counters["growthAfter10Min%"] = (end.megabytes / tenMinutes.megabytes - 1) * 100;
