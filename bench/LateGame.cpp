@@ -132,12 +132,21 @@ void Drawn(benchmark::State& state) {
 }
 
 // Each popup, opened for the first time since the boot: the frame that opens it, played and drawn, in frames of a
-// sixtieth of a second. The label names the slowest.
+// sixtieth of a second. The label names the slowest. On a loaded machine every frame is slower, so the ordinary frame
+// of the same game, played and drawn in the same run, is given beside it.
 void PopupOpening(benchmark::State& state) {
     LateGame game;
     SetTopQuality();
     DrawnFrame frame;
     frame.Draw();
+
+    constexpr int kOrdinaryFrames = 30;
+    const Clock::time_point ordinaryStart = Clock::now();
+    for (int index = 0; index < kOrdinaryFrames; ++index) {
+        game.RunFrame();
+        frame.Draw();
+    }
+    const double ordinary = SecondsSince(ordinaryStart) / kOrdinaryFrames / kFrameSeconds;
 
     double slowest = 0;
     std::string slowestName;
@@ -150,10 +159,13 @@ void PopupOpening(benchmark::State& state) {
                 continue;
             const Clock::time_point start = Clock::now();
             Game::PopupManager::Instance()->OpenPopup(type);
+            const double opening = SecondsSince(start);
             game.RunFrame();
+            const double played = SecondsSince(start);
             frame.Draw();
             const double frames = SecondsSince(start) / kFrameSeconds;
-            fmt::print(stderr, "{:>34} {:5.2f} frames\n", name, frames);
+            fmt::print(stderr, "{:>34} {:5.2f} frames: opening {:5.1f} ms, its frame {:5.1f} ms, drawing {:5.1f} ms\n",
+                       name, frames, opening * 1e3, (played - opening) * 1e3, (frames * kFrameSeconds - played) * 1e3);
             if (frames > slowest)
                 std::tie(slowest, slowestName) = std::tuple(frames, name);
             Game::PopupManager::Instance()->CloseAllPopups();
@@ -162,6 +174,7 @@ void PopupOpening(benchmark::State& state) {
         }
     }
     state.counters["slowestFrames"] = slowest;
+    state.counters["ordinaryFrames"] = ordinary;
     state.counters["errors"] = game.Errors();
     state.SetLabel(slowestName);
 }
@@ -225,6 +238,7 @@ void Memory(benchmark::State& state) {
         state.counters["heapFreeEndMB"] = end.heapFreeMegabytes;
         if (tenMinutes.megabytes > 0) {
             state.counters["growthAfter10Min%"] = (end.megabytes / tenMinutes.megabytes - 1) * 100;
+            state.counters["heapAfter10MinMB"] = tenMinutes.heapInUseMegabytes;
             state.counters["heapGrowthAfter10Min%"] =
                 (end.heapInUseMegabytes / tenMinutes.heapInUseMegabytes - 1) * 100;
         }

@@ -2,7 +2,11 @@
 
 #include "Base/Errors.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <map>
+#include <mutex>
 
 namespace Base {
 namespace {
@@ -26,7 +30,19 @@ const Method* FindSetter(const Type& record, const std::string& capitalised) {
 
 }  // namespace
 
+// Every attribute of every object that a template builds asks for its property by name, and putting the names of the
+// accessors together and looking for them cost more than the rest of building. Types never change once described.
 std::optional<Property> Property::Find(const Type& record, std::string_view name) {
+    static std::mutex mutex;
+    static std::map<const Type*, std::map<std::string, std::optional<Property>, std::less<>>> known;
+    const std::scoped_lock lock(mutex);
+    auto& ofRecord = known[&record];
+    if (const auto found = ofRecord.find(name); found != ofRecord.end())
+        return found->second;
+    return ofRecord.emplace(std::string(name), Look(record, name)).first->second;
+}
+
+std::optional<Property> Property::Look(const Type& record, std::string_view name) {
     if (name.empty())
         return std::nullopt;
     std::string capitalised(name);
@@ -68,13 +84,32 @@ void Property::Edit(Place record, FunctionRef<void(Place)> change) const {
         if (CanRead())
             Read(record, [&](Place present) { type->assign(value.get(), present.address); });
         change({value.get(), type});
-
-        static constexpr bool kYes = true;
-        std::vector<const void*> arguments(setter->parameters.size(), &kYes);
-        arguments.front() = value.get();
-        setter->Call(record, arguments);
+        Write(record, value.get());
     } else if (field) {
         change(field->In(record));
+        if (record.type->toObject)
+            record.type->toObject(record.address)->OnFieldsChanged();
+    } else {
+        throw InvalidOperationError("{} cannot be set.", getter->name);
+    }
+}
+
+// Animators write through here in every frame, so the arguments stay off the heap.
+void Property::Write(Place record, const void* value) const {
+    if (setter) {
+        static constexpr bool kYes = true;
+        constexpr size_t kAtHand = 4;
+        std::array<const void*, kAtHand> atHand{};
+        std::vector<const void*> many;
+        const size_t count = setter->parameters.size();
+        const std::span<const void*> arguments =
+            count <= kAtHand ? std::span<const void*>(atHand.data(), count) : (many.resize(count), many);
+        std::ranges::fill(arguments, &kYes);
+        arguments.front() = value;
+        setter->Call(record, arguments);
+    } else if (field) {
+        const Place place = field->In(record);
+        type->assign(place.address, value);
         if (record.type->toObject)
             record.type->toObject(record.address)->OnFieldsChanged();
     } else {

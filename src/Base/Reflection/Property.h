@@ -20,8 +20,12 @@ public:
     void Read(Place record, FunctionRef<void(Place)> look) const;
     // Hands `change` the present value (a default one, if it cannot be read) and stores what it leaves.
     void Edit(Place record, FunctionRef<void(Place)> change) const;
+    // Stores `value`, of ValueType(), without reading the present one.
+    void Write(Place record, const void* value) const;
 
 private:
+    static std::optional<Property> Look(const Type& record, std::string_view name);
+
     const Type* type = nullptr;
     const Field* field = nullptr;
     const Method* getter = nullptr;

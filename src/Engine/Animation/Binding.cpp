@@ -136,6 +136,12 @@ void Binding::Write(const Sample& sample, bool isForced) {
         KeepRest();
     // Noted first, since a setter may reach the animator again.
     const Sample previous = std::exchange(written, sample);
+    if (axisCount > 0 && WritesEveryAxis(sample, previous)) {
+        // Nothing of the present value is kept, so it is not read: through a getter, that cost as much as the write.
+        const Place value{scratch.get(), &property.ValueType()};
+        WriteNumbers(value, sample, previous);
+        return property.Write(record, value.address);
+    }
     property.Edit(record, [&](Place value) {
         if (axisCount > 0)
             WriteNumbers(value, sample, previous);
@@ -146,8 +152,18 @@ void Binding::Write(const Sample& sample, bool isForced) {
     });
 }
 
+bool Binding::WritesEveryAxis(const Sample& sample, const Sample& previous) const {
+    for (int axis = 0; axis < axisCount && !isAngles; ++axis) {
+        if (sample.cover[axis] <= 0 && previous.cover[axis] <= 0)
+            return false;
+    }
+    return true;
+}
+
 void Binding::KeepRest() {
     const Base::Type& type = property.ValueType();
+    if (!scratch)
+        scratch = type.make();
     rest = type.make();
     if (property.CanRead())
         property.Read(record, [&](Place value) { type.assign(rest.get(), value.address); });

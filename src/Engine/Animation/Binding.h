@@ -36,6 +36,8 @@ public:
 
 private:
     void KeepRest();
+    // Whether WriteNumbers sets every axis, and so needs nothing of the present value.
+    bool WritesEveryAxis(const Sample& sample, const Sample& previous) const;
     void WriteNumbers(Base::Place value, const Sample& sample, const Sample& previous) const;
 
     Base::AnyRef object;
@@ -45,6 +47,7 @@ private:
     bool isAngles = false;
 
     std::shared_ptr<void> rest;
+    std::shared_ptr<void> scratch;  // where a value is put together before it is written whole
     Sample written;
 };
 

@@ -96,7 +96,8 @@ private:
         const size_t dot = attribute.name.rfind('.');
         const std::string name = attribute.name.substr(dot + 1);
         const std::string owner = dot == std::string::npos ? "" : attribute.name.substr(0, dot);
-        const Base::Type* ownerType = Base::Type::Find(owner == "Object" ? "SceneObject" : owner);
+        const Base::Type* ownerType =
+            owner.empty() ? nullptr : Base::Type::Find(owner == "Object" ? "SceneObject" : owner);
 
         for (const Place place : Candidates(attribute, plan, object)) {
             if (!owner.empty() && !(ownerType && place.type->IsA(*ownerType->id)))

@@ -49,12 +49,21 @@ Component* ComponentIndex::Oldest(const Query& query) {
     return oldest;
 }
 
+// The animators, canvases and the like are asked for in every frame, and sorting them each time cost more than what
+// was done with them.
 std::vector<Component*> ComponentIndex::OldestFirst(const Query& query) {
-    std::vector<Component*> found;
+    uint64_t changes = 0;
     for (const ComponentBucket* bucket : query.buckets)
-        found.insert(found.end(), bucket->components.begin(), bucket->components.end());
-    std::ranges::sort(found, {}, &Component::serial);
-    return found;
+        changes += bucket->changes;
+    if (changes != query.oldestFirstAt) {
+        std::vector<Component*>& found = query.oldestFirst;
+        found.clear();
+        for (const ComponentBucket* bucket : query.buckets)
+            found.insert(found.end(), bucket->components.begin(), bucket->components.end());
+        std::ranges::sort(found, {}, &Component::serial);
+        query.oldestFirstAt = changes;
+    }
+    return query.oldestFirst;
 }
 
 void ComponentIndex::Insert(Component& component) {
@@ -62,6 +71,7 @@ void ComponentIndex::Insert(Component& component) {
     component.bucket = &bucket;
     component.indexInBucket = bucket.components.size();
     bucket.components.push_back(&component);
+    ++bucket.changes;
     MeetNewQueries(bucket);
 }
 
@@ -73,6 +83,7 @@ void ComponentIndex::Erase(Component& component) {
     last->indexInBucket = component.indexInBucket;
     bucket->components[component.indexInBucket] = last;
     bucket->components.pop_back();
+    ++bucket->changes;
 }
 
 }  // namespace Engine

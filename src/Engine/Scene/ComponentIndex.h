@@ -8,6 +8,7 @@ namespace Engine {
 struct ComponentBucket {
     std::vector<Component*> components;
     size_t queriesMet = 0;
+    uint64_t changes = 0;  // insertions and erasures so far
 };
 
 // Answers "which components are a T?" without walking the scene. See Scene.h for the way to ask.
@@ -16,6 +17,10 @@ public:
     struct Query {
         bool (*accepts)(const Component&);
         std::vector<const ComponentBucket*> buckets;
+        // OldestFirst's last answer, and the sum of the buckets' changes that it was given at. The sum only grows, and
+        // a bucket joins a query with a change already counted, so an equal sum means the same components.
+        mutable std::vector<Component*> oldestFirst;
+        mutable uint64_t oldestFirstAt = 0;
     };
 
     template <class T>

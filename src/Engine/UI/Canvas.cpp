@@ -16,10 +16,9 @@ void FitCanvases() {
 }
 
 void AnnounceCulling() {
-    std::vector<Ref<Graphic>> watched;
-    Scene::ForEach<Graphic>([&](Graphic& graphic) {
-        if (graphic.onCullStateChanged.HasListeners())
-            watched.emplace_back(graphic);
+    std::vector<Ref<Graphic>> watched = Graphic::WatchedForCulling();
+    std::erase_if(watched, [](const Ref<Graphic>& graphic) {
+        return graphic->IsDestroyed() || !graphic->Owner().IsActiveInHierarchy();
     });
     if (!watched.empty())
         Layout::Flush();

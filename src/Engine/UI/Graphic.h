@@ -19,9 +19,6 @@ public:
     // Adds light instead of covering.
     bool additive = false;
 
-    // True when it has left the area of its masks, false when it is back.
-    Base::Event<bool> onCullStateChanged;
-
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
     float Alpha() const { return color.a; }
@@ -30,8 +27,17 @@ public:
     RectTransform& GetRectTransform() const;
 
     bool IsCulled() const;
+    // Hears true when it has left the area of its masks, false when it is back. Only the graphics that are listened to
+    // are measured in each frame, so this is the one way to listen.
+    template <class Closure>
+    void ListenToCulling(const Base::Object* owner, Closure closure) {
+        onCullStateChanged.Add(owner, std::move(closure));
+        WatchCulling();
+    }
     // Done in each frame, after the layout.
     void AnnounceCulling();
+    // Those that still have a listener for their culling, in the order in which the first was added.
+    static std::vector<Ref<Graphic>> WatchedForCulling();
 
     // Adds its triangles. An override may call the inherited one and then change the vertices.
     virtual void FillMesh(UiMesh& /*mesh*/) {}
@@ -45,10 +51,14 @@ protected:
     void OnAttached() override;
 
 private:
-    Ref<RectTransform> rectTransform;
-    bool wasCulled = false;
+    void WatchCulling();
 
-    DESCRIBE(Graphic, Behaviour, color, raycastTarget, additive, onCullStateChanged, Alpha, SetAlpha)
+    Ref<RectTransform> rectTransform;
+    Base::Event<bool> onCullStateChanged;
+    bool wasCulled = false;
+    bool isWatchedForCulling = false;
+
+    DESCRIBE(Graphic, Behaviour, color, raycastTarget, additive, Alpha, SetAlpha)
 };
 
 }  // namespace Engine

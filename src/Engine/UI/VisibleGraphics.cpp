@@ -45,6 +45,9 @@ struct Lists {
     std::vector<Tree> trees;
     std::vector<const Canvas*> canvases;  // every canvas in the scene, by address
     std::optional<uint64_t> sceneVersion;
+    // What each node of the tree being walked hands down. Kept between walks, which may not nest: filling thousands
+    // of entries afresh on every walk cost as much as the walk itself, and an entry is written before it is read.
+    std::vector<VisibleGraphic> handedDown;
 } lists;
 
 void ForgetNodes() {
@@ -207,9 +210,10 @@ void Enter(VisibleGraphic& state, const Node& node, Column& column) {
 template <class Action, class SkipsBelow>
 void ForEachVisible(Action action, SkipsBelow skipsBelow) {
     RefreshNodes();
-    std::vector<VisibleGraphic> handedDown;
+    std::vector<VisibleGraphic>& handedDown = lists.handedDown;
     for (const Tree& tree : lists.trees) {
-        handedDown.resize(tree.nodes.size());
+        if (handedDown.size() < tree.nodes.size())
+            handedDown.resize(tree.nodes.size());
         Column column;
         for (size_t index = 0; index < tree.nodes.size();) {
             const Node& node = tree.nodes[index];

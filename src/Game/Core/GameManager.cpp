@@ -150,7 +150,8 @@ void GameManager::ApplySettings() {
     ApplyScreenBrightness();
 }
 
-// The milestones that unlock power-ups are tracked before the power-ups restore themselves.
+// The event manager comes first: its first step brings the event's dates up to date, and the event's ambient effect
+// below reads them as it starts.
 void GameManager::InitializeSystems() {
     TLEManager::Instance()->Initialize();
     GameplaySystemsManager::Instance()->Initialize();

@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Engine/Background.h"
 #include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/ComponentCast.h"
 #include "Engine/Time.h"
 #include "Support/Engine/EngineTest.h"
 
@@ -65,6 +66,23 @@ private:
 };
 
 class RareTracer : public Tracer {};
+
+// An interface that lies after the Component part of its classes, at a different distance in each.
+struct Weighed {
+    virtual ~Weighed() = default;
+    virtual int Weight() const = 0;
+};
+
+class Crate : public Component, public Weighed {
+public:
+    int Weight() const override { return 3; }
+};
+
+class BigCrate : public Tracer, public Weighed {
+public:
+    int Weight() const override { return 7; }
+    std::array<char, 40> padding{};
+};
 
 REGISTER(Tracer)
 
@@ -146,10 +164,27 @@ TEST_F(SceneTest, FindsComponentsOfActiveObjectsByAnyOfTheirClasses) {
     rare.SetEnabled(false);
     first.Owner().SetActive(false);
     EXPECT_TRUE(Scene::FindFirst<Tracer>() == &rare);
+    EXPECT_EQ(Scene::FindAll<Tracer>(), (std::vector<Ref<Tracer>>{rare}));
     first.Owner().SetActive(true);
+    // The answer is kept between changes; one that comes back takes its place by age again.
+    EXPECT_EQ(Scene::FindAll<Tracer>(), (std::vector<Ref<Tracer>>{first, rare}));
     EXPECT_EQ(Scene::FindAll<Tracer>(), (std::vector<Ref<Tracer>>{first, rare}));
     rare.DestroyComponent();
     EXPECT_FALSE(Scene::FindFirst<RareTracer>());
+    EXPECT_EQ(Scene::FindAll<Tracer>(), (std::vector<Ref<Tracer>>{first}));
+}
+
+// The distance to an interface is kept for each class, so it must be right for each, the second time as the first.
+TEST_F(SceneTest, ACastToAnInterfaceFindsItInEachClass) {
+    Component* components[] = {&Spawn<Crate>(), &Spawn<BigCrate>(), &Spawn<Tracer>(), &Spawn<Crate>()};
+    for (int round = 0; round < 2; ++round) {
+        for (Component* component : components) {
+            Weighed* weighed = ComponentCast<Weighed>(*component);
+            EXPECT_EQ(weighed, dynamic_cast<Weighed*>(component));
+            if (weighed)
+                EXPECT_EQ(weighed->Weight(), dynamic_cast<Crate*>(component) ? 3 : 7);
+        }
+    }
 }
 
 TEST_F(SceneTest, ASceneLoadWaitsForTheFrameAndSparesWhatIsKept) {

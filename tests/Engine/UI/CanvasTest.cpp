@@ -123,12 +123,33 @@ TEST_F(CanvasTest, LeavingAMaskAndComingBackAreEachAnnouncedOnce) {
     Show(R"(<Mask size="200"><Image size="100"/></Mask>)");
     Image& row = *root->GetInChildren<Image>();
     std::vector<bool> heard;
-    row.onCullStateChanged.Add(&row, [&](bool isCulled) { heard.push_back(isCulled); });
+    row.ListenToCulling(&row, [&](bool isCulled) { heard.push_back(isCulled); });
     for (const float y : {140.0f, 160.0f, 500.0f, 0.0f, 10.0f}) {
         row.GetRectTransform().SetAnchoredPosition({0, y});
         RunFrames();
     }
     EXPECT_EQ(heard, (std::vector{true, false}));
+}
+
+// Only the graphics that are listened to are measured: one whose listener has gone must be heard again when another
+// listens, and the one that went must not be called.
+TEST_F(CanvasTest, AGraphicIsWatchedAgainByItsNextListener) {
+    Show(R"(<Mask size="200"><Image size="100"/></Mask>)");
+    Image& row = *root->GetInChildren<Image>();
+    std::vector<std::string> heard;
+    SceneObject& first = SceneObject::Create("first");
+    row.ListenToCulling(&first, [&](bool isCulled) { heard.push_back(fmt::format("first {}", isCulled)); });
+    RunFrames();
+    first.DestroyImmediately();
+    row.GetRectTransform().SetAnchoredPosition({0, 500});
+    RunFrames();
+    EXPECT_TRUE(Graphic::WatchedForCulling().empty());
+
+    SceneObject& second = SceneObject::Create("second");
+    row.ListenToCulling(&second, [&](bool isCulled) { heard.push_back(fmt::format("second {}", isCulled)); });
+    RunFrames();
+    EXPECT_EQ(heard, (std::vector<std::string>{"second true"}));
+    EXPECT_EQ(Graphic::WatchedForCulling().size(), 1U);
 }
 
 TEST_F(CanvasTest, ImagesLookAsTheirAttributesSay) {

@@ -78,8 +78,6 @@ Engine::Routine TimeSkipAnimationSequencer::Fade(float duration, bool in) {
         co_await NextFrame{};
     }
     _canvasGroup->alpha = in ? 1 : 0;
-    if (!in)
-        dotsVFX->Stop();
     TimeSkipManager& manager = *TimeSkipManager::Instance();
     if (in)
         manager.CompleteFadeIn();

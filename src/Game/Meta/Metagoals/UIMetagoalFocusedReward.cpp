@@ -50,7 +50,7 @@ void UIMetagoalFocusedReward::SetReward(UIMetagoalRewardPanel& row) {
     // Rows live as long as the track, so the listener goes with them. A row stood for before, when a higher tier has
     // moved the marker on, is not listened to any more.
     Base::Ref<UIMetagoalRewardPanel> target = row;
-    row.CullGraphic().onCullStateChanged.Add(this, [this, target](bool culled) {
+    row.CullGraphic().ListenToCulling(this, [this, target](bool culled) {
         if (!target || target->MetagoalReward().tier != _tierCount)
             return;
         if (!culled)

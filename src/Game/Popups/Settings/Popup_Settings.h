@@ -31,9 +31,8 @@ struct LanguageNameKey {
 };
 
 // The player's settings: music, sounds, the gift box's sound, notifications, battery saving, quality and brightness,
-// the language,
-// the credits, the social pages that pay a first visit in diamonds, and deleting all data. Every opening reads them
-// back from the preferences, and every switch writes its choice there at once.
+// the language, the credits, the social pages that pay a first visit in diamonds, and deleting all data. Every opening
+// reads them back from the preferences, and every switch writes its choice there at once.
 class Popup_Settings : public Popup {
 public:
     enum class SocialMedia { Facebook, Twitter, Instagram, Discord, Youtube };

@@ -7,7 +7,7 @@ namespace Game {
 REGISTER(MaskableGraphicOnCullStateChangedEvent)
 
 void MaskableGraphicOnCullStateChangedEvent::OnCreate() {
-    _target->onCullStateChanged.Add(this, [this](bool isCulled) { OnCullStateChanged.Raise(isCulled); });
+    _target->ListenToCulling(this, [this](bool isCulled) { OnCullStateChanged.Raise(isCulled); });
 }
 
 }  // namespace Game
