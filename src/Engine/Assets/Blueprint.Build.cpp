@@ -37,6 +37,15 @@ Component* FindComponent(const SceneObject& object, const Base::Type& type) {
     return nullptr;
 }
 
+std::optional<Base::Property> PropertyOf(const PlannedObject::Attribute& attribute, const Base::Type& type,
+                                         std::string_view name) {
+    auto& known = attribute.properties;
+    const auto found = std::ranges::find(known, &type, [](const auto& entry) { return entry.first; });
+    if (found != known.end())
+        return found->second;
+    return known.emplace_back(&type, Base::Property::Find(type, name)).second;
+}
+
 class Builder {
 public:
     explicit Builder(SceneObject& root) : root(root) {}
@@ -96,12 +105,13 @@ private:
         const size_t dot = attribute.name.rfind('.');
         const std::string name = attribute.name.substr(dot + 1);
         const std::string owner = dot == std::string::npos ? "" : attribute.name.substr(0, dot);
-        const Base::Type* ownerType = Base::Type::Find(owner == "Object" ? "SceneObject" : owner);
+        const Base::Type* ownerType =
+            owner.empty() ? nullptr : Base::Type::Find(owner == "Object" ? "SceneObject" : owner);
 
         for (const Place place : Candidates(attribute, plan, object)) {
             if (!owner.empty() && !(ownerType && place.type->IsA(*ownerType->id)))
                 continue;
-            const auto property = Base::Property::Find(*place.type, name);
+            const auto property = PropertyOf(attribute, *place.type, name);
             if (property && property->CanWrite())
                 return property->Edit(place, [&](Place value) { Read(value, attribute.value, object); });
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Reflection/Property.h"
 #include "Base/Reflection/Type.h"
 #include "Engine/Assets/XmlFile.h"
 #include "Engine/Forward.h"
@@ -15,6 +16,9 @@ struct PlannedObject {
         nlohmann::json value;
         std::string origin;
         std::vector<const Base::Type*> components;  // as they were at the level where this was written
+        // What each class that was offered it answers to its name, kept from the first build: finding a property
+        // compares names all the way up the class, and a template meets the same few classes at every build.
+        mutable std::vector<std::pair<const Base::Type*, std::optional<Base::Property>>> properties;
     };
     struct Id {
         std::string field;
