@@ -68,7 +68,14 @@ void PopupManager::PrepareNext() {
         const Base::Type& popupClass = **each;
         // A template that fails here fails again at its opening, which reports it; it is not tried every frame.
         prepared.erase(each);
-        Engine::Assets::Load<Engine::Template>(Base::ShortTypeName(*popupClass.id)).Instantiate(shelf);
+        Engine::SceneObject& built =
+            Engine::Assets::Load<Engine::Template>(Base::ShortTypeName(*popupClass.id)).Instantiate(shelf);
+        try {
+            built.Get<Popup>()->BuildAhead();
+        } catch (...) {
+            built.DestroyImmediately();
+            throw;
+        }
         prepared.push_back(&popupClass);
         return;
     }
