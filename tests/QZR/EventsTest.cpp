@@ -62,6 +62,18 @@ TEST_F(TypedEvents, SubscriptionsBelongToTheirContext) {
     EXPECT_EQ(Raise(), "");
 }
 
+TEST_F(TypedEvents, DirectListenersNeedNoContextAndLeaveOneAtATime) {
+    auto& test = handle.Events()->test;
+    test.DirectAddListener(hear);
+    test.DirectAddListener(hear);
+    EXPECT_EQ(Raise(), "TT");
+    test.DirectRemoveListener(hear);
+    EXPECT_EQ(Raise(), "T");
+    test.DirectRemoveListener(hear);
+    test.DirectRemoveListener(hear);
+    EXPECT_EQ(Raise(), "");
+}
+
 TEST_F(TypedEvents, ARaiseRunsTheListenersItBeganWith) {
     auto freed = std::make_unique<Ear>();
     {

@@ -64,6 +64,13 @@ TEST_F(CategoryLogger, EveryRunAddsToTheDaysFile) {
         Logger::Log(line);
     }
     EXPECT_EQ(Base::Files::Read(dataFolder / "logs_2027_01_04.txt"), "[LoggerTest] one {1}\n[LoggerTest] two\n");
+
+    Testing::ExpectError("loading: disk full");
+    Logger::GetQZRHandler()->LogException(Base::Error("disk full"), "loading");
+    EXPECT_TRUE(Base::Files::Read(dataFolder / "logs_2027_01_04.txt").ends_with("[Exception] disk full - loading\n"));
+    EXPECT_TRUE(std::ranges::none_of(Logger::GetQZRHandler()->Logs(), [](const auto& log) {
+        return log.message.find("disk full") != std::string::npos;
+    })) << "an exception is passed on, not kept";
 }
 
 }  // namespace

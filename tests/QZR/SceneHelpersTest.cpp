@@ -108,6 +108,9 @@ TEST_F(SceneHelpers, MoveResetAndSwitchChildren) {
 
     b.SetLocalScale(Base::Vec3(2));
     b.SetLocalRotation(Base::FromEuler({0, 90, 0}));
+    Engine::RectTransform& made = GameObjectExtensions::EnsureExists<Engine::RectTransform>(b);
+    EXPECT_EQ(&GameObjectExtensions::EnsureExists<Engine::RectTransform>(b), &made) << "the one it has";
+    EXPECT_EQ(&GameObjectExtensions::EnsureExists(b, Base::TypeOf<Engine::RectTransform>()), &made);
     Hollowpine::LocalReset(b);
     EXPECT_EQ(b.LocalPosition(), Base::Vec3(0));
     EXPECT_EQ(b.LocalScale(), Base::Vec3(1));

@@ -8,6 +8,7 @@
 #include "QZR/Services/DynamicServicesAsset.h"
 #include "QZR/Services/IService.h"
 #include "QZR/Services/ServiceRef.h"
+#include "Support/Base/ExpectedLog.h"
 #include "Support/Engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,22 @@ TEST_F(Services, AreMadeFromTheirBindingsAndThenIntroduced) {
 
     ServiceProvider::AddService(typeid(IClock), std::make_shared<Clock>());
     EXPECT_TRUE(ServiceProvider::GetService<IClock>() == watch);
+}
+
+TEST_F(Services, AreReportedOnlyWhenTheSettingIsOnAndNamed) {
+    ServiceProvider::AddService(typeid(IBell), std::make_shared<Bell>());
+    const auto reports = [] {
+        return std::ranges::count(Testing::Logged(Base::Log::Level::Info), ServiceProvider::Report());
+    };
+    DynamicServiceManager::ReportServicesAtStart("reportServicesAtStart");
+    EXPECT_EQ(reports(), 0) << "the setting is off";
+    DynamicServiceManager::reportServicesAtStart = true;
+    DynamicServiceManager::ReportServicesAtStart("another setting");
+    EXPECT_EQ(reports(), 0);
+    DynamicServiceManager::ReportServicesAtStart("reportServicesAtStart");
+    DynamicServiceManager::reportServicesAtStart = false;
+    EXPECT_EQ(reports(), 1);
+    EXPECT_NE(ServiceProvider::Report().find("IBell"), std::string::npos);
 }
 
 TEST_F(Services, OneThatCannotBeMadeStopsTheStart) {

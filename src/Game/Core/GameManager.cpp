@@ -34,6 +34,7 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_QuitAppConfirmation.h"
 #include "Game/PowerUps/PowerUpsManager.h"
+#include "Game/PowerUps/TempBoostsManager.h"
 #include "Game/Shop/Hud/UI_TimeLimitedStarterPackHUDButton.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/TimeManager.h"
@@ -67,16 +68,24 @@ void AnnounceGameReset() {
 }
 AT_STARTUP(QZR::CleanDDOL::onGameReset.Add(&AnnounceGameReset));
 
+// A remote setting that cannot be read leaves the variant as it was; the start goes on.
 void RecordGameDataVariant() {
-    const std::string variant = RemoteConfig::GetString("gamedata_variant");
-    Base::Log::Info("GameData Variant: '{}'", variant);
-    PlayerData::Instance()->SetGameDataVariant(variant);
+    Base::Log::Guarded("Reading the game data variant", [] {
+        const std::string variant = RemoteConfig::GetString("gamedata_variant");
+        Base::Log::Info("GameData Variant: '{}'", variant);
+        PlayerData::Instance()->SetGameDataVariant(variant);
+    });
 }
 
 void OnRewardedAdClosed(AdsManager::AdType, bool rewarded) {
     if (!rewarded)
         return;
     StatisticsData::Instance()->IncreaseAdsWatched();
+    StatisticsData::Instance()->SaveData();
+}
+
+void OnTempBoostDurationExtended(TempBoostsManager::BoostType) {
+    StatisticsData::Instance()->IncreaseTempBoostsActivated();
     StatisticsData::Instance()->SaveData();
 }
 
@@ -95,12 +104,11 @@ void GameManager::Init() {
     CreateStatEffectCachedValues();
     WorldManager::Instance()->Init();
     PetManager::Instance()->Initialize();
-    Shop::Instance()->Initialize();
-    TLEManager::Instance()->Initialize();
     OnDataLoaded.Raise();
 
     CompensateForMetagoalUpdate();
     BiomesList::Instance()->InitSpecialBiomesUnlockedStatus();
+    Shop::Instance()->Initialize();
     RefreshCachedValues();
     startPlayTime = StatisticsData::Instance()->TotalPlayTime();
     RefreshCurrentTierShards();
@@ -116,7 +124,6 @@ void GameManager::Init() {
         Engine::Preferences::SetInt(GameParametersData::pp_tierSkipAdsNumber, -1);
     StartRoutine(CatchFocusLostDateTime());
     InitializeSystems();
-    PowerUpsManager::Instance()->Initialize();
 
     if (NeedsMetagoal2022())
         UpdateToMetagoal2022();
@@ -140,23 +147,27 @@ void GameManager::ApplySettings() {
     SetBatterySavingEnabled(savesBattery);
     if (!savesBattery)
         SetQuality(GameParametersData::Quality());
+    ApplyScreenBrightness();
 }
 
+// The milestones that unlock power-ups are tracked before the power-ups restore themselves.
 void GameManager::InitializeSystems() {
+    TLEManager::Instance()->Initialize();
     GameplaySystemsManager::Instance()->Initialize();
     Engine::Scene::FindFirst<AchievementTrackerSystem>()->Init();
     DailyMissionTrackerSystem::Instance()->Initialize();
     BaseNotificationsManager::Instance()->Init();
     Engine::Scene::FindFirst<WorldDotsLayout>()->Init();
     Engine::Scene::FindFirst<BiomeEffectDisplay>()->Init();
-    UIMainCanvas::Instance()->Init();
-    Engine::Scene::FindFirst<PPP_Bloom>()->Init();
+    Engine::Scene::FindFirst<UI_EggsOfferPromoHUDButton>()->Init();
     Engine::Scene::FindFirst<VFX_TLE_Ambient>()->Init();
+    Engine::Scene::FindFirst<UI_TimeLimitedStarterPackHUDButton>()->Init();
+    Engine::Scene::FindFirst<PPP_Bloom>()->Init();
+    UIMainCanvas::Instance()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
-    Engine::Scene::FindFirst<UI_EggsOfferPromoHUDButton>()->Init();
+    PowerUpsManager::Instance()->Initialize();
     TimeSkipManager::Instance()->Init();
-    Engine::Scene::FindFirst<UI_TimeLimitedStarterPackHUDButton>()->Init();
 }
 
 void GameManager::RecordVersions() {
@@ -178,6 +189,7 @@ void GameManager::AddListeners() {
     AddEarningsListeners();
     Page_Upgrades::onAutoPurchaseUpgradesPerformed.Add(this, [] { onCompanionsDetailsRefresh.Raise(); });
     AdsManager::onRewardedAdClosed.Add(&OnRewardedAdClosed);
+    TempBoostsManager::onTempBoostDurationExtended.Add(&OnTempBoostDurationExtended);
     MetaReward::onBiomeUnlocked.Add(this, &GameManager::OnBiomeUnlocked);
     AddTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.Add(
@@ -204,6 +216,7 @@ void GameManager::RemoveListeners() {
     RemoveEarningsListeners();
     Page_Upgrades::onAutoPurchaseUpgradesPerformed.RemoveAll(this);
     AdsManager::onRewardedAdClosed.Remove(&OnRewardedAdClosed);
+    TempBoostsManager::onTempBoostDurationExtended.Remove(&OnTempBoostDurationExtended);
     MetaReward::onBiomeUnlocked.RemoveAll(this);
     RemoveTimeTravelListeners();
     Popup_OfflineProgression::onOfflineProgressionEarningsMultiplied.RemoveAll(this);
@@ -316,7 +329,12 @@ void GameManager::SetQuality(int quality) {
     Engine::Preferences::SetInt(GameParametersData::pp_quality, quality);
     if (quality >= 0 && quality <= kFullQuality)
         Engine::Graphics::SetRenderScale(quality == kFullQuality ? 1 : 2.0f / 3);
-    onQualityChanged.Raise(quality);
+    // A look that cannot follow must not stop the start, nor the settings popup.
+    Base::Log::Guarded("Announcing the quality", [quality] { onQualityChanged.Raise(quality); });
+}
+
+void GameManager::ApplyScreenBrightness() {
+    Engine::Graphics::SetBrightness(static_cast<float>(GameParametersData::ScreenBrightness()) / 10);
 }
 
 bool GameManager::ShouldUseBackend() {

@@ -70,6 +70,8 @@ public:
     // These two also store the preference.
     static void SetBatterySavingEnabled(bool enabled);
     static void SetQuality(int quality);
+    // The stored brightness, in tenths from 0 to 10, dims the picture.
+    static void ApplyScreenBrightness();
     int TargetFrameRate() const;
     float CurrentRatio() const { return currentRatio; }
     void SetAspectRatio(float ratio) { currentRatio = ratio; }

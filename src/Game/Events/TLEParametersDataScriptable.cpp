@@ -17,6 +17,14 @@ TLEParametersDataScriptable::TLEParametersDataScriptable() {
 std::unique_ptr<QZR::GameData::GameDataRecord> TLEParametersDataScriptable::GenerateDataObject() const {
     Base::Log::Info("GenerateObject called from TLEParametersDataScriptable");
     auto record = std::make_unique<TLEParametersData>(values);
+    // The version, the dates and the unlock-all price are the backend's, never the authored event's.
+    const TLEParametersData unset;
+    record->TLERequiredVersion = unset.TLERequiredVersion;
+    record->TLEStartDate = unset.TLEStartDate;
+    record->TLEAnnoucementEndDate = unset.TLEAnnoucementEndDate;
+    record->TLELootEndDate = unset.TLELootEndDate;
+    record->TLECompleteEndDate = unset.TLECompleteEndDate;
+    record->unlockAllPrice = unset.unlockAllPrice;
     record->allTLEPetIds.clear();
     for (const auto& pet : allTLEPetDataList ? allTLEPetDataList->GetPetDatas() : PetDatas()) {
         if (pet)

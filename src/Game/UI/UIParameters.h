@@ -43,6 +43,12 @@ public:
         DESCRIBE_RECORD(FamilyText, singularKey, pluralKey)
     };
 
+    // What a colour is when the asset leaves it out.
+    static constexpr Base::Color kMagenta{1, 0, 1, 1};
+    static constexpr Base::Color kCyan{0, 1, 1, 1};
+    static constexpr Base::Color kYellow{1, 0.9215686f, 0.0156863f, 1};
+    static constexpr Base::Color kGray{0.5f, 0.5f, 0.5f, 1};
+
     static constexpr std::string_view kTextGap = "   ";
     static constexpr std::string_view kTextArrowUp = R"(<sprite name="Arrow_Up">)";
     static constexpr std::string_view kTextArrowDown = R"(<sprite name="Arrow_Down">)";
@@ -121,30 +127,30 @@ public:
     Icon eggRandomAll;
     Icon warningIcon;
 
-    Base::Color textColorPink;
-    Base::Color textColorPurple;
-    Base::Color textColorCyan;
-    Base::Color textColorYellow;
-    Base::Color textColorGreen;
-    Base::Color textColorRed;
-    Base::Color buttonColorCyan;
-    Base::Color buttonColorGreen;
-    Base::Color buttonColorOrange;
-    Base::Color buttonColorRed;
-    Base::Color buttonColorGray;
-    Base::Color gaugeColorBlue;
-    Base::Color gaugeColorGreen;
-    Base::Color sliderColorPink;
-    Base::Color petZeroTextColor;
-    Base::Color metaRewardDiamondGlowColor;
-    Base::Color metaRewardEggCommonGlowColor;
-    Base::Color metaRewardEggRareGlowColor;
-    Base::Color metaRewardEggEpicGlowColor;
-    Base::Color metaRewardEggLegendaryGlowColor;
-    Base::Color metaRewardKey01GlowColor;
-    Base::Color metaRewardKey02GlowColor;
-    Base::Color metaRewardKey03GlowColor;
-    Base::Color tleCurrencyGlowColor;
+    Base::Color textColorPink = kMagenta;
+    Base::Color textColorPurple = kMagenta;
+    Base::Color textColorCyan = kCyan;
+    Base::Color textColorYellow = kYellow;
+    Base::Color textColorGreen = Base::Color{0, 1, 0, 1};
+    Base::Color textColorRed = Base::Color{1, 0, 0, 1};
+    Base::Color buttonColorCyan = kCyan;
+    Base::Color buttonColorGreen = Base::Color{0, 0.9f, 0, 1};
+    Base::Color buttonColorOrange = Base::Color{0.9f, 0.7f, 0, 1};
+    Base::Color buttonColorRed = Base::Color{1, 0, 0, 1};
+    Base::Color buttonColorGray = kGray;
+    Base::Color gaugeColorBlue = Base::Color{0, 0.8f, 1, 1};
+    Base::Color gaugeColorGreen = Base::Color{0, 0.9f, 0, 1};
+    Base::Color sliderColorPink = kMagenta;
+    Base::Color petZeroTextColor = Base::Color{1, 1, 1, 0.5f};
+    Base::Color metaRewardDiamondGlowColor = kCyan;
+    Base::Color metaRewardEggCommonGlowColor = Base::Color{0, 1, 0, 1};
+    Base::Color metaRewardEggRareGlowColor = kCyan;
+    Base::Color metaRewardEggEpicGlowColor = kMagenta;
+    Base::Color metaRewardEggLegendaryGlowColor = kYellow;
+    Base::Color metaRewardKey01GlowColor = kYellow;
+    Base::Color metaRewardKey02GlowColor = kCyan;
+    Base::Color metaRewardKey03GlowColor = kYellow;
+    Base::Color tleCurrencyGlowColor = kYellow;
 
     Gradient textGradientLightBlue;
     Gradient textGradientLightGreen;
@@ -157,7 +163,10 @@ public:
 
 private:
     Base::Ref<Hollowpine::BigIntegerDisplay> bigIntegerDisplay;
-    std::array<RarityStyle, kPetRarities.size()> rarities;
+    std::array<RarityStyle, kPetRarities.size()> rarities{{{.frameColor = kCyan, .textColor = kCyan},
+                                                           {.frameColor = kYellow, .textColor = kYellow},
+                                                           {.frameColor = kMagenta, .textColor = kMagenta},
+                                                           {.frameColor = kMagenta, .textColor = kMagenta}}};
     std::array<EggsText, kPetRarities.size() + 1> eggsTexts;  // the last is for random eggs
     std::array<FamilyText, 4> familyTexts;
     std::string eggsTitleTextInfoKey;

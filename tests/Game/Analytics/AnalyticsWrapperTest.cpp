@@ -19,6 +19,7 @@
 #include "Game/World/GiftBox/GiftBox.h"
 #include "Services/AppPlatform/Analytics.h"
 #include "Services/AppPlatform/RemoteConfig.h"
+#include "Support/Base/ExpectedLog.h"
 
 #include <nlohmann/json.hpp>
 
@@ -182,6 +183,21 @@ TEST_F(AnalyticsWrapperTest, AnEventGoesToTheConnectorsItsFlagSelects) {
     Hub().SendCustomEventToThirdParties("d", AnalyticFlag::ALL);
     EXPECT_THAT(qzr.Names(), ElementsAre("b", "c", "d"));
     EXPECT_EQ(Written().size(), 2u);
+}
+
+TEST_F(AnalyticsWrapperTest, AConnectorWithoutShopEventsSaysSoWhenItsLogIsOn) {
+    auto& spy = Spawn<Spy<AnalyticFlag::QZR>>();
+    const auto said = [] {
+        return std::ranges::count_if(Testing::Logged(Base::Log::Level::Info), [](const std::string& line) {
+            return line.ends_with("[AnalyticsThirdParties] [QZR] InGameShopBuyEvent is called but wasn't implemented "
+                                  "for this SDK");
+        });
+    };
+    spy.SendInGameShopBuyEvent("starter_pack", "bundle", 1, "EUR", 499);
+    EXPECT_EQ(said(), 1);
+    spy.DoLogDebug = false;
+    spy.SendInGameShopBuyEvent("starter_pack", "bundle", 1, "EUR", 499);
+    EXPECT_EQ(said(), 1);
 }
 
 TEST_F(AnalyticsWrapperTest, TutorialStepsReportTheStepJustFinished) {

@@ -13,6 +13,7 @@
 #include "Game/Data/WorldData.h"
 #include "Game/World/WorldManager.h"
 #include "QZR/Localization/Localization.h"
+#include "Support/Base/ExpectedLog.h"
 
 #include <fstream>
 #include <mutex>
@@ -40,6 +41,26 @@ TEST_F(BootTest, WithoutAppDataNothingOfAnEarlierGameIsLeft) {
     Quit();
     Boot();
     EXPECT_EQ(Player().Gold(), 0);
+}
+
+TEST_F(BootTest, TheStepsComeInTheirOrder) {
+    Boot();
+    const std::vector<std::string> log = Testing::Logged(Base::Log::Level::Info);
+    const auto at = [&log](std::string_view text) {
+        const auto line = std::ranges::find_if(
+            log, [text](const std::string& entry) { return entry.find(text) != std::string::npos; });
+        EXPECT_NE(line, log.end()) << text;
+        return line - log.begin();
+    };
+    const auto step = [&at](int number) { return at(fmt::format("Debug step ({}) called", number)); };
+    int previous = 0;
+    for (const int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23}) {
+        EXPECT_LT(step(previous), step(number)) << number;
+        previous = number;
+    }
+    EXPECT_LT(step(12), at("RestartAnalytics called"));
+    EXPECT_LT(at("RestartAnalytics called"), at("Waiting to check connection status"));
+    EXPECT_LT(step(23), at("GameData Variant"));
 }
 
 TEST_F(BootTest, AgreeingAgainKeepsWhatAppDataHeld) {

@@ -1,8 +1,11 @@
+#include "Base/Errors.h"
+#include "Engine/Rendering/Graphics.h"
 #include "Engine/Time.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Core/GameplaySystemsManager.h"
 #include "Game/Core/PetRelevelling.h"
 #include "Game/Core/Touch/TouchTrail.h"
+#include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
@@ -66,6 +69,23 @@ TEST_F(GameManagerTest, DaysCountFromTheFirstTimeTravelAndWaitForTheirReward) {
     }
 }
 
+TEST_F(GameManagerTest, TheCalendarRestartsAtDayOneWithOrWithoutATimeTravel) {
+    for (const int timeTravels : {0, 1}) {
+        SCOPED_TRACE(timeTravels);
+        Statistics().SetTimeTravelsPerformed(timeTravels);
+        ComeBackAt(DateTime(2027, 3, 8 + timeTravels, 15));
+        Player().SetDailyConnections(5);
+        Statistics().SetDailyBlocksDestroyed(9);
+        const int begunBefore = daysBegun;
+        Hub().ResetConnectionDays();
+        EXPECT_EQ(Player().DailyConnections(), 1);
+        EXPECT_FALSE(Player().DailyRewardCollected());
+        EXPECT_EQ(TimeData::Instance()->GetLastConnectionDayDateTime(), DateTime(2027, 3, 8 + timeTravels));
+        EXPECT_EQ(daysBegun, begunBefore + 1);
+        EXPECT_EQ(Statistics().DailyBlocksDestroyed(), timeTravels > 0 ? 0 : 9);
+    }
+}
+
 TEST_F(GameManagerTest, MidnightBeginsOneDayHoweverOftenItWasAwaited) {
     Statistics().SetTimeTravelsPerformed(1);
     Hub().NewConnectionDay(true);
@@ -78,6 +98,14 @@ TEST_F(GameManagerTest, MidnightBeginsOneDayHoweverOftenItWasAwaited) {
     RunSeconds(3);
     EXPECT_EQ(daysBegun, 2);
     EXPECT_THAT(countdown, testing::IsSupersetOf({2, 86399}));
+}
+
+TEST_F(GameManagerTest, AFailingListenerOfTheQualityIsLoggedAndTheChangeStands) {
+    Testing::ExpectError("no shadows here");
+    GameManager::onQualityChanged.Add(&listener, [](int) { throw Base::Error("no shadows here"); });
+    Hub().SetQuality(1);
+    EXPECT_FLOAT_EQ(Engine::Graphics::RenderScale(), 2.0f / 3);
+    EXPECT_EQ(GameParametersData::Quality(), 1);
 }
 
 TEST_F(GameManagerTest, OnlyALongAbsenceStartsASession) {

@@ -110,6 +110,23 @@ TEST_F(OfflineProgressionTest, TheAdvertDoublesAndDiamondsTripleOnceAnOpening) {
     }
 }
 
+// With nothing that a multiplier could grow, the popup offers neither advert nor diamonds, nor the way to go without
+// adverts; event currency alone is not multiplied.
+TEST_F(OfflineProgressionTest, AnAbsenceWithNothingToMultiplyOffersOnlyTheCross) {
+    for (const bool earned : {false, true}) {
+        SCOPED_TRACE(earned);
+        TimeSkipInfo info{.startTier = 1, .reachedTier = 1, .newWorldIndex = 1, .TLECurrencyEarned = 40};
+        if (earned)
+            info.goldEarned = 100;
+        Popup_OfflineProgression& popup = PopupManager::Instance()->OpenPopup<Popup_OfflineProgression>();
+        popup.Init(1, info);
+        for (const char* offer : {"doubleButton", "tripleButton", "offlineRemoveAdsBanner"})
+            EXPECT_EQ(popup.Owner().Find(offer)->IsActive(), earned) << offer;
+        PopupManager::Instance()->CloseAllPopups();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(OfflineProgressionTest, TheLongestAbsenceThatPaysIsTheLongestPromised) {
     const int longest = DesignData().GetGameParametersData()->maxOfflineTime;
     EXPECT_EQ(GameManager::CapOfflineTime(longest + 1), longest);

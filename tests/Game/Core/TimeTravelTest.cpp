@@ -1,4 +1,5 @@
 #include "Engine/Input/Input.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Bloom.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GameParametersData.h"
@@ -13,6 +14,7 @@
 #include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Widgets/InfoPanel.h"
 #include "Game/UI/Widgets/UIAutoScrollRect.h"
+#include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/TimeTravel/Greatstone.h"
 #include "Game/World/TimeTravel/TimeTravelBackground.h"
 
@@ -169,6 +171,38 @@ TEST_F(TimeTravelTest, OneAdvertStartsOneTimeTravelWithItsBonusAndThePageAndPopu
     AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::TesseractsBonus, true);
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(Hub().TimeTravelClaimedMetagoalRewards().empty());
+}
+
+// The link to a game without adverts stands beside the advert button, and goes with it: after the third advert, and
+// once the jump is bought with diamonds. The gauge's burst plays where each fill stops.
+TEST_F(TimeTravelTest, TheTierSkipOfferShowsTheAdRemoverOnlyWhileAnAdvertCanStillBeWatched) {
+    ReachTier(200);
+    Popup_TierSkip& offer = PopupManager::Instance()->OpenPopup<Popup_TierSkip>();
+    offer.FirstInit();
+    RunSeconds(0.5);
+    const Engine::SceneObject& banner = *offer.Owner().Find("tierSkipRemoveAdsBanner");
+    const Engine::ParticleSystem& burst = *offer.Owner().Find("fillBurst")->Get<Engine::ParticleSystem>();
+    EXPECT_TRUE(banner.IsActive());
+    EXPECT_FALSE(burst.IsPlaying());
+    for (int advert = 1; advert <= 3; ++advert) {
+        SCOPED_TRACE(advert);
+        AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::TierSkip, true);
+        EXPECT_EQ(banner.IsActive(), advert < 3);
+        RunSeconds(0.7);
+        EXPECT_TRUE(burst.IsPlaying());
+    }
+
+    PopupManager::Instance()->CloseAllPopups();
+    RunSeconds(1);
+    Popup_TierSkip& again = PopupManager::Instance()->OpenPopup<Popup_TierSkip>();
+    again.FirstInit();
+    RunSeconds(0.5);
+    Player().SetDiamonds(100);
+    EXPECT_TRUE(again.Owner().Find("tierSkipRemoveAdsBanner")->IsActive());
+    // Below the price that is asked about, the press pays at once.
+    again.Owner().Find("tierSkipDiamondButton")->Get<UI_HCButton>()->ButtonClicked();
+    EXPECT_EQ(Player().Diamonds(), 70);
+    EXPECT_FALSE(again.Owner().Find("tierSkipRemoveAdsBanner")->IsActive());
 }
 
 // The milestone rows drift by themselves; they hold still while an info bubble explains something, so the player can

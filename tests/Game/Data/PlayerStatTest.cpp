@@ -1,5 +1,6 @@
 #include "Game/Data/PlayerStat.h"
 
+#include "Base/Reflection/Json.h"
 #include "Support/Engine/EngineTest.h"
 
 namespace Game {
@@ -41,6 +42,15 @@ TEST_F(PlayerStatTest, AFormulaInUseOutlastsANewText) {
     data._valueProgressionExpression = "0";
     stat.ApplyPlayerStatData(data);
     EXPECT_EQ(stat.GetFloatValueAtNextLevel(), 8);
+}
+
+TEST_F(PlayerStatTest, GivesBackTheDesignItWasGivenUnderItsOwnID) {
+    stat.ID = 7;
+    data.ID = 3;
+    data.statType = PlayerStat::StatType::Float;
+    stat.ApplyPlayerStatData(data);
+    const PlayerStatData expected{7, "", "", "+", "%", PlayerStat::StatType::Float, 20, "level * 2", "10 ^ level", 1};
+    EXPECT_EQ(Base::ToJson(stat.GeneratePlayerStatData()), Base::ToJson(expected));
 }
 
 TEST_F(PlayerStatTest, WritesItsValues) {

@@ -33,6 +33,15 @@ TEST_F(TimeDataTest, EveryTimerIsSavedUnderItsOwnKey) {
     EXPECT_EQ(Timers().ShopFreeRareEggsOfferDateTime(), kNine);
 }
 
+TEST_F(TimeDataTest, AnEarlierBuildsTextSaveGivesTheTimersItNames) {
+    Timers().RefreshFocusLostDateTime();
+    SaveAll();
+    Base::Files::WriteAtomically(Timers().SavePath(), "lastConnectionDay=01/03/2027 00:00:00\r\n");
+    Boot();
+    EXPECT_EQ(Timers().LastConnectionDay(), DateTime(2027, 1, 3));
+    EXPECT_EQ(Timers().FocusLostDateTime(), DateTime::MinValue());
+}
+
 TEST_F(TimeDataTest, ABoostStartsExtendsToItsCapAndEnds) {
     TimeData::GetGameParametersData()->tempBoostMaxDuration = 2000;
     Base::Object listener;
@@ -49,6 +58,22 @@ TEST_F(TimeDataTest, ABoostStartsExtendsToItsCapAndEnds) {
     EXPECT_TRUE(Timers().TempBoostGoldIsEnabled());
     SetNow(kNine.AddSeconds(2000));
     EXPECT_FALSE(Timers().TempBoostGoldIsEnabled());
+
+    // The developer's setting starts afresh, however long the boost still had to run.
+    Timers().Cheat_SetTempBoostGoldRemainingTime(5);
+    EXPECT_EQ(heard.back(), std::pair(2300.0, true));
+    EXPECT_EQ(Timers().GetDelayUntilTempBoostGoldEnd(), TimeSpan::FromMinutes(5));
+}
+
+TEST_F(TimeDataTest, TheShopStampsGoBackToNever) {
+    Timers().PurchaseMade();
+    Timers().CustomEggsPromoPackDisplayed();
+    EXPECT_EQ(Timers().LastPurchaseTime(), kNine);
+    EXPECT_EQ(Timers().LastCustomEggPromoPackDisplayTime(), kNine);
+    Timers().ResetPurchaseMadeTime();
+    Timers().ResetCustomEggsPromoPackDisplayed();
+    EXPECT_EQ(Timers().LastPurchaseTime(), DateTime::MinValue());
+    EXPECT_EQ(Timers().LastCustomEggPromoPackDisplayTime(), DateTime::MinValue());
 }
 
 TEST_F(TimeDataTest, AClockPutBackShortensTheCountdowns) {

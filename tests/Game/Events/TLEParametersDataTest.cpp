@@ -44,8 +44,14 @@ TEST_F(TLEParametersDataTest, TheShippedEventIsCompleteAndOver) {
 TEST_F(TLEParametersDataTest, TheShippedEventSellsTheEventPets) {
     TLEParametersDataScriptable source;
     source.allTLEPetDataList = &Engine::Assets::Load<PetDataListScriptable>("EventPets");
+    source.values.TLELootEndDate = Base::DateTime(2027, 2, 1);
+    source.values.unlockAllPrice = 900;
+    source.values.levelUpAllOfferPrice = 300;
     const auto generated = source.GenerateDataObject();
-    const std::vector<int>& eventPets = dynamic_cast<TLEParametersData&>(*generated).allTLEPetIds;
+    const auto& authored = dynamic_cast<TLEParametersData&>(*generated);
+    EXPECT_EQ(std::tuple(authored.TLELootEndDate, authored.unlockAllPrice, authored.levelUpAllOfferPrice),
+              std::tuple(Base::DateTime(), 0, 300));
+    const std::vector<int>& eventPets = authored.allTLEPetIds;
 
     const TLEParametersData& data = *DesignData().GetTLEParametersData();
     EXPECT_EQ(data.allTLEPetIds, eventPets);

@@ -100,6 +100,10 @@ TEST_F(MetaRewardTest, FaultyRewardsGrantNothing) {
     Testing::ExpectError("names pet 999");
     CollectEach(MetaRewards{unknown, noChest, ForPet(UnlockPet, 999), {Keys01, 1}}, true, "test");
     EXPECT_EQ(Player().Keys01(), 1);
+    // A pack pays what it can, whatever stands before the fault.
+    Testing::ExpectError("names pet 999");
+    MetaRewardsContainer({ForPet(Eggs, 999), {Keys01, 1}}).CollectRewards(true, "pack");
+    EXPECT_EQ(Player().Keys01(), 2);
 }
 
 TEST_F(MetaRewardTest, HeadsAChestOnlyInTheLongText) {

@@ -8,6 +8,7 @@
 #include "Game/UI/Overlays.h"
 #include "Services/Adverts/PlaceholderAds.h"
 #include "Services/AppPlatform/RemoteConfig.h"
+#include "Support/Base/ExpectedLog.h"
 
 namespace Game {
 namespace {
@@ -94,6 +95,15 @@ TEST_F(AdsManagerTest, AnInterstitialNeedsTheSwitchANewerPlayerAndAClearScreen) 
     EXPECT_TRUE(Ads().CanDisplayInterstitial());
     PopupManager::Instance()->OpenPopup<Popup_Credit>();
     EXPECT_FALSE(Ads().CanDisplayInterstitial());
+
+    const size_t before = Testing::Logged(Base::Log::Level::Info).size();
+    Ads().DebugLogInterstitialAdValues();
+    const std::vector<std::string> all = Testing::Logged(Base::Log::Level::Info);
+    const std::vector<std::string> lines(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[6], "[AdsManager] CanDisplayInterstitial: false") << "a popup is open";
+    EXPECT_EQ(lines[7], "[AdsManager] startVersion: '1.7.6'");
+    EXPECT_EQ(lines[8], "[AdsManager] can_display_interstitial: true");
 }
 
 TEST_F(AdsManagerTest, AFailedLoadOrShowDoesNotEndInterstitials) {

@@ -1,5 +1,6 @@
 #include "Base/DateTime.h"
 #include "Engine/Host/Browser.h"
+#include "Engine/Rendering/Graphics.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Controls/Slider.h"
 #include "Game/Core/GameTest.h"
@@ -28,6 +29,13 @@ struct SettingsTest : GameTest {
         auto& settings = PopupManager::Instance()->OpenPopup<Popup_Settings>();
         RunSeconds(0.3);
         return settings;
+    }
+    static Engine::Slider& BrightnessSlider() {
+        for (const auto& slider : Engine::Scene::FindAll<Engine::Slider>()) {
+            if (slider->Owner().Name() == "brightnessSlider")
+                return *slider;
+        }
+        throw Base::NullError("No brightness slider is shown.");
     }
     static bool CreditsShown() { return PopupManager::Instance()->IsPopupVisible<Popup_Credit>(); }
 
@@ -90,6 +98,25 @@ TEST_F(SettingsTest, TheSliderLetsGoAtTheNearestLevelWithHalvesToTheEvenOne) {
         EXPECT_EQ(GameParametersData::Quality(), quality) << value;
         EXPECT_EQ(slider.Value(), static_cast<float>(quality)) << value;
     }
+}
+
+TEST_F(SettingsTest, BrightnessIsKeptInTenthsAndDimsThePicture) {
+    EXPECT_EQ(Engine::Graphics::Brightness(), 1) << "full by default";
+    Open();
+    EXPECT_EQ(BrightnessSlider().Value(), 10);
+    Engine::Slider& slider = BrightnessSlider();
+    slider.SetValue(7);
+    EXPECT_EQ(Engine::Preferences::GetInt(GameParametersData::pp_screenBrightness), 7);
+    EXPECT_FLOAT_EQ(Engine::Graphics::Brightness(), 0.7f);
+
+    PopupManager::Instance()->CloseAllPopups();
+    RunSeconds(1);
+    Quit();
+    Boot();
+    EXPECT_FLOAT_EQ(Engine::Graphics::Brightness(), 0.7f) << "a new start applies the stored brightness";
+    SkipTutorial();
+    Open();
+    EXPECT_EQ(BrightnessSlider().Value(), 7);
 }
 
 TEST(SettingsTextTest, TheLastSaveLineWritesItsNumbersWithoutLeadingZeros) {

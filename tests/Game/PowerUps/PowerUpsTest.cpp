@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -10,6 +11,7 @@
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"
+#include "Game/Effects/Motion/AnimeRays.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetEffectsManager.h"
 #include "Game/Pets/Roster/PetsList.h"
@@ -170,6 +172,28 @@ TEST_F(PowerUpsTest, TheDragonFliesInBreathesInItsAttackLoopAndFliesOff) {
     EXPECT_LT(animator.LayerWeight(1), 1);
 }
 
+// Speed lines cross the screen for as long as the thunder swipe runs, and for it alone.
+TEST_F(PowerUpsTest, TheThunderSwipeDrawsItsRaysWhileItRuns) {
+    AllowEggless();
+    Engine::ParticleSystem& rays =
+        *Engine::Scene::FindFirst<AnimeRays>()->Owner().Find("rays")->Get<Engine::ParticleSystem>();
+    PowerUp& meteor = Get(PowerUpID::Meteor);
+    Manager().UnlockPowerUp(meteor);
+    Manager().UsePowerUp(meteor);
+    StepUntil(meteor, State::InCooldown);
+    EXPECT_FALSE(rays.IsPlaying());
+
+    PowerUp& swipe = Get(PowerUpID::ThunderSwipe);
+    Manager().UnlockPowerUp(swipe);
+    Manager().UsePowerUp(swipe);
+    StepUntil(swipe, State::InUse);
+    RunFrames(5);
+    EXPECT_TRUE(rays.IsPlaying());
+    EXPECT_FALSE(rays.Particles().empty());
+    StepUntil(swipe, State::InCooldown);
+    EXPECT_FALSE(rays.IsPlaying());
+}
+
 TEST_F(PowerUpsTest, SkipsEndTheCooldownAndAdvertsStopAtTwoADay) {
     PowerUp& swipe = Get(PowerUpID::ThunderSwipe);
     std::vector<std::string> heard;
@@ -290,6 +314,8 @@ TEST_F(PowerUpsTest, BoostsStartExtendUpToTheMostAndRunOnAcrossARestart) {
     Boot();
     EXPECT_TRUE(TempBoostsManager::Instance()->AllBoostEnabled());
     EXPECT_NEAR(TempBoostsManager::Instance()->DamageBoostSeconds(), 600, 2);
+    // Every start and extension was counted and saved; the boosts that ran on were not counted again.
+    EXPECT_EQ(Statistics().TempBoostsActivated(), 22);
 
     Pass(601);
     RunSeconds(1.5);

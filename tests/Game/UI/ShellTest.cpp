@@ -5,12 +5,15 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/Touch/TouchManager_Orbix.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/PlayerStat.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Effects/Bursts/TargetBurst.h"
+#include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
 #include "Game/Pets/Eggs/EggReward.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/TopBar.h"
@@ -95,6 +98,23 @@ TEST_F(ShellTest, TheShopShortcutLeavesTheShopOpenHoweverOftenItIsUsed) {
     Panel().OpenShop();
     EXPECT_TRUE(PagesPanel::PagesVisible());
     EXPECT_TRUE(Slot(PagesPanel::kShopPage).Selected());
+}
+
+// A claimed milestone leads to the time-travel page, which rises in place instead of sliding in from the last page.
+TEST_F(ShellTest, AClaimedMilestoneRaisesTheTimeTravelPageInPlace) {
+    Panel().Unlocked();
+    Panel().SetPage(PagesPanel::kShopPage);
+    const auto milestones = DesignData().GetMetagoalRewardDataContainer();
+    const MetagoalRewardData* milestone = milestones->GetPowerUpMetagoalRewardData(PowerUpID::Meteor);
+    ASSERT_TRUE(milestone);
+
+    Popup_Metagoal::onMetagoalRewardClaimed.Raise(*milestone);
+    RunFrames(1);
+    EXPECT_TRUE(PagesPanel::PagesVisible());
+    EXPECT_EQ(PagesPanel::CurrentPageIndex(), PagesPanel::kTimeTravelPage);
+    EXPECT_TRUE(Slot(PagesPanel::kTimeTravelPage).Selected());
+    EXPECT_EQ(The<CanvasGroup>("Page_TimeTravel").alpha, 1);
+    EXPECT_EQ(The<CanvasGroup>("Page_Shop").alpha, 0);
 }
 
 TEST_F(ShellTest, DiamondsCountUpAfterAPauseAndFromTheNumberShown) {

@@ -2,6 +2,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Image.h"
+#include "Game/UI/Hud/UIInventoryDot.h"
 #include "Game/UI/Widgets/AnimCurves.h"
 #include "Game/UI/Widgets/HoldableButton.h"
 #include "Game/UI/Widgets/MaskableGraphicOnCullStateChangedEvent.h"
@@ -84,6 +85,22 @@ TEST_F(SmallWidgetsTest, ArrowsWrapRoundTheirStrip) {
     EXPECT_NEAR(RectNamed("first").AnchoredPosition().x, travelled, 0.01);
     EXPECT_NEAR(RectNamed("second").AnchoredPosition().x, travelled - 40, 0.01);
     EXPECT_FLOAT_EQ(The<Engine::Image>("_blackPanel").Alpha(), 100 / 255.0f);
+}
+
+TEST_F(SmallWidgetsTest, ADotKeepsItsColourUnderAnAlphaAndCarriesAnArrow) {
+    Show(R"(<Image name="dot" with="UIInventoryDot" rectTransform="." image="." anchor="top-left" size="40"/>
+            <Image name="arrow" size="10"/>)");
+    auto& dot = The<UIInventoryDot>("dot");
+    dot.SetSize(24);
+    dot.SetColor(Base::Color{1, 0.5f, 0, 1});
+    dot.SetAlpha(0.25f);
+    EXPECT_EQ(RectNamed("dot").Size(), Base::Vec2(24));
+    EXPECT_EQ(The<Engine::Image>("dot").GetColor(), (Base::Color{1, 0.5f, 0, 0.25f}));
+    RectNamed("dot").SetAnchoredPosition({120, -40});
+    EXPECT_FLOAT_EQ(dot.GetXPosition(), 120);
+    dot.PlaceArrow(RectNamed("arrow"));
+    EXPECT_EQ(&Named("arrow").Parent()->Get<UIInventoryDot>()->Owner(), &dot.Owner());
+    EXPECT_EQ(RectNamed("arrow").AnchoredPosition(), Base::Vec2(0, 8));
 }
 
 TEST_F(SmallWidgetsTest, ADelayedSwitchStartsOverWhenEnabledAgain) {

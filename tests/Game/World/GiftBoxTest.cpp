@@ -4,6 +4,8 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Stage.h"
 #include "Game/Core/GameTest.h"
+#include "Game/Core/TimeSkip/TimeSkipInfo.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/Design/GiftBoxParametersData.h"
 #include "Game/Events/TLEManager.h"
 #include "Game/Online/Adverts/AdsManager.h"
@@ -130,6 +132,30 @@ TEST_F(GiftBoxTest, TheEventRowFollowsTheLootPhase) {
               std::to_string(GiftBox::Parameters()->GetBigRewardTLECurrencyAmount()));
     TLEManager::onTLEEndLoot.Raise();
     EXPECT_FALSE(row.IsActive());
+}
+
+// A time skip halts a flying box where it is; afterwards only a box still flying comes back, for a box that has been
+// collected meanwhile would hang frozen in the world and take no tap.
+TEST_F(GiftBoxTest, ATimeSkipHaltsAFlyingBoxAndBringsBackOnlyAFlyingOne) {
+    const Engine::SceneObject& view = *Box().Owner().Find("GiftBoxBody")->Parent();
+    const TimeSkipInfo info;
+    Box().Spawn();
+    RunSeconds(0.2);
+    ASSERT_TRUE(view.IsActive());
+    const Base::Vec3 where = Box().Owner().LocalPosition();
+    TimeSkipManager::onTimeSkipStart.Raise(info);
+    RunSeconds(0.5);
+    EXPECT_FALSE(view.IsActive());
+    EXPECT_EQ(Box().Owner().LocalPosition(), where);
+    TimeSkipManager::onTimeSkipDone.Raise(info);
+    EXPECT_TRUE(view.IsActive());
+    EXPECT_EQ(GiftBox::CurrentStatus(), Status::World);
+
+    Shop::onAnyDiamondsOfferPurchased.Raise();
+    ASSERT_EQ(GiftBox::CurrentStatus(), Status::Collect);
+    TimeSkipManager::onTimeSkipStart.Raise(info);
+    TimeSkipManager::onTimeSkipDone.Raise(info);
+    EXPECT_FALSE(view.IsActive());
 }
 
 }  // namespace

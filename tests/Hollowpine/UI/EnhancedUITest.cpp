@@ -43,6 +43,10 @@ TEST_F(EnhancedUITest, APositionIsTestedWhereTheRectangleIsShown) {
                   isWithin)
             << x;
     }
+    // The middle of the span that the test above finds.
+    const Base::Vec3 centre = RectTransformCenterToWorldPosition(RectNamed("zone"));
+    EXPECT_NEAR(centre.x, 250, 1e-3f);
+    EXPECT_NEAR(centre.y, 50, 1e-3f);
 }
 
 }  // namespace

@@ -112,9 +112,9 @@ Engine::Routine SplashScreen::Initialize() {
     co_await RefreshDebugStepText(9);
     if (!IsEULAAndPPAccepted())
         co_await AskForAgreement(hasLocalData);
-    AnalyticsWrapper::Instance()->RestartAnalytics();
 
     co_await RefreshDebugStepText(12);
+    AnalyticsWrapper::Instance()->RestartAnalytics();
     Log("Waiting to check connection status...");
     co_await Until([] { return InternetCheckerManager::Instance()->OnlineConnectionChecked(); });
 

@@ -1,5 +1,6 @@
 #include "Game/Core/TimeSkip/TimeSkipAnimationSequencer.h"
 
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransform.h"
@@ -55,11 +56,14 @@ void TimeSkipAnimationSequencer::FadeIn() {
         clock->Owner().SetActive(false);
     onTimeJumpFadeInStart.Raise();
     _canvasGroup->Owner().SetActive(true);
+    dotsVFX->Clear();
+    dotsVFX->Play();
     RestartRoutine(fadeRoutine, Fade(_fadeInDuration, true));
 }
 
 void TimeSkipAnimationSequencer::FadeOut() {
     onTimeJumpFadeOutStart.Raise();
+    dotsVFX->Stop();
     RestartRoutine(fadeRoutine, Fade(_fadeOutDuration, false));
 }
 
@@ -74,6 +78,8 @@ Engine::Routine TimeSkipAnimationSequencer::Fade(float duration, bool in) {
         co_await NextFrame{};
     }
     _canvasGroup->alpha = in ? 1 : 0;
+    if (!in)
+        dotsVFX->Stop();
     TimeSkipManager& manager = *TimeSkipManager::Instance();
     if (in)
         manager.CompleteFadeIn();

@@ -49,12 +49,13 @@ private:
     float _animationDuration = 2;
     float _fadeOutDuration = 0.35f;
     std::vector<Engine::Ref<UI_TimeJump_Clock>> clocks;
+    Engine::Ref<Engine::ParticleSystem> dotsVFX;  // drifts over the screen from the fade-in to the fade-out
     float clockTurnsPerSecond = 2;
     Engine::RoutineHandle fadeRoutine;
     Engine::RoutineHandle animationRoutine;
 
     DESCRIBE(TimeSkipAnimationSequencer, Engine::Behaviour, _canvasGroup, _fadeInDuration, _animationDuration,
-             _fadeOutDuration, clocks, clockTurnsPerSecond)
+             _fadeOutDuration, clocks, dotsVFX, clockTurnsPerSecond)
 };
 
 }  // namespace Game

@@ -4,6 +4,8 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Core/Touch/TouchTrail.h"
+#include "Game/PowerUps/PowerUp.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 
 namespace Game {
 namespace {
@@ -17,10 +19,14 @@ REGISTER(AnimeRays)
 
 void AnimeRays::OnEnable() {
     GameManager::onGameLoaded.Add(this, &AnimeRays::OnGameLoaded);
+    PowerUpsManager::onPowerUpInUse.Add(this, [this](PowerUp& powerUp) { OnPowerUpInUse(powerUp.ID()); });
+    PowerUpsManager::onPowerUpEndUse.Add(this, [this](PowerUp& powerUp) { OnPowerUpEndUse(powerUp.ID()); });
 }
 
 void AnimeRays::OnDisable() {
-    GameManager::onGameLoaded.Remove(this, &AnimeRays::OnGameLoaded);
+    GameManager::onGameLoaded.RemoveAll(this);
+    PowerUpsManager::onPowerUpInUse.RemoveAll(this);
+    PowerUpsManager::onPowerUpEndUse.RemoveAll(this);
 }
 
 void AnimeRays::OnGameLoaded() {

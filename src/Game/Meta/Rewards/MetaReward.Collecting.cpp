@@ -97,12 +97,13 @@ void MetaReward::CollectRandomPets() const {
     }
 }
 
-void CollectEach(std::span<const MetaReward> rewards, bool fireEvent, const std::string& analyticsRewardType) {
+void CollectEach(std::span<const MetaReward> rewards, bool fireEvent, const std::string& analyticsRewardType,
+                 int fromChestIndex) {
     for (const MetaReward& reward : rewards) {
         if (reward.IsForOnePet() && !reward.GetPetData())
             Base::Log::Error("A reward of {} names pet {}, which does not exist.", analyticsRewardType, reward.Index());
         else
-            reward.CollectReward(fireEvent, analyticsRewardType);
+            reward.CollectReward(fireEvent, analyticsRewardType, fromChestIndex);
     }
 }
 

@@ -103,6 +103,7 @@ private:
 using MetaRewards = std::vector<MetaReward>;
 
 // Collects each in order. One whose pet does not exist is logged and skipped, so that faulty data costs no other.
-void CollectEach(std::span<const MetaReward> rewards, bool fireEvent, const std::string& analyticsRewardType);
+void CollectEach(std::span<const MetaReward> rewards, bool fireEvent, const std::string& analyticsRewardType,
+                 int fromChestIndex = 0);
 
 }  // namespace Game

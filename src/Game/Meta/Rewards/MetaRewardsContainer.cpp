@@ -37,8 +37,7 @@ bool MetaRewardsContainer::CanCollectRewards() const {
 
 void MetaRewardsContainer::CollectRewards(bool fireEvent, const std::string& analyticsRewardType,
                                           int fromChestIndex) const {
-    for (const MetaReward& reward : m_MetaRewards)
-        reward.CollectReward(fireEvent, analyticsRewardType, fromChestIndex);
+    CollectEach(m_MetaRewards, fireEvent, analyticsRewardType, fromChestIndex);
 }
 
 void MetaRewardsContainer::EnsureNecessaryPetsAreUnlockedForEggsRewards() const {

@@ -19,6 +19,7 @@ public:
 
     // Every one of them, and there is at least one.
     bool CanCollectRewards() const;
+    // As CollectEach: a reward for a pet that does not exist is logged and costs no other.
     void CollectRewards(bool fireEvent, const std::string& analyticsRewardType, int fromChestIndex = 0) const;
     void EnsureNecessaryPetsAreUnlockedForEggsRewards() const;
 

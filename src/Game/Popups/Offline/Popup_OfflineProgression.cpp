@@ -86,6 +86,7 @@ void Popup_OfflineProgression::Init(int startTierCount, const TimeSkipInfo& offl
     const bool anything = goldEarned > 0 || shardsEarned > 0 || offlineReward.eggsAmount > 0;
     hcButton->Owner().SetActive(anything);
     adButton->Owner().SetActive(anything);
+    removeAdsBanner->SetActive(anything && !PlayerData::Instance()->AdsRemoved());
 }
 
 void Popup_OfflineProgression::OnLocalizationChanged() {

@@ -73,6 +73,7 @@ private:
     Engine::Ref<Popup_OfflineProgressionEggController> _eggController;
     Engine::Ref<UI_HCButton> hcButton;
     Engine::Ref<UIAdButton> adButton;
+    Engine::Ref<Engine::SceneObject> removeAdsBanner;
     Engine::Ref<UISquareGlowDrawer> squaresVFX;
     std::string planetCountKeyID, shardsCountKeyID, goldAmountKeyID, tleCurrencyKeyID;
     std::string planetsCountLocaText, shardsCountLocaText, goldAmountLocaText;
@@ -83,7 +84,8 @@ private:
 
     DESCRIBE(Popup_OfflineProgression, Popup, previousTierCountText, nextTierCountText, planetCountText,
              shardsCountText, goldAmountText, tleCurrencyAmountText, tleCurrencyFrame, _eggController, hcButton,
-             adButton, squaresVFX, planetCountKeyID, shardsCountKeyID, goldAmountKeyID, tleCurrencyKeyID, ArmTriple)
+             adButton, removeAdsBanner, squaresVFX, planetCountKeyID, shardsCountKeyID, goldAmountKeyID,
+             tleCurrencyKeyID, ArmTriple)
 };
 
 }  // namespace Game

@@ -79,6 +79,7 @@ void Popup_PowerUp_SkipCooldown::RefreshAdsButton() {
     const bool shown = manager.CanSkipWithAd();
     adSkipButton->Owner().SetActive(shown);
     adWatchedAmountText->Owner().SetActive(shown);
+    removeAdsBanner->SetActive(shown && !PlayerData::Instance()->AdsRemoved());
     hardCurrencySkipButtonRect->SetAnchoredPosition({shown ? kAdButtonBesideX : 0, 0});
     if (shown && currentAdsWatched != manager.AdsWatched())
         RefreshAdsWatchedAmount();

@@ -41,13 +41,15 @@ private:
     Engine::Ref<UI_HCButton> hardCurrencySkipButton;
     Engine::Ref<UIAdButton> adSkipButton;
     Engine::Ref<Engine::Label> adWatchedAmountText;
+    Engine::Ref<Engine::SceneObject> removeAdsBanner;  // only beside an advert that can still be watched
     std::string adWatchedTodayKeyID;
 
     Base::Ref<PowerUp> powerUp;
     int currentAdsWatched = 0;
 
     DESCRIBE(Popup_PowerUp_SkipCooldown, Popup, powerUpImage, powerUpNameText, powerUpDescriptionText, timerText,
-             hardCurrencySkipButtonRect, hardCurrencySkipButton, adSkipButton, adWatchedAmountText, adWatchedTodayKeyID)
+             hardCurrencySkipButtonRect, hardCurrencySkipButton, adSkipButton, adWatchedAmountText, removeAdsBanner,
+             adWatchedTodayKeyID)
 };
 
 }  // namespace Game

@@ -14,6 +14,7 @@
 #include "Game/Online/Adverts/UIAdButton.h"
 #include "Game/Popups/PowerUps/Popup_TemporaryBoost.h"
 #include "Game/PowerUps/TempBoostsManager.h"
+#include "Game/UI/Widgets/MovingArrows.h"
 #include "Game/UI/Widgets/TLECurrencyDisplay.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 #include "Hollowpine/UI/EnhancedUI.h"
@@ -84,6 +85,12 @@ void TempBoostDisplayItem::Refresh() {
     adButton->Owner().SetActive(freeUsed);
     for (const auto& image : images)
         image->SetColor(running ? enabledColor : disabledColor);
+    if (arrows) {
+        if (running)
+            arrows->ActivateMovingArrows();
+        else
+            arrows->DeactivateMovingArrows();
+    }
     timerText->SetText(running ? Hollowpine::EnhancedUI::SecondsToColonTimer(seconds)
                                : Base::Replace(Localization::Localize(minutesKeyID), "%minutes%",
                                                std::to_string(TempBoostsManager::ExtendMinutes())));

@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class MovingArrows;
 class TLECurrencyDisplay;
 class UIAdButton;
 
@@ -28,6 +29,7 @@ private:
     Engine::OptionalRef<Engine::RectTransform> effectMultiplicator;  // floats while the boost runs
     float effectMultiplicatorMovementAmplitude = 10;
     Engine::Ref<Engine::Label> timerText;
+    Engine::OptionalRef<MovingArrows> arrows;  // run while the boost does
     Engine::Ref<UIAdButton> adButton;
     Engine::Ref<Engine::CanvasGroup> adButtonCanvasGroup;
     Engine::Ref<Engine::Label> buttonText;
@@ -39,8 +41,8 @@ private:
     std::string extendKeyID;
 
     DESCRIBE(TempBoostDisplayItem, Engine::Behaviour, boostType, images, shineVFX, effectMultiplicator,
-             effectMultiplicatorMovementAmplitude, timerText, adButton, adButtonCanvasGroup, buttonText, freeButton,
-             enabledColor, disabledColor, minutesKeyID, activateKeyID, extendKeyID, FreeButtonClicked)
+             effectMultiplicatorMovementAmplitude, timerText, arrows, adButton, adButtonCanvasGroup, buttonText,
+             freeButton, enabledColor, disabledColor, minutesKeyID, activateKeyID, extendKeyID, FreeButtonClicked)
 };
 
 // The shard bonus of the pair: lit, with turning rays, while both boosts run.

@@ -59,6 +59,7 @@ void Popup_TemporaryBoost::Init(BoostType type) {
     const bool freeUsed = FreeUsed(type);
     freeButton->Owner().SetActive(!freeUsed);
     adButton->Owner().SetActive(freeUsed);
+    removeAdsBanner->SetActive(freeUsed && !PlayerData::Instance()->AdsRemoved());
     const TempBoostsManager& boosts = *TempBoostsManager::Instance();
     const bool running = boosts.Enabled(type);
     if (running)
@@ -119,6 +120,7 @@ void Popup_TemporaryBoost::SetAdButtonUsable(int secondsLeft) {
 void Popup_TemporaryBoost::OnTempBoostEnabled(BoostType type) {
     freeButton->Owner().SetActive(false);
     adButton->Owner().SetActive(true);
+    removeAdsBanner->SetActive(!PlayerData::Instance()->AdsRemoved());
     if (type == boostType)
         buttonText->SetText(Localization::Localize(extendDurationKeyID));
 }

@@ -48,6 +48,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> adButtonCanvasGroup;
     Engine::Ref<Engine::Label> buttonText;
     Engine::Ref<Engine::Button> freeButton;
+    Engine::Ref<Engine::SceneObject> removeAdsBanner;    // with the advert, once the free start is spent
     Engine::Ref<TLECurrencyDisplay> tleCurrencyDisplay;  // what a video adds while an event's loot runs
     std::string titleDamageKeyID;
     std::string titleGoldKeyID;
@@ -60,8 +61,8 @@ private:
 
     DESCRIBE(Popup_TemporaryBoost, Popup, title, goldVFXPanel, artPanelGold, damageVFXPanel, artPanelDamage,
              goldDescription, damageDescription, squaresVFX, timerText, shineVFX, adButton, adButtonCanvasGroup,
-             buttonText, freeButton, tleCurrencyDisplay, titleDamageKeyID, titleGoldKeyID, minutesKeyID, activateKeyID,
-             extendDurationKeyID, FreeButtonClicked)
+             buttonText, freeButton, removeAdsBanner, tleCurrencyDisplay, titleDamageKeyID, titleGoldKeyID,
+             minutesKeyID, activateKeyID, extendDurationKeyID, FreeButtonClicked)
 };
 
 }  // namespace Game

@@ -57,6 +57,8 @@ void Popup_Settings::ShowPopup(bool forceAnimation) {
     PlayerData::onInstagramRewardClaimed.Add(this, [this] { RefreshSocialButton(SocialMedia::Instagram); });
     PlayerData::onDiscordRewardClaimed.Add(this, [this] { RefreshSocialButton(SocialMedia::Discord); });
     PlayerData::onYoutubeRewardClaimed.Add(this, [this] { RefreshSocialButton(SocialMedia::Youtube); });
+    brightnessSlider->onValueChanged.Add(
+        this, [this](float value) { SetScreenBrightness(static_cast<int>(std::lround(value))); });
     Popup::ShowPopup(forceAnimation);
     Initialize();
     RefreshLocalizationTexts();
@@ -77,6 +79,7 @@ void Popup_Settings::StopListening() {
     PlayerData::onInstagramRewardClaimed.RemoveAll(this);
     PlayerData::onDiscordRewardClaimed.RemoveAll(this);
     PlayerData::onYoutubeRewardClaimed.RemoveAll(this);
+    brightnessSlider->onValueChanged.RemoveAll(this);
 }
 
 // Each SetToggle raises the toggle event, so every opening applies each setting afresh.
@@ -90,6 +93,7 @@ void Popup_Settings::Initialize() {
     qualitySlider->SetValueWithoutNotify(static_cast<float>(GameParametersData::Quality()));
     RefreshFillDotVisibility();
     SetQuality(GameParametersData::Quality(), true);
+    brightnessSlider->SetValueWithoutNotify(static_cast<float>(GameParametersData::ScreenBrightness()));
     RefreshSocialButtons();
     RefreshLoginButtons();
     gameVersionValueText->SetText(std::string(Base::Version()));
@@ -183,6 +187,11 @@ void Popup_Settings::EndDragQualitySlider() {
     SetQuality(static_cast<int>(std::nearbyint(qualitySlider->Value())), false);
     qualitySlider->SetValueWithoutNotify(static_cast<float>(GameParametersData::Quality()));
     RefreshFillDotVisibility();
+}
+
+void Popup_Settings::SetScreenBrightness(int brightness) {
+    Engine::Preferences::SetInt(GameParametersData::pp_screenBrightness, brightness);
+    GameManager::ApplyScreenBrightness();
 }
 
 void Popup_Settings::RefreshFillDotVisibility() {

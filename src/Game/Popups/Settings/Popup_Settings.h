@@ -30,7 +30,8 @@ struct LanguageNameKey {
     DESCRIBE_RECORD(LanguageNameKey, language, key)
 };
 
-// The player's settings: music, sounds, the gift box's sound, notifications, battery saving and quality, the language,
+// The player's settings: music, sounds, the gift box's sound, notifications, battery saving, quality and brightness,
+// the language,
 // the credits, the social pages that pay a first visit in diamonds, and deleting all data. Every opening reads them
 // back from the preferences, and every switch writes its choice there at once.
 class Popup_Settings : public Popup {
@@ -45,6 +46,8 @@ public:
     void SetQuality(int quality, bool forceSet);
     void EndDragQualitySlider();
     void RefreshFillDotVisibility();
+    // From 0 to 10: the picture's brightness in tenths, kept in the preferences.
+    void SetScreenBrightness(int brightness);
     void LanguageButtonClicked();
     void OpenURL(const std::string& url);
     void OnCreditButtonPressed();
@@ -122,6 +125,7 @@ private:
     Engine::Ref<Engine::Slider> qualitySlider;
     Engine::Ref<Engine::CanvasGroup> qualitySliderCanvasGroup;
     Engine::Ref<Engine::SceneObject> sliderFillDot02;
+    Engine::Ref<Engine::Slider> brightnessSlider;
     Engine::Ref<UISocialButton> socialButtonFacebook;
     Engine::Ref<UISocialButton> socialButtonTwitter;
     Engine::Ref<UISocialButton> socialButtonInstagram;
@@ -163,7 +167,7 @@ private:
     DESCRIBE(Popup_Settings, Popup, scrollrect, gameVersionValueText, buttonLanguageText, musicIcon, musicToggle,
              soundsIcon, soundsToggle, giftBoxSoundCanvasGroup, giftBoxSoundIcon, giftBoxSoundToggle, notificationsIcon,
              notificationsToggle, qualityIcon, batteryToggle, qualityText, qualityDisabledText, qualitySlider,
-             qualitySliderCanvasGroup, sliderFillDot02, socialButtonFacebook, socialButtonTwitter,
+             qualitySliderCanvasGroup, sliderFillDot02, brightnessSlider, socialButtonFacebook, socialButtonTwitter,
              socialButtonInstagram, socialButtonDiscord, socialButtonYoutube, spamCreditButton, cheatsLayout,
              deviceIDText, deviceIDValueText, deviceIDButton, latestSaveText, cloudSaveButtons, googleConnectedButton,
              googleDisconnectedButton, disconnectAllButton, claimSocialRewardDelay, socialRewardButtonLockedDelay,

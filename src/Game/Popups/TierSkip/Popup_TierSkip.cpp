@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 #include "Base/Maths.h"
 #include "Base/Text.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Image.h"
@@ -136,6 +137,7 @@ void Popup_TierSkip::RefreshDisplay(int adverts, bool initialization) {
 
     const bool moreAdverts = adNumber < kMostAdverts;
     adButtonRect->Owner().SetActive(moreAdverts);
+    removeAdsBanner->SetActive(moreAdverts && !adsRemoved);
     if (moreAdverts) {
         const float height = static_cast<float>(adNumber + 1) * anchorStep;
         adButtonRect->SetAnchors({0, height}, {1, height});
@@ -180,6 +182,7 @@ void Popup_TierSkip::RefreshDisplayHCSpent() {
     for (const auto& checkmark : checkmarks)
         checkmark->SetActive(true);
     adButtonRect->Owner().SetActive(false);
+    removeAdsBanner->SetActive(false);
     hcButton->Owner().SetActive(false);
     for (const auto& label : tierCounts)
         StyleStep(*label, false, Base::kWhite);
@@ -202,6 +205,8 @@ Engine::Routine Popup_TierSkip::FillGauge(int target) {
     fillRect->SetAnchorMax({1, end});
     fillImage->SetColor(Base::kWhite);
     fillVFXRect->SetAnchors({0.5f, end}, {0.5f, end});
+    fillVFX->StopAndClear();
+    fillVFX->Play();
     onTierSkipPopupFillEnd.Raise();
 }
 

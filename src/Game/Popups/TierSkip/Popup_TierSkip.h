@@ -54,6 +54,7 @@ private:
     Engine::Ref<Engine::Image> fillImage;
     Base::Curve fillAnimCurve = Base::Curve::Linear(0, 0, 1, 1);
     Engine::Ref<Engine::RectTransform> fillVFXRect;
+    Engine::Ref<Engine::ParticleSystem> fillVFX;  // bursts where the fill has stopped
     Engine::Ref<Engine::RectTransform> adButtonRect;
     Engine::Ref<Engine::Label> adButtonText;
     Engine::Ref<Engine::Label> maximumTierCountText;
@@ -61,6 +62,7 @@ private:
     std::vector<Engine::Ref<Engine::Label>> tierCounts;        // one a step
     Engine::Ref<UI_HCButton> hcButton;
     Engine::Ref<Engine::Label> closeText;
+    Engine::Ref<Engine::SceneObject> removeAdsBanner;  // goes with the advert button
     Engine::Ref<UISquareGlowDrawer> squaresVFX;
     std::vector<int> hcPrices;
     std::string tierKeyID, goToTierKeyID, closeDefaultKeyID, closeMiddleKeyID, closeCompleteKeyID;
@@ -80,10 +82,10 @@ private:
     // For scripts.
     int AdNumber() const { return adNumber; }
 
-    DESCRIBE(Popup_TierSkip, Popup, fillRect, fillImage, fillAnimCurve, fillVFXRect, adButtonRect, adButtonText,
-             maximumTierCountText, checkmarks, tierCounts, hcButton, closeText, squaresVFX, hcPrices, tierKeyID,
-             goToTierKeyID, closeDefaultKeyID, closeMiddleKeyID, closeCompleteKeyID, fillColor, currentColor,
-             lastStepColor, ArmJump, AdNumber)
+    DESCRIBE(Popup_TierSkip, Popup, fillRect, fillImage, fillAnimCurve, fillVFXRect, fillVFX, adButtonRect,
+             adButtonText, maximumTierCountText, checkmarks, tierCounts, hcButton, closeText, removeAdsBanner,
+             squaresVFX, hcPrices, tierKeyID, goToTierKeyID, closeDefaultKeyID, closeMiddleKeyID, closeCompleteKeyID,
+             fillColor, currentColor, lastStepColor, ArmJump, AdNumber)
 };
 
 }  // namespace Game

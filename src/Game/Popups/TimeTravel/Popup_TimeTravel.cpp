@@ -68,6 +68,7 @@ void Popup_TimeTravel::SetButtonsDisplay(ButtonsDisplay display) {
     defaultButton->SetActive(display < ButtonsDisplay::AdsRemoved);
     adButton->SetActive(display > ButtonsDisplay::FTUE);
     hcButton->Owner().SetActive(display > ButtonsDisplay::FTUE);
+    removeAdsBanner->SetActive(display == ButtonsDisplay::Default);
 }
 
 void Popup_TimeTravel::StartTimeTravel() {

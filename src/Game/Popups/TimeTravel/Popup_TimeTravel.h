@@ -44,10 +44,11 @@ private:
     Engine::Ref<Engine::CanvasGroup> buttonsCanvasGroup;
     Engine::Ref<Engine::SceneObject> defaultButton;
     Engine::Ref<Engine::SceneObject> adButton;
+    Engine::Ref<Engine::SceneObject> removeAdsBanner;  // beside the advert, never before the first time travel
     Engine::Ref<UI_HCButton> hcButton;
 
     DESCRIBE(Popup_TimeTravel, Popup, shardsCount, tesseractsCount, buttonsCanvasGroup, defaultButton, adButton,
-             hcButton, StartTimeTravel, StartTimeTravelWithDiamonds, ArmDiamondBonus)
+             removeAdsBanner, hcButton, StartTimeTravel, StartTimeTravelWithDiamonds, ArmDiamondBonus)
 };
 
 }  // namespace Game

@@ -23,4 +23,9 @@ float UIInventoryDot::GetXPosition() const {
     return rectTransform->AnchoredPosition().x;
 }
 
+void UIInventoryDot::PlaceArrow(Engine::RectTransform& arrow) const {
+    arrow.Owner().SetParent(&rectTransform->Owner());
+    arrow.SetAnchoredPosition({0, 8});
+}
+
 }  // namespace Game

@@ -12,6 +12,8 @@ public:
     void SetColor(Base::Color color);
     void SetAlpha(float alpha);
     float GetXPosition() const;
+    // Stands the arrow over the dot.
+    void PlaceArrow(Engine::RectTransform& arrow) const;
 
 private:
     Engine::Ref<Engine::RectTransform> rectTransform;

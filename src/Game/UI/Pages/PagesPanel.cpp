@@ -35,9 +35,12 @@ void PagesPanel::OnEnable() {
     GameManager::onTimeTravel.Add(this, &PagesPanel::CloseSilently);
     GameManager::onOfflineEarningsGet.Add(this, &PagesPanel::Close);
     Page_Shop::onFTUEDailyDealPurchased.Add(this, [this](auto&&...) { Close(); });
-    // Milestones are collected by a time travel, so their claim leads to its page.
-    Popup_Metagoal::onMetagoalRewardClaimed.Add(
-        this, [this](const MetagoalRewardData&) { GoToPage(kTimeTravelPage, false); });
+    // Milestones are collected by a time travel, so their claim leads to its page. The strip is put there first, so
+    // that it rises on that page rather than sliding across the others on the way up.
+    Popup_Metagoal::onMetagoalRewardClaimed.Add(this, [this](const MetagoalRewardData&) {
+        SetPage(kTimeTravelPage);
+        GoToPage(kTimeTravelPage, false);
+    });
     PlayerData::onPlayerDataDeleted.Add(this, &PagesPanel::CloseSilently);
     PiggyBankFeedback::onPiggyBankFeedbackClicked.Add(this, &PagesPanel::OpenShop);
 }

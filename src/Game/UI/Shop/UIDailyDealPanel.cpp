@@ -45,8 +45,9 @@ void UIDailyDealPanel::Init(const BaseData::DailyDealInfo& info) {
     dailyDealInfo = info;
     const Base::Ref<PetData> pet = info.IsValid() ? PetsList::Instance()->FindPetData(info.petID) : nullptr;
     if (info.IsValid() && !pet) {
-        Base::Log::Error("Daily deal {} names pet {}, which is not in the roster; it is shown as no deal.",
-                         m_DailyDealIndex, info.petID);
+        if (!std::exchange(loggedMissingPet, true))
+            Base::Log::Error("Daily deal {} names pet {}, which is not in the roster; it is shown as no deal.",
+                             m_DailyDealIndex, info.petID);
         dailyDealInfo.Reset();
     }
     if (pet) {

@@ -67,6 +67,7 @@ private:
     BaseData::DailyDealInfo dailyDealInfo = BaseData::DailyDealInfo::CreateInvalidDailyDeal();
     int _tierValue = 0;
     bool locked = false;
+    bool loggedMissingPet = false;  // a deal that outside data left without its pet is said once
 
     DESCRIBE(UIDailyDealPanel, Engine::Behaviour, m_DailyDealIndex, m_IsFTUEPanel, frameImage, gradientImage, petImage,
              petShadow, frameEggCountParent, eggImage, eggCount, frameUnlockParent, squaresVFXEpic,

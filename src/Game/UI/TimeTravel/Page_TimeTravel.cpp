@@ -139,6 +139,7 @@ void Page_TimeTravel::SetButtonsDisplay(ButtonsDisplay display) {
     defaultButton->SetActive(display == ButtonsDisplay::FTUE || display == ButtonsDisplay::Default);
     adButton->SetActive(display != ButtonsDisplay::FTUE);
     hcButton->Owner().SetActive(display != ButtonsDisplay::FTUE);
+    removeAdsBanner->SetActive(display == ButtonsDisplay::Default);
 }
 
 void Page_TimeTravel::SetButtonsCanvasGroupEnabled(bool enabled) {

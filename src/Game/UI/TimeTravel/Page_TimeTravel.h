@@ -77,6 +77,7 @@ private:
     Engine::Ref<Engine::SceneObject> noShardsNote;  // in the buttons' place while they are hidden
     Engine::Ref<Engine::SceneObject> defaultButton;
     Engine::Ref<Engine::SceneObject> adButton;
+    Engine::Ref<Engine::SceneObject> removeAdsBanner;  // under the advert, while adverts are still shown
     Engine::Ref<UI_HCButton> hcButton;
     Engine::OptionalRef<UISquareGlowDrawer> squaresVFX;
     std::string pageUnlockTextKeyID;
@@ -86,8 +87,8 @@ private:
 
     DESCRIBE(Page_TimeTravel, Page, shardsCount, tesseractsCount, greatstoneRect, _metagoalRewardContainer,
              metagoalRewardTemplate, _metagoalRewardScrollRect, autoScrollRect, buttonsCanvasGroup, noShardsNote,
-             defaultButton, adButton, hcButton, squaresVFX, pageUnlockTextKeyID, ClickTimeTravelButton, ArmDiamondBonus,
-             MetagoalRowCount)
+             defaultButton, adButton, removeAdsBanner, hcButton, squaresVFX, pageUnlockTextKeyID, ClickTimeTravelButton,
+             ArmDiamondBonus, MetagoalRowCount)
 };
 
 }  // namespace Game

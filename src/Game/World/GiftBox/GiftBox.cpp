@@ -162,6 +162,7 @@ Engine::Routine GiftBox::SpawnAfterDelay() {
 void GiftBox::Spawn() {
     const GiftBoxParametersData& parameters = *Parameters();
     spawnRoutine.Stop();
+    worldSparklesVFX->StopAndClear();
     view->SetLocalScale(Vec3(1));
     Owner().SetLocalPosition(parameters.GetSpawnPosition());
     Owner().SetLocalEulerAngles(parameters.GetWorldRotation());
@@ -177,6 +178,8 @@ void GiftBox::Show() {
     sphereCollider->SetEnabled(true);
     body->SetActive(true);
     localDotsVFX->Play();
+    worldSparklesVFX->Clear();
+    worldSparklesVFX->Play();
 }
 
 void GiftBox::Hide() {
@@ -185,12 +188,16 @@ void GiftBox::Hide() {
     MoveView(false);
     SetWavesVFXVisibility(false);
     sphereCollider->SetEnabled(false);
+    worldSparklesVFX->StopAndClear();
     collectVFX->StopAndClear();
 }
 
 void GiftBox::MoveView(bool toDeliveryStage) {
     if ((view->Parent() == deliveryStage) == toDeliveryStage)
         return;
+    // Over a page the box is drawn on a stage of the interface, where a trail in the world would hang elsewhere.
+    if (toDeliveryStage)
+        worldSparklesVFX->StopAndClear();
     view->SetParent(toDeliveryStage ? deliveryStage : Engine::Ref<Engine::SceneObject>(&Owner()));
     view->SetLocalPosition(toDeliveryStage ? Parameters()->GetShopOfferPosition() : Vec3(0));
     view->SetLocalEulerAngles(toDeliveryStage ? Parameters()->GetWorldRotation() : Vec3(0));

@@ -69,6 +69,8 @@ private:
     static inline Status status = Status::WaitForSpawn;
     static inline BigRewardType cachedBigRewardType = BigRewardType::Gold;
 
+    // The status outlives the scene: a box that was flying when the game restarted must not fly over the new boot.
+    void OnCreate() override { status = Status::WaitForSpawn; }
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -118,6 +120,7 @@ private:
     Engine::Ref<Engine::Material> goldenMaterial;
     Engine::Ref<Engine::ParticleSystem> wavesVFX;
     Engine::Ref<Engine::ParticleSystem> localDotsVFX;
+    Engine::Ref<Engine::ParticleSystem> worldSparklesVFX;  // left behind in the world as the box flies
     Engine::Ref<Engine::ParticleSystem> collectVFX;
     Engine::Ref<Engine::SceneObject> deliveryStage;  // under a Stage; one world unit of the box is its scale
     int layerMask = -1;
@@ -136,8 +139,8 @@ private:
     bool Flying() const;
 
     DESCRIBE(GiftBox, Engine::Behaviour, UICamera, sphereCollider, view, body, mesh, defaultMaterial, goldenMaterial,
-             wavesVFX, localDotsVFX, collectVFX, deliveryStage, layerMask, goldEarnedKeyID, diamondsEarnedKeyID,
-             BoxTouched, CurrentStatusValue, Flying)
+             wavesVFX, localDotsVFX, worldSparklesVFX, collectVFX, deliveryStage, layerMask, goldEarnedKeyID,
+             diamondsEarnedKeyID, BoxTouched, CurrentStatusValue, Flying)
 };
 
 }  // namespace Game

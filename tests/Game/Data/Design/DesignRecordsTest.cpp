@@ -81,9 +81,16 @@ TEST_F(DesignRecordsTest, ARemoteDateThatIsNoDateIsNow) {
 }
 
 TEST_F(DesignRecordsTest, SettingsComeFromThePreferencesAndTheRemoteConfiguration) {
-    EXPECT_TRUE(GameParametersData::MusicEnabled());
+    using P = GameParametersData;
+    // What a new player gets before touching the settings.
+    EXPECT_EQ((std::vector<int>{P::MusicEnabled(), P::SoundsEnabled(), P::GiftBoxSoundEnabled(),
+                                P::NotificationsEnabled(), P::BatterySavingEnabled(), P::CloudSavingEnabled(),
+                                P::Quality(), P::ScreenBrightness(), P::TierSkipAdsNumber(), P::GetUserLanguage()}),
+              (std::vector<int>{1, 1, 1, 1, 0, 0, 2, 10, -1, 10}));
     Engine::Preferences::SetInt("music", 2);
-    EXPECT_FALSE(GameParametersData::MusicEnabled());
+    Engine::Preferences::SetInt("cloudSaving", 1);
+    EXPECT_FALSE(P::MusicEnabled());
+    EXPECT_TRUE(P::CloudSavingEnabled());
 
     GameParametersData parameters;
     parameters.tempBoostExtendDuration = 5;

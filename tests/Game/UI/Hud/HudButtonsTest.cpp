@@ -2,12 +2,14 @@
 #include "Engine/Assets/Template.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Core/GameTest.h"
+#include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Meta/Calendar/DailyConnectionRewardContainer.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
 #include "Game/UI/Hud/Button_Quiz.h"
+#include "Game/UI/Hud/Button_TimeSkip.h"
 #include "Game/UI/Tutorial/UI_FTUEMetagoal.h"
 #include "Game/World/WorldManager.h"
 
@@ -109,6 +111,24 @@ TEST_F(HudButtonsTest, TheQuizIsForThoseWhoJoinedDuringTheLoot) {
     answer(1);
     button->Get<Button_Quiz>()->RefreshVisibility(true);
     EXPECT_FALSE(HasDot("m_WarningAnchor"));
+}
+
+// Deleted data take the unlock with them: the paid skip goes, and the next tutorial brings it back.
+TEST_F(HudButtonsTest, TheTimeSkipButtonGoesWithDeletedDataAndComesBackWithTheNextUnlock) {
+    Use("timeSkipButton");
+    Engine::SceneObject& timeSkip = *button;
+    const auto alpha = [&timeSkip] { return timeSkip.Get<Engine::CanvasGroup>()->alpha; };
+    TimeSkipManager::Instance()->Unlock();
+    EXPECT_TRUE(timeSkip.IsActive());
+    EXPECT_EQ(alpha(), 1);
+
+    Player().DeleteData(true);
+    EXPECT_FALSE(timeSkip.IsActive());
+    TimeSkipManager::onTimeSkipFTUEStarted.Raise();
+    EXPECT_TRUE(timeSkip.IsActive());
+    EXPECT_EQ(alpha(), 0) << "There while the tutorial shows the skip, but not yet to be seen.";
+    TimeSkipManager::Instance()->Unlock();
+    EXPECT_EQ(alpha(), 1);
 }
 
 }  // namespace

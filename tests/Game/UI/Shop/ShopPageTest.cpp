@@ -19,6 +19,8 @@
 #include "Game/World/WorldManager.h"
 #include "Support/Base/ExpectedLog.h"
 
+#include <algorithm>
+
 namespace Game {
 namespace {
 
@@ -216,6 +218,11 @@ TEST_F(ShopPageTest, ADealForAPetOutsideTheRosterIsShownAsNoDealAndCannotBeBough
     Tile(2).Init(deal);
     EXPECT_FALSE(Tile(2).DailyDeal().IsValid());
     EXPECT_FALSE(Tile(2).PurchaseButtonVisible());
+    // Every refresh of the tiles draws it again; it is said once.
+    Tile(2).Init(deal);
+    EXPECT_EQ(std::ranges::count_if(Testing::Logged(Base::Log::Level::Error),
+                                    [](const std::string& text) { return text.find("pet 9999") != std::string::npos; }),
+              1);
 }
 
 TEST_F(ShopPageTest, NewDealsCostAnAdvertThenOnceThenTwiceTheRefreshPrice) {
