@@ -11,6 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace Game {
 
 namespace AppPlatform = Services::AppPlatform;
@@ -18,12 +21,26 @@ using Services::Reply;
 
 namespace {
 
+// A save holds null, texts, 32-bit integers and booleans. JSON gives wider numbers, which go in as the 32-bit
+// integers that they were when they fit, and as their text otherwise.
+Base::Variant SavedKind(Base::Variant value) {
+    if (value.IsNull() || value.Is<std::string>() || value.Is<bool>() || value.Is<int32_t>())
+        return value;
+    if (value.IsNumber()) {
+        const double number = value.ToDouble();
+        if (number == std::trunc(number) && number >= std::numeric_limits<int32_t>::min() &&
+            number <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(number);
+    }
+    return value.ToString();
+}
+
 SaveDictionary ToDictionary(const std::string& fields) {
     SaveDictionary dictionary;
     const auto json = nlohmann::json::parse(fields, nullptr, false);
     if (json.is_object()) {
         for (const auto& [key, value] : json.items())
-            dictionary.Add(key, Base::VariantFromJson(value));
+            dictionary.Add(key, SavedKind(Base::VariantFromJson(value)));
     }
     return dictionary;
 }

@@ -3,7 +3,6 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Time.h"
 #include "Game/Core/GameManager.h"
-#include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/PlayerStat.h"
 #include "Game/PowerUps/PowerUpRules.h"
 #include "Game/PowerUps/PowerUpsManager.h"
@@ -44,8 +43,9 @@ float PowerUpKind::Cooldown() const {
 }
 
 BigInteger PowerUpKind::PowerValue() const {
-    const int slot = PowerUpsManager::Instance()->GetSlotIndex(*this);
-    return PlayerData::Instance()->GetPowerUpPowerValue(slot)->GetBigIntegerValueAtCurrentLevel();
+    const PowerUpsManager& manager = *PowerUpsManager::Instance();
+    const auto slot = static_cast<PowerUpsManager::PowerUpSlotIndex>(manager.GetSlotIndex(*this));
+    return manager.GetPowerValue(slot)->GetBigIntegerValueAtCurrentLevel();
 }
 
 int PowerUpKind::Effect(StatEffect::Effect effect) {

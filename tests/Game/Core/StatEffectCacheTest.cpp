@@ -58,6 +58,11 @@ TEST_F(StatEffectCacheTest, TotalsTakeUpgradesOwnedPetsEquippedPetsAndRunes) {
     Runes().GetRuneByID(1)->SetLevel(2);
     EXPECT_EQ(hub.SwipeCriticalStrengthMultiplier(), 127);
     EXPECT_EQ(hub.BossStunTime(), 3);
+
+    // A critical hit takes the whole strength; an ultra-critical one multiplies that, not the plain damage.
+    EXPECT_EQ(hub.ApplySwipeCriticalStrengthMultiplierToDamage(100), 227);
+    EXPECT_EQ(hub.ApplySwipeUltraCritMultiplierToDamage(100), 2270);
+    EXPECT_EQ(hub.ApplySwipeUltraCritMultiplierToDamage(0), 0);
 }
 
 TEST_F(StatEffectCacheTest, ADiscountIsAnnouncedOnceAndOnlyWhenItChanges) {

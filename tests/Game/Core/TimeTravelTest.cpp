@@ -184,13 +184,20 @@ TEST_F(TimeTravelTest, TheTierSkipOfferShowsTheAdRemoverOnlyWhileAnAdvertCanStil
     const Engine::ParticleSystem& burst = *offer.Owner().Find("fillBurst")->Get<Engine::ParticleSystem>();
     EXPECT_TRUE(banner.IsActive());
     EXPECT_FALSE(burst.IsPlaying());
+    // A step counted by hand goes the way of a watched advert.
     for (int advert = 1; advert <= 3; ++advert) {
         SCOPED_TRACE(advert);
-        AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::TierSkip, true);
+        if (advert == 2)
+            offer.IncreaseAdNumber();
+        else
+            AdsManager::onRewardedAdClosed.Raise(AdsManager::AdType::TierSkip, true);
+        EXPECT_EQ(offer.AdNumber(), advert);
         EXPECT_EQ(banner.IsActive(), advert < 3);
         RunSeconds(0.7);
         EXPECT_TRUE(burst.IsPlaying());
     }
+    offer.IncreaseAdNumber();
+    EXPECT_EQ(offer.AdNumber(), 3);
 
     PopupManager::Instance()->CloseAllPopups();
     RunSeconds(1);

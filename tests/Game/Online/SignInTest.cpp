@@ -4,6 +4,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time.h"
 #include "Game/Core/ProgramTest.h"
+#include "Game/Data/Saving/EncryptExtension.h"
 #include "Game/Data/Saving/SaveManager.h"
 #include "Game/Online/AppPlatformManager.h"
 #include "Game/Online/AuthentificationManager.h"
@@ -212,6 +213,43 @@ TEST_F(SignInTest, NamedCloudSavesAreCopiedIntoTheirOwnFolders) {
 
     EXPECT_TRUE(Base::Files::Exists(root / "slot" / "appData.dat"));
     EXPECT_FALSE(Base::Files::Exists(dataFolder / "escaped.dat"));
+}
+
+// The developer's round trip of the slots: up to the platform's user, signing in on the way, and back into "SAVES".
+TEST_F(SignInTest, SlotsGoToThePlatformAndComeBackAsTheyWere) {
+    Boot();
+    SaveManager& saves = *SaveManager::Instance();
+    saves.SaveAs("Alpha");
+    const auto slot = saves.BackupSavePath() / "alpha";
+    const std::string playerData = Base::Files::Read(slot / "playerData.dat");
+    Base::Files::WriteAtomically(slot / "notes.dat", "no save");
+    ASSERT_EQ(Authentication().AppPlatformUserId(), "");
+
+    saves.UploadAllToServer();
+    const auto logged = [](Base::Log::Level level, std::string_view text) {
+        return std::ranges::count_if(Testing::Logged(level),
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    RunUntil([&] { return logged(Base::Log::Level::Info, "Upload of file success") == 5; });
+    EXPECT_NE(Authentication().AppPlatformUserId(), "");
+    EXPECT_EQ(logged(Base::Log::Level::Warning, "Couldn't read file and decompress file : '"), 1);
+
+    Base::Files::DeleteFolder(saves.BackupSavePath());
+    saves.DownloadAllFromServer();
+    RunUntil([&] { return logged(Base::Log::Level::Info, "Successfully fetched cloud save 'alpha'") == 1; });
+    saves.SaveImmediate();
+    EXPECT_FALSE(Base::Files::Exists(slot / "notes.dat"));
+    ASSERT_TRUE(Base::Files::Exists(slot / "playerData.dat"));
+    // The platform keeps no order of keys.
+    const auto entries = [](std::string_view file) {
+        std::map<std::string, std::string> sorted;
+        const auto decoded = EncryptExtension::BinaryDecompressAndDecrypt(file);
+        for (const auto& [key, value] : decoded.value())
+            sorted[key] = fmt::format("{} {}", value.KindName(), value.ToString());
+        return sorted;
+    };
+    EXPECT_EQ(entries(Base::Files::Read(slot / "playerData.dat")), entries(playerData));
+    EXPECT_GT(entries(playerData).size(), 50u);
 }
 
 // The older copy of the save, in the documents of the platform's user.

@@ -4,6 +4,8 @@
 #include "PetsTest.h"
 #include "QZR/Localization/Localization.h"
 
+#include <set>
+
 namespace Game {
 namespace {
 
@@ -42,8 +44,10 @@ TEST_F(EggsTest, WhatNoPetCanTakeGoesToALowerRarity) {
     EXPECT_THAT(EggsByPet(chest), ElementsAre(Pair(kCommon, 2)));
     Own(kRare);
     EXPECT_THAT(EggsByPet(chest), ElementsAre(Pair(kRare, 2)));
-    EXPECT_EQ(chest.GetAdjustedEggsProbabilities().m_PetRarityDropRates,
-              (PetRarityDropRates{{Common, 70}, {Rare, 30}}));
+    const Chest::EggsProbabilities plan = chest.GetAdjustedEggsProbabilities();
+    EXPECT_EQ(plan.m_PetRarityDropRates, (PetRarityDropRates{{Common, 70}, {Rare, 30}}));
+    EXPECT_EQ(plan.GetPetRarityDropRateForRarity(Epic), (PetRarityDropRate{Epic, 0}));
+    EXPECT_EQ(plan.GetTotalPetRarityDropRate(), 100);
     Own(kEpic);
     EXPECT_THAT(EggsByPet(chest), ElementsAre(Pair(kEpic, 2)));
 
@@ -126,6 +130,12 @@ TEST_F(EggsTest, ADropWeighsEachPetAndHonoursAGrowingBlackList) {
     picked->m_BlackList = {Pet(kCommon), Pet(kOtherCommon), Pet(kRare)};
     EXPECT_FALSE(generator.CanDropPet());
     EXPECT_EQ(generator.DropPet()->ID(), kEpic);
+
+    std::set<float> chances;
+    for (int draw = 0; draw < 100; ++draw)
+        chances.insert(PetDropGenerator::GeneratePetDropChance());
+    EXPECT_GT(chances.size(), 90);
+    EXPECT_TRUE(*chances.begin() >= 0 && *chances.rbegin() <= 1);
 }
 
 TEST_F(EggsTest, AnUnlockGeneratorRunsDryAsPetsAreUnlocked) {
@@ -133,6 +143,9 @@ TEST_F(EggsTest, AnUnlockGeneratorRunsDryAsPetsAreUnlocked) {
     const PetRarityDropRates rates{{Common, 60}, {Rare, 30}, {Epic, 10}};
     Own(kEpic);
     EXPECT_FALSE(PetUnlockGenerator(0, pets, rates).GeneratePetUnlock());
+    const auto drawn = PetUnlockGenerator(0, pets, rates).GetRandomPetToUnlock();
+    ASSERT_TRUE(drawn);
+    EXPECT_FALSE(drawn->IsUnlocked());
     EXPECT_EQ(Plain(PetUnlockGenerator(0.125f, pets, rates).GetInfoText()),
               "12.5% chance of a new pet\n 60%    40%    0%    0%");
 
@@ -143,6 +156,7 @@ TEST_F(EggsTest, AnUnlockGeneratorRunsDryAsPetsAreUnlocked) {
     sure.GeneratePetUnlock()->Unlock();
     EXPECT_FALSE(sure.GeneratePetUnlock());
     EXPECT_EQ(sure.GetAdjustedPetUnlockChance(), 0);
+    EXPECT_EQ(sure.GetBasePetUnlockChance(), 1);
 }
 
 }  // namespace

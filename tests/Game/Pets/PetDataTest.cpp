@@ -75,10 +75,50 @@ TEST_F(PetDataTest, ABoostRaisesDamageButNotEffects) {
     pet.EnableLevelBoost(99);
     pet.CacheLevelValues();
     EXPECT_EQ(pet.GetCurrentLevelProjectileHitBaseDamage(), 1000);
+    EXPECT_EQ(pet.GetNextLevelProjectileHitBaseDamage(), 1000);  // the boost, not the base level + 1
     EXPECT_EQ(pet.GetAddedBaseAverageDPS(), 0);
     EXPECT_EQ(pet.ExtraDamage(), 20);
     pet.EnableLevelBoost(1);
     EXPECT_EQ(pet.EffectiveLevel(), 2);
+}
+
+TEST_F(PetDataTest, ABoostComesAndGoesAnnouncedWithoutTouchingTheBaseLevel) {
+    std::vector<std::string> heard;
+    PetData::onPetBoostedLevelToggled.Add(&listener, [&](const PetData& pet, bool on) {
+        heard.push_back(fmt::format("{} {}", on ? "boosted" : "unboosted", pet.EffectiveLevel()));
+    });
+    PetData::onPetLevelChanged.Add(&listener,
+                                   [&](const PetData& pet) { heard.push_back(fmt::format("level {}", pet.Level())); });
+    PetData& pet = Own(kCommon, 3);
+    heard.clear();
+    pet.EnableLevelBoost(6);
+    pet.DisableLevelBoost();
+    EXPECT_THAT(heard, ElementsAre("boosted 6", "level 3", "unboosted 3", "level 3"));
+    EXPECT_FALSE(pet.IsBoosted());
+    EXPECT_EQ(pet.BoostedLevel(), 0);
+    EXPECT_EQ(pet.ToPetInfo().level, 3);
+}
+
+TEST_F(PetDataTest, EnoughEggsForTheLastLevelCountsEveryPriceLeft) {
+    // Prices from level 8 and 9 are 5 each, so a pet at 8 needs 10 eggs; at the last level it needs none.
+    PetData& pet = Own(kCommon, 8);
+    for (const auto& [level, eggs, enough] : {std::tuple(8, 9, false), {8, 10, true}, {9, 4, false}, {10, 0, true}}) {
+        pet.SetLevel(level);
+        pet.SetEggCount(eggs);
+        EXPECT_EQ(pet.HasEnoughEggsToReachMaxLevel(), enough) << level << " " << eggs;
+    }
+}
+
+TEST_F(PetDataTest, RarityColoursFallBackOnWhite) {
+    using enum PetRarity;
+    for (const auto& [rarity, colour] : {std::pair(Common, Base::Color{0, 1, 0, 1}),
+                                         {Rare, {0, 0.8f, 1, 1}},
+                                         {Epic, {0.9f, 0.3f, 1, 1}},
+                                         {Legendary, {1, 0.7f, 0, 1}},
+                                         {static_cast<PetRarity>(4), {1, 1, 1, 1}}}) {
+        Design(kCommon).rarity = rarity;
+        EXPECT_EQ(Design(kCommon).GetRarityColor(), colour) << static_cast<int>(rarity);
+    }
 }
 
 TEST_F(PetDataTest, EffectsScaleRoundToEvenAndRead) {
@@ -87,6 +127,11 @@ TEST_F(PetDataTest, EffectsScaleRoundToEvenAndRead) {
                                  .m_ScalingValueTypeEnum = PetEffectData::ScalingValueTypeEnum::Exponent};
     EXPECT_EQ(doubling.GetSimpleEffectValue(1), 8);
     EXPECT_EQ(doubling.GetSimpleEffectValue(3), 17);
+    const PetEffectData half{.m_EffectScalingValue = 0.5f};
+    for (const auto& [level, factor, stacked] : {std::tuple(1, 1, 0), {1, 3, 2}, {1, 5, 2}, {3, 0, 0}})
+        EXPECT_EQ(half.GetStackingEffectValue(level, factor), stacked) << level << " x" << factor;
+    for (const auto& [level, active, triggered] : {std::tuple(3, true, 2), {5, true, 2}, {3, false, 0}})
+        EXPECT_EQ(half.GetTriggerEffectValue(level, active), triggered) << level << " " << active;
 
     Design(kCommon).m_ActiveEffectDatas = {
         {.m_StatEffect = Effect::PetDamage, .m_EffectBaseValue = 2, .m_EffectScalingValue = 0.5f}};

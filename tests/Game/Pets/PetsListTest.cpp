@@ -1,4 +1,5 @@
 #include "Base/Errors.h"
+#include "Game/Data/WorldData.h"
 #include "Game/Pets/Eggs/EggsDistributionData.h"
 #include "PetsTest.h"
 
@@ -48,6 +49,9 @@ TEST_F(PetsListTest, WorldEggsWaitForTheirTierAndTheRarestForATimeTravel) {
     Statistics().SetTimeTravelsPerformed(1);
     EXPECT_THAT(drawn(5), ElementsAre(kCommon, kRare, kEpic));
     EXPECT_THAT(drawn(6), ElementsAre(kCommon, kRare, kEpic, kLegendary));
+    WorldData::Instance()->SetTierCount(5);
+    for (int draw = 0; draw < 50; ++draw)
+        EXPECT_NE(Roster().GetRandomUnlockedPetDataAtCurrentTier(false)->ID(), kLegendary);
     EXPECT_FALSE(Roster().HasAtLeastOneUnlockedPetAtTier(4, true));
     EXPECT_THROW(Roster().GetRandomUnlockedPetDataAtTier(4, true), Base::InvalidOperationError);
 }
@@ -80,6 +84,30 @@ TEST_F(PetsListTest, SumsAndAveragesCountOwnedPets) {
     EXPECT_EQ(Roster().GetPetCategoryEffectValue(PetCategory::Dragon), 700);
     EXPECT_EQ(Roster().GetPetCategoryEffectValue(PetCategory::Leviathan), 0);
     EXPECT_EQ(Roster().GetAvailablePetsCountByRarity(PetRarity::Common, true), 8);
+
+    // By rarity: the mean is truncated and leaves out the given pets; the highest is at least 1.
+    Own(kRare, 3);
+    EXPECT_EQ(Roster().GetOwnedPetsWithRarity(PetRarity::Common).size(), 3);
+    EXPECT_EQ(Roster().GetAveragePetsBaseLevelFromRarity(PetRarity::Common), 3);
+    EXPECT_EQ(Roster().GetAveragePetsBaseLevelFromRarity(PetRarity::Common, std::array{kCommon}), 4);
+    EXPECT_EQ(Roster().GetAveragePetsBaseLevelFromRarity(PetRarity::Common, std::array{40}), 3);
+    EXPECT_EQ(Roster().GetAveragePetsBaseLevelFromRarity(PetRarity::Epic), 1);
+    EXPECT_EQ(Roster().GetMaxPetsBaseLevelFromRarity(PetRarity::Common), 5);
+    EXPECT_EQ(Roster().GetMaxPetsBaseLevelFromRarity(PetRarity::Epic), 1);
+}
+
+TEST_F(PetsListTest, AFamilyIsUnlockedWholeInRosterOrder) {
+    std::vector<int> unlocked;
+    PetData::onPetUnlocked.Add(&listener, [&](const PetData& pet) { unlocked.push_back(pet.ID()); });
+    EXPECT_FALSE(Roster().PlayerHasAnyPetFromCategory(PetCategory::Drake));
+    Own(7, 4);
+    EXPECT_TRUE(Roster().PlayerHasAnyPetFromCategory(PetCategory::Drake));
+    unlocked.clear();
+
+    Roster().UnlockPetsFromCategory(PetCategory::Drake);
+    EXPECT_THAT(unlocked, ElementsAre(5, 6, 8, 9));
+    EXPECT_EQ(Pet(7).Level(), 4);
+    EXPECT_FALSE(Roster().PlayerHasAnyPetFromCategory(PetCategory::Dragon));
 }
 
 TEST_F(PetsListTest, OldSavesLoseSpareEggsOfHighCommonAndRarePets) {

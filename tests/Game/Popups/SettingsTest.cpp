@@ -1,13 +1,16 @@
 #include "Base/DateTime.h"
 #include "Engine/Host/Browser.h"
 #include "Engine/Rendering/Graphics.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Controls/Slider.h"
+#include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Settings/Popup_Settings.h"
+#include "Game/Popups/System/CreditTitleAndName.h"
 #include "Game/Popups/System/Popup_Credit.h"
 
 namespace Game {
@@ -59,6 +62,28 @@ TEST_F(SettingsTest, FiveTapsWithinASecondOfTheFirstOpenTheCredits) {
     }
     EXPECT_TRUE(CreditsShown());
     EXPECT_EQ(settings.NumberOfClick(), 0);
+}
+
+TEST_F(SettingsTest, ACreditsRowShowsOnlyTheNamesItIsGiven) {
+    PopupManager::Instance()->OpenPopup<Popup_Credit>();
+    RunSeconds(0.3);
+    const auto rows = Engine::Scene::FindAll<CreditTitleAndName>();
+    ASSERT_FALSE(rows.empty());
+    CreditTitleAndName& row = *rows.front();
+    // The title's label, and the names that show.
+    const auto shown = [&] {
+        return std::ranges::count_if(row.Owner().GetAllInChildren<Engine::Label>(true),
+                                     [](const auto& label) { return label->Owner().IsActiveInHierarchy(); });
+    };
+    EXPECT_GE(shown(), 2);
+    EXPECT_LE(shown(), 5);
+
+    row.DeactivateNames();
+    EXPECT_EQ(shown(), 1);
+    row.ActivateNames(2);
+    row.SetNameAtIndex("Ada", 1);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(row.Owner().GetAllInChildren<Engine::Label>(true).at(2)->PlainText(), "Ada");
 }
 
 TEST_F(SettingsTest, ASocialPagePaysItsFirstVisitOnceAndAfterTheDelay) {

@@ -74,6 +74,19 @@ TEST_F(RunesTest, NewRunesComeAsPromisedAndNeverFromAPowerUp) {
         EXPECT_EQ(rune->Level(), rune.As<RuneStat_PowerUp>() ? 0 : 1) << rune->ID();
 }
 
+TEST_F(RunesTest, UnlockingAllRunesRaisesEachLockedOneAndSumsWhatTheyGrant) {
+    Rune(0).SetLevel(3);
+    std::vector<int> unlocked;
+    RuneStat::onRuneUnlocked.Add(&listener, [&](const RuneStat& rune) { unlocked.push_back(rune.ID()); });
+    Runes().UnlockAllRunes();
+    EXPECT_EQ(unlocked.size(), Runes().TotalRunesCount() - 1);
+    EXPECT_EQ(std::ranges::count(unlocked, 0), 0);
+    for (const auto& rune : Runes().AllRunes())
+        EXPECT_EQ(rune->Level(), rune->ID() == 0 ? 3 : 1) << rune->ID();
+    EXPECT_EQ(Runes().GetStatEffectOverallValue(Effect::SwipePowerExtraPercent), 30);
+    EXPECT_EQ(Runes().GetStatEffectOverallValue(Effect::PetDamage), 0);
+}
+
 TEST_F(RunesTest, ASpecialBiomeRuneFeedsItsOwnBiome) {
     DesignData().GetGameParametersData()->runeStatDatas.push_back({._ID = 24,
                                                                    ._statEffect = Effect::SpecialBiomeExtraProbability,

@@ -184,6 +184,20 @@ TEST_F(ShopTest, ADiamondPackPaysItsEventCurrencyFirstDuringTheLootAndOnlyThen) 
     EXPECT_EQ(Player().TLECurrency(), currency + 40);
 }
 
+TEST_F(ShopTest, TheFreeDiamondsOfferAddsTheEventCurrencyOnlyDuringTheLoot) {
+    TLEManager::Instance()->GetTLEParametersData().freeDiamondsOfferTLERewardAmount = 15;
+    const int diamonds = Player().Diamonds();
+    const int currency = Player().TLECurrency();
+    Player().CollectFreeDiamondsOffer(20);
+    EXPECT_EQ(Player().TLECurrency(), currency);
+
+    Player().SetTLEPhase(static_cast<int>(TLEPhase::LOOT));
+    ASSERT_TRUE(TLEManager::Instance()->TLEisLootActive());
+    Player().CollectFreeDiamondsOffer(20);
+    EXPECT_EQ(Player().TLECurrency(), currency + 15);
+    EXPECT_EQ(Player().Diamonds(), diamonds + 40);
+}
+
 TEST_F(ShopTest, DiamondPacksRiseAndOtherShortCodesAreNoPacks) {
     int previous = 0;
     for (int pack = 1; pack <= 6; ++pack) {
@@ -282,6 +296,7 @@ TEST_F(ScheduledOffersTest, APromotionLowersItsEggsOfferOnlyWithinItsWindow) {
 
 TEST_F(ScheduledOffersTest, OnlyOfferCategoriesBecomeOffersAndALaterContentReplacesInPlace) {
     const DateTime now = Engine::Time::UtcNow();
+    EXPECT_FALSE(TheShop().HasActiveFamilyPromotionOnOffer());
     content->Publish("CustomTLEContent.tides", HandFedContent::Event("tides", now, 1, 1, 1));
     content->Publish(
         "TimeLimitedOffer.vip",
@@ -300,6 +315,7 @@ TEST_F(ScheduledOffersTest, OnlyOfferCategoriesBecomeOffersAndALaterContentRepla
     ASSERT_EQ(TheShop().GetAllActiveTimeLimitedOffersByType(TLOTypeEnum::SimpleOffer).size(), 1);
     const auto family = TheShop().GetFirstActiveFamilyPromotion();
     ASSERT_NE(family, nullptr);
+    EXPECT_TRUE(TheShop().HasActiveFamilyPromotionOnOffer());
     EXPECT_EQ(family->PetFamily(), PetCategory::Drake);
 
     PetDatas pets;

@@ -1,5 +1,6 @@
 #include "Game/UI/ShellTest.h"
 
+#include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
@@ -68,6 +69,28 @@ TEST_F(ShellTest, PagesLoweredSilentlyLetTheWorldFeelFingersAgain) {
     EXPECT_FALSE(touch.IsTouchWithinAnyZone(middle, zone));
     Panel().HidePages(false);
     EXPECT_TRUE(touch.IsTouchWithinAnyZone(middle, zone));
+}
+
+// Records stand by finger id, so an unused finger before the one that touched is passed over.
+TEST_F(ShellTest, TheFirstFingerInAZoneIsFoundInFingerOrder) {
+    namespace Feed = Engine::Input::Feed;
+    Panel().Unlocked();
+    Feed::SetSupportsTouch(true);
+    const TouchManager_Orbix& touch = *TouchManager_Orbix::Instance();
+    EXPECT_EQ(touch.GetFirstTouchStartedInZone(0), nullptr);
+
+    Feed::TouchDown(1, {270, 480});
+    RunFrames(1);
+    EXPECT_FALSE(touch.TouchStartedInZone(0, 0));
+    ASSERT_TRUE(touch.TouchStartedInZone(1, 0));
+    EXPECT_EQ(touch.GetFirstTouchStartedInZone(0), touch.GetTouchInfo(1));
+    Feed::TouchDown(0, {300, 500});
+    RunFrames(1);
+    EXPECT_EQ(touch.GetFirstTouchStartedInZone(0), touch.GetTouchInfo(0));
+
+    Feed::TouchUp(0, {300, 500});
+    Feed::TouchUp(1, {270, 480});
+    RunFrames(2);
 }
 
 // Earnings paid for time away, and the tutorial's deal once bought, take the player back to the world.

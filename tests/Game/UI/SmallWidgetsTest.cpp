@@ -2,7 +2,9 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
 #include "Game/UI/Hud/UIInventoryDot.h"
+#include "Game/UI/Tutorial/UIArrowFrame.h"
 #include "Game/UI/Widgets/AnimCurves.h"
 #include "Game/UI/Widgets/HoldableButton.h"
 #include "Game/UI/Widgets/MaskableGraphicOnCullStateChangedEvent.h"
@@ -135,6 +137,25 @@ TEST_F(SmallWidgetsTest, TilesStayWhole) {
         The<UITileStretch>("band").RefreshDisplay(length);
         EXPECT_FLOAT_EQ(96 / The<Engine::Image>("band").pixelsPerUnitMultiplier, tile);
     }
+}
+
+TEST_F(SmallWidgetsTest, AnArrowFrameFitsItsTextUntilItIsGivenAFixedSize) {
+    Show(R"(<Row name="frame" with="UIArrowFrame" anchor="center" padding="12" frameRect="." layoutGroup="."
+                 UIArrowFrame.text="text">
+              <Label name="text" text="New"/>
+            </Row>
+            <Label name="other" text="x" size="300 80"/>)");
+    auto& frame = The<UIArrowFrame>("frame");
+    frame.SetText("New");
+    const float shortWidth = RectNamed("frame").Width();
+    frame.SetText("Something new to see");
+    EXPECT_GT(RectNamed("frame").Width(), shortWidth);
+
+    frame.RefreshRectSize(The<Engine::Label>("other"));
+    RunFrames();
+    EXPECT_EQ(RectNamed("frame").Size(), Vec2(324, 104));
+    frame.SetText("New");
+    EXPECT_FLOAT_EQ(RectNamed("frame").Width(), shortWidth);
 }
 
 TEST(AnimCurves, OvershootAndSettle) {

@@ -15,6 +15,7 @@ TEST_F(UIParametersTest, BuildsItsMarkupAndTexts) {
         {UIParameters::IntToMoneyString(5), "0,05$"},
         {UIParameters::IntToMoneyString(1999), "19,99$"},
         {UIParameters::PercentageText(0.375f), "0.38%"},
+        {UIParameters::ColoredInt(-12, Base::Color{0, 1, 0, 1}), "<color=#00FF00FF>-12</color>"},
         {UIParameters::GetColoredTextSprite(UIParameters::kTextArrowUp, Base::Color{1, 0, 0, 1}),
          R"(<sprite name="Arrow_Up" color=#FF0000FF>)"},
         {style.PetAmountColor(Legendary, 0), style.PetZeroColor("0")},

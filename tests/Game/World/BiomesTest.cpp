@@ -1,5 +1,12 @@
+#include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GemstonesParametersData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Pets/PetData.h"
+#include "Game/Pets/PetGameDataContainer.h"
+#include "Game/Pets/Roster/PetsList.h"
 #include "Game/World/Biomes/BiomesList.h"
+#include "Game/World/Biomes/SpecialBiome.h"
 #include "Support/Engine/EngineTest.h"
 
 namespace Game {
@@ -95,6 +102,35 @@ TEST_F(BiomeChoice, TheShippedBiomesAlwaysOfferANewOne) {
         const auto canBeDrawn = [&](const auto& biome) { return biome->IsAllowedAt(tier) && biome->weight > 0; };
         ASSERT_GE(std::ranges::count_if(shipped.normalBiomes, canBeDrawn), 2) << tier;
     }
+}
+
+using ShippedBiomes = GameTest;
+
+// The pets' share of a special biome's chance is that of the pets in the deck, and nothing of those that left it.
+TEST_F(ShippedBiomes, APetExtraToASpecialBiomeComesFromTheDeck) {
+    SkipTutorial();
+    BiomesList& biomes = *BiomesList::Instance();
+    const Base::Ref<SpecialBiome> biome = biomes.specialBiomes.front();
+    const auto helper = PetsList::Instance()->GetPetDataByID(0);
+    DesignData().GetPetGameDataContainer()->petsGameDatas.at(0).m_ActiveEffectDatas = {
+        {.m_StatEffect = StatEffect::Effect::AllSpecialBiomesExtraProbability, .m_EffectBaseValue = 12}};
+    helper->Unlock();
+    ASSERT_GT(helper->GetSpecialBiomeExtraProbability(biome), 0);
+
+    // With a default of 100 percent the chance is 100 plus the extras.
+    biome->defaultProbability = 100;
+    biome->SetRuneExtraProbability(0);
+    biome->SetPetsExtraProbability(-5);
+    EXPECT_EQ(biome->GetOverallProbability(), 100);
+    biome->SetPetsExtraProbability(70);
+    for (int slot = 0; slot < Player().GetPetDeckNbSlots(); ++slot)
+        Player().RestorePetSlot(slot == 0 ? helper->ID() : -1, slot);
+    biomes.RefreshSpecialBiomesPetExtraProbability();
+    EXPECT_EQ(biome->GetOverallProbability(), 100 + helper->GetSpecialBiomeExtraProbability(biome));
+
+    Player().RestorePetSlot(-1, 0);
+    biomes.RefreshSpecialBiomesPetExtraProbability();
+    EXPECT_EQ(biome->GetOverallProbability(), 100);
 }
 
 TEST(Gemstones, ADrawOnATooEarlyKindPassesOnlyToLaterKinds) {

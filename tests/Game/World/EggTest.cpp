@@ -9,6 +9,8 @@
 #include "Game/World/WorldManager.h"
 #include "Support/Base/ExpectedLog.h"
 
+#include <gmock/gmock.h>
+
 namespace Game {
 namespace {
 
@@ -55,6 +57,28 @@ TEST_F(EggTest, OnlyTheTutorialsEggGivesALockedPet) {
     EXPECT_EQ(StatisticsData::Instance()->EggsCollected(), collected + 1);
     EXPECT_TRUE(Pet(1).IsUnlocked());
     EXPECT_EQ(Pet(1).EggCount(), 0);
+}
+
+TEST_F(EggTest, ARandomSpotIsAFreeOneAndAFullTopLaysNothing) {
+    WorldManager& world = *WorldManager::Instance();
+    const std::vector<Base::Vec2Int> free = world.GetAvailableItemSpots();
+    ASSERT_GT(free.size(), 1u);
+    Egg& egg = world.GetEgg();
+    world.InitEggAtRandomPosition(egg, Pet(0));
+    EXPECT_THAT(free, testing::Contains(egg.Spot()));
+    EXPECT_EQ(world.GetCollectibleItemAtPosition(egg.Spot()).Get(), &egg);
+    EXPECT_EQ(egg.GetPetData().Get(), &Pet(0));
+    EXPECT_EQ(world.GetAvailableItemSpots().size(), free.size() - 1);
+
+    for (const Base::Vec2Int& spot : world.GetAvailableItemSpots())
+        world.AddCollectibleItemAtPosition(egg, spot);
+    Testing::ExpectError("No available spot found to spawn an egg !");
+    Egg& second = world.GetEgg();
+    world.InitEggAtRandomPosition(second, Pet(1));
+    for (int x = 0; x < world.CurrentWorldSize(); ++x) {
+        for (int y = 0; y < world.CurrentWorldSize(); ++y)
+            EXPECT_EQ(world.GetCollectibleItemAtPosition({x, y}).Get(), &egg);
+    }
 }
 
 TEST_F(EggTest, ALegendaryEggWearsItsFamilysAura) {

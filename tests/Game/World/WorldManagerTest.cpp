@@ -164,7 +164,11 @@ TEST_F(WorldManagerTest, BlocksThatOutlastTheWorldsHitPointsBreak) {
 }
 
 TEST_F(WorldManagerTest, AnOverkillPassesOverWorldsAndLandsOnTheNext) {
-    HitAll(HPOfWorld(1, 1) + HPOfWorld(1, 2) + HPOfWorld(1, 3) + 7, true);
+    const BigInteger damage = HPOfWorld(1, 1) + HPOfWorld(1, 2) + HPOfWorld(1, 3) + 7;
+    // The walk from where the player stands foretells where the hit lands.
+    const NewWorldSkipInfo walk = WorldManager::ComputePotentialWorldSkipFromDamageAtCurrentWorld(damage);
+    EXPECT_EQ(std::tuple(walk.newTier, walk.newWorldIndex, walk.remainingDamage), std::tuple(1, 4, BigInteger(7)));
+    HitAll(damage, true);
     RunSeconds(3);
     EXPECT_EQ(TierAndWorld(), std::pair(1, 4));
     EXPECT_EQ(Planet().CurrentWorldHP(), Planet().WorldHP() - 7);

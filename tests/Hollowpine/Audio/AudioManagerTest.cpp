@@ -1,5 +1,6 @@
 #include "Hollowpine/Audio/AudioManager.h"
 
+#include "Hollowpine/Audio/CustomSoundPool.h"
 #include "Support/Base/ExpectedLog.h"
 #include "Support/Engine/EngineTest.h"
 
@@ -60,6 +61,23 @@ TEST_F(AudioManagerTest, APoolPlaysItsSourcesInTurn) {
 
     manager->StopSound("a pair");
     EXPECT_FALSE(first.IsPlaying() || second.IsPlaying());
+}
+
+TEST_F(AudioManagerTest, APlaceIsGivenToTheSourceWhoseTurnItIsAndAStopStartsTheTurnsOver) {
+    const AudioSource& first = Source("CustomSound_a_pair_000");
+    const AudioSource& second = Source("CustomSound_a_pair_001");
+    CustomSoundPool& pool = *first.Owner().Parent()->Get<CustomSoundPool>();
+    pool.Play3DSound({1, 2, 3}, 1);
+    pool.Play3DSound({4, 5, 6}, 0.5f);
+    EXPECT_EQ(first.Owner().Position(), Base::Vec3(1, 2, 3));
+    EXPECT_EQ(second.Owner().Position(), Base::Vec3(4, 5, 6));
+    EXPECT_TRUE(first.IsPlaying() && second.IsPlaying());
+    EXPECT_EQ(second.volume, 0.25f);
+
+    pool.StopSound();
+    pool.Play3DSound({7, 8, 9}, 1);
+    EXPECT_EQ(first.Owner().Position(), Base::Vec3(7, 8, 9));
+    EXPECT_FALSE(second.IsPlaying());
 }
 
 TEST_F(AudioManagerTest, IdsAreClampedAndNothingPlaysWithoutPools) {

@@ -4,7 +4,9 @@
 #include "QZR/Extensions/RectTransformExtensions.h"
 #include "QZR/UI/DragThresholdUtil.h"
 #include "QZR/UI/DraggableBehaviour.h"
+#include "QZR/UI/EnhancedContentSizeFitter.h"
 #include "QZR/UI/GenericButton.h"
+#include "QZR/UI/RectTransformScaler.h"
 #include "QZR/UI/ScreenHelpers.h"
 #include "QZR/UI/SharedWidgets.h"
 #include "QZR/UI/UI_Helper.h"
@@ -46,6 +48,46 @@ TEST_F(FrameworkWidgetsTest, TheScalerMatchesItsSource) {
                          attributes));
         EXPECT_EQ(Named("scaler").LocalScale(), scale) << attributes;
     }
+}
+
+TEST_F(FrameworkWidgetsTest, AClampTakesBothAxesAtOnceAndTheMinimumWins) {
+    struct Case {
+        const char* bounds;
+        Base::Vec2 before, after;
+    };
+    const Case cases[] = {
+        {"minSize='0 100' maxSize='200 0'", {500, 20}, {200, 100}},
+        {"minSize='400 0' maxSize='200 0'", {300, 20}, {400, 20}},
+        {"minSize='400 0' maxSize='200 0'", {500, 20}, {200, 20}},
+        {"", {500, 20}, {500, 20}},
+    };
+    for (const auto& [bounds, before, after] : cases) {
+        Show(fmt::format("<EnhancedContentSizeFitter name='fitter' size='100' {}/>", bounds));
+        RectNamed("fitter").SetSizeDelta(before);
+        The<EnhancedContentSizeFitter>("fitter").ClampSizeDelta();
+        EXPECT_EQ(RectNamed("fitter").SizeDelta(), after) << bounds;
+    }
+}
+
+TEST_F(FrameworkWidgetsTest, AScaleAskedForTheNextFrameWaitsForItsEndAndNeedsAnActiveObject) {
+    Show(R"(<Image name="source" size="200 100"/>
+            <RectTransformScaler name="scaler" size="100" sourceRectTransform="source" executeInUpdate="false"/>)");
+    auto& scaler = The<RectTransformScaler>("scaler");
+    scaler.CalculateScaleNextFrame();
+    EXPECT_EQ(Named("scaler").LocalScale(), Base::Vec3(1, 1, 1));
+    RunFrames();
+    EXPECT_EQ(Named("scaler").LocalScale(), Base::Vec3(2, 1, 1));
+
+    RectNamed("source").SetSizeDelta({400, 100});
+    Named("scaler").SetActive(false);
+    scaler.CalculateScaleNextFrame();
+    RunFrames();
+    EXPECT_EQ(Named("scaler").LocalScale(), Base::Vec3(2, 1, 1));
+}
+
+TEST_F(FrameworkWidgetsTest, TheScreenRatioIsWidthOverHeightInPixels) {
+    Engine::Screen::SetSize(1080, 2400);
+    EXPECT_FLOAT_EQ(ScreenHelpers::GetRealScreenRatio(), 0.45f);
 }
 
 TEST_F(FrameworkWidgetsTest, RectanglesGoBetweenFrames) {

@@ -2,6 +2,8 @@
 
 #include "Base/Maths.h"
 #include "Game/Data/TimeData.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Shop/PiggyBankParameters.h"
@@ -140,6 +142,11 @@ void PlayerData::CollectFreeDiamondsOffer(int amount) {
     freeDiamondsOfferAdsWatchedInADay = SaturatingAdd(GetFreeDiamondsOfferAdsWatchedToday(), 1);
     TimeData::Instance()->SetFreeDiamondsOfferAdWatchedNow();
     AddDiamonds(amount, "shop_free_diamonds_offer");
+    // The offer's tile shows this amount during the loot.
+    if (TLEManager::LootActive()) {
+        const int bonus = TLEManager::Instance()->GetTLEParametersData().freeDiamondsOfferTLERewardAmount;
+        SetTLECurrency(SaturatingAdd(tleCurrency, bonus), "shop_free_diamonds_offer");
+    }
 }
 
 int PlayerData::GetFreeDiamondsOfferAdsWatchedToday() {

@@ -5,7 +5,11 @@
 #include "Base/Text.h"
 #include "Engine/Application.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Time.h"
+#include "Game/Data/Saving/Cloud/CloudSaveFiles.h"
 #include "Game/Data/Saving/EncryptExtension.h"
+#include "Game/Online/AppPlatformManager.h"
+#include "Game/Online/AuthentificationManager.h"
 
 namespace Game {
 namespace {
@@ -15,6 +19,8 @@ namespace Preferences = Engine::Preferences;
 
 constexpr std::string_view kCurrentSaveKey = "CURRENT_SAVE_KEY";
 constexpr std::string_view kLocalSaveJustLoadedKey = "LOCAL_SAVE_LOADED_KEY";
+// How long the upload of one file may take before the next one starts.
+constexpr double kSlotUploadSeconds = 3;
 
 // Nothing for a blank name, or one that would lead out of the slots' folder.
 std::optional<std::string> SlotName(std::string_view saveName) {
@@ -150,6 +156,61 @@ std::vector<std::string> SaveManager::GetLocalSaves() const {
 
 std::vector<std::string> SaveManager::GetLocalSavesList() {
     return Instance()->GetLocalSaves();
+}
+
+void SaveManager::UploadAllToServer() {
+    StartRoutine(UploadAllToServerCoroutine());
+}
+
+void SaveManager::DownloadAllFromServer() {
+    StartRoutine(DownloadAllFromServerCoroutine());
+}
+
+Engine::Routine SaveManager::SignInToAppPlatformWhenNeeded() {
+    const auto authentication = AuthentificationManager::Instance();
+    if (!authentication || !authentication->AppPlatformUserId().empty())
+        co_return;
+    co_await authentication->HandleAppPlatformAuthentification(
+        [](std::optional<Services::AppPlatform::User> user, bool) {
+            Base::Log::Info("[SaveManager] App platform user {}: {}", user ? user->id : "none",
+                            user ? "signed in" : "sign-in failed");
+        });
+}
+
+Engine::Routine SaveManager::UploadAllToServerCoroutine() {
+    co_await SignInToAppPlatformWhenNeeded();
+    for (const std::string& slot : GetLocalSaves()) {
+        for (const Files::Path& file : Files::ListFiles(BackupSavePath() / slot)) {
+            std::optional<SaveDictionary> data;
+            try {
+                data = EncryptExtension::BinaryDecompressAndDecrypt(Files::Read(file));
+            } catch (const Base::Error&) {
+                data.reset();
+            }
+            const auto platform = AppPlatformManager::Instance();
+            if (!data || !platform) {
+                Base::Log::Warning("Couldn't read file and decompress file : '{}'", file.string());
+                continue;
+            }
+            const auto reply = std::make_shared<std::optional<Services::Reply>>();
+            platform->UploadLocalSaveToCloud(slot, file.stem().string(), CloudSaveFiles::ToJson(*data),
+                                             [reply](const Services::Reply& answer) { *reply = answer; });
+            const double deadline = Engine::Time::RealElapsed() + kSlotUploadSeconds;
+            co_await Until([reply, deadline] { return reply->has_value() || Engine::Time::RealElapsed() >= deadline; });
+            if (*reply && (*reply)->Ok())
+                Base::Log::Info("Upload of file success");
+            else
+                Base::Log::Warning("Upload of save was cancelled or faulted. Reason : {}",
+                                   *reply ? (*reply)->error : "no answer in time");
+        }
+    }
+}
+
+Engine::Routine SaveManager::DownloadAllFromServerCoroutine() {
+    co_await SignInToAppPlatformWhenNeeded();
+    Files::MakeFolders(BackupSavePath());
+    if (const auto platform = AppPlatformManager::Instance())
+        platform->FetchAllCloudSavesLocally(BackupSavePath());
 }
 
 }  // namespace Game

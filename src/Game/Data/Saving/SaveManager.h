@@ -138,6 +138,10 @@ public:
     // Without the default slot.
     std::vector<std::string> GetLocalSaves() const;
     static std::vector<std::string> GetLocalSavesList();
+    // Developer tools: copy every slot but the default one to the documents of the app platform's user, or bring
+    // the copies there into "SAVES". Each signs in to the app platform when nobody is, and returns at once.
+    void UploadAllToServer();
+    void DownloadAllFromServer();
 
 private:
     // In the order in which they are saved and loaded.
@@ -151,6 +155,9 @@ private:
     void OnOnlineConnectionChanged();
 
     void ReplaceLiveFiles(const std::filesystem::path& slotFolder);
+    Engine::Routine SignInToAppPlatformWhenNeeded();
+    Engine::Routine UploadAllToServerCoroutine();
+    Engine::Routine DownloadAllFromServerCoroutine();
 
     void SaveToCloud(SavedCallback callback);
     void SaveAllDataToBackend(SavedCallback callback);

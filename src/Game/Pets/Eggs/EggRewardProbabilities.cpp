@@ -64,10 +64,14 @@ Rewards DrawMixedChest(const Plan& plan, int split) {
     }
     Rewards rewards = GetCommonEggRewards(split);
 
-    const PetRarityDropRates rarestFirst(plan.m_PetRarityDropRates.rbegin(), plan.m_PetRarityDropRates.rend());
+    // The rarest are tried first; a rarity that the plan leaves out weighs nothing.
+    PetRarityDropRates rarestFirst;
+    for (const PetRarity rarity : {PetRarity::Legendary, PetRarity::Epic, PetRarity::Rare, PetRarity::Common})
+        rarestFirst.push_back(plan.GetPetRarityDropRateForRarity(rarity));
+    const bool anyWeight = plan.GetTotalPetRarityDropRate() > 0;
     int undealt = 0;
     for (int egg = 0; egg < plan.GetNbRandomEggs(); ++egg) {
-        if (rarestFirst.empty()) {
+        if (!anyWeight) {
             ++undealt;
             continue;
         }

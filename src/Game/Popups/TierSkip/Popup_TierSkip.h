@@ -35,6 +35,7 @@ public:
 
     void RefreshDisplay(int adverts, bool initialization);
     void IncreaseAdNumber() { RefreshDisplay(adNumber + 1, false); }
+    int AdNumber() const { return adNumber; }
     void ArmJump();
 
 private:
@@ -78,9 +79,6 @@ private:
     bool applied = false;  // the jump of this opening is made
     bool listening = false;
     Engine::RoutineHandle gauge;
-
-    // For scripts.
-    int AdNumber() const { return adNumber; }
 
     DESCRIBE(Popup_TierSkip, Popup, fillRect, fillImage, fillAnimCurve, fillVFXRect, fillVFX, adButtonRect,
              adButtonText, maximumTierCountText, checkmarks, tierCounts, hcButton, closeText, removeAdsBanner,

@@ -73,7 +73,7 @@ void UIDailyDealPanel::Init(const BaseData::DailyDealInfo& info) {
     frameEggCountParent->SetActive(pet && !dailyDealInfo.unlock);
     frameUnlockParent->SetActive(pet && dailyDealInfo.unlock);
     eggCount->SetText(fmt::format("x{}", dailyDealInfo.quantity));
-    purchaseButton->SetPrice(std::max(dailyDealInfo.price, 0));
+    RefreshButton(std::max(dailyDealInfo.price, 0));
     SetPurchaseButtonVisibility(IsDailyDealPurchasable());
 }
 

@@ -2,7 +2,6 @@
 
 #include "Base/Log.h"
 #include "Base/Maths.h"
-#include "Base/Random.h"
 #include "Base/Text.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Particles/ParticleSystem.h"
@@ -286,7 +285,7 @@ void GiftBox::BoxTouched() {
         onFTUERewardCollected.Raise(*this);
         return;
     }
-    if (Base::Random::Range(0, 100) >= parameters.bigRewardProbability) {
+    if (!parameters.RandomizeBigReward()) {
         StartCollect(kHideAfterCollect);
         CollectBaseReward();
         return;

@@ -7,6 +7,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/RawDateData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Pets/PetsDataScriptable.h"
 #include "Services/AppPlatform/RemoteConfig.h"
 #include "Support/Engine/EngineTest.h"
 
@@ -128,6 +129,8 @@ TEST(DesignDataScriptables, ConvertBothWaysAndRefuseAnotherRecord) {
     Testing::ExpectError("Can't apply, wrong object type GameProgressionData");
     target.ApplyDataObject(GameProgressionData());
     EXPECT_EQ(target.values.worldsPerTier, 7);
+    EXPECT_EQ(source.GetDataType().Name(), "WorldParametersData");
+    EXPECT_EQ(PetsDataScriptable().GetDataType().Name(), "PetGameDataContainer");
 }
 
 }  // namespace

@@ -27,6 +27,8 @@
 #include "QZR/Localization/Localization.h"
 #include "Support/Base/ExpectedLog.h"
 
+#include <gmock/gmock.h>
+
 namespace Game {
 namespace {
 
@@ -162,6 +164,15 @@ TEST_F(ShopPopupsTest, TheVipBundleIsForSaleWhileItsOfferRunsAndTwoPerksAreMissi
     EXPECT_FALSE(vip.VIPPackOfferIsActive());
     EXPECT_EQ(vip.GetRemainingTime(), Base::TimeSpan::Zero());
     EXPECT_TRUE(vip.VIPPackIsUnlocked());  // for good
+
+    // Only a lock asked for takes it back, announced once.
+    std::vector<std::string> heard;
+    VIPPackSystem::onVIPPackLockStateChanged.Add(&listener, [&] { heard.push_back("lock"); });
+    VIPPackSystem::onVIPPackAvailabilityChanged.Add(&listener, [&] { heard.push_back("availability"); });
+    vip.LockVIPPack();
+    vip.LockVIPPack();
+    EXPECT_FALSE(vip.VIPPackIsUnlocked());
+    EXPECT_THAT(heard, testing::ElementsAre("lock", "availability"));
 }
 
 TEST_F(ShopPopupsTest, TheAdRemoverClosesWhenAdvertsGoAnyWay) {
@@ -247,6 +258,15 @@ TEST_F(ShopPopupsTest, StarterPackCountdownsShowWholeHours) {
     EXPECT_EQ(StarterPackCountdown(TimeSpan::FromHours(100), false), "100:00:00h");
 }
 
+TEST_F(ShopPopupsTest, TheStarterPackCarriesEventCurrencyOnlyWhenTheEventGivesSome) {
+    TLEParametersData& event = TLEManager::Instance()->GetTLEParametersData();
+    for (const int amount : {0, 3}) {
+        event.timeLimitedStarterPackTLERewardAmount = amount;
+        EXPECT_EQ(UI_TimeLimitedStarterPackDisplay::HasTLECurrencyReward(), amount > 0);
+        EXPECT_EQ(UI_TimeLimitedStarterPackDisplay::GetTLECurrencyRewardQuantity(), amount);
+    }
+}
+
 struct StarterPackPointsTest : ShopPopupsTest {
     StarterPackPointsTest() {
         auto& design = const_cast<GameParametersData&>(UI_TimeLimitedStarterPackHUDButton::gameParametersData());
@@ -297,10 +317,11 @@ TEST_F(StarterPackPointsTest, ATierChangeAtAPointOpensThePackOnceWithItsCrossHel
 }
 
 TEST_F(ShopPopupsTest, TheStarterPackPopupGoesOnceTheLastSlotIsBoughtAnotherWay) {
+    EXPECT_FALSE(UI_TimeLimitedStarterPackHUDButton::PopupHasBeenShownAtLeastOnce());
     auto& popup = Open<Popup_TimeLimitedStarterPack>();
     popup.Init(false);
     RunSeconds(0.5);
-    EXPECT_TRUE(Player().TimeLimitedStarterPackShown());
+    EXPECT_TRUE(UI_TimeLimitedStarterPackHUDButton::PopupHasBeenShownAtLeastOnce());
     for (int slot = 1; slot < Player().GetPetDeckNbSlots(); ++slot)
         Player().UnlockPetSlot(slot);
     RunFrames(2);

@@ -20,7 +20,10 @@
 #include "Game/UI/Pets/UI_FamilyBonusPanel.h"
 #include "Game/UI/ShellTest.h"
 #include "Game/UI/Shop/Page_Shop.h"
+#include "QZR/Localization/Localization.h"
 #include "Support/Base/ExpectedLog.h"
+
+#include <set>
 
 namespace Game {
 namespace {
@@ -147,6 +150,21 @@ TEST_F(PetsPageTest, ALockedPetIsSoughtOnTheTrackThenInTheCalendarThenInTheShop)
     EXPECT_EQ(shopFocused, 1);
 }
 
+TEST_F(PetsPageTest, APetNotFoundShowsItsDetailsAndTheCountFitsWithoutABlank) {
+    ThePage().OnPetNotFoundClicked(Pet(3));
+    RunSeconds(1);
+    ASSERT_TRUE(PopupManager::Instance()->IsPopupVisible(PopupTypeEnum::Popup_PetDetails));
+    std::vector<std::string> texts;
+    for (const auto& label :
+         PopupManager::Instance()->GetPopup<Popup_PetDetails>().Owner().GetAllInChildren<Engine::Label>(false))
+        texts.push_back(label->PlainText());
+    EXPECT_THAT(texts, testing::Contains(QZR::Localization::RemoveHTML(Pet(3).GetPetGameData().PetName())));
+
+    const size_t all = PetsList::Instance()->GetAllPetDatas().size();
+    EXPECT_EQ(TextOf("numberOfPetsFound"), fmt::format("Found: 1/{}", all));
+    EXPECT_EQ(QZR::Localization::RemoveHTML(ThePage().GetNumberOfPetFound(7)), fmt::format("Found:7/{}", all));
+}
+
 TEST_F(PetsPageTest, TheLoadoutsMakeWayForASwitchAndDoNotComeBack) {
     PopupManager& popups = *PopupManager::Instance();
     popups.OpenPopup<Popup_CompanionsLoadouts>();
@@ -175,19 +193,39 @@ TEST_F(PetsPageTest, TheEditingFrameOffersWhatTheDeckAllows) {
     frame.AddToDeck();
     EXPECT_FALSE(shows("addToDeckButton"));
     EXPECT_TRUE(shows("removeFromDeckButton"));
+    for (const bool visible : {false, true}) {
+        frame.SetLevelUpVFXVisibility(visible);
+        EXPECT_EQ(shows("levelUpVFX"), visible);
+    }
 }
 
 TEST_F(PetsPageTest, PanelsFadeWhatIsNotYetEarned) {
     auto& family = Build<UI_FamilyBonusPanel>("FamilyBonusPanel");
     EXPECT_EQ(family.Owner().Get<Engine::CanvasGroup>()->alpha, 1);
     Pet(0).SetLevel(0);
-    family.RefreshValues();
+    family.OnPetsCategoryEffectValueChanged(PetCategory::Drake);
+    EXPECT_EQ(family.Owner().Get<Engine::CanvasGroup>()->alpha, 1);
+    family.OnPetsCategoryEffectValueChanged(PetCategory::Dragon);
     EXPECT_TRUE(family.Owner().Get<Engine::RectTransform>()->IgnoresLayout());
 
     auto& effect = Build<UIStatEffectPanel_Pet>("PetEffectPanel");
     effect.SetStatEffect(Pet(0).GetPetGameData().GetStatEffectAtActiveEffectsIndex(0), 5, false);
     EXPECT_EQ(effect.Owner().Find("unlockLevel")->Get<Engine::Label>()->Text(), "Lv. 5");
     EXPECT_EQ(effect.Owner().Get<Engine::CanvasGroup>()->alpha, 0.25f);
+
+    // Emphasis pulses the frame, and the frame takes its own colour back when it ends.
+    const Engine::Image& frame = *effect.Owner().Get<Engine::Image>();
+    const Base::Color plain = frame.GetColor();
+    effect.SetEmphasis(true);
+    std::set<std::string> pulse;
+    for (int step = 0; step < 6; ++step) {
+        RunSeconds(0.1);
+        pulse.insert(frame.GetColor().ToString());
+    }
+    EXPECT_GT(pulse.size(), 3);
+    effect.SetEmphasis(false);
+    RunSeconds(0.1);
+    EXPECT_EQ(frame.GetColor(), plain);
 }
 
 }  // namespace
