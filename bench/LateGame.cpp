@@ -34,10 +34,15 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double ProcessorSeconds() {
+double ProcessorSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The game's own thread, without the threads that draw for it: the steadier figure on a shared machine.
+double ThreadSeconds() {
+    return ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 // The resident set, from /proc: what the process holds in memory now, and at most so far.
@@ -131,26 +136,27 @@ void Drawn(benchmark::State& state) {
     state.counters["errors"] = game.Errors();
 }
 
-// Each popup, opened for the first time since the boot: the frame that opens it, played and drawn, in frames of a
-// sixtieth of a second. The label names the slowest. On a loaded machine every frame is slower, so the ordinary frame
-// of the same game, played and drawn in the same run, is given beside it.
+// Each popup, opened for the first time since the boot, then once more: the call, the frame that opens it, played
+// and drawn, in frames of a sixtieth of a second, beside an ordinary frame of the same run; on the wall clock, and in
+// the processor time of the game's thread. The label names the slowest of the first openings.
 void PopupOpening(benchmark::State& state) {
     LateGame game;
     SetTopQuality();
     DrawnFrame frame;
     frame.Draw();
 
-    constexpr int kOrdinaryFrames = 30;
+    constexpr int kOrdinaryFrames = 60;
     const Clock::time_point ordinaryStart = Clock::now();
+    const double ordinaryThread = ThreadSeconds();
     for (int index = 0; index < kOrdinaryFrames; ++index) {
         game.RunFrame();
         frame.Draw();
     }
     const double ordinary = SecondsSince(ordinaryStart) / kOrdinaryFrames / kFrameSeconds;
+    const double ordinaryProcessor = (ThreadSeconds() - ordinaryThread) / kOrdinaryFrames / kFrameSeconds;
 
-    double slowest = 0;
-    std::string slowestName;
-    for (auto _ : state) {
+    double slowestProcessor = 0;
+    const auto openEach = [&](const char* pass, double& slowest, std::string& slowestName) {
         for (int index = 0; index <= static_cast<int>(Game::PopupTypeEnum::Popup_Credit); ++index) {
             const auto type = static_cast<Game::PopupTypeEnum>(index);
             const std::string name = Base::EnumName(type);
@@ -158,23 +164,39 @@ void PopupOpening(benchmark::State& state) {
             if (!Base::Type::Find(name))
                 continue;
             const Clock::time_point start = Clock::now();
+            const double thread = ThreadSeconds();
             Game::PopupManager::Instance()->OpenPopup(type);
             const double opening = SecondsSince(start);
             game.RunFrame();
             const double played = SecondsSince(start);
             frame.Draw();
             const double frames = SecondsSince(start) / kFrameSeconds;
-            fmt::print(stderr, "{:>34} {:5.2f} frames: opening {:5.1f} ms, its frame {:5.1f} ms, drawing {:5.1f} ms\n",
-                       name, frames, opening * 1e3, (played - opening) * 1e3, (frames * kFrameSeconds - played) * 1e3);
+            const double processor = (ThreadSeconds() - thread) / kFrameSeconds;
+            slowestProcessor = std::max(slowestProcessor, processor);
+            fmt::print(stderr,
+                       "{:>34} {:>6} {:5.2f} frames, {:5.2f} of processor: opening {:5.1f} ms, its frame {:5.1f} ms, "
+                       "drawing {:5.1f} ms\n",
+                       name, pass, frames, processor, opening * 1e3, (played - opening) * 1e3,
+                       (frames * kFrameSeconds - played) * 1e3);
             if (frames > slowest)
                 std::tie(slowest, slowestName) = std::tuple(frames, name);
             Game::PopupManager::Instance()->CloseAllPopups();
             for (int settle = 0; settle < 60; ++settle)
                 game.RunFrame();
         }
+    };
+
+    double slowest = 0, slowestAgain = 0;
+    std::string slowestName, slowestAgainName;
+    for (auto _ : state) {
+        openEach("first", slowest, slowestName);
+        openEach("again", slowestAgain, slowestAgainName);
     }
-    state.counters["slowestFrames"] = slowest;
     state.counters["ordinaryFrames"] = ordinary;
+    state.counters["ordinaryProcessorFrames"] = ordinaryProcessor;
+    state.counters["slowestProcessorFrames"] = slowestProcessor;
+    state.counters["slowestFrames"] = slowest;
+    state.counters["slowestAgainFrames"] = slowestAgain;
     state.counters["errors"] = game.Errors();
     state.SetLabel(slowestName);
 }

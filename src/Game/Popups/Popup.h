@@ -30,6 +30,9 @@ public:
 
     // Once, after the manager has built it.
     virtual void FirstInit() {}
+    // When the manager builds it ahead, while it waits switched off and before any other hook has run: the place to
+    // build from templates what every opening needs, with no data and no listeners.
+    virtual void BuildAhead() {}
     // A show under way is left alone unless `forceAnimation`.
     virtual void ShowPopup(bool forceAnimation);
     virtual void EndShowPopup();

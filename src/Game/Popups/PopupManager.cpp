@@ -5,6 +5,9 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Core/GameManager.h"
 #include "Game/UI/Overlays.h"
 
 namespace Game {
@@ -15,6 +18,67 @@ void PopupManager::OnCreate() {
     Singleton::OnCreate();
     Popup::onPopupClosing.Add(this, &PopupManager::OnPopupClosing);
     Popup::onPopupClosed.Add(this, &PopupManager::OnPopupClosed);
+    GameManager::onGameLoaded.Add(this, &PopupManager::OnGameLoaded);
+    shelf = Engine::SceneObject::Create("PreparedPopups", Owner());
+    shelf->SetActive(false);
+    shelf->Add<Engine::RectTransform>().SetAnchors({0, 0}, {1, 1});
+}
+
+// Every class that a kind of popup names, and that has a template of its own: some kinds are only parts of another.
+void PopupManager::OnGameLoaded() {
+    std::vector<const Base::Type*> classes;
+    for (int index = 0; index <= static_cast<int>(PopupTypeEnum::Popup_Credit); ++index) {
+        const std::string name = Base::EnumName(static_cast<PopupTypeEnum>(index));
+        const Base::Type* type = Base::Type::Find(name);
+        if (type && type->IsA(typeid(Popup)) && Engine::Assets::Find<Engine::Template>(name))
+            classes.push_back(type);
+    }
+    PrepareAhead(std::move(classes));
+}
+
+void PopupManager::PrepareAhead(std::vector<const Base::Type*> classes) {
+    prepared = std::move(classes);
+}
+
+void PopupManager::Update() {
+    DequeueSlot();
+    PrepareNext();
+}
+
+Engine::Ref<Popup> PopupManager::FindPrepared(const std::type_info& type) const {
+    if (!shelf)
+        return {};
+    for (Engine::SceneObject* object : shelf->Children()) {
+        const auto popup = object->Get<Popup>();
+        if (const Popup* each = popup.Get(); each && typeid(*each) == type && !object->IsDestroyed())
+            return popup;
+    }
+    return {};
+}
+
+// One a frame, and none while a popup is opening, so that its show runs smoothly. A class whose popup is open waits
+// until that one has closed.
+void PopupManager::PrepareNext() {
+    if (!shelf || std::ranges::any_of(_popups, [](const auto& popup) { return popup && popup->IsOpening(); }))
+        return;
+    for (auto each = prepared.begin(); each != prepared.end(); ++each) {
+        const std::type_info& type = *(*each)->id;
+        if (FindPrepared(type) || Find(type))
+            continue;
+        const Base::Type& popupClass = **each;
+        // A template that fails here fails again at its opening, which reports it; it is not tried every frame.
+        prepared.erase(each);
+        Engine::SceneObject& built =
+            Engine::Assets::Load<Engine::Template>(Base::ShortTypeName(*popupClass.id)).Instantiate(shelf);
+        try {
+            built.Get<Popup>()->BuildAhead();
+        } catch (...) {
+            built.DestroyImmediately();
+            throw;
+        }
+        prepared.push_back(&popupClass);
+        return;
+    }
 }
 
 Engine::Ref<Popup> PopupManager::Find(const std::type_info& type) const {
@@ -55,11 +119,17 @@ Popup& PopupManager::Get(const std::type_info& type) {
 }
 
 Popup& PopupManager::Load(const std::type_info& type) {
-    auto& popup = Engine::Assets::Load<Engine::Template>(Base::ShortTypeName(type)).Instantiate<Popup>(Owner());
-    popup.FirstInit();
+    Popup* popup = FindPrepared(type).Get();
+    if (popup) {
+        // Under the manager it is active, and its creation and enable hooks run now.
+        popup->Owner().SetParent(Owner());
+    } else {
+        popup = &Engine::Assets::Load<Engine::Template>(Base::ShortTypeName(type)).Instantiate<Popup>(Owner());
+    }
+    popup->FirstInit();
     std::erase(_popups, Find(type));
-    _popups.emplace_back(popup);
-    return popup;
+    _popups.emplace_back(*popup);
+    return *popup;
 }
 
 bool PopupManager::IsPopupVisible(PopupTypeEnum popupTypeEnum) const {

@@ -9,6 +9,11 @@ namespace Game {
 // visible from its opening until it has closed, also while it is pushed out.
 //
 // A popup that the player asked for is opened directly. One that the game wants to show waits in a slot.
+//
+// Building a popup's tree from its template is the slow part of opening it, so once the game has loaded, the manager
+// builds one of each class ahead, one a frame, and keeps it switched off until it is opened. Its hooks have not run
+// then: it is created, enabled and given its data at the opening, as one built then would be. A closed popup is
+// destroyed, and the next one of its class is built ahead again, so that every opening starts afresh.
 class PopupManager : public QZR::Singleton<PopupManager> {
 public:
     Base::Event<Popup&> OnLastPopupClosing;
@@ -63,6 +68,11 @@ public:
     void DequeueSlot();
     bool CanDisplayNewPopup() const;
 
+    // The classes to keep one of built ahead, from the next frame on; the game names all of its popups.
+    void PrepareAhead(std::vector<const Base::Type*> classes);
+    // Built ahead and waiting, for none of which a hook has run yet.
+    bool IsPrepared(const std::type_info& type) const { return static_cast<bool>(FindPrepared(type)); }
+
 private:
     struct Slot {
         int priority;
@@ -70,7 +80,8 @@ private:
     };
 
     void OnCreate() override;
-    void Update() override { DequeueSlot(); }
+    void Update() override;
+    void OnGameLoaded();
     void LateUpdate() override;
     void OnPopupClosing(Popup& popup);
     void OnPopupClosed(Popup& popup);
@@ -80,9 +91,13 @@ private:
     void Close(const std::type_info& type);
     Popup& Get(const std::type_info& type);
     Popup& Load(const std::type_info& type);
+    Engine::Ref<Popup> FindPrepared(const std::type_info& type) const;
+    void PrepareNext();
 
     std::vector<Engine::Ref<Popup>> _popups;  // in the order of their showing, the newest last
     std::vector<Slot> _slotQueue;             // highest priority first
+    std::vector<const Base::Type*> prepared;  // the classes kept built ahead
+    Engine::Ref<Engine::SceneObject> shelf;   // switched off: what is built ahead waits here
 
     DESCRIBE(PopupManager, QZR::Singleton<PopupManager>, AnyPopupVisible, VisiblePopupCount)
 };

@@ -149,6 +149,41 @@ TEST_F(MetagoalTrackTest, SeparatorsStandAtTheirShareOfTheTrack) {
     EXPECT_FALSE(seen["1 000"].second);
 }
 
+// The track that waits built ahead is given its data at the opening, like one built then, and a show while it is up
+// builds it anew; no row is left over from either.
+TEST_F(MetagoalTrackTest, ATrackBuiltAheadShowsWhatOneBuiltAtTheOpeningShows) {
+    PopupManager& manager = *PopupManager::Instance();
+    for (int frame = 0; frame < 120 && !manager.IsPrepared(typeid(Popup_Metagoal)); ++frame)
+        RunFrames();
+    ASSERT_TRUE(manager.IsPrepared(typeid(Popup_Metagoal)));
+    Statistics().SetHighestTierReached(12);
+    Player().SafeSetHighestMetagoalRewardTierClaimed(5);
+
+    const auto look = [&](Popup_Metagoal& popup) {
+        std::vector<int> tiers;
+        for (const auto& row : Engine::Scene::FindAll<UIMetagoalRewardPanel>())
+            tiers.push_back(row->MetagoalReward().tier);
+        std::ranges::sort(tiers);
+        EXPECT_EQ(static_cast<int>(tiers.size()), popup.RowCount());
+        EXPECT_EQ(Engine::Scene::Count<UIMetagoalSeparator>(), 4U);
+        return std::tuple(tiers, popup.GaugeFill(), popup.AnyMetagoalRewardClaimable());
+    };
+    Popup_Metagoal& ahead = Open();
+    const auto builtAhead = look(ahead);
+    EXPECT_EQ(std::get<0>(builtAhead).size(),
+              DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas.size());
+    EXPECT_TRUE(std::get<2>(builtAhead));
+    ahead.ShowPopup(true);
+    RunSeconds(1.5);
+    EXPECT_EQ(look(ahead), builtAhead);
+
+    manager.PrepareAhead({});
+    ahead.HidePopup();
+    RunSeconds(1);
+    ASSERT_FALSE(manager.IsPrepared(typeid(Popup_Metagoal)));
+    EXPECT_EQ(look(Open()), builtAhead);
+}
+
 // Rows that pay second or third keys glow, with the glow under the track, while the popup is up, and stop on its hide.
 TEST_F(MetagoalTrackTest, KeyRowsGlowOnlyWhileTheTrackIsUp) {
     int keyGlows = 0;

@@ -1,5 +1,7 @@
 #include "Base/Errors.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Label.h"
@@ -40,17 +42,33 @@ class Popup_Staying : public Popup_Paying {
     void OnPopupClosing(Popup&) override {}
 };
 
+// Counts its creations, and carries a mark that a fresh one does not have.
+class Popup_Marked : public Popup_Paying {
+public:
+    static inline int creations = 0;
+    int mark = 0;
+
+private:
+    void OnCreate() override {
+        Popup_Paying::OnCreate();
+        ++creations;
+    }
+};
+
 REGISTER(Popup_Paying)
 REGISTER(Popup_Stacking)
 REGISTER(Popup_Staying)
+REGISTER(Popup_Marked)
 
 struct PopupTest : Testing::EngineTest {
     PopupTest() {
         WriteAsset("templates/Popup_Paying.xml", R"(<Popup_Paying extends="Dialog"/>)");
         WriteAsset("templates/Popup_Stacking.xml", R"(<Popup_Stacking extends="Dialog" stackable="true"/>)");
         WriteAsset("templates/Popup_Staying.xml", R"(<Popup_Staying extends="Dialog"/>)");
+        WriteAsset("templates/Popup_Marked.xml", R"(<Popup_Marked extends="Dialog"/>)");
         Restart();
         Popup_Paying::payments = 0;
+        Popup_Marked::creations = 0;
         canvas = Build(R"(<Canvas><PopupManager with="RectTransform"/><Toast/></Canvas>)");
         manager = PopupManager::Instance();
     }
@@ -152,6 +170,31 @@ TEST_F(PopupTest, DeletingTheProfileClosesEveryPopup) {
     PlayerData::onPlayerDataDeleted.Raise(*PlayerData::Instance());
     RunSeconds(0.5);
     EXPECT_FALSE(manager->AnyPopupVisible());
+}
+
+TEST_F(PopupTest, APopupBuiltAheadStartsAtItsOpeningAndEveryOpeningIsFresh) {
+    manager->PrepareAhead({&Base::TypeOf<Popup_Marked>()});
+    RunFrames();
+    ASSERT_TRUE(manager->IsPrepared(typeid(Popup_Marked)));
+    EXPECT_EQ(Popup_Marked::creations, 0);
+    EXPECT_FALSE(Engine::Scene::FindFirst<Popup_Marked>()) << "out of the scene's sight until it opens";
+
+    const auto first = OpenFully<Popup_Marked>();
+    EXPECT_EQ(Popup_Marked::creations, 1);
+    EXPECT_TRUE(first->Owner().Parent() == &manager->Owner());
+    EXPECT_FALSE(manager->IsPrepared(typeid(Popup_Marked))) << "no second one while it is open";
+    first->mark = 7;
+    PressBack();
+    RunSeconds(0.5);
+    EXPECT_FALSE(first);
+    RunFrames();
+    ASSERT_TRUE(manager->IsPrepared(typeid(Popup_Marked)));
+
+    const auto again = OpenFully<Popup_Marked>();
+    EXPECT_EQ(again->mark, 0);
+    EXPECT_EQ(Popup_Marked::creations, 2);
+    again->Owner().GetInChildren<Engine::Button>()->onClick.Raise();
+    EXPECT_EQ(Popup_Paying::payments, 2) << "its close button answers";
 }
 
 TEST_F(PopupTest, OneThatIsReopenedDuringItsHideIsOpenAgain) {

@@ -1,5 +1,6 @@
 #include "Base/Reflection/Json.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
@@ -194,6 +195,33 @@ TEST_F(StatisticsPopupTest, ValueRowsFollowTheCountersWhileOpen) {
     RunSeconds(3);
     EXPECT_EQ(Value(popup, Source::TotalPlayTime), StatisticsTexts::PlayTimeText(Hub().TotalPlayTime()));
     EXPECT_NE(Value(popup, Source::TotalPlayTime), StatisticsTexts::PlayTimeText(played));
+}
+
+// The rows of the biomes wait built ahead with the popup, and get their biomes at the opening, as rows built then do.
+TEST_F(StatisticsPopupTest, BiomeRowsBuiltAheadShowWhatRowsBuiltAtTheOpeningShow) {
+    PopupManager& manager = *PopupManager::Instance();
+    for (int frame = 0; frame < 120 && !manager.IsPrepared(typeid(Popup_Statistics)); ++frame)
+        RunFrames();
+    ASSERT_TRUE(manager.IsPrepared(typeid(Popup_Statistics)));
+    Statistics().IncreaseBiomeFound(4);
+    Statistics().IncreaseBiomeFound(4);
+    Statistics().IncreaseBiomeFound(2);
+
+    const auto look = [&](const Popup_Statistics& popup) {
+        std::vector<std::string> shown;
+        for (const auto& row : Engine::Scene::FindAll<UIGlobalStatistic_BiomeFound>())
+            shown.push_back(row->Owner().GetInChildren<Engine::Label>()->PlainText());
+        return std::pair(shown, TopTitles(popup, 100));
+    };
+    Popup_Statistics& ahead = Open();
+    const auto builtAhead = look(ahead);
+    EXPECT_GE(builtAhead.first.size(), 2U) << "a count for each biome found";
+    EXPECT_EQ(std::ranges::count(builtAhead.second, Statistics().biomesFoundAchievements[4]->AchievementTitle()), 1);
+
+    manager.PrepareAhead({});
+    Close(ahead);
+    ASSERT_FALSE(manager.IsPrepared(typeid(Popup_Statistics)));
+    EXPECT_EQ(look(Open()), builtAhead);
 }
 
 TEST_F(StatisticsPopupTest, MissionTilesFollowTheirMissionsAndTheDifficultyOfTheirPlace) {

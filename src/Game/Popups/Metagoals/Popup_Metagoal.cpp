@@ -65,30 +65,15 @@ void Popup_Metagoal::Initialize() {
         content.SetAnchors({0, 0}, {1, 0});
     }
 
-    // A second show while it is still up builds the track anew.
-    for (const auto& row : metagoalRewardPanels)
-        if (row)
-            row->Owner().DestroyImmediately();
-    metagoalRewardPanels.clear();
-
-    for (const auto& separator : separators)
-        if (separator)
-            separator->Owner().DestroyImmediately();
-    separators.clear();
-    for (const int tier : separatorTiers) {
-        auto& separator = separatorTemplate->Instantiate<UIMetagoalSeparator>(separatorsLayout);
-        separator.Init(tier);
-        separators.push_back(separator);
-    }
-
+    // A second show while it is still up builds the track anew; the first uses the one built ahead.
     auto& milestones = DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas;
-    metagoalRewardPanels.resize(milestones.size());
-    // The lowest tier lies at the bottom of the column, so the rows go in from the top.
+    if (!std::exchange(isTrackBuiltAhead, false) || metagoalRewardPanels.size() != milestones.size())
+        BuildTrack();
+    for (size_t i = 0; i < separators.size(); ++i)
+        separators[i]->Init(separatorTiers[i]);
     for (size_t i = milestones.size(); i-- > 0;) {
-        auto& row = rowTemplate->Instantiate<UIMetagoalRewardPanel>(rewardPanelsLayout);
-        row.Init(milestones[i], static_cast<int>(i),
-                 [this](const MetagoalRewardData& metagoal) { OnRowClaimed(metagoal); });
-        metagoalRewardPanels[i] = row;
+        metagoalRewardPanels[i]->Init(milestones[i], static_cast<int>(i),
+                                      [this](const MetagoalRewardData& metagoal) { OnRowClaimed(metagoal); });
     }
 
     const int highest = StatisticsData::Instance()->HighestTierReached();
@@ -114,6 +99,31 @@ void Popup_Metagoal::Initialize() {
     StatisticsData::onHighestTierReachedChanged.Add(this, &Popup_Metagoal::OnHighestTierReachedChanged);
     Popup_PetDetails::onPetSwitch.Remove(this, &Popup_Metagoal::OnPetSwitch);
     Popup_PetDetails::onPetSwitch.Add(this, &Popup_Metagoal::OnPetSwitch);
+}
+
+void Popup_Metagoal::BuildAhead() {
+    Popup::BuildAhead();
+    BuildTrack();
+    isTrackBuiltAhead = true;
+}
+
+void Popup_Metagoal::BuildTrack() {
+    for (const auto& row : metagoalRewardPanels)
+        if (row)
+            row->Owner().DestroyImmediately();
+    metagoalRewardPanels.clear();
+    for (const auto& separator : separators)
+        if (separator)
+            separator->Owner().DestroyImmediately();
+    separators.clear();
+
+    for (size_t i = 0; i < separatorTiers.size(); ++i)
+        separators.emplace_back(separatorTemplate->Instantiate<UIMetagoalSeparator>(separatorsLayout));
+    const size_t count = DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas.size();
+    metagoalRewardPanels.resize(count);
+    // The lowest tier lies at the bottom of the column, so the rows go in from the top.
+    for (size_t i = count; i-- > 0;)
+        metagoalRewardPanels[i] = rowTemplate->Instantiate<UIMetagoalRewardPanel>(rewardPanelsLayout);
 }
 
 void Popup_Metagoal::EndShowPopup() {

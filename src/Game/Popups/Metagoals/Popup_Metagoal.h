@@ -22,6 +22,7 @@ public:
     static inline Base::Event<const MetagoalRewardData&> onMetagoalRewardClaimed;
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Metagoal; }
+    void BuildAhead() override;
     void ShowPopup(bool forceAnimation) override;
     void HidePopup() override;
     void EndShowPopup() override;
@@ -57,6 +58,8 @@ protected:
 
 private:
     void Initialize();
+    // Its rows and separators, one for each milestone and tier, not yet given their data.
+    void BuildTrack();
     void OnHighestTierReachedChanged(int tier) { RefreshGaugeFillAndRewardsDisplay(tier); }
     void OnPetSwitch(PetData&);
     void FocusOn(const std::function<bool(const MetagoalRewardData&)>& matches);
@@ -86,6 +89,7 @@ private:
     const MetagoalRewardData* _claimedMetagoalRewardData = nullptr;
     Engine::RoutineHandle focusTween;
     bool initialized = false;
+    bool isTrackBuiltAhead = false;  // and not yet shown
 
     DESCRIBE(Popup_Metagoal, Popup, scrollRect, scrollRectBackground, galaxyText, galaxyTextKey, galaxyTier,
              rowTemplate, rewardPanelsLayout, separatorTemplate, separatorsLayout, separatorTiers, gaugeRect,

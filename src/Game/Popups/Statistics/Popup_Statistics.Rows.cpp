@@ -76,13 +76,14 @@ void Popup_Statistics::BuildBiomeRows() {
                                               Base::EnumName(static_cast<Source>(source)));
 
     const BiomesList& biomes = *BiomesList::Instance();
+    if (std::ssize(biomesFound) != biomes.GetBiomesCount())
+        BuildBiomeRowObjects();
     const auto& found = StatisticsData::Instance()->BiomesFound();
     for (int id = 0; id < biomes.GetBiomesCount(); ++id) {
         const Base::Ref<Biome> biome = biomes.GetBiomeByID(id);
         const int times = id < std::ssize(found) ? found[static_cast<size_t>(id)] : 0;
 
-        auto& achievement =
-            biomeAchievementTemplate->Instantiate<UIAchievement>(&achievementsScrollRect->Content().Owner());
+        UIAchievement& achievement = *biomesFoundAchievements[static_cast<size_t>(id)];
         achievement.GetBiomeFoundAchievement(biome);
         if (achievement.GetAchievement()) {
             achievement.InitStars();
@@ -90,13 +91,28 @@ void Popup_Statistics::BuildBiomeRows() {
             achievement.SetVisibility(times > 0);
         }
         achievement.AutoGetSortingIndex();
-        biomesFoundAchievements.push_back(achievement);
 
-        auto& value = biomeStatisticTemplate->Instantiate<UIGlobalStatistic_BiomeFound>(biomeStatisticsLayout);
+        UIGlobalStatistic_BiomeFound& value = *biomesFound[static_cast<size_t>(id)];
         value.SetStatIcon(biome->worldIcon);
         value.SetStatName(biome->BiomeName());
         value.Owner().SetActive(times > 0);
-        biomesFound.push_back(value);
+    }
+}
+
+void Popup_Statistics::BuildBiomeRowObjects() {
+    for (const auto& row : biomesFoundAchievements)
+        if (row)
+            row->Owner().DestroyImmediately();
+    for (const auto& row : biomesFound)
+        if (row)
+            row->Owner().DestroyImmediately();
+    biomesFoundAchievements.clear();
+    biomesFound.clear();
+    for (int id = 0; id < BiomesList::Instance()->GetBiomesCount(); ++id) {
+        biomesFoundAchievements.emplace_back(
+            biomeAchievementTemplate->Instantiate<UIAchievement>(&achievementsScrollRect->Content().Owner()));
+        biomesFound.emplace_back(
+            biomeStatisticTemplate->Instantiate<UIGlobalStatistic_BiomeFound>(biomeStatisticsLayout));
     }
 }
 

@@ -68,6 +68,11 @@ const GameParametersData& Popup_Statistics::Parameters() {
     return *_gameParametersData;
 }
 
+void Popup_Statistics::BuildAhead() {
+    Popup::BuildAhead();
+    BuildBiomeRowObjects();
+}
+
 void Popup_Statistics::FirstInit() {
     Popup::FirstInit();
     BuildBiomeRows();

@@ -38,6 +38,7 @@ public:
     static inline Base::Event<Base::Vec3, int> onDailyMissionsGlobalTleRewardCollected;
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Statistics; }
+    void BuildAhead() override;
     void FirstInit() override;
     void ShowPopup(bool forceAnimation) override;
     void HidePopup() override;
@@ -103,6 +104,8 @@ private:
 
     // Rows
     void BuildBiomeRows();
+    // An achievement and a count for each biome, not yet given their biome.
+    void BuildBiomeRowObjects();
     void BindAchievementRows();
     void SetAchievementRowsVisibility();
     void OnCounterChanged(Statistic counter, int value);
