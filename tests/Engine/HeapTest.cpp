@@ -11,6 +11,11 @@ void* volatile kept = nullptr;
 
 // A large block is mapped on its own, and so handed back when freed, however large the blocks freed before it were.
 TEST(HeapTest, LargeBlocksStayOutOfTheHeapAfterOthersAreFreed) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizer's allocator keeps a heap of its own, which the C library's figures do not see.";
+#endif
+#endif
     for (const size_t size : {size_t{256} << 10, size_t{1} << 20, size_t{256} << 10, size_t{4} << 20}) {
         const size_t mapped = mallinfo2().hblks;
         kept = std::malloc(size);
