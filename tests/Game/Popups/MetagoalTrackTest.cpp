@@ -2,6 +2,7 @@
 #include "Engine/Assets/Template.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -18,8 +19,10 @@
 #include "Game/Meta/Metagoals/MetagoalRewardSprites.h"
 #include "Game/Meta/Metagoals/UIMetagoalFocusedReward.h"
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanel.h"
+#include "Game/Meta/Metagoals/UIMetagoalRewardPanelReward.h"
 #include "Game/Meta/Metagoals/UIMetagoalSeparator.h"
 #include "Game/Meta/Metagoals/UI_UnlockFeaturePanel.h"
+#include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/PowerUps/Runes/RunesList.h"
@@ -159,20 +162,43 @@ TEST_F(MetagoalTrackTest, ATrackBuiltAheadShowsWhatOneBuiltAtTheOpeningShows) {
     Statistics().SetHighestTierReached(12);
     Player().SafeSetHighestMetagoalRewardTierClaimed(5);
 
+    // Each row by its tier: its cells, the "new" ribbons shown (pets of milestones not claimed yet), and the cells
+    // that take taps.
     const auto look = [&](Popup_Metagoal& popup) {
-        std::vector<int> tiers;
-        for (const auto& row : Engine::Scene::FindAll<UIMetagoalRewardPanel>())
-            tiers.push_back(row->MetagoalReward().tier);
-        std::ranges::sort(tiers);
-        EXPECT_EQ(static_cast<int>(tiers.size()), popup.RowCount());
+        std::vector<std::tuple<int, size_t, int, int>> rows;
+        for (const auto& row : Engine::Scene::FindAll<UIMetagoalRewardPanel>()) {
+            const auto cells = row->Owner().GetAllInChildren<UIMetagoalRewardPanelReward>();
+            int ribbons = 0, tappable = 0;
+            for (const auto& cell : cells) {
+                ribbons += cell->Owner().Find("new")->IsActive();
+                tappable += cell->Owner().Find("icon")->Get<Engine::Button>()->IsInteractable();
+            }
+            rows.emplace_back(row->MetagoalReward().tier, cells.size(), ribbons, tappable);
+        }
+        std::ranges::sort(rows);
+        EXPECT_EQ(static_cast<int>(rows.size()), popup.RowCount());
         EXPECT_EQ(Engine::Scene::Count<UIMetagoalSeparator>(), 4U);
-        return std::tuple(tiers, popup.GaugeFill(), popup.AnyMetagoalRewardClaimable());
+        return std::tuple(rows, popup.GaugeFill(), popup.AnyMetagoalRewardClaimable());
     };
     Popup_Metagoal& ahead = Open();
     const auto builtAhead = look(ahead);
     EXPECT_EQ(std::get<0>(builtAhead).size(),
               DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas.size());
     EXPECT_TRUE(std::get<2>(builtAhead));
+    // The claims made after the track was built ahead show on it: a claimed pet has lost its ribbon, and the cells
+    // given their pictures while the track waited switched off take taps.
+    int ribbons = 0, unclaimedPets = 0, tappable = 0;
+    for (const auto& [tier, cells, rowRibbons, rowTappable] : std::get<0>(builtAhead)) {
+        ribbons += rowRibbons;
+        tappable += rowTappable;
+    }
+    for (const MetagoalRewardData& metagoal : DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas)
+        if (!Player().IsMetagoalRewardClaimed(metagoal))
+            for (const MetaReward& reward : metagoal.rewards)
+                unclaimedPets += reward.Is(MetaRewardType::UnlockPet);
+    EXPECT_GT(ribbons, 0);
+    EXPECT_EQ(ribbons, unclaimedPets);
+    EXPECT_GT(tappable, ribbons);
     ahead.ShowPopup(true);
     RunSeconds(1.5);
     EXPECT_EQ(look(ahead), builtAhead);

@@ -36,36 +36,57 @@ constexpr size_t kTilesAtFullWidth = 3;
 }  // namespace
 
 void UIMetagoalRewardPanel::Init(const MetagoalRewardData& metagoal, int index, Claimed onClaimed) {
+    if (builtFor != &metagoal)
+        Build(metagoal);
     onClaimedCallback = std::move(onClaimed);
     metagoalReward = &metagoal;
     rewardIndex = index;
     _claimContainer->SetActive(false);
-    tierCount->SetText(Hollowpine::SpaceSeparate(std::to_string(metagoal.tier)));
     const bool claimed = PlayerData::Instance()->IsMetagoalRewardClaimed(metagoal);
+    for (const auto& cell : petCells)
+        cell->ShowText(!claimed);
+    SetClaimed(claimed);
+}
+
+void UIMetagoalRewardPanel::Build(const MetagoalRewardData& metagoal) {
+    for (const auto& object : placed)
+        if (object)
+            object->DestroyImmediately();
+    placed.clear();
+    petCells.clear();
+    _powerUpRewardInstance = nullptr;
+    _dailySlotRewardInstance = nullptr;
+    builtFor = &metagoal;
+    tierCount->SetText(Hollowpine::SpaceSeparate(std::to_string(metagoal.tier)));
 
     const auto fill = [this](const MetaRewards& rewards, Engine::SceneObject& container) {
         container.SetActive(!rewards.empty());
         for (const MetaReward& reward : rewards) {
-            const auto placed = sprites->Place(reward, container);
-            if (placed.cell) {
-                // Only the power-up and deal-slot cells explain themselves; the others open their own popup.
-                const bool explained =
-                    reward.Is(MetaRewardType::UnlockPowerUp) || reward.Is(MetaRewardType::DailyShopDealSlot);
-                if (reward.Is(MetaRewardType::UnlockPowerUp))
-                    _powerUpRewardInstance = placed.cell;
-                else if (reward.Is(MetaRewardType::DailyShopDealSlot))
-                    _dailySlotRewardInstance = placed.cell;
-                if (const auto info = placed.cell->PanelInfoButton())
-                    info->Owner().SetActive(explained);
-                OpenDetailsOnClick(*placed.cell, reward);
-                placed.cell->ShowText(reward.Is(MetaRewardType::UnlockPet) &&
-                                      !PlayerData::Instance()->IsMetagoalRewardClaimed(*metagoalReward));
-            }
+            const auto cellOrElement = sprites->Place(reward, container);
+            if (Engine::SceneObject* object = cellOrElement.Object())
+                placed.emplace_back(*object);
+            const auto& cell = cellOrElement.cell;
+            if (!cell)
+                continue;
+            // Only the power-up and deal-slot cells explain themselves; the others open their own popup.
+            const bool explained =
+                reward.Is(MetaRewardType::UnlockPowerUp) || reward.Is(MetaRewardType::DailyShopDealSlot);
+            if (reward.Is(MetaRewardType::UnlockPowerUp))
+                _powerUpRewardInstance = cell;
+            else if (reward.Is(MetaRewardType::DailyShopDealSlot))
+                _dailySlotRewardInstance = cell;
+            if (const auto info = cell->PanelInfoButton())
+                info->Owner().SetActive(explained);
+            OpenDetailsOnClick(*cell, reward);
+            // A pet's "new" ribbon stays until the milestone is claimed; Init says which.
+            cell->ShowText(false);
+            if (reward.Is(MetaRewardType::UnlockPet))
+                petCells.emplace_back(cell);
         }
     };
     fill(metagoal.rewards, *_bigRewardsContainer);
     fill(metagoal.secondaryRewards, *_smallRewardsContainer);
-    PlaceFeatureTiles(claimed);
+    PlaceFeatureTiles(metagoal);
 
     rewardKeys02Amount = rewardKeys03Amount = 0;
     for (const MetaRewards* rewards : {&metagoal.rewards, &metagoal.secondaryRewards})
@@ -78,17 +99,16 @@ void UIMetagoalRewardPanel::Init(const MetagoalRewardData& metagoal, int index, 
 }
 
 // Each reward that opens a feature gets a tile, in the order of the rewards, big ones first.
-void UIMetagoalRewardPanel::PlaceFeatureTiles(bool claimed) {
+void UIMetagoalRewardPanel::PlaceFeatureTiles(const MetagoalRewardData& metagoal) {
     for (const auto& tile : unlockFeaturePanels)
         tile->Owner().Destroy();
     unlockFeaturePanels.clear();
-    for (const MetaRewards* rewards : {&metagoalReward->rewards, &metagoalReward->secondaryRewards})
+    for (const MetaRewards* rewards : {&metagoal.rewards, &metagoal.secondaryRewards})
         for (const MetaReward& reward : *rewards)
             if (const auto tile = sprites->PlaceFeatureTile(reward, *_unlockFeatureContainer))
                 unlockFeaturePanels.emplace_back(tile);
     _unlockFeatureContainer->SetActive(!unlockFeaturePanels.empty());
     SetShrink(unlockFeaturePanels.size() > kTilesAtFullWidth);
-    SetClaimed(claimed);
 }
 
 // The tier's tick and the tiles' ticks say the same.

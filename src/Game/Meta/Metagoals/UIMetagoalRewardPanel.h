@@ -22,7 +22,12 @@ class UIMetagoalRewardPanel : public Engine::Behaviour {
 public:
     using Claimed = std::function<void(const MetagoalRewardData&)>;
 
+    // Gives the row its milestone and the player's state of it, building it first unless Build has built it for this
+    // milestone already.
     void Init(const MetagoalRewardData& metagoal, int rewardIndex, Claimed onClaimed);
+    // What the milestone is, whoever plays: its tier, the cells of its rewards and the tiles of the features they open.
+    // It needs neither the player's data nor the row to be switched on, so the track can build it ahead.
+    void Build(const MetagoalRewardData& metagoal);
     void RefreshClaimDisplay(int tierCount);
     void SetHasClaimable();
     void SetClaimedDisplay();
@@ -51,7 +56,7 @@ private:
     void OnPlayerDataDeleted(PlayerData&);
     void OnInfoButtonClicked(const InfoButton& button);
     void SetColors(Base::Color edge, Base::Color background);
-    void PlaceFeatureTiles(bool claimed);
+    void PlaceFeatureTiles(const MetagoalRewardData& metagoal);
     void SetClaimed(bool claimed);
     Engine::Routine Flash();
 
@@ -79,6 +84,9 @@ private:
     std::vector<Engine::Ref<UI_UnlockFeaturePanel>> unlockFeaturePanels;
 
     const MetagoalRewardData* metagoalReward = nullptr;
+    const MetagoalRewardData* builtFor = nullptr;
+    std::vector<Engine::Ref<Engine::SceneObject>> placed;  // the cells and elements of the rewards
+    std::vector<Engine::Ref<UIMetagoalRewardPanelReward>> petCells;
     int rewardIndex = 0;
     bool claimable = false;
     // The feature cells whose info button explains the unlock.

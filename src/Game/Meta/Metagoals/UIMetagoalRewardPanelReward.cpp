@@ -10,10 +10,11 @@ namespace Game {
 
 REGISTER(UIMetagoalRewardPanelReward)
 
+// A cell built ahead, while switched off, may have its icon before it is created.
 void UIMetagoalRewardPanelReward::OnCreate() {
     if (_iconButton) {
         _iconButton->onClick.Add(this, &UIMetagoalRewardPanelReward::Click);
-        _iconButton->SetInteractable(false);
+        _iconButton->SetInteractable(hasIcon);
     }
 }
 
@@ -21,6 +22,7 @@ void UIMetagoalRewardPanelReward::SetIcon(Base::Ref<Engine::Sprite> sprite) {
     if (!_icon)
         return;
     _icon->SetSprite(sprite);
+    hasIcon = true;
     if (_iconButton)
         _iconButton->SetInteractable(true);
 }

@@ -42,6 +42,7 @@ private:
     Engine::OptionalRef<Engine::ParticleSystem> _circleExplosion;
     Engine::OptionalRef<Engine::SceneObject> _textNew;
     Engine::OptionalRef<InfoButton> _panelInfoButton;
+    bool hasIcon = false;
 
     DESCRIBE(UIMetagoalRewardPanelReward, Engine::Behaviour, _rectTransform, _frame, _effect, _icon, _iconButton,
              _circleExplosion, _textNew, _panelInfoButton)

@@ -101,9 +101,13 @@ void Popup_Metagoal::Initialize() {
     Popup_PetDetails::onPetSwitch.Add(this, &Popup_Metagoal::OnPetSwitch);
 }
 
+// The rows and their reward cells; the opening gives them the player's state.
 void Popup_Metagoal::BuildAhead() {
     Popup::BuildAhead();
     BuildTrack();
+    const auto& milestones = DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas;
+    for (size_t i = 0; i < milestones.size(); ++i)
+        metagoalRewardPanels[i]->Build(milestones[i]);
     isTrackBuiltAhead = true;
 }
 
