@@ -41,7 +41,8 @@ public:
         return Vec2Int(shelf->used - size.x, shelf->top);
     }
 
-    Texture texture{Vec2Int(kPageSide), {}};
+    // Only what Add has written, rim included, is ever sampled.
+    Texture texture{Vec2Int(kPageSide), {.zeroed = false}};
 
 private:
     struct Shelf {

@@ -47,9 +47,9 @@ void Texture::Allocate() {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     } else {
-        const std::vector<uint8_t> zeroes(ByteCount(size, options.format));
+        const std::vector<uint8_t> zeroes(options.zeroed ? ByteCount(size, options.format) : 0);
         glTexImage2D(GL_TEXTURE_2D, 0, options.format == Format::Red ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
-                     Channels(options.format), GL_UNSIGNED_BYTE, zeroes.data());
+                     Channels(options.format), GL_UNSIGNED_BYTE, options.zeroed ? zeroes.data() : nullptr);
     }
     const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -17,9 +17,12 @@ public:
         bool smooth = true;
         bool repeats = false;
         bool mipmaps = false;
+        // Off for one whose every texel that is read has been written first, such as an atlas page: what has not
+        // been written then holds anything, and the large zeroed upload is saved.
+        bool zeroed = true;
     };
 
-    // It starts as zeroes.
+    // It starts as zeroes, unless `zeroed` is off.
     Texture(Base::Vec2Int size, Options options) : size(size), options(options) {}
 
     Base::Vec2Int Size() const { return size; }
