@@ -20,6 +20,7 @@ protected:
             return SwipeSampler::Contact{&blocks.at(index), Base::Vec3(index)};
         };
         std::vector<Base::Vec3> hits;
+        sampler.CleanVoxelTouchHitsHistory(now);
         sampler.Sample({x, 0}, now, limits, probe, hits);
 
         std::vector<int> indices;
