@@ -24,6 +24,7 @@ protected:
         sampler.Sample({x, 0}, now, limits, probe, hits);
 
         std::vector<int> indices;
+        indices.reserve(hits.size());
         for (const Base::Vec3& hit : hits)
             indices.push_back(static_cast<int>(hit.x));
         return indices;
