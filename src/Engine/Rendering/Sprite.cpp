@@ -25,15 +25,23 @@ TextureRegion Sprite::Region(Vec2 pixels) {
     if (std::exchange(atlasGeneration, Atlas::Generation()) != Atlas::Generation())
         rasters.clear();
 
-    const float longSide = std::max({0.0f, pixels.x / size.x, pixels.y / size.y}) * std::max(size.x, size.y);
-    Base::Vec2Int wanted = ScaledToLongSide(size, std::round(longSide));
-    if (rasters.size() >= kMostExactRasters && !FindRaster(wanted))
-        wanted = ScaledToLongSide(size, std::exp2(std::ceil(std::log2(longSide) * 3) / 3));
-
+    const Base::Vec2Int wanted = RasterSize(pixels);
     if (const Raster* raster = FindRaster(wanted))
         return raster->region;
     rasters.push_back({wanted, Atlas::Add(wanted, source(wanted))});
     return rasters.back().region;
+}
+
+bool Sprite::NeedsRendering(Vec2 pixels) const {
+    return source && (atlasGeneration != Atlas::Generation() || !FindRaster(RasterSize(pixels)));
+}
+
+Base::Vec2Int Sprite::RasterSize(Vec2 pixels) const {
+    const float longSide = std::max({0.0f, pixels.x / size.x, pixels.y / size.y}) * std::max(size.x, size.y);
+    const Base::Vec2Int exact = ScaledToLongSide(size, std::round(longSide));
+    if (rasters.size() < kMostExactRasters || FindRaster(exact))
+        return exact;
+    return ScaledToLongSide(size, std::exp2(std::ceil(std::log2(longSide) * 3) / 3));
 }
 
 const Sprite::Raster* Sprite::FindRaster(Base::Vec2Int pixels) const {

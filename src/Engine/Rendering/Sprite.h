@@ -25,6 +25,8 @@ public:
     Vec2 Size() const { return size; }
     // The picture, for being shown about `pixels` large. Good for this frame.
     TextureRegion Region(Vec2 pixels);
+    // Whether Region(pixels) would render a raster now.
+    bool NeedsRendering(Vec2 pixels) const;
     std::vector<uint8_t> Rasterize(Base::Vec2Int pixels) const { return source(pixels); }
 
 private:
@@ -34,6 +36,7 @@ private:
     };
 
     const Raster* FindRaster(Base::Vec2Int pixels) const;
+    Base::Vec2Int RasterSize(Vec2 pixels) const;
 
     Vec2 size{1};
     Source source;

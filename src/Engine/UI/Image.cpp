@@ -2,6 +2,7 @@
 
 #include "Base/Maths.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RoundedRect.h"
 #include "Engine/UI/UiMesh.h"
@@ -55,7 +56,7 @@ void Image::OnDisable() {
 }
 
 void Image::FillMesh(UiMesh& mesh) {
-    const Rect rect = DrawnRect();
+    const Rect rect = DrawnRect(sprite.Get());
     if (rect.size.x <= 0 || rect.size.y <= 0 || color.a <= 0 || (fill != Fill::None && fillAmount <= 0))
         return;
 
@@ -74,13 +75,34 @@ void Image::FillMesh(UiMesh& mesh) {
         ApplyFill(mesh, rect);
 }
 
-Rect Image::DrawnRect() const {
+bool Image::RenderAhead(const OptionalRef<Sprite>& picture, float scale) const {
+    Sprite* const shown = picture ? picture.Get() : sprite.Get();
+    const Ref<Canvas> canvas = Owner().GetInParents<Canvas>();
+    const Rect rect = DrawnRect(shown);
+    if (!shown || !canvas || rect.size.x <= 0 || rect.size.y <= 0 || color.a <= 0)
+        return false;
+    const Mat4 world = Owner().WorldMatrix() * glm::scale(Mat4(1), Vec3(scale));
+    const PixelGrid grid = PixelGrid::Placed(world, canvas->ScaleFactor());
+    const Vec2 pixels = RasterSize(*shown, rect, grid.rasterPerUnit);
+    if (!(grid.perUnit > 0) || !shown->NeedsRendering(pixels))
+        return false;
+    shown->Region(pixels);
+    return true;
+}
+
+Rect Image::DrawnRect(const Sprite* picture) const {
     const Rect rect = GetRectTransform().GetRect();
-    if (!sprite || !keepAspect || tiled || slice != Vec4(0))
+    if (!picture || !keepAspect || tiled || slice != Vec4(0))
         return rect;
-    const Vec2 room = rect.size / sprite->Size();
-    const Vec2 size = sprite->Size() * std::min(room.x, room.y);
+    const Vec2 room = rect.size / picture->Size();
+    const Vec2 size = picture->Size() * std::min(room.x, room.y);
     return {rect.Center() - size / 2.0f, size};
+}
+
+Vec2 Image::RasterSize(const Sprite& picture, const Rect& rect, float rasterPerUnit) const {
+    if (tiled)
+        return glm::max(picture.Size() / pixelsPerUnitMultiplier, rect.size / kMostTilesAcross) * rasterPerUnit;
+    return (slice != Vec4(0) ? picture.Size() : rect.size) * rasterPerUnit;
 }
 
 void Image::AddShape(UiMesh& mesh, const Rect& rect) const {
@@ -106,11 +128,12 @@ void Image::AddShape(UiMesh& mesh, const Rect& rect) const {
 }
 
 void Image::AddWhole(UiMesh& mesh, const Rect& rect) const {
-    mesh.AddRect(mesh.grid.Snap(rect), sprite->Region(rect.size * mesh.grid.rasterPerUnit), color, color);
+    mesh.AddRect(mesh.grid.Snap(rect), sprite->Region(RasterSize(*sprite, rect, mesh.grid.rasterPerUnit)), color,
+                 color);
 }
 
 void Image::AddSlices(UiMesh& mesh, const Rect& rect) const {
-    const TextureRegion region = sprite->Region(sprite->Size() * mesh.grid.rasterPerUnit);
+    const TextureRegion region = sprite->Region(RasterSize(*sprite, rect, mesh.grid.rasterPerUnit));
     const Vec2 low(slice.x, slice.w);
     const Vec2 high(slice.z, slice.y);
     const Vec2 squeeze = rect.size / glm::max(rect.size, low + high);
@@ -126,7 +149,7 @@ void Image::AddSlices(UiMesh& mesh, const Rect& rect) const {
 
 void Image::AddTiles(UiMesh& mesh, const Rect& rect) const {
     const Vec2 tile = glm::max(sprite->Size() / pixelsPerUnitMultiplier, rect.size / kMostTilesAcross);
-    const TextureRegion region = sprite->Region(tile * mesh.grid.rasterPerUnit);
+    const TextureRegion region = sprite->Region(RasterSize(*sprite, rect, mesh.grid.rasterPerUnit));
     const Base::Vec2Int count = glm::ceil(rect.size / tile);
     for (int y = 0; y < count.y; ++y) {
         for (int x = 0; x < count.x; ++x) {

@@ -48,6 +48,11 @@ public:
     void SetFillAmount(float value);
 
     void FillMesh(UiMesh& mesh) override;
+    // Renders into the atlas what this image would show at its present size and place, also while it is switched
+    // off, so that its first showing renders nothing; with `scale`, as it would show scaled by that much more.
+    // `picture` stands in for its sprite, for an image that is given its sprite only when it is shown. Good until the
+    // atlas is next emptied (Atlas::Generation()). Says whether it rendered anything.
+    bool RenderAhead(const OptionalRef<Sprite>& picture = {}, float scale = 1) const;
     LayoutSizes Measure(Axis axis) const override;
 
 protected:
@@ -61,7 +66,9 @@ private:
     void AddTiles(UiMesh& mesh, const Rect& rect) const;
     void ApplyGradient(UiMesh& mesh, const Rect& rect) const;
     void ApplyFill(UiMesh& mesh, const Rect& rect) const;
-    Rect DrawnRect() const;
+    Rect DrawnRect(const Sprite* picture) const;
+    // The size to rasterise `picture` at, shown in `rect`.
+    Vec2 RasterSize(const Sprite& picture, const Rect& rect, float rasterPerUnit) const;
 
     OptionalRef<Sprite> sprite;
 

@@ -17,28 +17,9 @@ constexpr float kLargeShare = 0.06f;
 // How far, in canvas units, a text may stick out of a rectangle that is itself out of sight.
 constexpr float kOverhang = 300;
 
-// What is scaled a little, as by a popup's opening, keeps the raster of its resting size.
-float RasterStep(float scale) {
-    for (const float step : {0.5f, 1.0f, 1.5f, 2.0f, 3.0f}) {
-        if (scale <= step * 1.15f)
-            return step;
-    }
-    return 4;
-}
-
 PixelGrid GridOf(const VisibleGraphic& shown) {
-    constexpr float kTolerance = 0.001f;
-    const Mat4& world = shown.graphic->Owner().WorldMatrix();
-    const Vec2 right = world[0];
-    const Vec2 up = world[1];
-
-    PixelGrid grid{.origin = world[3], .perUnit = std::max(glm::length(right), glm::length(up))};
+    PixelGrid grid = PixelGrid::Placed(shown.graphic->Owner().WorldMatrix(), shown.canvasScale);
     grid.visiblePixels = shown.clip.area;
-    grid.rasterPerUnit = shown.canvasScale * RasterStep(grid.perUnit / shown.canvasScale);
-    grid.isUpright = std::max(grid.perUnit - right.x, grid.perUnit - up.y) < grid.perUnit * kTolerance &&
-                     std::abs(right.y) < grid.perUnit * kTolerance;
-    if (std::abs(grid.perUnit - grid.rasterPerUnit) < grid.perUnit * kTolerance)
-        grid.perUnit = grid.rasterPerUnit;
     return grid;
 }
 

@@ -14,6 +14,27 @@ UiVertex Between(const UiVertex& from, const UiVertex& to, float t) {
 
 }  // namespace
 
+PixelGrid PixelGrid::Placed(const Mat4& world, float canvasScale) {
+    constexpr float kTolerance = 0.001f;
+    const auto rasterStep = [](float scale) {
+        for (const float step : {0.5f, 1.0f, 1.5f, 2.0f, 3.0f}) {
+            if (scale <= step * 1.15f)
+                return step;
+        }
+        return 4.0f;
+    };
+    const Vec2 right = world[0];
+    const Vec2 up = world[1];
+
+    PixelGrid grid{.origin = world[3], .perUnit = std::max(glm::length(right), glm::length(up))};
+    grid.rasterPerUnit = canvasScale * rasterStep(grid.perUnit / canvasScale);
+    grid.isUpright = std::max(grid.perUnit - right.x, grid.perUnit - up.y) < grid.perUnit * kTolerance &&
+                     std::abs(right.y) < grid.perUnit * kTolerance;
+    if (std::abs(grid.perUnit - grid.rasterPerUnit) < grid.perUnit * kTolerance)
+        grid.perUnit = grid.rasterPerUnit;
+    return grid;
+}
+
 bool PixelGrid::MayShow(Vec2 local, float reach) const {
     return !isUpright || !visiblePixels ||
            visiblePixels->Overlaps({ToPixels(local - reach), Vec2(2 * reach * perUnit)});

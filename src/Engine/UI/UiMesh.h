@@ -25,6 +25,9 @@ struct PixelGrid {
 
     // One texel of a raster is one pixel, so it pays to snap.
     bool IsExact() const { return isUpright && rasterPerUnit == perUnit; }
+    // For a graphic placed by `world` under a root canvas of that scale. What is scaled a little, as by a popup's
+    // opening, keeps the raster of its resting size.
+    static PixelGrid Placed(const Mat4& world, float canvasScale);
     Vec2 ToPixels(Vec2 local) const { return origin + local * perUnit; }
     Vec2 ToLocal(Vec2 pixels) const { return (pixels - origin) / perUnit; }
     // False only when nothing within `reach` of the point can be seen.

@@ -41,6 +41,34 @@ void Popup::OnDisable() {
     onPopupClosing.Remove(this, &Popup::OnPopupClosing);
 }
 
+// Only the plain images of the objects that are switched on: a kind of its own may draw its sprite otherwise, and what
+// is switched off shows later, if at all.
+bool Popup::RenderTemplateImagesAhead() const {
+    const auto renderBelow = [this](const auto& self, const Engine::SceneObject& object) -> bool {
+        const Engine::Image* image = object.Get<Engine::Image>().Get();
+        if (image && typeid(*image) == typeid(Engine::Image) && RenderImageAhead(*image))
+            return true;
+        return std::ranges::any_of(object.Children(), [&](const Engine::SceneObject* child) {
+            return child->IsActive() && self(self, *child);
+        });
+    };
+    return renderBelow(renderBelow, Owner());
+}
+
+// Most sizes of the opening share a raster, so this renders few; the frames come a sixtieth of a second apart.
+bool Popup::RenderImageAhead(const Engine::Image& image, const Engine::OptionalRef<Engine::Sprite>& picture) const {
+    if (image.RenderAhead(picture))
+        return true;
+    if (!animate || !image.Owner().IsWithin(mainFrame->Owner()))
+        return false;
+    constexpr float kFrameSeconds = 1.0f / 60;
+    for (float t = kFrameSeconds; t < showCurve.Duration(); t += kFrameSeconds) {
+        if (image.RenderAhead(picture, showCurve.Evaluate(t)))
+            return true;
+    }
+    return false;
+}
+
 void Popup::ShowPopup(bool forceAnimation) {
     if (m_IsOpening && !forceAnimation)
         return;

@@ -5,6 +5,8 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Rendering/Atlas.h"
+#include "Engine/Rendering/Gpu/Gpu.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
@@ -42,7 +44,8 @@ void PopupManager::PrepareAhead(std::vector<const Base::Type*> classes) {
 
 void PopupManager::Update() {
     DequeueSlot();
-    PrepareNext();
+    if (!PrepareNext())
+        RenderNextAhead();
 }
 
 Engine::Ref<Popup> PopupManager::FindPrepared(const std::type_info& type) const {
@@ -57,10 +60,10 @@ Engine::Ref<Popup> PopupManager::FindPrepared(const std::type_info& type) const 
 }
 
 // One a frame, and none while a popup is opening, so that its show runs smoothly. A class whose popup is open waits
-// until that one has closed.
-void PopupManager::PrepareNext() {
+// until that one has closed. Says whether it built one, or a popup is opening.
+bool PopupManager::PrepareNext() {
     if (!shelf || std::ranges::any_of(_popups, [](const auto& popup) { return popup && popup->IsOpening(); }))
-        return;
+        return true;
     for (auto each = prepared.begin(); each != prepared.end(); ++each) {
         const std::type_info& type = *(*each)->id;
         if (FindPrepared(type) || Find(type))
@@ -77,8 +80,35 @@ void PopupManager::PrepareNext() {
             throw;
         }
         prepared.push_back(&popupClass);
+        return true;
+    }
+    return false;
+}
+
+// Rendering is what a first frame pays for most: portraits, and pictures at a size not drawn before. An emptied atlas
+// has lost them all. Without a graphics context nothing is drawn, and nothing needs to be ready.
+void PopupManager::RenderNextAhead() {
+    if (!Engine::Gpu::HasContext())
+        return;
+    if (std::exchange(renderedAheadGeneration, Engine::Atlas::Generation()) != Engine::Atlas::Generation())
+        renderedAhead.clear();
+    std::erase_if(renderedAhead, [](const auto& popup) { return !popup || popup->Owner().IsDestroyed(); });
+    for (const Engine::SceneObject* object : shelf->Children()) {
+        const auto popup = object->Get<Popup>();
+        if (!popup || object->IsDestroyed() || std::ranges::find(renderedAhead, popup) != renderedAhead.end())
+            continue;
+        // Marked first: one that fails is not tried again in every frame.
+        renderedAhead.push_back(popup);
+        if (popup->RenderAhead())
+            renderedAhead.pop_back();
         return;
     }
+}
+
+bool PopupManager::IsRenderedAhead(const std::type_info& type) const {
+    const auto popup = FindPrepared(type);
+    return popup && renderedAheadGeneration == Engine::Atlas::Generation() &&
+           std::ranges::find(renderedAhead, popup) != renderedAhead.end();
 }
 
 Engine::Ref<Popup> PopupManager::Find(const std::type_info& type) const {

@@ -13,7 +13,9 @@ namespace Game {
 // Building a popup's tree from its template is the slow part of opening it, so once the game has loaded, the manager
 // builds one of each class ahead, one a frame, and keeps it switched off until it is opened. Its hooks have not run
 // then: it is created, enabled and given its data at the opening, as one built then would be. A closed popup is
-// destroyed, and the next one of its class is built ahead again, so that every opening starts afresh.
+// destroyed, and the next one of its class is built ahead again, so that every opening starts afresh. In the idle
+// frames after that, one picture a frame, the popups built ahead render the pictures of their opening
+// (Popup::RenderAhead).
 class PopupManager : public QZR::Singleton<PopupManager> {
 public:
     Base::Event<Popup&> OnLastPopupClosing;
@@ -72,6 +74,8 @@ public:
     void PrepareAhead(std::vector<const Base::Type*> classes);
     // Built ahead and waiting, for none of which a hook has run yet.
     bool IsPrepared(const std::type_info& type) const { return static_cast<bool>(FindPrepared(type)); }
+    // Built ahead, and its pictures rendered since the atlas was last emptied.
+    bool IsRenderedAhead(const std::type_info& type) const;
 
 private:
     struct Slot {
@@ -92,12 +96,15 @@ private:
     Popup& Get(const std::type_info& type);
     Popup& Load(const std::type_info& type);
     Engine::Ref<Popup> FindPrepared(const std::type_info& type) const;
-    void PrepareNext();
+    bool PrepareNext();
+    void RenderNextAhead();
 
     std::vector<Engine::Ref<Popup>> _popups;  // in the order of their showing, the newest last
     std::vector<Slot> _slotQueue;             // highest priority first
     std::vector<const Base::Type*> prepared;  // the classes kept built ahead
     Engine::Ref<Engine::SceneObject> shelf;   // switched off: what is built ahead waits here
+    std::vector<Engine::Ref<Popup>> renderedAhead;
+    int renderedAheadGeneration = 0;  // of the atlas
 
     DESCRIBE(PopupManager, QZR::Singleton<PopupManager>, AnyPopupVisible, VisiblePopupCount)
 };

@@ -205,6 +205,48 @@ TEST_F(CanvasTest, ASpriteIsDrawnAtItsShownSizeButNotForEverySizeOfAnAnimation) 
     EXPECT_LE(widths.size(), 16u);
 }
 
+// Rendered ahead while switched off, each picture is the raster that its showing then draws: whole, scaled, sliced,
+// tiled, a picture given only at the show, and one scaled down for a frame of an opening.
+TEST_F(CanvasTest, WhatAnImageRendersAheadIsTheRasterThatItsShowingDraws) {
+    std::vector<Base::Vec2Int> rendered;
+    const auto counting = [&](std::string name) -> Sprite& {
+        return Assets::Add(std::move(name), std::make_unique<Sprite>(Vec2(20, 10), [&](Base::Vec2Int size) {
+                               rendered.push_back(size);
+                               return std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4);
+                           }));
+    };
+    Sprite& own = counting("own");
+    Sprite& given = counting("given");
+    Show(R"(<Object name="shelf" active="false">
+              <Object name="scaled" scale="0.43"><Image name="whole" size="400 200"/></Object>
+              <Image name="sliced" size="600 300" slice="4 4 4 4"/>
+              <Image name="tiled" size="600 300" tiled="true" pixelsPerUnitMultiplier="0.5"/>
+              <Image name="later" size="300 150"/>
+            </Object>)");
+    for (const char* name : {"whole", "sliced", "tiled"})
+        root->Find(name)->Get<Image>()->SetSprite(&own);
+    Image& later = *root->Find("later")->Get<Image>();
+
+    for (const char* name : {"whole", "sliced", "tiled"})
+        EXPECT_TRUE(root->Find(name)->Get<Image>()->RenderAhead()) << name;
+    EXPECT_FALSE(later.RenderAhead()) << "it has no sprite yet";
+    EXPECT_TRUE(later.RenderAhead(&given));
+    EXPECT_TRUE(later.RenderAhead(&given, 0.3f)) << "a smaller raster for a small scale";
+    EXPECT_FALSE(later.RenderAhead(&given, 0.4f)) << "which serves a little larger too";
+    EXPECT_FALSE(root->Find("whole")->Get<Image>()->RenderAhead()) << "once is enough";
+    const std::vector<Base::Vec2Int> ahead = rendered;
+    EXPECT_EQ(ahead.size(), 5u);
+
+    later.SetSprite(&given);
+    root->Find("shelf")->SetActive(true);
+    Offscreen::Capture();
+    later.Owner().SetLocalScale(Vec3(0.3f));
+    Offscreen::Capture();
+    EXPECT_EQ(rendered, ahead) << "drawing rendered nothing more";
+    EXPECT_FALSE(own.NeedsRendering(Vec2(ahead[0])));
+    EXPECT_TRUE(own.NeedsRendering(Vec2(ahead[0]) + 7.0f));
+}
+
 TEST_F(CanvasTest, APngFromOutsideIsShownOrRefused) {
     const std::string png = Picture{{2, 1}, {255, 0, 0, 255, 255, 0, 0, 255}}.ToPng();
     Show(R"(<Image size="800"/>)");

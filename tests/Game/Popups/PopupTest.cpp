@@ -1,5 +1,10 @@
 #include "Base/Errors.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Host/Offscreen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Rendering/Atlas.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -55,10 +60,16 @@ private:
     }
 };
 
+// Its template's pictures are rendered ahead.
+class Popup_Picturing : public Popup_Paying {
+    bool RenderAhead() override { return RenderTemplateImagesAhead(); }
+};
+
 REGISTER(Popup_Paying)
 REGISTER(Popup_Stacking)
 REGISTER(Popup_Staying)
 REGISTER(Popup_Marked)
+REGISTER(Popup_Picturing)
 
 struct PopupTest : Testing::EngineTest {
     PopupTest() {
@@ -66,6 +77,10 @@ struct PopupTest : Testing::EngineTest {
         WriteAsset("templates/Popup_Stacking.xml", R"(<Popup_Stacking extends="Dialog" stackable="true"/>)");
         WriteAsset("templates/Popup_Staying.xml", R"(<Popup_Staying extends="Dialog"/>)");
         WriteAsset("templates/Popup_Marked.xml", R"(<Popup_Marked extends="Dialog"/>)");
+        WriteAsset("templates/Popup_Picturing.xml", R"(<Popup_Picturing extends="Dialog">
+                                                         <Image sprite="counted" size="300 150"/>
+                                                         <Image sprite="counted" size="500 250"/>
+                                                       </Popup_Picturing>)");
         Restart();
         Popup_Paying::payments = 0;
         Popup_Marked::creations = 0;
@@ -195,6 +210,57 @@ TEST_F(PopupTest, APopupBuiltAheadStartsAtItsOpeningAndEveryOpeningIsFresh) {
     EXPECT_EQ(Popup_Marked::creations, 2);
     again->Owner().GetInChildren<Engine::Button>()->onClick.Raise();
     EXPECT_EQ(Popup_Paying::payments, 2) << "its close button answers";
+}
+
+TEST_F(PopupTest, APopupBuiltAheadRendersItsPicturesInIdleFramesOneAFrameSoThatItsOpeningRendersNone) {
+    Engine::Offscreen::EnsureContext();
+    int rendered = 0;
+    Engine::Assets::Add("counted", std::make_unique<Engine::Sprite>(Base::Vec2(20, 10), [&](Base::Vec2Int size) {
+                            ++rendered;
+                            return std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4);
+                        }));
+    // Returns how many it rendered in those frames.
+    const auto runFrames = [&](int frames) {
+        const int before = rendered;
+        for (int frame = 0; frame < frames; ++frame) {
+            const int start = rendered;
+            RunFrames();
+            EXPECT_LE(rendered - start, 1) << "one a frame";
+        }
+        return rendered - before;
+    };
+
+    manager->PrepareAhead({&Base::TypeOf<Popup_Picturing>()});
+    RunFrames();
+    ASSERT_TRUE(manager->IsPrepared(typeid(Popup_Picturing)));
+    EXPECT_FALSE(manager->IsRenderedAhead(typeid(Popup_Picturing)));
+    manager->OpenPopup<Popup_Paying>();
+    while (manager->GetVisiblePopup<Popup_Paying>()->IsOpening())
+        EXPECT_EQ(runFrames(1), 0) << "nothing while another popup opens";
+
+    // Two sizes at rest, and the smaller that the first frames of the opening draw.
+    EXPECT_EQ(runFrames(30), 4);
+    EXPECT_TRUE(manager->IsRenderedAhead(typeid(Popup_Picturing)));
+    manager->CloseAllPopups();
+    RunSeconds(0.5);
+    const int ahead = rendered;
+    const auto& opening = manager->OpenPopup<Popup_Picturing>();
+    do {
+        RunFrames();
+        Engine::Offscreen::Capture();
+    } while (opening.IsOpening());
+    EXPECT_EQ(rendered, ahead) << "its opening, drawn frame by frame, rendered nothing";
+
+    manager->CloseAllPopups();
+    RunSeconds(0.5);
+    EXPECT_EQ(runFrames(30), 0) << "the one built ahead again finds them rendered";
+    const int generation = Engine::Atlas::Generation();
+    const std::vector<uint8_t> large(size_t{1030} * 1030 * 4);
+    while (Engine::Atlas::Generation() == generation) {
+        Engine::Atlas::Add(Base::Vec2Int(1030), large);
+        Engine::Graphics::onBeforeFrame.Raise();
+    }
+    EXPECT_EQ(runFrames(30), 4) << "an emptied atlas has lost them";
 }
 
 TEST_F(PopupTest, OneThatIsReopenedDuringItsHideIsOpenAgain) {

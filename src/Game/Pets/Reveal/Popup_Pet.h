@@ -43,6 +43,7 @@ public:
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Pet; }
     void ShowPopup(bool forceAnimation) override;
+    bool RenderAhead() override { return RenderTemplateImagesAhead(); }
     void HidePopup() override;
 
     bool ftueHideEmphasis = false;  // keeps the level-up button away

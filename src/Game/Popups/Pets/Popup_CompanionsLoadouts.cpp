@@ -31,6 +31,20 @@ void Popup_CompanionsLoadouts::RefreshDisplay() {
         companionsLoadouts[index]->RefreshDisplay(saved[index].m_Pets);
 }
 
+bool Popup_CompanionsLoadouts::RenderAhead() {
+    if (RenderTemplateImagesAhead())
+        return true;
+    const auto saved = PlayerData::Instance()->CompanionsLoadouts();
+    const auto render = [this](const Engine::Image& image, const Base::Ref<Engine::Sprite>& picture) {
+        return RenderImageAhead(image, picture);
+    };
+    for (size_t index = 0; index < std::min(saved.size(), companionsLoadouts.size()); ++index) {
+        if (companionsLoadouts[index]->RenderAhead(saved[index].m_Pets, render))
+            return true;
+    }
+    return false;
+}
+
 void Popup_CompanionsLoadouts::OnPopupOpening(Popup& popup) {
     isPushedOut |= &popup != this && !popup.Stackable();
     Popup::OnPopupOpening(popup);

@@ -14,6 +14,7 @@ public:
     void ShowPopup(bool forceAnimation) override;
     void HidePopup() override;
     void RefreshDisplay();
+    bool RenderAhead() override;
 
 private:
     // Once it has been pushed out, it stays away.

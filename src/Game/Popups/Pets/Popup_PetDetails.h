@@ -37,6 +37,7 @@ public:
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_PetDetails; }
     void ShowPopup(bool forceAnimation) override;
+    bool RenderAhead() override { return RenderTemplateImagesAhead(); }
     void HidePopup() override;
     void Check() const override;
 

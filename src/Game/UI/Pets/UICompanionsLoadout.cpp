@@ -15,6 +15,15 @@ void UICompanionsLoadout::RefreshDisplay(std::span<const Base::Ref<PetData>> pet
     }
 }
 
+bool UICompanionsLoadout::RenderAhead(std::span<const Base::Ref<PetData>> pets,
+                                      const UIPetFrame_V2::RenderImage& render) const {
+    for (size_t place = 0; place < std::min(pets.size(), petFrames.size()); ++place) {
+        if (pets[place] && petFrames[place]->RenderAhead(*pets[place], UIPetFrame_V2::EggGaugeDisplay::Full, render))
+            return true;
+    }
+    return false;
+}
+
 void UICompanionsLoadout::AssignLoadout() {
     ReplaceDeck(m_PetDatas);
 }

@@ -2,13 +2,13 @@
 
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Pets/PetDeck.h"
+#include "Game/UI/Pets/UIPetFrame_V2.h"
 
 #include <span>
 
 namespace Game {
 
 class PetData;
-class UIPetFrame_V2;
 
 // A small frame for each place of a loadout.
 class UICompanionsLoadout : public Engine::Behaviour {
@@ -16,6 +16,9 @@ public:
     // The places past the end of `pets` are empty.
     void RefreshDisplay(std::span<const Base::Ref<PetData>> pets);
     void Reset() { RefreshDisplay({}); }
+    // Renders the pictures that RefreshDisplay(pets) would show, through `render`, up to the first that renders
+    // anything; says whether one did.
+    bool RenderAhead(std::span<const Base::Ref<PetData>> pets, const UIPetFrame_V2::RenderImage& render) const;
     // Makes these pets the deck. The index of the current loadout stays.
     void AssignLoadout();
 

@@ -58,6 +58,12 @@ void UIPetFrame_V2::SetPetData(Base::Ref<PetData> pet, EggGaugeDisplay display) 
         eggIcon->SetSprite(atlas->GetEggIcon(pet->ID()));
 }
 
+bool UIPetFrame_V2::RenderAhead(const PetData& pet, EggGaugeDisplay display, const RenderImage& render) const {
+    return render(*frame, atlas->GetFrameSprite(pet.GetRarity())) || render(*petArt, atlas->GetPetArt(pet.ID())) ||
+           render(*petArtShadow, atlas->GetPetArt(pet.ID())) ||
+           (display != EggGaugeDisplay::Hidden && render(*eggIcon, atlas->GetEggIcon(pet.ID())));
+}
+
 void UIPetFrame_V2::RefreshAllDisplay() {
     RefreshArrowFrameVisibility();
     RefreshProgress();

@@ -22,6 +22,10 @@ public:
     // With no pet it shows nothing.
     void SetPetData(Base::Ref<PetData> pet, EggGaugeDisplay display);
     Base::Ref<PetData> GetPetData() const { return petData; }
+    // Renders the pictures that SetPetData(pet, display) would show, leaving the frame as it is, through `render`
+    // (as Popup::RenderImageAhead), up to the first that renders anything; says whether one did.
+    using RenderImage = std::function<bool(const Engine::Image&, const Base::Ref<Engine::Sprite>&)>;
+    bool RenderAhead(const PetData& pet, EggGaugeDisplay display, const RenderImage& render) const;
     void RefreshAllDisplay();
     // The "new" marker.
     void SetArrowFrameVisibility(bool visible);
