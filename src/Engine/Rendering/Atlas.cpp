@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Base/Reflection/Describe.h"
+#include "Engine/Rendering/Gpu/Gpu.h"
 #include "Engine/Rendering/Gpu/Texture.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Runtime.h"
@@ -112,6 +113,10 @@ TextureRegion Add(Vec2Int size, std::span<const uint8_t> pixels) {
 
     const auto [texture, corner] = Reserve(size + 2);
     texture->Write(corner, size + 2, WithRim(size, pixels));
+    // Sent at once where it can be: a picture rendered ahead, in a frame that draws nothing, leaves its page ready
+    // for the frame that shows it, allocated and filled.
+    if (Gpu::HasContext())
+        texture->Upload();
     const Vec2 lowerLeft(corner.x + 1, corner.y + 1 + size.y);
     return {texture, {lowerLeft / float{kPageSide}, Vec2(size.x, -size.y) / float{kPageSide}}};
 }

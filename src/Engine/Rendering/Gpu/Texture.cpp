@@ -23,7 +23,8 @@ void Texture::Write(Base::Vec2Int corner, Base::Vec2Int extent, std::span<const 
                           glm::all(glm::lessThanEqual(corner + extent, size));
     if (!isInside || pixels.size() != ByteCount(extent, options.format))
         throw Base::ArgumentError("The pixels do not fit the texture.");
-    waiting.push_back({corner, extent, {pixels.begin(), pixels.end()}});
+    static_assert(std::is_nothrow_move_constructible_v<Patch>);
+    waiting.emplace_back(corner, extent, std::vector<uint8_t>(pixels.begin(), pixels.end()));
 }
 
 void Texture::Bind(int unit) {
@@ -40,6 +41,11 @@ void Texture::Bind(int unit) {
     if (options.mipmaps && (isNew || !waiting.empty()))
         glGenerateMipmap(GL_TEXTURE_2D);
     waiting.clear();
+}
+
+void Texture::Upload() {
+    Bind();
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Texture::Allocate() {

@@ -29,11 +29,21 @@ public:
     // Tightly packed rows.
     void Write(Base::Vec2Int corner, Base::Vec2Int extent, std::span<const uint8_t> pixels);
     void Bind(int unit = 0);
+    // Allocates it and sends what has been written, now rather than at the next Bind, leaving no texture bound. Needs
+    // a context.
+    void Upload();
 
 private:
     friend class RenderTarget;
 
+    // Declared noexcept so that the list of them moves its pixels when it grows: glm's vectors keep the implicit move
+    // from being noexcept, and the list copied every waiting picture at each growth.
     struct Patch {
+        Patch(Base::Vec2Int corner, Base::Vec2Int extent, std::vector<uint8_t> pixels) noexcept
+            : corner(corner), extent(extent), pixels(std::move(pixels)) {}
+        Patch(Patch&&) noexcept = default;
+        Patch& operator=(Patch&&) noexcept = default;
+
         Base::Vec2Int corner;
         Base::Vec2Int extent;
         std::vector<uint8_t> pixels;

@@ -20,6 +20,8 @@ public:
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_TimeTravel; }
     void ShowPopup(bool forceAnimation) override;
+    // The greatstone is a portrait, rendered from its model.
+    bool RenderAhead() override { return RenderTemplateImagesAhead(); }
     void HidePopup() override;
 
     void StartTimeTravel();
