@@ -86,9 +86,17 @@ void Page_Shop::PurchaseEggsOfferWithKey(int eggsOfferIndex) {
 // Both paths count the purchase first, so the first chest ever bought, of any tier, holds the first-purchase list.
 void Page_Shop::CollectEggsOfferRewards(int eggsOfferIndex) {
     const MetaRewardsContainer rewards = StatisticsData::Instance()->ShopPurchaseEggsOffer() < 2
-                                             ? Shop::GetFirstEggsOfferMetaRewards(eggsOfferIndex)
-                                             : Shop::GetEggsOfferMetaRewards(eggsOfferIndex);
+                                             ? GetFirstEggsOfferMetaRewardsContainer(eggsOfferIndex)
+                                             : GetEggsOfferMetaRewardsContainer(eggsOfferIndex);
     rewards.CollectRewards(true, "eggs_offer", eggsOfferIndex);
+}
+
+MetaRewardsContainer Page_Shop::GetEggsOfferMetaRewardsContainer(int eggsOfferIndex) {
+    return Shop::GetEggsOfferMetaRewards(eggsOfferIndex);
+}
+
+MetaRewardsContainer Page_Shop::GetFirstEggsOfferMetaRewardsContainer(int eggsOfferIndex) {
+    return Shop::GetFirstEggsOfferMetaRewards(eggsOfferIndex);
 }
 
 void Page_Shop::IncreaseChestsProgression(int eggsOfferIndex) {

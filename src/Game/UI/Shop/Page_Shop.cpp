@@ -39,6 +39,7 @@
 #include "Game/UI/Widgets/UIProgressBar.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/WorldManager.h"
+#include "Hollowpine/UI/SceneElements.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -383,7 +384,7 @@ void Page_Shop::OnFreeDiamondsAdLoaded() {
     ShowSlotWarning();
 }
 
-bool Page_Shop::IsWarningAnchorOnScreen(const Engine::RectTransform& anchor) const {
+bool Page_Shop::IsWarningWarningAnchorOnScreen(const Engine::RectTransform& anchor) const {
     const float y = anchor.WorldRect().Center().y;
     return y >= checkAnchorBottom->WorldRect().Center().y && y <= checkAnchorTop->WorldRect().Center().y;
 }
@@ -401,13 +402,24 @@ void Page_Shop::LateUpdate() {
         {&keyWarningCheck03, warningIconAnchorKeys03.Get()},
     };
     for (const auto& [check, anchor] : checks) {
-        if (!*check && IsWarningAnchorOnScreen(*anchor))
+        if (!*check && IsWarningWarningAnchorOnScreen(*anchor))
             *check = true;
     }
     if (!AnyWarning()) {
         bottomBarSlot->SetWarningVisibility(false);
         mainOffersWarningImage->SetEnabled(false);
     }
+}
+
+void Page_Shop::SetUIBurstParticleTarget() {
+    Hollowpine::SceneElements::SetUIParticlesTarget(tleCurrencyImageInShop);
+}
+
+Engine::Routine Page_Shop::ExecuteNextFrames(void (Page_Shop::*action)(), int nbFrames) {
+    for (int frame = 0; frame < nbFrames; ++frame)
+        co_await NextFrame();
+    if (action)
+        (this->*action)();
 }
 
 // ---- Focus ---------------------------------------------------------------------------------------------------------
