@@ -174,6 +174,7 @@ void Popup_EggChestOpening::EnterTriggerUnlockFlow() {
 
 void Popup_EggChestOpening::EnterSummary() {
     std::vector<RewardSummary::Entry> entries;
+    entries.reserve(eggRewards.size() + petUnlocks.size());
     for (const EggReward& reward : eggRewards)
         entries.push_back({.pet = reward.petData, .eggCount = reward.eggCount});
     for (const auto& pet : petUnlocks)

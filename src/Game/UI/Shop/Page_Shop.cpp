@@ -393,16 +393,17 @@ void Page_Shop::LateUpdate() {
     if (currentPanel != kMainOffersPanel || !PagesPanel::PagesVisible() ||
         PagesPanel::CurrentPageIndex() != pageIndex || !AnyWarning())
         return;
-    const std::pair<bool*, Engine::RectTransform*> checks[] = {
-        {&adWarningCheck01, warningIconAnchorAd01.Get()},
-        {&adWarningCheck02, warningIconAnchorAd02.Get()},
-        {&freeDiamondsWarningCheck, warningIconAnchorFreeDiamonds.Get()},
-        {&keyWarningCheck01, warningIconAnchorKeys01.Get()},
-        {&keyWarningCheck02, warningIconAnchorKeys02.Get()},
-        {&keyWarningCheck03, warningIconAnchorKeys03.Get()},
+    // Through the references, so that an anchor which is gone throws rather than reads a null.
+    const std::pair<bool*, const Engine::Ref<Engine::RectTransform>*> checks[] = {
+        {&adWarningCheck01, &warningIconAnchorAd01},
+        {&adWarningCheck02, &warningIconAnchorAd02},
+        {&freeDiamondsWarningCheck, &warningIconAnchorFreeDiamonds},
+        {&keyWarningCheck01, &warningIconAnchorKeys01},
+        {&keyWarningCheck02, &warningIconAnchorKeys02},
+        {&keyWarningCheck03, &warningIconAnchorKeys03},
     };
     for (const auto& [check, anchor] : checks) {
-        if (!*check && IsWarningWarningAnchorOnScreen(*anchor))
+        if (!*check && IsWarningWarningAnchorOnScreen(**anchor))
             *check = true;
     }
     if (!AnyWarning()) {
