@@ -90,6 +90,9 @@ public:
     bool PaymentConfirmationLock() const { return paymentConfirmationLock; }
 
     // Chests of eggs (Page_Shop.Eggs.cpp). Offers count from 1.
+    // For the press of a tile's diamond button, which goes on to ask the player: arms the payment at the price that
+    // the button shows. Nothing while another purchase waits.
+    void TryPurchaseEggsOfferWithDiamonds(int eggsOfferIndex, int diamondsPrice);
     void PurchaseEggsOfferWithDiamonds(int eggsOfferIndex, int diamondsPrice);
     void PurchaseEggsOfferWithKey(int eggsOfferIndex);
     void CollectEggsOfferRewards(int eggsOfferIndex);
