@@ -59,33 +59,8 @@ void UIMetagoalRewardPanel::Build(const MetagoalRewardData& metagoal) {
     builtFor = &metagoal;
     tierCount->SetText(Hollowpine::SpaceSeparate(std::to_string(metagoal.tier)));
 
-    const auto fill = [this](const MetaRewards& rewards, Engine::SceneObject& container) {
-        container.SetActive(!rewards.empty());
-        for (const MetaReward& reward : rewards) {
-            const auto cellOrElement = sprites->Place(reward, container);
-            if (Engine::SceneObject* object = cellOrElement.Object())
-                placed.emplace_back(*object);
-            const auto& cell = cellOrElement.cell;
-            if (!cell)
-                continue;
-            // Only the power-up and deal-slot cells explain themselves; the others open their own popup.
-            const bool explained =
-                reward.Is(MetaRewardType::UnlockPowerUp) || reward.Is(MetaRewardType::DailyShopDealSlot);
-            if (reward.Is(MetaRewardType::UnlockPowerUp))
-                _powerUpRewardInstance = cell;
-            else if (reward.Is(MetaRewardType::DailyShopDealSlot))
-                _dailySlotRewardInstance = cell;
-            if (const auto info = cell->PanelInfoButton())
-                info->Owner().SetActive(explained);
-            OpenDetailsOnClick(*cell, reward);
-            // A pet's "new" ribbon stays until the milestone is claimed; Init says which.
-            cell->ShowText(false);
-            if (reward.Is(MetaRewardType::UnlockPet))
-                petCells.emplace_back(cell);
-        }
-    };
-    fill(metagoal.rewards, *_bigRewardsContainer);
-    fill(metagoal.secondaryRewards, *_smallRewardsContainer);
+    DisplayRewards(metagoal.rewards, *_bigRewardsContainer);
+    DisplayRewards(metagoal.secondaryRewards, *_smallRewardsContainer);
     PlaceFeatureTiles(metagoal);
 
     rewardKeys02Amount = rewardKeys03Amount = 0;
@@ -96,6 +71,31 @@ void UIMetagoalRewardPanel::Build(const MetagoalRewardData& metagoal) {
             else if (reward.Is(MetaRewardType::Keys03))
                 rewardKeys03Amount += reward.RewardAmount();
         }
+}
+
+void UIMetagoalRewardPanel::DisplayRewards(const MetaRewards& rewards, Engine::SceneObject& container) {
+    container.SetActive(!rewards.empty());
+    for (const MetaReward& reward : rewards) {
+        const auto cellOrElement = sprites->Place(reward, container);
+        if (Engine::SceneObject* object = cellOrElement.Object())
+            placed.emplace_back(*object);
+        const auto& cell = cellOrElement.cell;
+        if (!cell)
+            continue;
+        // Only the power-up and deal-slot cells explain themselves; the others open their own popup.
+        const bool explained = reward.Is(MetaRewardType::UnlockPowerUp) || reward.Is(MetaRewardType::DailyShopDealSlot);
+        if (reward.Is(MetaRewardType::UnlockPowerUp))
+            _powerUpRewardInstance = cell;
+        else if (reward.Is(MetaRewardType::DailyShopDealSlot))
+            _dailySlotRewardInstance = cell;
+        if (const auto info = cell->PanelInfoButton())
+            info->Owner().SetActive(explained);
+        OpenDetailsOnClick(*cell, reward);
+        // A pet's "new" ribbon stays until the milestone is claimed; Init says which.
+        cell->ShowText(false);
+        if (reward.Is(MetaRewardType::UnlockPet))
+            petCells.emplace_back(cell);
+    }
 }
 
 // Each reward that opens a feature gets a tile, in the order of the rewards, big ones first.
