@@ -247,6 +247,24 @@ TEST_F(CanvasTest, WhatAnImageRendersAheadIsTheRasterThatItsShowingDraws) {
     EXPECT_TRUE(own.NeedsRendering(Vec2(ahead[0]) + 7.0f));
 }
 
+// With a context, the atlas sends a picture to its page as it is rendered: one rendered ahead, in a frame that draws
+// nothing, is drawn from it whole, and beside a picture rendered in the frame that draws.
+TEST_F(CanvasTest, APictureSentToItsPageAheadIsDrawnFromIt) {
+    Offscreen::EnsureContext();
+    Show(R"(<Image color="#000"/><Image name="ahead" size="400 200" position="0 200" sprite="flag" active="false"/>
+            <Image name="late" size="400 200" position="0 -200" sprite="flag" active="false"/>)");
+    const Ref<SceneObject> ahead = root->Find("ahead");
+    ASSERT_TRUE(ahead->Get<Image>()->RenderAhead());
+    ahead->SetActive(true);
+    root->Find("late")->SetActive(true);
+    const Picture picture = Offscreen::Capture();
+    for (const float middle : {200.0f, -200.0f}) {
+        EXPECT_EQ(Seen(picture, {0, middle + 50}), "#F00") << middle;
+        EXPECT_EQ(Seen(picture, {0, middle - 50}), "#00F") << middle;
+        EXPECT_EQ(Seen(picture, {250, middle}), "#000") << middle;
+    }
+}
+
 TEST_F(CanvasTest, APngFromOutsideIsShownOrRefused) {
     const std::string png = Picture{{2, 1}, {255, 0, 0, 255, 255, 0, 0, 255}}.ToPng();
     Show(R"(<Image size="800"/>)");
