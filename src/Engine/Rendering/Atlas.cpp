@@ -98,6 +98,10 @@ std::pair<Texture*, Vec2Int> Reserve(Vec2Int size) {
             return {&page.texture, *corner};
     }
     Page& page = pages.emplace_back();
+    // Allocated at once where it can be: a page begun by a picture rendered ahead, in a frame that draws nothing, is
+    // then not allocated by the frame that first shows it.
+    if (Gpu::HasContext())
+        page.texture.Upload();
     return {&page.texture, page.Reserve(size).value()};
 }
 
@@ -113,10 +117,6 @@ TextureRegion Add(Vec2Int size, std::span<const uint8_t> pixels) {
 
     const auto [texture, corner] = Reserve(size + 2);
     texture->Write(corner, size + 2, WithRim(size, pixels));
-    // Sent at once where it can be: a picture rendered ahead, in a frame that draws nothing, leaves its page ready
-    // for the frame that shows it, allocated and filled.
-    if (Gpu::HasContext())
-        texture->Upload();
     const Vec2 lowerLeft(corner.x + 1, corner.y + 1 + size.y);
     return {texture, {lowerLeft / float{kPageSide}, Vec2(size.x, -size.y) / float{kPageSide}}};
 }

@@ -247,9 +247,9 @@ TEST_F(CanvasTest, WhatAnImageRendersAheadIsTheRasterThatItsShowingDraws) {
     EXPECT_TRUE(own.NeedsRendering(Vec2(ahead[0]) + 7.0f));
 }
 
-// With a context, the atlas sends a picture to its page as it is rendered: one rendered ahead, in a frame that draws
-// nothing, is drawn from it whole, and beside a picture rendered in the frame that draws.
-TEST_F(CanvasTest, APictureSentToItsPageAheadIsDrawnFromIt) {
+// With a context, an atlas page is allocated as soon as a picture begins it: one rendered ahead, in a frame that draws
+// nothing, is drawn from it whole, beside a picture rendered in the frame that draws.
+TEST_F(CanvasTest, APictureRenderedAheadOnANewPageIsDrawnFromIt) {
     Offscreen::EnsureContext();
     Show(R"(<Image color="#000"/><Image name="ahead" size="400 200" position="0 200" sprite="flag" active="false"/>
             <Image name="late" size="400 200" position="0 -200" sprite="flag" active="false"/>)");

@@ -49,8 +49,6 @@ public:
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_EggChestOpening; }
     void ShowPopup(bool forceAnimation) override;
-    // The rays and glows, large pictures that a first opening would render.
-    bool RenderAhead() override { return RenderTemplateImagesAhead(); }
     void EndShowPopup() override;
     void HidePopup() override;
     bool CanClosePopupFromCloseButton() const override;

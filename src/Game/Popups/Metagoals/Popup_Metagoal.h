@@ -23,8 +23,6 @@ public:
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Metagoal; }
     void BuildAhead() override;
-    // The track's reward cells are built ahead with their pictures, so these are covered as well.
-    bool RenderAhead() override { return RenderTemplateImagesAhead(); }
     void ShowPopup(bool forceAnimation) override;
     void HidePopup() override;
     void EndShowPopup() override;

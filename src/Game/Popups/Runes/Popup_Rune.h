@@ -22,7 +22,6 @@ public:
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Rune; }
     void Init(Base::Ref<RuneStat> rune);
     void ShowPopup(bool forceAnimation) override;
-    bool RenderAhead() override { return RenderTemplateImagesAhead(); }
     void HidePopup() override;
     void EndHidePopup() override;
 

@@ -39,7 +39,6 @@ public:
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Statistics; }
     void BuildAhead() override;
-    bool RenderAhead() override { return RenderTemplateImagesAhead(); }
     void FirstInit() override;
     void ShowPopup(bool forceAnimation) override;
     void HidePopup() override;
