@@ -70,8 +70,6 @@ public:
 
     void SaveLocalData();
     void LoadlocalData();
-    // Until then the singletons hold nothing worth saving.
-    bool HasLoadedLocalData() const { return hasLoadedLocalData; }
     void CheckCheaters();
     // Wipes the player's progress, empties their cloud save when signed in, signs out and quits.
     void DeleteLocalData();
@@ -182,7 +180,7 @@ private:
 
     // Shared with the background work, which may outlast this component.
     std::shared_ptr<SaveWriter> writer;
-    bool hasLoadedLocalData = false;
+    bool hasLoadedLocalData = false;  // until then the singletons hold nothing worth saving
     bool hasLoadedSlot = false;
 
     OnlineSavingState _onlineSavingState = OnlineSavingState::IDLING;
