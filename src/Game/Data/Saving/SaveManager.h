@@ -164,6 +164,8 @@ private:
     void HandleLoadedFromCloud(std::optional<DataInstance> data, LoadedCallback callback);
     void HandleCloudProcessError(std::string_view message, const SavedCallback& callback);
     void HandleCloudProcessError(std::string_view message, const LoadedCallback& callback);
+    // What either of those does before it answers.
+    void EndCloudProcessOffline(std::string_view message);
     void RefuseCloudProcess(std::string_view message, std::function<void()> answer) const;
     void LoadAllDataFromBackend(LoadedCallback callback, std::function<void(std::string_view message)> failure);
     Engine::Routine WaitLoadBackendSave(LoadedCallback callback, std::function<void(std::string_view)> failure,
