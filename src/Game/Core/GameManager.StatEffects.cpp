@@ -48,8 +48,8 @@ void AddEffects(StatEffectTotals& totals, const PetData& pet, const std::vector<
 void GameManager::AddStatEffectListeners() {
     PlayerStat::onPlayerStatUpgraded.Add(this, &GameManager::OnPlayerStatUpgraded);
     RuneStat::onRuneLevelChanged.Add(this, &GameManager::OnRuneLevelChanged);
-    PlayerData::onShardsChanged.Add(this, &GameManager::RefreshOverallTesseractsEarnings);
-    PlayerData::onTimeTravelOptionChanged.Add(this, &GameManager::RefreshOverallTesseractsEarnings);
+    PlayerData::onShardsChanged.Add(this, &GameManager::OnShardsChanged);
+    PlayerData::onTimeTravelOptionChanged.Add(this, &GameManager::OnTimeTravelOptionChanged);
     PetData::onPetLevelChanged.Add(this, &GameManager::OnPetLevelChanged);
     PetData::onPetAddedToDeck.Add(this, &GameManager::OnPetAddedToDeck);
     PetData::onPetRemovedFromDeck.Add(this, &GameManager::OnPetRemovedFromDeck);
@@ -58,11 +58,19 @@ void GameManager::AddStatEffectListeners() {
 void GameManager::RemoveStatEffectListeners() {
     PlayerStat::onPlayerStatUpgraded.Remove(this, &GameManager::OnPlayerStatUpgraded);
     RuneStat::onRuneLevelChanged.Remove(this, &GameManager::OnRuneLevelChanged);
-    PlayerData::onShardsChanged.Remove(this, &GameManager::RefreshOverallTesseractsEarnings);
-    PlayerData::onTimeTravelOptionChanged.Remove(this, &GameManager::RefreshOverallTesseractsEarnings);
+    PlayerData::onShardsChanged.Remove(this, &GameManager::OnShardsChanged);
+    PlayerData::onTimeTravelOptionChanged.Remove(this, &GameManager::OnTimeTravelOptionChanged);
     PetData::onPetLevelChanged.Remove(this, &GameManager::OnPetLevelChanged);
     PetData::onPetAddedToDeck.Remove(this, &GameManager::OnPetAddedToDeck);
     PetData::onPetRemovedFromDeck.Remove(this, &GameManager::OnPetRemovedFromDeck);
+}
+
+void GameManager::OnShardsChanged(const Base::BigInteger&) {
+    RefreshOverallTesseractsEarnings();
+}
+
+void GameManager::OnTimeTravelOptionChanged() {
+    RefreshOverallTesseractsEarnings();
 }
 
 void GameManager::OnPlayerStatUpgraded(const PlayerStat&, int, bool isAuto, const std::string&) {
@@ -137,9 +145,9 @@ void GameManager::AddPlayerStatEffects() {
 
 void GameManager::AddPetEffects() {
     for (const auto& pet : PetsList::Instance()->GetUnlockedPets()) {
-        AddEffects(*this, *pet, pet->GetPetGameData().m_PassiveEffectDatas);
+        AddEffects(*this, *pet, pet->GetPetGameData().GetPassiveEffects());
         if (pet->IsInDeck())
-            AddEffects(*this, *pet, pet->GetPetGameData().m_ActiveEffectDatas);
+            AddEffects(*this, *pet, pet->GetPetGameData().GetActiveEffects());
     }
 }
 

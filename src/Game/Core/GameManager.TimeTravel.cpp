@@ -22,8 +22,8 @@ namespace Game {
 
 void GameManager::AddTimeTravelListeners() {
     Greatstone::onGreastoneExplosion.Add(this, &GameManager::OnGreastoneExplosion);
-    UIMainCanvas::Instance()->OnTimeTravelWhiteOverlayCompleted.Add(this,
-                                                                    &GameManager::OnTimeTravelWhiteOverlayCompleted);
+    UIMainCanvas::Instance()->OnTimeTravelWhiteOverlayCompleted.Add(
+        this, &GameManager::InstanceOnOnTimeTravelWhiteOverlayCompleted);
 }
 
 void GameManager::RemoveTimeTravelListeners() {
@@ -92,7 +92,7 @@ void GameManager::TimeTravel() {
 }
 
 // Then the offer to jump some tiers ahead, once the milestones have been shown.
-void GameManager::OnTimeTravelWhiteOverlayCompleted() {
+void GameManager::InstanceOnOnTimeTravelWhiteOverlayCompleted() {
     if (timeTravelClaimedMetagoalRewards.empty())
         return Popup_TierSkip::Offer();
     PopupManager::Instance()->OpenPopup<MetagoalRewardFlowPopup>();

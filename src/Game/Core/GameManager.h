@@ -142,7 +142,7 @@ private:
     void AddTimeTravelListeners();
     void RemoveTimeTravelListeners();
     void OnGreastoneExplosion();
-    void OnTimeTravelWhiteOverlayCompleted();
+    void InstanceOnOnTimeTravelWhiteOverlayCompleted();
     void OnMetagoalRewardFlowClosed(Popup& popup);
     Engine::Routine TimeTravelRoutine();
 
@@ -260,6 +260,8 @@ private:
     void RemoveStatEffectListeners();
     void OnPlayerStatUpgraded(const PlayerStat& stat, int levelCount, bool isAuto, const std::string& source);
     void OnRuneLevelChanged(const RuneStat& rune, bool isAuto);
+    void OnShardsChanged(const Base::BigInteger& shards);
+    void OnTimeTravelOptionChanged();
     void OnPetLevelChanged(PetData& pet);
     void OnPetAddedToDeck(PetData& pet, int deckIndex);
     void OnPetRemovedFromDeck(PetData& pet, int deckIndex);

@@ -46,6 +46,8 @@ struct PetGameData {
     std::string PetSubname() const;
     std::string Description() const;
     Base::Color GetRarityColor() const;
+    const std::vector<EffectData>& GetActiveEffects() const { return m_ActiveEffectDatas; }
+    const std::vector<EffectData>& GetPassiveEffects() const { return m_PassiveEffectDatas; }
 
     float GetAttackCycleDuration() const;
     float GetMoveDuration() const;

@@ -13,13 +13,13 @@ constexpr double kCapSeconds = 1;
 
 }  // namespace
 
+bool SwipeSampler::VoxelTouchHitTimeEntry::IsExpired(double now) const {
+    return m_TouchHitTime + kCapSeconds < now;
+}
+
 void SwipeSampler::Sample(Base::Vec2 position, double now, Limits limits, Probe probe, std::vector<Base::Vec3>& hits) {
-    std::erase_if(m_VoxelTouchHitsHistory, [now](double time) { return time + kCapSeconds < now; });
     const auto addWithinLimit = [&](const Contact& contact) {
-        if (std::ssize(m_VoxelTouchHitsHistory) >= limits.maxHitsPerSecond)
-            return;
-        hits.push_back(contact.point);
-        m_VoxelTouchHitsHistory.push_back(now);
+        AddPendingVoxelTouchHitWithinLimit(contact.point, now, limits.maxHitsPerSecond, hits);
     };
 
     GatherContacts(position, probe);
@@ -55,6 +55,25 @@ void SwipeSampler::GatherContacts(Base::Vec2 position, Probe probe) {
     for (float along = 0; length > 1 && along < length; along += kPixelsBetweenRays)
         cast(start + (position - start) / length * along);
     cast(position);
+}
+
+void SwipeSampler::CleanVoxelTouchHitsHistory(double now) {
+    std::erase_if(m_VoxelTouchHitsHistory, [now](const VoxelTouchHitTimeEntry& entry) { return entry.IsExpired(now); });
+}
+
+bool SwipeSampler::HasReachedMaxTouchHitsPerSecondLimit(int maxHitsPerSecond) const {
+    return std::ssize(m_VoxelTouchHitsHistory) >= maxHitsPerSecond;
+}
+
+void SwipeSampler::AddPendingVoxelTouchHit(Base::Vec3 point, double now, std::vector<Base::Vec3>& hits) {
+    hits.push_back(point);
+    m_VoxelTouchHitsHistory.push_back({now});
+}
+
+void SwipeSampler::AddPendingVoxelTouchHitWithinLimit(Base::Vec3 point, double now, int maxHitsPerSecond,
+                                                      std::vector<Base::Vec3>& hits) {
+    if (!HasReachedMaxTouchHitsPerSecondLimit(maxHitsPerSecond))
+        AddPendingVoxelTouchHit(point, now, hits);
 }
 
 void SwipeSampler::ResetVoxelTouchedData() {

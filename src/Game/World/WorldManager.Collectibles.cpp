@@ -60,6 +60,10 @@ void WorldManager::AddCollectibleItemAtPosition(CollectibleItem& item, Vec2Int s
     itemSpots[GetCollectibleIndexFromPosition(spot)] = item;
 }
 
+void WorldManager::RemoveCollectibleItemAtPosition(Vec2Int spot) {
+    itemSpots[GetCollectibleIndexFromPosition(spot)] = {};
+}
+
 std::vector<Vec2Int> WorldManager::GetAvailableItemSpots() const {
     std::vector<Vec2Int> spots;
     for (int y = 0; y < currentWorldSize; ++y) {
@@ -97,8 +101,9 @@ void WorldManager::OnCollectibleDisplay(CollectibleItem& item) {
 }
 
 void WorldManager::OnCollectibleCollected(CollectibleItem& item) {
+    // The spot may already hold the next world's item.
     if (GetCollectibleItemAtPosition(item.Spot()) == &item)
-        itemSpots[GetCollectibleIndexFromPosition(item.Spot())] = {};
+        RemoveCollectibleItemAtPosition(item.Spot());
     if (auto* egg = dynamic_cast<Egg*>(&item))
         ReturnEgg(*egg);
 }

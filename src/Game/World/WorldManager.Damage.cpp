@@ -93,14 +93,16 @@ void WorldManager::OnPetAttackHit(const PetAttackHit& hit) {
 }
 
 void WorldManager::ResolvePendingPetAttackHits() {
-    // By index, and a copy: listeners may add hits.
-    for (size_t index = 0; index < m_PendingPetAttackHits.size() && CurrentWorldIsAlive(); ++index) {
-        const PetAttackHit hit = m_PendingPetAttackHits[index];
-        HitVoxel(hit.m_AttackHit, &m_CachedVoxelsHitByPetList);
-        for (const Ref<TerrainVoxel>& voxel : m_CachedVoxelsHitByPetList)
-            WorldManagerEvent::onPetAttackHitVoxel.Raise(hit, *voxel);
-    }
+    // By index, and the hit goes by value: listeners may add hits.
+    for (size_t index = 0; index < m_PendingPetAttackHits.size() && CurrentWorldIsAlive(); ++index)
+        PetHitVoxel(m_PendingPetAttackHits[index]);
     m_PendingPetAttackHits.clear();
+}
+
+void WorldManager::PetHitVoxel(PetAttackHit hit) {
+    HitVoxel(hit.m_AttackHit, &m_CachedVoxelsHitByPetList);
+    for (const Ref<TerrainVoxel>& voxel : m_CachedVoxelsHitByPetList)
+        WorldManagerEvent::onPetAttackHitVoxel.Raise(hit, *voxel);
 }
 
 void WorldManager::ClearPendingHits() {

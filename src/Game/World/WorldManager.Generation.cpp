@@ -70,7 +70,7 @@ GeneratedWorldInfo WorldManager::GenerateNewWorldInfo(int tier, int world, int w
 
 // ---- The grid
 
-void WorldManager::BuildGrid() {
+void WorldManager::UnpackVoxelsArray() {
     gridSize = WorldBossSize();
     const auto place = [&](BaseVoxel& voxel, int index, Vec3Int cell) {
         voxel.SetCacheIndex(index);

@@ -66,7 +66,7 @@ void WorldManager::OnTerrainVoxelRespawned(TerrainVoxel& voxel) {
 
 void WorldManager::OnStunStarted() {
     isStunned = true;
-    Hollowpine::DestroyCoroutine(this, regeneration);
+    InterruptRespawnBehaviour();
     RefreshBossMaterial(false);
 }
 
@@ -77,8 +77,12 @@ void WorldManager::OnStunEnded() {
     RefreshBossMaterial(true);
 }
 
-void WorldManager::CancelRespawnBehaviour() {
+void WorldManager::InterruptRespawnBehaviour() {
     Hollowpine::DestroyCoroutine(this, regeneration);
+}
+
+void WorldManager::CancelRespawnBehaviour() {
+    InterruptRespawnBehaviour();
     respawnVoxels.clear();
     isStunned = false;
 }

@@ -14,6 +14,7 @@
 namespace Game {
 
 void WorldManager::Update() {
+    swipe.CleanVoxelTouchHitsHistory(Engine::Time::Elapsed());
     if (!touchManager || touchManager->TouchCount() < 1 || !TouchCanHitWorld())
         return;
     if (const Hollowpine::TouchInfo* touch = touchManager->GetTouchInfo(0))
@@ -50,11 +51,14 @@ std::optional<SwipeSampler::Contact> WorldManager::FindVoxelUnder(Base::Vec2 pix
 
 void WorldManager::ResolvePendingVoxelTouchHit() {
     // By index: the death of the world empties the list.
-    for (size_t index = 0; index < m_PendingVoxelTouchHits.size() && CurrentWorldIsAlive(); ++index) {
-        HitVoxel(
-            {GameManager::Instance()->GetSwipeTouchDamage(), m_PendingVoxelTouchHits[index], AttackHit::Origin::Touch});
-    }
+    for (size_t index = 0; index < m_PendingVoxelTouchHits.size() && CurrentWorldIsAlive(); ++index)
+        TouchHitVoxel(m_PendingVoxelTouchHits[index]);
     m_PendingVoxelTouchHits.clear();
+}
+
+// Each hit rolls its own damage, critical strikes included.
+void WorldManager::TouchHitVoxel(Base::Vec3 point) {
+    HitVoxel({GameManager::Instance()->GetSwipeTouchDamage(), point, AttackHit::Origin::Touch});
 }
 
 }  // namespace Game

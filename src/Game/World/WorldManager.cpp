@@ -50,7 +50,7 @@ std::optional<int> TutorialWorldSize() {
 
 void WorldManager::Init() {
     touchManager = Engine::Scene::FindFirst<TouchManager_Orbix>();
-    BuildGrid();
+    UnpackVoxelsArray();
 
     worldCore = worldCoreTemplate->Instantiate<WorldCore>(worldAnchor);
     worldCore->Owner().SetName("WorldCore");

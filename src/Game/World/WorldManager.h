@@ -143,7 +143,7 @@ public:
 
 private:
     static int DrawWorldSize();
-    void BuildGrid();
+    void UnpackVoxelsArray();
     bool IsBuilt() const { return gridSize > 0; }
     bool IsInWorld(Base::Vec3Int cell) const;
     bool IsOnTopLayer(const TerrainVoxel& voxel) const;
@@ -179,6 +179,7 @@ private:
     void OnTouchRelease() { swipe.ResetVoxelTouchedData(); }
     std::optional<SwipeSampler::Contact> FindVoxelUnder(Base::Vec2 pixel) const;
     void ResolvePendingVoxelTouchHit();
+    void TouchHitVoxel(Base::Vec3 point);
 
     Engine::Ref<CameraBehaviour> cameraBehaviour;
     int voxelsLayerMask = -1;
@@ -200,6 +201,7 @@ public:
 private:
     void OnPetAttackHit(const PetAttackHit& hit);
     void ResolvePendingPetAttackHits();
+    void PetHitVoxel(PetAttackHit hit);
     void ClearPendingHits();
     void DamageAllAliveVoxels(const AttackHit& hit);
     void LowerWorldHP(const AttackHit& hit);
@@ -233,6 +235,8 @@ private:
 private:
     void AddRespawnVoxel(TerrainVoxel& voxel);
     Engine::Routine VoxelRespawnBehaviour();
+    // Stops the regrowth; the blocks keep waiting.
+    void InterruptRespawnBehaviour();
     // Also ends a stun.
     void CancelRespawnBehaviour();
     void RegrowVoxels(Base::BigInteger& bankedHP);
@@ -249,6 +253,7 @@ public:
     static bool CollectingCollectible();
     Base::Ref<CollectibleItem> GetCollectibleItemAtPosition(Base::Vec2Int spot) const;
     void AddCollectibleItemAtPosition(CollectibleItem& item, Base::Vec2Int spot);
+    void RemoveCollectibleItemAtPosition(Base::Vec2Int spot);
     std::vector<Base::Vec2Int> GetAvailableItemSpots() const;
     std::optional<Base::Vec2Int> GetRandomAvailableItemSpot() const;
 

@@ -20,9 +20,11 @@ protected:
             return SwipeSampler::Contact{&blocks.at(index), Base::Vec3(index)};
         };
         std::vector<Base::Vec3> hits;
+        sampler.CleanVoxelTouchHitsHistory(now);
         sampler.Sample({x, 0}, now, limits, probe, hits);
 
         std::vector<int> indices;
+        indices.reserve(hits.size());
         for (const Base::Vec3& hit : hits)
             indices.push_back(static_cast<int>(hit.x));
         return indices;

@@ -85,13 +85,25 @@ void PetProjectileAttackSystem::FireProjectile() {
     logic->onPetAttackProjectileDeath.Add(this, &PetProjectileAttackSystem::OnPetAttackProjectileDeath);
     m_ActiveProjectiles.emplace_back(*logic);
 
-    const Base::Vec3 start = m_PetController->GetAttackStartPoint();
+    const Base::Vec3 start = GetProjectileStartPosition();
     const Base::Vec3 end = GetProjectileTargetPosition(design.GetProjectileTargetSystemTypeEnum(), start);
-    m_ProjectileManager->FireProjectile({start, end, design.m_ProjectileTravelDuration, logic});
+    GetProjectileManager().FireProjectile({start, end, GetProjectileTravelDuration(), logic});
 
     ++m_NbProjectileFired;
     m_RemainingTimeUntilNextProjectile +=
         m_PetController->GetAttackDuration() / static_cast<float>(design.m_NbProjectiles);
+}
+
+Base::Vec3 PetProjectileAttackSystem::GetProjectileStartPosition() const {
+    return m_PetController->GetAttackStartPoint();
+}
+
+float PetProjectileAttackSystem::GetProjectileTravelDuration() const {
+    return pet->GetPetGameData().m_ProjectileTravelDuration;
+}
+
+ProjectileManager& PetProjectileAttackSystem::GetProjectileManager() const {
+    return *m_ProjectileManager;
 }
 
 void PetProjectileAttackSystem::OnPetAttackProjectileDeath(PetAttackProjectileLogic& logic) {

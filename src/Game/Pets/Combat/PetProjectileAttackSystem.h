@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Geometry.h"
 #include "Base/Subscriptions.h"
 #include "Game/Core/AttackDamage.h"
 #include "Game/Pets/Combat/AttackSystem.h"
@@ -36,6 +37,10 @@ private:
     void OnCancelAttack() override;
 
     void FireProjectile();
+    // The main attack point of the pet's model, in the world.
+    Base::Vec3 GetProjectileStartPosition() const;
+    float GetProjectileTravelDuration() const;
+    ProjectileManager& GetProjectileManager() const;
     void OnPetAttackProjectileDeath(PetAttackProjectileLogic& logic);
     void OnPetRemovedFromDeck(PetData& removed, int slot);
 

@@ -17,7 +17,7 @@ namespace {
 using Base::Lerp;
 using Base::Vec3;
 
-Vec3 Bezier(Vec3 from, Vec3 first, Vec3 second, Vec3 to, float t) {
+Vec3 BezierCurve(Vec3 from, Vec3 first, Vec3 second, Vec3 to, float t) {
     const Vec3 middle = Lerp(first, second, t);
     return Lerp(Lerp(Lerp(from, first, t), middle, t), Lerp(middle, Lerp(second, to, t), t), t);
 }
@@ -49,11 +49,15 @@ void KirinsProjectile::OnInit() {
     _startPosition = nullptr;
     if (!shot.shooter)
         return;
-    const auto points = shot.shooter->GetAllAttackPointsTransform();
+    const auto points = StartingPositions();
     const int volley = shot.pet->GetPetGameData().m_NbProjectiles;
     _startPosition = points[GetStartingPositionIndex(shot.index, static_cast<int>(points.size()), volley)];
     Owner().SetPosition(_startPosition->Position());
     Owner().LookAt(shot.end);
+}
+
+std::span<const Base::Ref<Engine::SceneObject>> KirinsProjectile::StartingPositions() const {
+    return shot.shooter->GetAllAttackPointsTransform();
 }
 
 Engine::Routine KirinsProjectile::Move() {
@@ -69,7 +73,7 @@ Engine::Routine KirinsProjectile::Move() {
     const auto along = [&](float t) {
         if (_startPosition)
             shot.start = _startPosition->Position();
-        return Bezier(shot.start, first, second, shot.end, t);
+        return BezierCurve(shot.start, first, second, shot.end, t);
     };
 
     for (float t = 0; t < delayBeforeMoving / 2;) {
@@ -90,21 +94,32 @@ Engine::Routine KirinsProjectile::Move() {
             Owner().LookAt(along(speedCurve.Evaluate((t + deltaTime) / flightTime)));
         co_await NextFrame();
     }
-    Arrive();
+    ReachedTarget();
+}
+
+Vec3 SwervingProjectile::SecondaryStartingPosition() const {
+    return shot.shooter->SecondaryAttackPoint();
+}
+
+Vec3 SwervingProjectile::GetARandomPosEdgeOfCircle(Vec3 position, Base::Vec2 direction) const {
+    return position + Vec3(direction * (startCircleSize * Unit()), 0);
 }
 
 Engine::Routine SwervingProjectile::Move() {
     const bool isFromSecondPoint = Base::Random::Range(0, 2) == 1 && shot.shooter;
-    const Vec3 start = isFromSecondPoint ? shot.shooter->SecondaryAttackPoint() : shot.start;
-    const Vec3 aside(Base::Normalized(Base::Random::InsideUnitCircle()) * (startCircleSize * Unit()), 0);
+    const Vec3 start = isFromSecondPoint ? SecondaryStartingPosition() : shot.start;
+    // Both control points lean the same way.
+    const Base::Vec2 side = Base::Normalized(Base::Random::InsideUnitCircle());
+    const Vec3 first = GetARandomPosEdgeOfCircle(start, side);
+    const Vec3 second = GetARandomPosEdgeOfCircle(shot.end, side);
 
     for (float t = 0; t < shot.travelDuration;) {
         t += Engine::Time::Delta();
-        Owner().SetPosition(Bezier(start, start + aside, shot.end + aside, shot.end, t / shot.travelDuration));
+        Owner().SetPosition(BezierCurve(start, first, second, shot.end, t / shot.travelDuration));
         co_await NextFrame();
     }
     if (shot.isShowOff)
-        Arrive();
+        ReachedTarget();
 }
 
 void LeviathanProjectile::OnInit() {
@@ -123,7 +138,7 @@ Engine::Routine LeviathanProjectile::Move() {
     co_await Extend(1);
     co_await Seconds(shot.travelDuration - waterGeyserExpensionTime);
     co_await Extend(0);
-    Arrive();
+    ReachedTarget();
 }
 
 Engine::Routine LeviathanProjectile::Extend(size_t point) {
@@ -137,7 +152,11 @@ Engine::Routine LeviathanProjectile::Extend(size_t point) {
 
 void DrabbitsProjectile::OnInit() {
     PetProjectile::OnInit();
-    egg->material = shot.pet->GetEggParameter().eggMaterial;
+    SetEggMat(shot.pet->GetEggParameter().eggMaterial);
+}
+
+void DrabbitsProjectile::SetEggMat(Base::OptionalRef<Engine::Material> material) {
+    egg->material = std::move(material);
 }
 
 }  // namespace Game

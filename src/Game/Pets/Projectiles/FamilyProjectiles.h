@@ -3,9 +3,12 @@
 #include "Base/Curve.h"
 #include "Game/Pets/Projectiles/PetProjectile.h"
 
+#include <span>
+
 namespace Engine {
 class LineRenderer;
-}
+class Material;
+}  // namespace Engine
 
 // The five families whose shots do not fly straight.
 namespace Game {
@@ -18,6 +21,8 @@ public:
 
 private:
     void OnInit() override;
+    // The pet's attack points; the volley leaves from the middle ones.
+    std::span<const Base::Ref<Engine::SceneObject>> StartingPositions() const;
     Engine::Routine Move() override;
 
     float YoffsetStartingPos = 0;
@@ -34,6 +39,9 @@ private:
 // Leaves from either attack point, and swings out to a random side on its way.
 class SwervingProjectile : public PetProjectile {
     Engine::Routine Move() override;
+    Base::Vec3 SecondaryStartingPosition() const;
+    // Off to one side of the position, by the width of the start circle.
+    Base::Vec3 GetARandomPosEdgeOfCircle(Base::Vec3 position, Base::Vec2 direction) const;
 
     float startCircleSize = 0;
 
@@ -58,6 +66,7 @@ class LeviathanProjectile : public PetProjectile {
 // One of the pet's own eggs, lobbed.
 class DrabbitsProjectile : public PetProjectile {
     void OnInit() override;
+    void SetEggMat(Base::OptionalRef<Engine::Material> material);
     float Lift(float ratio) const override { return YOffsetCurve.Evaluate(ratio) * YOffsetStrength; }
 
     float YOffsetStrength = 0;

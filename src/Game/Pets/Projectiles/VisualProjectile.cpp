@@ -68,10 +68,14 @@ void VisualProjectile::Death() {
     OnDeath();
 }
 
-void VisualProjectile::Arrive() {
+void VisualProjectile::ReachedTarget() {
     if (shot.isShowOff && shot.shooter)
-        onProjHasReachTarget.Raise(*shot.shooter, shot.end);
+        OnReachedTarget(*shot.shooter, shot.end);
     Death();
+}
+
+void VisualProjectile::OnReachedTarget(PetView& shooter, Base::Vec3 end) {
+    onProjHasReachTarget.Raise(shooter, end);
 }
 
 Engine::Routine VisualProjectile::Move() {
@@ -94,7 +98,7 @@ Engine::Routine VisualProjectile::FlyAlone() {
         MoveAlong(overshoots ? t / shot.travelDuration * 3 : Base::Clamp01(t / shot.travelDuration));
         co_await NextFrame();
     }
-    Arrive();
+    ReachedTarget();
 }
 
 void VisualProjectile::MoveAlong(float ratio) {

@@ -42,12 +42,13 @@ protected:
 
     // The shot is known, and the object stands at its start, facing its end.
     virtual void OnInit() {}
-    // Straight, unless a family has its own way. It ends with Arrive(), or with the death of the logic.
+    // Straight, unless a family has its own way. It ends with ReachedTarget(), or with the death of the logic.
     virtual Engine::Routine Move();
     // How high above the straight line it is, that far along.
     virtual float Lift(float /*ratio*/) const { return 0; }
     virtual void OnDeath() {}
-    void Arrive();
+    // A show-off shot reports its arrival; either kind then goes.
+    void ReachedTarget();
     // What one unit of the world measures where it flies: 1, except on a Stage.
     float Unit() const;
 
@@ -63,6 +64,7 @@ private:
     Engine::Routine FollowLogic();
     Engine::Routine FlyAlone();
     void MoveAlong(float ratio);
+    void OnReachedTarget(PetView& shooter, Base::Vec3 end);
 
     Engine::Ref<Engine::SceneObject> view;
     bool autoOrient = true;

@@ -154,7 +154,7 @@ struct AttackCycleBehaviour : Sequence<WarmupState, AttackState, RestState> {
 // Its time runs also while the pet cannot attack, and it ends only between two cycles.
 struct AttackSequenceBehaviour : Sequence<AttackCycleBehaviour> {
     using Sequence::Sequence;
-    bool RunsAgain() const override { return elapsed < controller.GetPetGameData().attackSequenceDuration; }
+    bool RunsAgain() const override { return elapsed < controller.GetAttackSequenceDuration(); }
     void OnStart() override {
         elapsed = 0;
         Sequence::OnStart();

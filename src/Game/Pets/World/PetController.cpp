@@ -62,7 +62,7 @@ void PetController::SetPetData(const Base::Ref<PetData>& petData) {
     m_PetBehaviour = MakePetBehaviour(*this);
     Hollowpine::StopAndStartCoroutine(this, delayedStart, StartAfter(Base::Random::Range(0.0f, kLongestStartDelay)));
     // Worlds may have come and gone while it had no pet and was not listening.
-    ReadWorldDimensions();
+    SetWorldDimensions();
     m_WorldIsAlive = WorldManager::Instance()->CurrentWorldIsAlive();
     AddListeners();
 }
@@ -79,13 +79,13 @@ void PetController::Dismiss() {
 }
 
 void PetController::AddListeners() {
-    subscriptions.Add(WorldManager::onWorldCreated, this, &PetController::ReadWorldDimensions);
+    subscriptions.Add(WorldManager::onWorldCreated, this, &PetController::SetWorldDimensions);
     subscriptions.Add(WorldManager::onWorldDestroyed, this, &PetController::OnWorldDestroyed);
     subscriptions.Add(WorldManager::onWorldDisplayed, this, &PetController::OnWorldDisplayed);
     subscriptions.Add(PetData::onPetLevelChanged, this, &PetController::OnPetLevelChanged);
 }
 
-void PetController::ReadWorldDimensions() {
+void PetController::SetWorldDimensions() {
     const WorldManager& world = *WorldManager::Instance();
     m_CachedWorldSize = world.CurrentWorldSize();
     m_CachedWorldRadius2 = world.WorldRadius2();
@@ -146,6 +146,10 @@ float PetController::GetAttackDuration() const {
 float PetController::GetAttackRestDuration() const {
     const PetGameData& design = GetPetGameData();
     return AtAttackSpeed(design.baseAttackRestDuration, design.attackRestDurationScalesWithAttackSpeed);
+}
+
+float PetController::GetAttackSequenceDuration() const {
+    return GetPetGameData().attackSequenceDuration;
 }
 
 PetView& PetController::GetPetView() const {

@@ -44,6 +44,8 @@ public:
     float GetAttackWarmupDuration() const;
     float GetAttackDuration() const;
     float GetAttackRestDuration() const;
+    // Not scaled by the attack speed.
+    float GetAttackSequenceDuration() const;
     AttackSystem& GetAttackSystem() const { return *m_AttackSystem; }
     // The tilt and heading at the end of a swing of that many seconds, to the left or the right.
     Base::Vec2 GetNextRotation(float yAngle, float motionDuration) const;
@@ -56,7 +58,7 @@ private:
 
     void Dismiss();
     void AddListeners();
-    void ReadWorldDimensions();
+    void SetWorldDimensions();
     void OnWorldDestroyed() { m_WorldIsAlive = false; }
     void OnWorldDisplayed() { m_WorldIsAlive = true; }
     void OnPetLevelChanged(PetData& pet);

@@ -18,7 +18,7 @@ void APetStatViewController::Redraw() {
     if (!_petData)
         return;
     PetStatView& view = *Owner().Get<PetStatView>();
-    view.ControlUpgradLayout(false);
+    view.DeactivateUpgradeLayout();
     Draw(*_petData, view);
 }
 

@@ -13,7 +13,7 @@ void PetStatView::SetValues(std::string_view value, std::string_view description
     _value->SetText(value);
     _description->SetText(description);
     if (canBeUpgrade)
-        ControlUpgradLayout(true);
+        ActivateUpgradeLayout();
 }
 
 void PetStatView::SetIcon(Engine::Ref<Engine::Sprite> icon) {

@@ -11,11 +11,13 @@ public:
     void SetValues(std::string_view value, std::string_view description, bool canBeUpgrade);
     void SetIcon(Engine::Ref<Engine::Sprite> icon);
     void ControlUpgradLayout(bool activate);
+    void ActivateUpgradeLayout() { ControlUpgradLayout(true); }
+    void DeactivateUpgradeLayout() { ControlUpgradLayout(false); }
     // Dims what does not count outside the deck.
     void UpdateActivePanel(bool petIsInDeck);
 
 private:
-    void OnEnable() override { ControlUpgradLayout(false); }
+    void OnEnable() override { DeactivateUpgradeLayout(); }
 
     Engine::Ref<Engine::Label> _description;
     Engine::Ref<Engine::Label> _value;

@@ -31,7 +31,8 @@ StatTexts EffectTexts(const PetData& pet, bool isActive) {
             pet.GetAddedPassiveEffectTextAtIndex(0)};
 }
 
-void Show(const PetData& pet, PetStatView& view, const StatTexts& texts, std::string_view description) {
+// The row shows what the next level adds, when there is one and it changes the text.
+void UpdateIfUpgradable(const PetData& pet, PetStatView& view, const StatTexts& texts, std::string_view description) {
     const bool grows = pet.CanLevelUp() && texts.next != texts.value;
     view.SetValues(grows ? texts.value + " <color=green>" + texts.added + "</color>" : texts.value, description, grows);
 }
@@ -68,7 +69,7 @@ void PetStatViewController::DrawEffect(const PetData& pet, PetStatView& view, bo
     if (effect.m_EffectTypeEnum == PetEffectData::EffectTypeEnum::Stacking)
         description = StackingSentence(effect, description, std::max(pet.Level(), 1));
     view.SetIcon(statAtlas->GetStatEffectIcon(statEffect));
-    Show(pet, view, EffectTexts(pet, isActive), description);
+    UpdateIfUpgradable(pet, view, EffectTexts(pet, isActive), description);
 }
 
 void PetStatViewController::DrawAverageDPS(const PetData& pet, PetStatView& view) const {
@@ -78,7 +79,7 @@ void PetStatViewController::DrawAverageDPS(const PetData& pet, PetStatView& view
     const StatTexts texts{perSecond(pet.GetCurrentLevelBaseAverageDPS()), perSecond(pet.GetNextLevelBaseAverageDPS()),
                           "+" + perSecond(pet.GetAddedBaseAverageDPS())};
     view.SetIcon(statAtlas->GetStatEffectIcon(StatEffect::Effect::PetDamage));
-    Show(pet, view, texts, Localization::Localize(_averageDPSLock));
+    UpdateIfUpgradable(pet, view, texts, Localization::Localize(_averageDPSLock));
 }
 
 std::string PetStatViewController::StackingSentence(const PetEffectData& effect, std::string_view name,

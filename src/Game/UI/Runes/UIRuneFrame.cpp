@@ -129,7 +129,13 @@ void UIRuneFrame::WriteLevel(int level) {
 void UIRuneFrame::RuneClicked() {
     if (IsUnlock())
         PopupManager::Instance()->OpenPopup<Popup_Rune>().Init(runeStat);
-    else if (runeStat)
+    else
+        LockButtonClicked();
+}
+
+// A locked rune shows the milestone that unlocks it.
+void UIRuneFrame::LockButtonClicked() {
+    if (runeStat)
         PopupManager::Instance()->OpenPopup<Popup_Metagoal>().FocusOnRune(*runeStat);
     else
         Base::Log::Error("Locked Rune clicked is null.");

@@ -33,7 +33,9 @@ public:
     void DisplayRuneLevel(int level);
     // Reveals a rune that was unlocked out of the player's sight.
     void OnVisible();
+    // The lock and the tile are one button.
     void RuneClicked();
+    void LockButtonClicked();
 
     void SetWarningVisibility(bool visible);
     void SetFocusArrowVisibility(bool visible);

@@ -36,7 +36,7 @@ void Page_Upgrades::InitPage(int pageNumber) {
     PlayerData& player = *PlayerData::Instance();
     const FTUEState state = player.CurrentFTUEState();
     if (state != FTUEState::Complete)
-        RestartRoutine(watcher, WatchUpgrades());
+        StartWatchingUpdradeUntilFTUECompleted();
     ExpandScrollRect(state > FTUEState::ReachTier3);
 
     if (state < FTUEState::PurchaseUpgrade || state == FTUEState::DailyDeal)
@@ -83,9 +83,9 @@ void Page_Upgrades::Check() const {
     }
 }
 
-void Page_Upgrades::AutoButton::SetInteractable(bool interactable) const {
-    button->SetInteractable(interactable);
-    image->SetColor(UIParameters::Instance()->GetButtonColor(interactable));
+void Page_Upgrades::SetAutoUpgradeButton(const AutoButton& autoButton, bool interactable) {
+    autoButton.button->SetInteractable(interactable);
+    autoButton.image->SetColor(UIParameters::Instance()->GetButtonColor(interactable));
 }
 
 void Page_Upgrades::OnButtonDisplayChanged() {
@@ -101,10 +101,10 @@ void Page_Upgrades::OnButtonDisplayChanged() {
     else
         firstUpgradeFocusArrow->DisableForcedVisibility();
 
-    autoPlayerUpgradeButton.SetInteractable(HasPlayerUpgradeAvailable());
-    autoPetsUpgradeButton.SetInteractable(HasPetsUpgradeAvailable());
-    autoPowerUpsUpgradeButton.SetInteractable(HasPowerUpUpgradeAvailable());
-    autoUpgradeButton.SetInteractable(anyAvailable);
+    SetAutoUpgradeButton(autoPlayerUpgradeButton, HasPlayerUpgradeAvailable());
+    SetAutoUpgradeButton(autoPetsUpgradeButton, HasPetsUpgradeAvailable());
+    SetAutoUpgradeButton(autoPowerUpsUpgradeButton, HasPowerUpUpgradeAvailable());
+    SetAutoUpgradeButton(autoUpgradeButton, anyAvailable);
 }
 
 void Page_Upgrades::OnSlotClicked(const BottomBarSlot& slot) {
@@ -177,6 +177,10 @@ void Page_Upgrades::ExpandScrollRect(bool expand) {
     }
     for (const auto& panel : AllPanels())
         panel->RefreshAllDisplay();
+}
+
+void Page_Upgrades::StartWatchingUpdradeUntilFTUECompleted() {
+    RestartRoutine(watcher, WatchUpgrades());
 }
 
 // During the tutorial the slot's arrow points out an upgrade that can be bought.

@@ -43,8 +43,6 @@ private:
         std::string singleKeyID;
         std::string multipleKeyID;
 
-        void SetInteractable(bool interactable) const;
-
         DESCRIBE_RECORD(AutoButton, button, image, singleKeyID, multipleKeyID)
     };
 
@@ -61,7 +59,11 @@ private:
 
     Panels AllPanels() const;
     void AutoPurchase(const Panels& panels, const AutoButton& pressed, const std::string& source);
+    // Green and live, or grey and dead.
+    static void SetAutoUpgradeButton(const AutoButton& autoButton, bool interactable);
     void ExpandScrollRect(bool expand);
+    // Stopped when the tutorial completes.
+    void StartWatchingUpdradeUntilFTUECompleted();
     Engine::Routine WatchUpgrades();
     bool IsAnotherSlotInFocus() const;
 

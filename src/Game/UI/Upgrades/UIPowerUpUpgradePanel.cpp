@@ -27,7 +27,10 @@ void UIPowerUpUpgradePanel::OnEnable() {
     UIUpgradePanel::OnEnable();
     InfoButton::onInfoButtonClicked.Add(this, &UIPowerUpUpgradePanel::OnInfoButtonClicked);
     PowerUpsManager::onPowerUpUnlock.Add(this, [this](PowerUp& unlocked) { OnPowerUpUnlocked(unlocked.ID()); });
-    ShowUnlocked(IsUnlocked());
+    if (IsUnlocked())
+        ShowUnlocked();
+    else
+        ShowLocked();
 }
 
 void UIPowerUpUpgradePanel::OnDisable() {
@@ -49,13 +52,13 @@ bool UIPowerUpUpgradePanel::IsUnlocked() const {
 void UIPowerUpUpgradePanel::OnPowerUpUnlocked(PowerUpID unlocked) {
     if (unlocked != powerUp)
         return;
-    ShowUnlocked(true);
+    ShowUnlocked();
     onButtonDisplayChanged.Raise(*this);
 }
 
 void UIPowerUpUpgradePanel::OnPlayerDataDeleted() {
     UIUpgradePanel::OnPlayerDataDeleted();
-    ShowUnlocked(false);
+    ShowLocked();
 }
 
 void UIPowerUpUpgradePanel::OnLocalizationChanged() {
@@ -71,9 +74,14 @@ void UIPowerUpUpgradePanel::OnInfoButtonClicked(const InfoButton& button) {
         InfoPanel::Instance()->SetText(Localization::Localize(descriptionKeyID), Engine::Label::Align::Center);
 }
 
-void UIPowerUpUpgradePanel::ShowUnlocked(bool unlocked) {
-    statFrame->SetActive(unlocked);
-    lockedStatFrame->SetActive(!unlocked);
+void UIPowerUpUpgradePanel::ShowUnlocked() {
+    statFrame->SetActive(true);
+    lockedStatFrame->SetActive(false);
+}
+
+void UIPowerUpUpgradePanel::ShowLocked() {
+    statFrame->SetActive(false);
+    lockedStatFrame->SetActive(true);
 }
 
 }  // namespace Game

@@ -23,7 +23,8 @@ private:
     void OnPlayerDataDeleted() override;
     void OnLocalizationChanged() override;
     void OnInfoButtonClicked(const InfoButton& button);
-    void ShowUnlocked(bool unlocked);
+    void ShowUnlocked();
+    void ShowLocked();
 
     PowerUpID powerUp = PowerUpID::Meteor;
     Engine::Ref<Engine::Image> statImageLock;

@@ -17,6 +17,11 @@ namespace Game {
 REGISTER(WorldDotsLayout)
 
 void WorldDotsLayout::Init() {
+    InitLayout();
+}
+
+// One dot a world, named after it; the boss has its own dot in the template.
+void WorldDotsLayout::InitLayout() {
     worldsPerTier = DesignData().GetWorldParametersData()->worldsPerTier;
     for (int world = 1; world < worldsPerTier; ++world) {
         UIWorldDot& dot = worldDotTemplate->Instantiate<UIWorldDot>(rectTransform->Owner());

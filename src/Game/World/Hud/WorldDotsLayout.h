@@ -17,6 +17,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void InitLayout();
     void OnWorldDisplayed();
     void GoToWorld(int world);
     void SelectDot();
