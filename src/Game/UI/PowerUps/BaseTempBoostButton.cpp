@@ -5,9 +5,9 @@
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
-#include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 
