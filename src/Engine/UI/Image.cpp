@@ -80,7 +80,7 @@ void Image::FillMesh(UiMesh& mesh) {
 }
 
 Rect Image::DrawnRect() const {
-    const Rect rect = GetRectTransform().GetRect();
+    Rect rect = GetRectTransform().GetRect();
     if (!sprite || !keepAspect || tiled || slice != Vec4(0))
         return rect;
     const Vec2 room = rect.size / sprite->Size();
