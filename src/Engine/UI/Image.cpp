@@ -37,6 +37,11 @@ void Image::SetSprite(const OptionalRef<Sprite>& value) {
     GetRectTransform().MarkLayoutDirty();
 }
 
+void Image::ShowSprite(const OptionalRef<Sprite>& value) {
+    SetEnabled(static_cast<bool>(value));
+    SetSprite(value);
+}
+
 void Image::SetFillAmount(float value) {
     fillAmount = Base::Clamp01(value);
 }
@@ -75,7 +80,7 @@ void Image::FillMesh(UiMesh& mesh) {
 }
 
 Rect Image::DrawnRect() const {
-    const Rect rect = GetRectTransform().GetRect();
+    Rect rect = GetRectTransform().GetRect();
     if (!sprite || !keepAspect || tiled || slice != Vec4(0))
         return rect;
     const Vec2 room = rect.size / sprite->Size();
