@@ -38,6 +38,11 @@ void Image::SetSprite(const OptionalRef<Sprite>& value) {
     GetRectTransform().MarkLayoutDirty();
 }
 
+void Image::ShowSprite(const OptionalRef<Sprite>& value) {
+    SetEnabled(static_cast<bool>(value));
+    SetSprite(value);
+}
+
 void Image::SetFillAmount(float value) {
     fillAmount = Base::Clamp01(value);
 }
@@ -91,7 +96,7 @@ bool Image::RenderAhead(const OptionalRef<Sprite>& picture, float scale) const {
 }
 
 Rect Image::DrawnRect(const Sprite* picture) const {
-    const Rect rect = GetRectTransform().GetRect();
+    Rect rect = GetRectTransform().GetRect();
     if (!picture || !keepAspect || tiled || slice != Vec4(0))
         return rect;
     const Vec2 room = rect.size / picture->Size();

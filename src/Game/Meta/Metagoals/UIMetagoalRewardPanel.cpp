@@ -207,6 +207,10 @@ Engine::Graphic& UIMetagoalRewardPanel::CullGraphic() const {
     return *frame_Edge;
 }
 
+Engine::RectTransform& UIMetagoalRewardPanel::GetRectTransform() const {
+    return *_rectTransform;
+}
+
 bool UIMetagoalRewardPanel::ClaimShown() const {
     return _claimContainer->IsActive();
 }

@@ -45,7 +45,7 @@ public:
     const MetagoalRewardData& MetagoalReward() const { return *metagoalReward; }
     bool Claimable() const { return claimable; }
     bool ClaimShown() const;
-    Engine::RectTransform& GetRectTransform() const { return *_rectTransform; }
+    Engine::RectTransform& GetRectTransform() const;
     // Reports when the row leaves or comes back into the track's view.
     Engine::Graphic& CullGraphic() const;
 

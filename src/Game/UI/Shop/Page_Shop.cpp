@@ -202,6 +202,7 @@ void Page_Shop::InitPage(int pageNumber) {
 
     InitWarnings();
     RefreshRibbonVisibility();
+    SetUIBurstParticleTarget();
     Page::InitPage(pageNumber);
     initialized = true;
     if (TLEManager::Instance()->Initialized())
