@@ -91,7 +91,7 @@ bool Image::RenderAhead(const OptionalRef<Sprite>& picture, float scale) const {
 }
 
 Rect Image::DrawnRect(const Sprite* picture) const {
-    const Rect rect = GetRectTransform().GetRect();
+    Rect rect = GetRectTransform().GetRect();
     if (!picture || !keepAspect || tiled || slice != Vec4(0))
         return rect;
     const Vec2 room = rect.size / picture->Size();

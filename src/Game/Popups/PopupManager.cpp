@@ -5,7 +5,6 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Rendering/Atlas.h"
 #include "Engine/Rendering/Gpu/Gpu.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/RectTransform.h"
@@ -85,13 +84,15 @@ bool PopupManager::PrepareNext() {
     return false;
 }
 
-// Rendering is what a first frame pays for most: portraits, and pictures at a size not drawn before. An emptied atlas
-// has lost them all. Without a graphics context nothing is drawn, and nothing needs to be ready.
+// Rendering is what a first frame pays for most: portraits, and pictures at a size not drawn before. Without a graphics
+// context nothing is drawn, and nothing needs to be ready.
+//
+// Once for each popup built ahead: when the atlas is emptied, as it is when full, the pictures are lost, and the popup
+// that waits does not render them again; the next one of its class does. Rendering them again at once kept the atlas
+// a page larger for the rest of a long run.
 void PopupManager::RenderNextAhead() {
     if (!Engine::Gpu::HasContext())
         return;
-    if (std::exchange(renderedAheadGeneration, Engine::Atlas::Generation()) != Engine::Atlas::Generation())
-        renderedAhead.clear();
     std::erase_if(renderedAhead, [](const auto& popup) { return !popup || popup->Owner().IsDestroyed(); });
     for (const Engine::SceneObject* object : shelf->Children()) {
         const auto popup = object->Get<Popup>();
@@ -107,8 +108,7 @@ void PopupManager::RenderNextAhead() {
 
 bool PopupManager::IsRenderedAhead(const std::type_info& type) const {
     const auto popup = FindPrepared(type);
-    return popup && renderedAheadGeneration == Engine::Atlas::Generation() &&
-           std::ranges::find(renderedAhead, popup) != renderedAhead.end();
+    return popup && std::ranges::find(renderedAhead, popup) != renderedAhead.end();
 }
 
 Engine::Ref<Popup> PopupManager::Find(const std::type_info& type) const {
