@@ -5,6 +5,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Rendering/Atlas.h"
 #include "Engine/Rendering/Gpu/Gpu.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/RectTransform.h"
@@ -100,8 +101,10 @@ void PopupManager::RenderNextAhead() {
             continue;
         // Marked first: one that fails is not tried again in every frame.
         renderedAhead.push_back(popup);
-        if (popup->RenderAhead())
+        if (popup->RenderAhead()) {
             renderedAhead.pop_back();
+            Engine::Atlas::Upload();
+        }
         return;
     }
 }
