@@ -119,11 +119,6 @@ bool IsPage(const Texture* texture) {
     return std::ranges::any_of(pages, [&](const Page& page) { return &page.texture == texture; });
 }
 
-void Upload() {
-    for (Page& page : pages)
-        page.texture.Bind();
-}
-
 int Generation() {
     return generation;
 }

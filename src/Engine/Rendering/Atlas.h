@@ -27,10 +27,6 @@ TextureRegion Add(Base::Vec2Int size, std::span<const uint8_t> pixels);
 inline constexpr Vec2 kWhiteUv{0, 0};
 bool IsPage(const Texture* texture);
 
-// Sends what has been added to the GPU now, rather than when its page is next drawn: a new page is made then, which
-// takes some milliseconds, and until then the pictures are held twice. Needs a context.
-void Upload();
-
 int Generation();
 
 }  // namespace Atlas

@@ -88,12 +88,13 @@ bool PopupManager::PrepareNext() {
 // Rendering is what a first frame pays for most: portraits, and pictures at a size not drawn before. Without a graphics
 // context nothing is drawn, and nothing needs to be ready.
 //
-// Once for each popup built ahead: when the atlas is emptied, as it is when full, the pictures are lost, and the popup
-// that waits does not render them again; the next one of its class does. Rendering them again at once kept the atlas
-// a page larger for the rest of a long run.
+// The pictures wait beside the atlas until they are shown: in it, they took room that play needed later, and the atlas
+// grew a page (16 MB). Those that had been shown already are rendered again once the atlas has been emptied.
 void PopupManager::RenderNextAhead() {
     if (!Engine::Gpu::HasContext())
         return;
+    if (std::exchange(renderedAheadGeneration, Engine::Atlas::Generation()) != Engine::Atlas::Generation())
+        renderedAhead.clear();
     std::erase_if(renderedAhead, [](const auto& popup) { return !popup || popup->Owner().IsDestroyed(); });
     for (const Engine::SceneObject* object : shelf->Children()) {
         const auto popup = object->Get<Popup>();
@@ -101,17 +102,16 @@ void PopupManager::RenderNextAhead() {
             continue;
         // Marked first: one that fails is not tried again in every frame.
         renderedAhead.push_back(popup);
-        if (popup->RenderAhead()) {
+        if (popup->RenderAhead())
             renderedAhead.pop_back();
-            Engine::Atlas::Upload();
-        }
         return;
     }
 }
 
 bool PopupManager::IsRenderedAhead(const std::type_info& type) const {
     const auto popup = FindPrepared(type);
-    return popup && std::ranges::find(renderedAhead, popup) != renderedAhead.end();
+    return popup && renderedAheadGeneration == Engine::Atlas::Generation() &&
+           std::ranges::find(renderedAhead, popup) != renderedAhead.end();
 }
 
 Engine::Ref<Popup> PopupManager::Find(const std::type_info& type) const {

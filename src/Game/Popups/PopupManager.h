@@ -74,7 +74,7 @@ public:
     void PrepareAhead(std::vector<const Base::Type*> classes);
     // Built ahead and waiting, for none of which a hook has run yet.
     bool IsPrepared(const std::type_info& type) const { return static_cast<bool>(FindPrepared(type)); }
-    // Built ahead, and its pictures rendered.
+    // Built ahead, and its pictures rendered since the atlas was last emptied.
     bool IsRenderedAhead(const std::type_info& type) const;
 
 private:
@@ -104,6 +104,7 @@ private:
     std::vector<const Base::Type*> prepared;  // the classes kept built ahead
     Engine::Ref<Engine::SceneObject> shelf;   // switched off: what is built ahead waits here
     std::vector<Engine::Ref<Popup>> renderedAhead;
+    int renderedAheadGeneration = 0;  // of the atlas
 
     DESCRIBE(PopupManager, QZR::Singleton<PopupManager>, AnyPopupVisible, VisiblePopupCount)
 };

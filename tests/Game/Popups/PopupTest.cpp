@@ -255,20 +255,13 @@ TEST_F(PopupTest, APopupBuiltAheadRendersItsPicturesInIdleFramesOneAFrameSoThatI
     RunSeconds(0.5);
     EXPECT_EQ(runFrames(30), 0) << "the one built ahead again finds them rendered";
 
-    // Lost with an emptied atlas, they wait for the next one built ahead.
     const int generation = Engine::Atlas::Generation();
     const std::vector<uint8_t> large(size_t{1030} * 1030 * 4);
     while (Engine::Atlas::Generation() == generation) {
         Engine::Atlas::Add(Base::Vec2Int(1030), large);
         Engine::Graphics::onBeforeFrame.Raise();
     }
-    EXPECT_EQ(runFrames(30), 0);
-    const int lost = rendered;
-    OpenFully<Popup_Picturing>();
-    manager->CloseAllPopups();
-    RunSeconds(0.5);
-    runFrames(30);
-    EXPECT_EQ(rendered - lost, 4);
+    EXPECT_EQ(runFrames(30), 4) << "an emptied atlas has lost them";
 }
 
 TEST_F(PopupTest, OneThatIsReopenedDuringItsHideIsOpenAgain) {
