@@ -89,7 +89,7 @@ public:
         runtime->Quit();
         runtime.reset();
         Open();
-        bootFrames = BootGame(*runtime);
+        BootGame(*runtime);
         Settle();
     }
 
@@ -111,7 +111,6 @@ public:
     Engine::Runtime& Runtime() { return *runtime; }
     const std::filesystem::path& DataFolder() const { return folder.Path(); }
     int Errors() const { return errors->errors; }
-    int BootFrames() const { return bootFrames; }
 
     // One frame of play: the finger moves on, and the power-up starts again whenever it has ended.
     void RunFrame() {
@@ -200,7 +199,6 @@ private:
     Testing::TemporaryFolder folder;
     std::optional<Engine::Runtime> runtime;
     int64_t frame = 0;
-    int bootFrames = 0;
     bool isTouching = false;
 };
 

@@ -38,6 +38,11 @@ void Image::SetSprite(const OptionalRef<Sprite>& value) {
     GetRectTransform().MarkLayoutDirty();
 }
 
+void Image::ShowSprite(const OptionalRef<Sprite>& value) {
+    SetEnabled(static_cast<bool>(value));
+    SetSprite(value);
+}
+
 void Image::SetFillAmount(float value) {
     fillAmount = Base::Clamp01(value);
 }

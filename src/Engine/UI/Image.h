@@ -43,6 +43,8 @@ public:
 
     Ref<Sprite> GetSprite() const { return sprite; }
     void SetSprite(const OptionalRef<Sprite>& value);
+    // Sets the sprite and shows the image only with one, where a missing icon would otherwise draw a plain box.
+    void ShowSprite(const OptionalRef<Sprite>& value);
     float FillAmount() const { return fillAmount; }
     // Clamped to 0..1.
     void SetFillAmount(float value);

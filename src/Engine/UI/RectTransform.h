@@ -72,11 +72,6 @@ public:
     // --- Layout
 
     void SetFlex(float value) { SetLayoutField(flex, value); }
-    void SetMinWidth(float value) { SetLayoutField(minWidth, value); }
-    void SetMinHeight(float value) { SetLayoutField(minHeight, value); }
-    // 0 is no limit.
-    void SetMaxWidth(float value) { SetLayoutField(maxWidth, value); }
-    void SetMaxHeight(float value) { SetLayoutField(maxHeight, value); }
     bool IgnoresLayout() const { return ignoreLayout; }
     void SetIgnoreLayout(bool value);
     const Edges& Margin() const { return placement.margin; }
@@ -142,7 +137,7 @@ private:
     float flex = 0;
     float minWidth = 0;
     float minHeight = 0;
-    float maxWidth = 0;
+    float maxWidth = 0;  // 0 is no limit
     float maxHeight = 0;
     bool ignoreLayout = false;
 

@@ -18,6 +18,11 @@ public:
     // The music runs on unheard.
     void SetMusicEnabled(bool isOn);
     bool SoundsEnabled() const { return soundsEnabled; }
+    // For the sources that a feature starts itself: the switch, and silence before there is a manager.
+    static bool SoundsOn() {
+        const auto audio = Instance();
+        return audio && audio->SoundsEnabled();
+    }
     void SetSoundsEnabled(bool isOn);
     // The gift box is heard by this switch alone, whatever the one for sounds says.
     void SetGiftBoxSoundEnabled(bool isOn);

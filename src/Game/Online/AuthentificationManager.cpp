@@ -190,14 +190,7 @@ void AuthentificationManager::InternalCreateOrSignInWithPlayGames(AppPlatformCal
             self->CreateOrSignInWithDeviceID(callback);
             return;
         }
-        AppPlatform::SignInWithProvider(
-            "games", outcome.token,
-            [self, callback](const Reply& reply, const std::optional<AppPlatform::User>& signedIn) {
-                if (self)
-                    self->HandleSignInWithUser(reply, signedIn, callback, true);
-                else
-                    callback(std::nullopt, true);
-            });
+        AppPlatform::SignInWithProvider("games", outcome.token, self->SignInHandler(callback, true));
     });
 }
 
@@ -222,14 +215,7 @@ void AuthentificationManager::CreateOrSignInWithDeviceID(AppPlatformCallback cal
                                  reply.error);
                 Base::Log::Error("{}", GetErrorMessage(reply));
                 AppPlatform::SignOut();
-                AppPlatform::SignInWithEmailAndPassword(
-                    email, GetMd5Hash(email),
-                    [self, callback](const Reply& signInReply, const std::optional<AppPlatform::User>& signedIn) {
-                        if (self)
-                            self->HandleSignInWithUser(signInReply, signedIn, callback, false);
-                        else
-                            callback(std::nullopt, false);
-                    });
+                AppPlatform::SignInWithEmailAndPassword(email, GetMd5Hash(email), self->SignInHandler(callback, false));
                 return;
             }
             self->user = created;
@@ -245,14 +231,7 @@ void AuthentificationManager::AuthenticateWithDeviceID(AppPlatformCallback callb
     }
     AppPlatform::SignOut();
     const std::string email = DeviceAccountEmail(deviceId.empty() ? DeviceUniqueIdentifier() : deviceId);
-    AppPlatform::SignInWithEmailAndPassword(email, GetMd5Hash(email),
-                                            [self = Engine::Ref<AuthentificationManager>(this), callback](
-                                                const Reply& reply, const std::optional<AppPlatform::User>& signedIn) {
-                                                if (self)
-                                                    self->HandleSignInWithUser(reply, signedIn, callback, false);
-                                                else
-                                                    callback(std::nullopt, false);
-                                            });
+    AppPlatform::SignInWithEmailAndPassword(email, GetMd5Hash(email), SignInHandler(callback, false));
 }
 
 void AuthentificationManager::AuthenticateAnonymously(AppPlatformCallback callback) {
@@ -261,13 +240,7 @@ void AuthentificationManager::AuthenticateAnonymously(AppPlatformCallback callba
         return;
     }
     AppPlatform::SignOut();
-    AppPlatform::SignInAnonymously([self = Engine::Ref<AuthentificationManager>(this),
-                                    callback](const Reply& reply, const std::optional<AppPlatform::User>& signedIn) {
-        if (self)
-            self->HandleSignInWithUser(reply, signedIn, callback, false);
-        else
-            callback(std::nullopt, false);
-    });
+    AppPlatform::SignInAnonymously(SignInHandler(callback, false));
 }
 
 void AuthentificationManager::LoginAnonymously(std::function<void(bool)> callback) {
@@ -284,6 +257,16 @@ void AuthentificationManager::HandleBackendAuthFacebook() {
         return;
     service->LoginThirdParty([](bool success) { Base::Log::Info("success : {}", success); },
                              BackendAuthService::Provider::Facebook);
+}
+
+AppPlatform::SignedIn AuthentificationManager::SignInHandler(AppPlatformCallback callback, bool onlineConnected) {
+    return [self = Engine::Ref<AuthentificationManager>(this), callback = std::move(callback),
+            onlineConnected](const Reply& reply, const std::optional<AppPlatform::User>& signedIn) {
+        if (self)
+            self->HandleSignInWithUser(reply, signedIn, callback, onlineConnected);
+        else
+            callback(std::nullopt, onlineConnected);
+    };
 }
 
 void AuthentificationManager::HandleSignInWithUser(const Reply& reply, const std::optional<AppPlatform::User>& signedIn,

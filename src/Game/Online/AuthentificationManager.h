@@ -62,6 +62,8 @@ private:
     void AuthStateChanged();
     void HandleSignInWithUser(const Services::Reply& reply, const std::optional<Services::AppPlatform::User>& signedIn,
                               const AppPlatformCallback& callback, bool onlineConnected);
+    // The answer to a sign-in, for HandleSignInWithUser while this manager lives; after, the caller hears of no user.
+    Services::AppPlatform::SignedIn SignInHandler(AppPlatformCallback callback, bool onlineConnected);
 
     bool auth = false;  // the app platform's authentication can be reached
     std::optional<Services::AppPlatform::User> user;

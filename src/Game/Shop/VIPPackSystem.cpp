@@ -40,7 +40,15 @@ void VIPPackSystem::SetUnlocked(bool unlocked) {
     if (VIPPackIsUnlocked() == unlocked)
         return;
     PlayerData::Instance()->SetVIPPackUnlocked(unlocked);
+    TriggerVIPPackLockStateChanged();
+    TriggerVIPPackAvailabilityChanged();
+}
+
+void VIPPackSystem::TriggerVIPPackLockStateChanged() {
     onVIPPackLockStateChanged.Raise();
+}
+
+void VIPPackSystem::TriggerVIPPackAvailabilityChanged() {
     onVIPPackAvailabilityChanged.Raise();
 }
 
@@ -93,12 +101,14 @@ void VIPPackSystem::OnShopTimeLimitedOffersUpdated() {
 }
 
 void VIPPackSystem::ScheduleVIPPackAvailabilityChanged() {
-    Hollowpine::StopAndStartCoroutine(this, availabilityChanged, RaiseAvailabilityNextFrame());
+    Hollowpine::StopAndStartCoroutine(this, availabilityChanged,
+                                      ExecuteNextFrame(&VIPPackSystem::TriggerVIPPackAvailabilityChanged));
 }
 
-Engine::Routine VIPPackSystem::RaiseAvailabilityNextFrame() {
+// The singleton owns the routine, so the pointer to its member cannot outlive it.
+Engine::Routine VIPPackSystem::ExecuteNextFrame(void (VIPPackSystem::*callback)()) {
     co_await NextFrame();
-    onVIPPackAvailabilityChanged.Raise();
+    (this->*callback)();
 }
 
 }  // namespace Game

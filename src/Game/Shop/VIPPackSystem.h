@@ -30,12 +30,14 @@ public:
     // Opens nothing when no bundle fits.
     void OpenVIPPackPopup(bool useCloseButtonDelay) const;
     void ScheduleVIPPackAvailabilityChanged();
+    void TriggerVIPPackLockStateChanged();
+    void TriggerVIPPackAvailabilityChanged();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnShopTimeLimitedOffersUpdated();
-    Engine::Routine RaiseAvailabilityNextFrame();
+    Engine::Routine ExecuteNextFrame(void (VIPPackSystem::*callback)());
     void SetUnlocked(bool unlocked);
 
     Engine::RoutineHandle availabilityChanged;

@@ -55,7 +55,7 @@ private:
 
     // Keeps the oldest, and destroys the objects of the others.
     static Base::Ref<T> Search() {
-        const Base::Ref<T> oldest = Engine::Scene::FindFirst<T>();
+        Base::Ref<T> oldest = Engine::Scene::FindFirst<T>();
         if (!oldest)
             return {};
         _instance = oldest;

@@ -247,6 +247,17 @@ TEST_F(CanvasTest, WhatAnImageRendersAheadIsTheRasterThatItsShowingDraws) {
     EXPECT_TRUE(own.NeedsRendering(Vec2(ahead[0]) + 7.0f));
 }
 
+TEST_F(CanvasTest, AnImageShownWithoutASpriteLeavesNoBox) {
+    Show(R"(<Image color="#000"/><Image size="800"/>)");
+    Image& icon = *root->Child(1).Get<Image>();
+    icon.ShowSprite(nullptr);
+    RunFrames();
+    EXPECT_EQ(Seen(Offscreen::Capture(), {0, 15}), "#000");
+    icon.ShowSprite(Assets::Load<Sprite>("flag"));
+    RunFrames();
+    EXPECT_EQ(Seen(Offscreen::Capture(), {0, 15}), "#F00");
+}
+
 TEST_F(CanvasTest, APngFromOutsideIsShownOrRefused) {
     const std::string png = Picture{{2, 1}, {255, 0, 0, 255, 255, 0, 0, 255}}.ToPng();
     Show(R"(<Image size="800"/>)");

@@ -68,6 +68,19 @@ TEST_F(UpgradesTest, PassesOverAFullStatAndGivesATieToTheEarlierPanel) {
     EXPECT_TRUE(The<Engine::Label>("swipePower/maxLevelText").IsActiveAndEnabled());
 }
 
+TEST_F(UpgradesTest, OnePurchaseBuysOneLevelOfItsCategoryAndGivesWhatItCost) {
+    FixPrice(*Player().PetsDamagesMultiplier(), "40");
+    FixPrice(*Player().SwipePower(), "5");
+    Player().SetGold(100);
+    EXPECT_EQ(Upgrades().PurchaseCheapestPetUpgrade(), Base::BigInteger(40));
+    EXPECT_EQ(Player().Gold(), 60);
+    EXPECT_EQ(Upgrades().PurchaseCheapestUpgrade(), Base::BigInteger(5));
+
+    Player().SetGold(3);
+    EXPECT_EQ(Upgrades().PurchaseCheapestPlayerUpgrade(), std::nullopt);
+    EXPECT_EQ(Player().Gold(), 3);
+}
+
 TEST_F(UpgradesTest, AFreeLevelIsCountedAndShownAndEndsTheRun) {
     FixPrice(*Player().SwipePower(), "0");
     Upgrades().AutoPurchasePlayerUpgrades();
@@ -79,6 +92,7 @@ TEST_F(UpgradesTest, AFreeLevelIsCountedAndShownAndEndsTheRun) {
 
 TEST_F(UpgradesTest, APowerUpIsSoldAndExplainedOnceItIsUnlocked) {
     Player().SetGold(100000);
+    EXPECT_EQ(Upgrades().PurchaseCheapestPowerUpUpgrade(), std::nullopt);
     Upgrades().AutoPurchasePowerUpUpgrades();
     EXPECT_EQ(TextOf("overlayText"), "0 power-up upgrade bought");
 

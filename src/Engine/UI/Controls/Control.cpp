@@ -15,17 +15,6 @@ bool Control::AcceptsInput() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::AllowInteraction(Owner());
 }
 
-void Control::SetTargetGraphic(Ref<Graphic> graphic) {
-    Tint(Base::kWhite);
-    targetGraphic = graphic;
-    OnFieldsChanged();
-}
-
-void Control::SetPressedTint(Color value) {
-    pressedTint = value;
-    OnFieldsChanged();
-}
-
 void Control::OnPointerDown(const PointerEvent& event) {
     if (!Accepts(event))
         return;

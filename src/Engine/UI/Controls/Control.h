@@ -17,10 +17,6 @@ public:
     bool AcceptsInput() const;
     bool IsPressed() const { return pressingPointer && isPointerInside; }
 
-    // The graphic that the tints go to. Without one they go to all the control's graphics.
-    void SetTargetGraphic(Ref<Graphic> graphic);
-    void SetPressedTint(Color value);
-
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
@@ -43,7 +39,7 @@ private:
     bool interactable = true;
     OptionalRef<RectTransform> pressTarget;  // sinks by pressOffset while held
     Vec2 pressOffset{0, -8};
-    OptionalRef<Graphic> targetGraphic;
+    OptionalRef<Graphic> targetGraphic;  // takes the tints; without one, all the control's graphics do
     Color pressedTint{0.9f, 0.9f, 0.9f, 1};
     Color disabledTint{0.6f, 0.6f, 0.66f, 1};
     OptionalRef<SceneObject> whenEnabled;

@@ -22,8 +22,6 @@ public:
     // The limit and the kind of content bind only what is typed or pasted.
     void SetText(std::string_view value);
     void SetTextWithoutNotify(std::string_view value);
-    // In characters; 0 is no limit.
-    void SetCharacterLimit(int value) { characterLimit = value; }
     Label& TextLabel() const;
 
     bool IsFocused() const;

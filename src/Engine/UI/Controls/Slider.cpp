@@ -24,12 +24,6 @@ float Slider::NormalizedValue() const {
     return Base::InverseLerp(minValue, maxValue, value);
 }
 
-void Slider::SetRange(float min, float max) {
-    minValue = min;
-    maxValue = max;
-    SetValue(value);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
     Control::OnPointerDown(event);
     OnDrag(event);

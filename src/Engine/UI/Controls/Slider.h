@@ -19,7 +19,6 @@ public:
 
     float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
-    void SetRange(float min, float max);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -9,10 +9,6 @@ class Grid final : public LayoutGroup {
 public:
     Grid() : LayoutGroup({0.5f, 1}) {}
 
-    void SetCellSize(Vec2 value) { Change(cellSize, value); }
-    void SetSpacing(Vec2 value) { Change(spacing, value); }
-    void SetColumns(int value) { Change(columns, value); }
-
     LayoutSizes Measure(Axis axis) const override;
 
 private:

@@ -9,8 +9,6 @@ class LayoutGroup : public Component, public LayoutElement, public LayoutControl
 public:
     const Edges& Padding() const { return padding; }
     void SetPadding(Edges value) { Change(padding, value); }
-    // Where the content stands when there is room to spare.
-    void SetAlign(Anchor value) { Change(align, value); }
 
     int LayoutPriority() const final { return 10; }
     bool ControlsChildren() const final { return true; }
@@ -45,7 +43,7 @@ private:
     void OnDisable() override { OnFieldsChanged(); }
 
     Edges padding;
-    Anchor align;
+    Anchor align;  // where the content stands when there is room to spare
 
     DESCRIBE(LayoutGroup, Component, padding, align)
 };

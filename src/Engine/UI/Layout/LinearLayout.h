@@ -8,9 +8,6 @@ namespace Engine {
 // towards their minimum.
 class LinearLayout : public LayoutGroup {
 public:
-    float Spacing() const { return spacing; }
-    void SetSpacing(float value) { Change(spacing, value); }
-
     LayoutSizes Measure(Axis axis) const override;
 
 protected:

@@ -167,18 +167,20 @@ void SaveManager::HandleLoadedFromCloud(std::optional<DataInstance> data, Loaded
     callback(std::move(data), true);
 }
 
-void SaveManager::HandleCloudProcessError(std::string_view message, const SavedCallback& callback) {
+void SaveManager::EndCloudProcessOffline(std::string_view message) {
     Base::Log::Warning("[SaveManager] Error while {} : {}", StateName(_onlineSavingState), message);
     playerCloudSaveState = PlayerCloudSaveState::OFFLINE;
     _onlineSavingState = OnlineSavingState::IDLING;
+}
+
+void SaveManager::HandleCloudProcessError(std::string_view message, const SavedCallback& callback) {
+    EndCloudProcessOffline(message);
     if (callback)
         callback(false);
 }
 
 void SaveManager::HandleCloudProcessError(std::string_view message, const LoadedCallback& callback) {
-    Base::Log::Warning("[SaveManager] Error while {} : {}", StateName(_onlineSavingState), message);
-    playerCloudSaveState = PlayerCloudSaveState::OFFLINE;
-    _onlineSavingState = OnlineSavingState::IDLING;
+    EndCloudProcessOffline(message);
     if (callback)
         callback(std::nullopt, false);
 }

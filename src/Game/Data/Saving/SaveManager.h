@@ -70,8 +70,6 @@ public:
 
     void SaveLocalData();
     void LoadlocalData();
-    // Until then the singletons hold nothing worth saving.
-    bool HasLoadedLocalData() const { return hasLoadedLocalData; }
     void CheckCheaters();
     // Wipes the player's progress, empties their cloud save when signed in, signs out and quits.
     void DeleteLocalData();
@@ -166,6 +164,8 @@ private:
     void HandleLoadedFromCloud(std::optional<DataInstance> data, LoadedCallback callback);
     void HandleCloudProcessError(std::string_view message, const SavedCallback& callback);
     void HandleCloudProcessError(std::string_view message, const LoadedCallback& callback);
+    // What either of those does before it answers.
+    void EndCloudProcessOffline(std::string_view message);
     void RefuseCloudProcess(std::string_view message, std::function<void()> answer) const;
     void LoadAllDataFromBackend(LoadedCallback callback, std::function<void(std::string_view message)> failure);
     Engine::Routine WaitLoadBackendSave(LoadedCallback callback, std::function<void(std::string_view)> failure,
@@ -182,7 +182,7 @@ private:
 
     // Shared with the background work, which may outlast this component.
     std::shared_ptr<SaveWriter> writer;
-    bool hasLoadedLocalData = false;
+    bool hasLoadedLocalData = false;  // until then the singletons hold nothing worth saving
     bool hasLoadedSlot = false;
 
     OnlineSavingState _onlineSavingState = OnlineSavingState::IDLING;

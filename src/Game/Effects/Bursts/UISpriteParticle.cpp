@@ -1,6 +1,7 @@
 #include "Game/Effects/Bursts/UISpriteParticle.h"
 
 #include "Base/Maths.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -23,6 +24,14 @@ void UISpriteParticle::InitAnim(const Flight& value) {
 
 void UISpriteParticle::SetZRotation(float zRotation) {
     Owner().SetLocalEulerAngles({0, 0, zRotation});
+}
+
+void UISpriteParticle::SetRandomZRotation() {
+    SetZRotation(Engine::ParticleSystem::Chance().Range(-360.0f, 360.0f));
+}
+
+void UISpriteParticle::SetRandomFlip() {
+    SetFlip(Engine::ParticleSystem::Chance().Value() < 0.5f);
 }
 
 void UISpriteParticle::SetSize(float size) {

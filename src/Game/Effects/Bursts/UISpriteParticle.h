@@ -22,10 +22,13 @@ public:
     const Flight& GetFlight() const { return flight; }
 
     void SetZRotation(float zRotation);
+    // Draws from the particles' random stream, as the rest of a burst does.
+    void SetRandomZRotation();
     void OffsetZRotation(float time) { SetZRotation(startZRotation + flight.zRotationSpeed * time); }
     void SetSize(float size);
     void SetSizeMultiplier(float multiplier) { SetSize(static_cast<float>(flight.startSize) * multiplier); }
     void SetFlip(bool flip) { SetLocalScale({1, 1, flip ? -1 : 1}); }
+    void SetRandomFlip();
     void SetSprite(const Engine::Ref<Engine::Sprite>& sprite);
     void SetColor(Base::Color color);
     bool IsVisible() const;

@@ -95,8 +95,14 @@ void UISpriteParticleBurst::Launch(UISpriteParticle& particle, bool ignoreTarget
 
     particle.SetVisibility(true);
     particle.SetSprite(SpriteAt(flight.startSpriteIndex));
-    particle.SetZRotation(randomizeStartRotation ? chance.Range(-360.0f, 360.0f) : 0);
-    particle.SetFlip(randomizeFlip && chance.Value() < 0.5f);
+    if (randomizeStartRotation)
+        particle.SetRandomZRotation();
+    else
+        particle.SetZRotation(0);
+    if (randomizeFlip)
+        particle.SetRandomFlip();
+    else
+        particle.SetFlip(false);
 
     const Base::Vec3 direction = Base::AngleAxis(chance.Range(0.0f, 360.0f), Base::kForward) * Base::kRight;
     const float radius = pick(ignoreTarget ? burstRadiusWithNoTarget : burstRadius) * (flight.target ? 2.0f : 1.0f);

@@ -157,7 +157,7 @@ void MetagoalRewardFlowPopup::SetRewardCounter(int shown, int total) {
     RewardCounter->SetText(fmt::format("{}/{}", shown, total));
 }
 
-void MetagoalRewardFlowPopup::StartTierIntro(const MetagoalRewardData& metagoal, MetagoalRewardFlowSequence& step) {
+void MetagoalRewardFlowPopup::AddTier(const MetagoalRewardData& metagoal, MetagoalRewardFlowSequence& step) {
     skipTierIntro = false;
     StartRoutine(TierIntro(&metagoal, &step));
 }
@@ -362,12 +362,16 @@ void MetagoalRewardFlowPopup::FinishSummaryAtOnce() {
     // Also when the items are made but their slide has not begun yet: it must not begin after the tap.
     sequence.Stop();
     sequence = {};
-    summarySlide.Stop();
-    summarySlide = {};
+    KillPanelsTween();
     // The list stays where it has run to.
     summaryScroll.Stop();
     summaryScroll = {};
     summaryContentCanvasGroup->alpha = 1;
+}
+
+void MetagoalRewardFlowPopup::KillPanelsTween() {
+    summarySlide.Stop();
+    summarySlide = {};
     for (const auto& item : summaryItems)
         item->Owner().Get<Engine::RectTransform>()->SetNudge({0, 0});
 }

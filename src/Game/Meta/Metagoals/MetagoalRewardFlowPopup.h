@@ -29,7 +29,8 @@ public:
     void AddReward(const MetaReward& reward);
     void HandleBottomVFX(bool activate);
     void SetRewardCounter(int shown, int total);
-    void StartTierIntro(const MetagoalRewardData& metagoal, MetagoalRewardFlowSequence& step);
+    // The tier's badge; the step is told when it has landed.
+    void AddTier(const MetagoalRewardData& metagoal, MetagoalRewardFlowSequence& step);
     void SkipTierIntro() { skipTierIntro = true; }
     void StartRewardShowTime(MetagoalRewardFlowSequence& step);
     void SkipRewardShowTime() { skipRewardShowTime = true; }
@@ -56,6 +57,8 @@ private:
     Engine::Routine ScrollSummaryDown(float seconds);
     void HideElementForSummary();
     void FinishSummaryAtOnce();
+    // The items stand in their places at once.
+    void KillPanelsTween();
 
     float _fadeDuration = 0.25f;
     Engine::Ref<Engine::SceneObject> _rewardContainer;

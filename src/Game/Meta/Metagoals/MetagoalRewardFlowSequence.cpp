@@ -14,7 +14,7 @@ namespace Game {
 void MetagoalRewardFlowMetaGoalRewardIntroSequence::Start() {
     _popup.SetRewardCounter(0, static_cast<int>(_metagoalRewardData.GetAllRewards().size()));
     _popup.ClearReward();
-    _popup.StartTierIntro(_metagoalRewardData, *this);
+    _popup.AddTier(_metagoalRewardData, *this);
 }
 
 void MetagoalRewardFlowMetaGoalRewardIntroSequence::Skip() {
@@ -38,10 +38,7 @@ void MetagoalRewardFlowMetaRewardSequence::Start() {
     case DailyShopDealSlot:
     case UnlockRune:
     case UnlockPowerUp:
-    case UnlockBiome:
-        _popup.AddReward(_reward);
-        _popup.StartRewardShowTime(*this);
-        break;
+    case UnlockBiome: DisplayReward(); break;
     case Eggs:
         _popup.HandleBottomVFX(false);
         _popup.ShutDownShineVFX();
@@ -55,6 +52,11 @@ void MetagoalRewardFlowMetaRewardSequence::Start() {
     // The milestones hold none of these, and they have no look here: the step must not hold the flow.
     default: _complete = true; break;
     }
+}
+
+void MetagoalRewardFlowMetaRewardSequence::DisplayReward() {
+    _popup.AddReward(_reward);
+    _popup.StartRewardShowTime(*this);
 }
 
 void MetagoalRewardFlowMetaRewardSequence::DisplayEggOffer() {

@@ -51,6 +51,8 @@ public:
     void OnPopupCloseHandler(Popup& popup);
 
 private:
+    // On the stage, for the show time.
+    void DisplayReward();
     void DisplayEggOffer();
     void DisplayUnlockPetPopup();
     void CompletePetFlow();

@@ -43,28 +43,8 @@ void UIMetagoalRewardPanel::Init(const MetagoalRewardData& metagoal, int index, 
     tierCount->SetText(Hollowpine::SpaceSeparate(std::to_string(metagoal.tier)));
     const bool claimed = PlayerData::Instance()->IsMetagoalRewardClaimed(metagoal);
 
-    const auto fill = [this](const MetaRewards& rewards, Engine::SceneObject& container) {
-        container.SetActive(!rewards.empty());
-        for (const MetaReward& reward : rewards) {
-            const auto placed = sprites->Place(reward, container);
-            if (placed.cell) {
-                // Only the power-up and deal-slot cells explain themselves; the others open their own popup.
-                const bool explained =
-                    reward.Is(MetaRewardType::UnlockPowerUp) || reward.Is(MetaRewardType::DailyShopDealSlot);
-                if (reward.Is(MetaRewardType::UnlockPowerUp))
-                    _powerUpRewardInstance = placed.cell;
-                else if (reward.Is(MetaRewardType::DailyShopDealSlot))
-                    _dailySlotRewardInstance = placed.cell;
-                if (const auto info = placed.cell->PanelInfoButton())
-                    info->Owner().SetActive(explained);
-                OpenDetailsOnClick(*placed.cell, reward);
-                placed.cell->ShowText(reward.Is(MetaRewardType::UnlockPet) &&
-                                      !PlayerData::Instance()->IsMetagoalRewardClaimed(*metagoalReward));
-            }
-        }
-    };
-    fill(metagoal.rewards, *_bigRewardsContainer);
-    fill(metagoal.secondaryRewards, *_smallRewardsContainer);
+    DisplayRewards(metagoal.rewards, *_bigRewardsContainer);
+    DisplayRewards(metagoal.secondaryRewards, *_smallRewardsContainer);
     PlaceFeatureTiles(claimed);
 
     rewardKeys02Amount = rewardKeys03Amount = 0;
@@ -75,6 +55,27 @@ void UIMetagoalRewardPanel::Init(const MetagoalRewardData& metagoal, int index, 
             else if (reward.Is(MetaRewardType::Keys03))
                 rewardKeys03Amount += reward.RewardAmount();
         }
+}
+
+void UIMetagoalRewardPanel::DisplayRewards(const MetaRewards& rewards, Engine::SceneObject& container) {
+    container.SetActive(!rewards.empty());
+    for (const MetaReward& reward : rewards) {
+        const auto placed = sprites->Place(reward, container);
+        if (placed.cell) {
+            // Only the power-up and deal-slot cells explain themselves; the others open their own popup.
+            const bool explained =
+                reward.Is(MetaRewardType::UnlockPowerUp) || reward.Is(MetaRewardType::DailyShopDealSlot);
+            if (reward.Is(MetaRewardType::UnlockPowerUp))
+                _powerUpRewardInstance = placed.cell;
+            else if (reward.Is(MetaRewardType::DailyShopDealSlot))
+                _dailySlotRewardInstance = placed.cell;
+            if (const auto info = placed.cell->PanelInfoButton())
+                info->Owner().SetActive(explained);
+            OpenDetailsOnClick(*placed.cell, reward);
+            placed.cell->ShowText(reward.Is(MetaRewardType::UnlockPet) &&
+                                  !PlayerData::Instance()->IsMetagoalRewardClaimed(*metagoalReward));
+        }
+    }
 }
 
 // Each reward that opens a feature gets a tile, in the order of the rewards, big ones first.
@@ -185,6 +186,10 @@ void UIMetagoalRewardPanel::SetClaimedDisplay() {
 
 Engine::Graphic& UIMetagoalRewardPanel::CullGraphic() const {
     return *frame_Edge;
+}
+
+Engine::RectTransform& UIMetagoalRewardPanel::GetRectTransform() const {
+    return *_rectTransform;
 }
 
 bool UIMetagoalRewardPanel::ClaimShown() const {

@@ -4,10 +4,12 @@
 #include "Engine/UI/Graphic.h"
 
 #include <functional>
+#include <vector>
 
 namespace Game {
 
 class MetaReward;
+using MetaRewards = std::vector<MetaReward>;
 class MetagoalRewardSprites;
 class InfoButton;
 class PlayerData;
@@ -38,7 +40,7 @@ public:
     const MetagoalRewardData& MetagoalReward() const { return *metagoalReward; }
     bool Claimable() const { return claimable; }
     bool ClaimShown() const;
-    Engine::RectTransform& GetRectTransform() const { return *_rectTransform; }
+    Engine::RectTransform& GetRectTransform() const;
     // Reports when the row leaves or comes back into the track's view.
     Engine::Graphic& CullGraphic() const;
 
@@ -51,6 +53,7 @@ private:
     void OnPlayerDataDeleted(PlayerData&);
     void OnInfoButtonClicked(const InfoButton& button);
     void SetColors(Base::Color edge, Base::Color background);
+    void DisplayRewards(const MetaRewards& rewards, Engine::SceneObject& container);
     void PlaceFeatureTiles(bool claimed);
     void SetClaimed(bool claimed);
     Engine::Routine Flash();

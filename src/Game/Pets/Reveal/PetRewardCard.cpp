@@ -46,13 +46,13 @@ void PetRewardCard::ShowReward(const EggReward& reward, PetData::Snapshot& snaps
         --adding;
     }
     ShowIdentity(*snapshot.petData);
-    ShowLevel(*snapshot.petData, snapshot.level);
+    UpdateLevelAndFireRate(*snapshot.petData, snapshot.level);
     ShowGauge(snapshot.eggCount, snapshot.Price(), std::max(adding, 0));
 }
 
 void PetRewardCard::ShowPet(const PetData& pet) {
     ShowIdentity(pet);
-    ShowLevel(pet, pet.Level());
+    UpdateLevelAndFireRate(pet, pet.Level());
     ShowGauge(pet.EggCount(), pet.GetEggPriceToLevelUp(), 0);
     gaugeFillImage->color = pet.CanLevelUp() ? readyColor : fillingColor;
 }
@@ -63,7 +63,7 @@ void PetRewardCard::ShowIdentity(const PetData& pet) {
     Reveal::ShowRarityFrame(petRarityFrames, pet.GetRarity());
 }
 
-void PetRewardCard::ShowLevel(const PetData& pet, int level) {
+void PetRewardCard::UpdateLevelAndFireRate(const PetData& pet, int level) {
     petLevel->SetText(LevelText(level));
     petLevel->color = pet.IsBoosted() ? readyColor : Base::kWhite;
     boostedPetLevel->Owner().SetActive(pet.IsUnlocked() && pet.IsBoosted());

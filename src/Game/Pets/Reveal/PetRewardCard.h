@@ -31,7 +31,7 @@ private:
     void OnInfoButtonClicked(InfoButton& button);
 
     void ShowIdentity(const PetData& pet);
-    void ShowLevel(const PetData& pet, int level);
+    void UpdateLevelAndFireRate(const PetData& pet, int level);
     void ShowGauge(int eggs, int eggPrice, int adding);
     void ShowAdded(int added, float progress);
     float ShareOfPrice(int eggs) const;

@@ -2,7 +2,6 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Particles/ParticleSystem.h"
-#include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
@@ -95,7 +94,7 @@ void Popup_EggChestOpening::EnterChestRewardSpit() {
     if (isFirst)
         UpdateCounter(1);
     chest->PlayAnim(isFirst ? ChestAnim::Opening : ChestAnim::Open);
-    Reveal::DressEgg(*currentPetData, *eggMeshRenderer, *eggOutlineRenderer);
+    ChangeEggMat(*currentPetData);
 
     if (IsLegendary(currentPetData)) {
         buttonContinue->SetActive(false);
@@ -175,6 +174,7 @@ void Popup_EggChestOpening::EnterTriggerUnlockFlow() {
 
 void Popup_EggChestOpening::EnterSummary() {
     std::vector<RewardSummary::Entry> entries;
+    entries.reserve(eggRewards.size() + petUnlocks.size());
     for (const EggReward& reward : eggRewards)
         entries.push_back({.pet = reward.petData, .eggCount = reward.eggCount});
     for (const auto& pet : petUnlocks)

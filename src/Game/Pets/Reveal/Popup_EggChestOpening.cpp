@@ -42,6 +42,10 @@ void Popup_EggChestOpening::ShowPopup(bool forceAnimation) {
 
 void Popup_EggChestOpening::EndShowPopup() {
     Popup::EndShowPopup();
+    OnPopUpHasFinishedOpening();
+}
+
+void Popup_EggChestOpening::OnPopUpHasFinishedOpening() {
     if (animatePopUp)
         StartChest();
 }
@@ -141,6 +145,10 @@ void Popup_EggChestOpening::SetLegendaryVFXVisibility(bool visible) {
         edgeGlowVFX->StopAndClear();
     const Base::Curve& curve = visible ? legendaryOverlayFadeInCurve : legendaryOverlayFadeOutCurve;
     RestartRoutine(edgeFade, Reveal::Fade(curve, panelEdgeGlowCanvasGroup));
+}
+
+void Popup_EggChestOpening::ChangeEggMat(const PetData& pet) {
+    Reveal::DressEgg(pet, *eggMeshRenderer, *eggOutlineRenderer);
 }
 
 void Popup_EggChestOpening::Update() {

@@ -43,7 +43,9 @@ public:
     void PlayEggsRewards(std::vector<EggReward> rewards, std::vector<PetData::Snapshot> snapshots, int eggRewardIndex);
     void Continue();
     void TryClose() { CloseButtonClicked(); }
-    int GetTotalRewards() const { return static_cast<int>(petSnapshots.size() + petUnlocks.size()); }
+    int GetNbEggRewards() const { return static_cast<int>(eggRewards.size()); }
+    int GetNbPetUnlocks() const { return static_cast<int>(petUnlocks.size()); }
+    int GetTotalRewards() const { return GetNbEggRewards() + GetNbPetUnlocks(); }
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_EggChestOpening; }
     void ShowPopup(bool forceAnimation) override;
@@ -63,6 +65,7 @@ private:
     void DeactivateGiftBox();
 
     void ResetPopUpToFirstState();
+    void OnPopUpHasFinishedOpening();
     void StartChest();
     void TriggerSummary();
     void OnPetSwitch();
@@ -71,6 +74,7 @@ private:
     void UpdateCounter(int nextReward);
     void ShowContinue(bool visible);
     void SetLegendaryVFXVisibility(bool visible);
+    void ChangeEggMat(const PetData& pet);
 
     // Popup_EggChestOpening.States.cpp
     void SetRewardStatus(RewardStatus status);

@@ -93,8 +93,4 @@ void UIPetFrameReward::Hide() {
     ClearRaritySparkles();
 }
 
-Base::Vec3 UIPetFrameReward::EggsBurstPosition() const {
-    return eggsRewardAmount->Owner().Position();
-}
-
 }  // namespace Game

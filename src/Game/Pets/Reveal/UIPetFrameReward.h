@@ -23,7 +23,6 @@ public:
     void Hide();
     bool IsVisible() const { return isVisible; }
     void FrameClicked() { onUIPetFrameRewardClicked.Raise(*snapshot.petData); }
-    Base::Vec3 EggsBurstPosition() const;
 
     PetData::Snapshot snapshot;
 

@@ -62,7 +62,7 @@ void PetController::SetPetData(const Base::Ref<PetData>& petData) {
     m_PetBehaviour = MakePetBehaviour(*this);
     Hollowpine::StopAndStartCoroutine(this, delayedStart, StartAfter(Base::Random::Range(0.0f, kLongestStartDelay)));
     // Worlds may have come and gone while it had no pet and was not listening.
-    SetWorldDimensions();
+    OnWorldCreated(*WorldManager::Instance());
     m_WorldIsAlive = WorldManager::Instance()->CurrentWorldIsAlive();
     AddListeners();
 }
@@ -79,16 +79,14 @@ void PetController::Dismiss() {
 }
 
 void PetController::AddListeners() {
-    subscriptions.Add(WorldManager::onWorldCreated, this, &PetController::SetWorldDimensions);
+    subscriptions.Add(WorldManager::onWorldCreated, this, &PetController::OnWorldCreated);
     subscriptions.Add(WorldManager::onWorldDestroyed, this, &PetController::OnWorldDestroyed);
     subscriptions.Add(WorldManager::onWorldDisplayed, this, &PetController::OnWorldDisplayed);
     subscriptions.Add(PetData::onPetLevelChanged, this, &PetController::OnPetLevelChanged);
 }
 
-void PetController::SetWorldDimensions() {
-    const WorldManager& world = *WorldManager::Instance();
-    m_CachedWorldSize = world.CurrentWorldSize();
-    m_CachedWorldRadius2 = world.WorldRadius2();
+void PetController::OnWorldCreated(WorldManager& world) {
+    SetWorldDimensions(world.CurrentWorldSize(), world.WorldRadius2());
 }
 
 void PetController::OnPetLevelChanged(PetData& pet) {

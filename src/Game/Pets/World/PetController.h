@@ -10,6 +10,7 @@ class AttackSystem;
 class BehaviourState;
 class PetData;
 class PetView;
+class WorldManager;
 struct PetGameData;
 
 // The pet of one deck slot, in the world. The controller stands on the world's axis and its view an orbit's radius
@@ -25,6 +26,11 @@ public:
     // Takes the pet that is at its slot now, to a new place on the orbit.
     void TakePetFromDeck();
     void SetGameplayLocks(int locks) { m_GameplayLocks = locks; }
+    // The world's size in blocks, and the square of its radius.
+    void SetWorldDimensions(int worldSize, float worldRadius2) {
+        m_CachedWorldSize = worldSize;
+        m_CachedWorldRadius2 = worldRadius2;
+    }
     void EnableFireBubbleVFX();
     void DisableFireBubbleVFX();
 
@@ -58,7 +64,7 @@ private:
 
     void Dismiss();
     void AddListeners();
-    void SetWorldDimensions();
+    void OnWorldCreated(WorldManager& world);
     void OnWorldDestroyed() { m_WorldIsAlive = false; }
     void OnWorldDisplayed() { m_WorldIsAlive = true; }
     void OnPetLevelChanged(PetData& pet);

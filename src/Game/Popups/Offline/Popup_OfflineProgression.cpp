@@ -125,7 +125,7 @@ void Popup_OfflineProgression::OnRewardedAdClosed(AdsManager::AdType type, bool 
         Multiply(2);
 }
 
-void Popup_OfflineProgression::ArmTriple() {
+void Popup_OfflineProgression::OnHCButtonClicked() {
     DiamondPayment::Of(*this).Arm(hcButton->Price(), [this](int price) {
         if (multiplied)
             return;

@@ -55,7 +55,7 @@ public:
     void ShowPopup(bool forceAnimation) override;
     void HidePopup() override;
 
-    void ArmTriple();
+    void OnHCButtonClicked();
 
 private:
     void OnDisable() override;
@@ -85,7 +85,7 @@ private:
     DESCRIBE(Popup_OfflineProgression, Popup, previousTierCountText, nextTierCountText, planetCountText,
              shardsCountText, goldAmountText, tleCurrencyAmountText, tleCurrencyFrame, _eggController, hcButton,
              adButton, removeAdsBanner, squaresVFX, planetCountKeyID, shardsCountKeyID, goldAmountKeyID,
-             tleCurrencyKeyID, ArmTriple)
+             tleCurrencyKeyID, OnHCButtonClicked)
 };
 
 }  // namespace Game

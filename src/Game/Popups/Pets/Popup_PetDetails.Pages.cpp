@@ -38,11 +38,15 @@ void Popup_PetDetails::OnBeginDrag() {
 }
 
 void Popup_PetDetails::GoToNearestInfoIndex() {
+    GoToInfo(GetCurrentPage(kLastPage + 1));
+}
+
+int Popup_PetDetails::GetCurrentPage(int pageCount) const {
     const Engine::RectTransform& strip = infosScrollRect->Content();
     const float x = strip.AnchoredPosition().x;
     const float factor = x < startDragPosition ? pageTransitionSmoothingPower : 2 - pageTransitionSmoothingPower;
-    const float pageWidth = strip.Width() / (kLastPage + 1);
-    GoToInfo(static_cast<int>(std::lround(std::abs(x * factor) / pageWidth)));
+    const float pageWidth = strip.Width() / static_cast<float>(pageCount);
+    return std::clamp(static_cast<int>(std::lround(std::abs(x * factor) / pageWidth)), 0, kLastPage);
 }
 
 Engine::Routine Popup_PetDetails::CoGoToInfo(int page) {

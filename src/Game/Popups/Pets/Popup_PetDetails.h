@@ -52,6 +52,8 @@ public:
     void GoToInfo(int index);
     void OnBeginDrag();
     void GoToNearestInfoIndex();
+    // The page of n that the strip has been dragged to.
+    int GetCurrentPage(int pageCount) const;
     void RefreshInfoDots();
     void ScrollRectPetRotationChanged();
 

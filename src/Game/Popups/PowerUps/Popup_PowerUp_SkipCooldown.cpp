@@ -77,12 +77,16 @@ void Popup_PowerUp_SkipCooldown::RefreshHCButton() {
 void Popup_PowerUp_SkipCooldown::RefreshAdsButton() {
     const PowerUpsManager& manager = *PowerUpsManager::Instance();
     const bool shown = manager.CanSkipWithAd();
+    ToggleAdsButton(shown);
+    if (shown && currentAdsWatched != manager.AdsWatched())
+        RefreshAdsWatchedAmount();
+}
+
+void Popup_PowerUp_SkipCooldown::ToggleAdsButton(bool shown) {
     adSkipButton->Owner().SetActive(shown);
     adWatchedAmountText->Owner().SetActive(shown);
     removeAdsBanner->SetActive(shown && !PlayerData::Instance()->AdsRemoved());
     hardCurrencySkipButtonRect->SetAnchoredPosition({shown ? kAdButtonBesideX : 0, 0});
-    if (shown && currentAdsWatched != manager.AdsWatched())
-        RefreshAdsWatchedAmount();
 }
 
 void Popup_PowerUp_SkipCooldown::OnHCSkipButtonClicked() {

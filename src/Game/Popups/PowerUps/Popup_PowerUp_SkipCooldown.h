@@ -28,6 +28,7 @@ private:
     void RefreshAdsWatchedAmount();
     void RefreshHCButton();
     void RefreshAdsButton();
+    void ToggleAdsButton(bool shown);
     void OnHCSkipButtonClicked();
     void OnAdSkipWatched(PowerUp& skipped);
     void OnRewardedAdClosed(AdsManager::AdType type, bool rewarded);

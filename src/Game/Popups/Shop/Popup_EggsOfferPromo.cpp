@@ -34,6 +34,10 @@ bool Popup_EggsOfferPromo::HasAlreadySeenAllActivePromotionOffers() {
     });
 }
 
+void Popup_EggsOfferPromo::SetPromoOfferSeen(const std::string& shopPromotionOfferId) {
+    PlayerData::Instance()->SetShopPromotionOfferSeen(shopPromotionOfferId);
+}
+
 void Popup_EggsOfferPromo::Initialize() {
     PlayerData::Instance()->SetPlayerHasSeenEggsOfferPromoPopupDuringCurrentSession();
     Refresh();
@@ -121,9 +125,8 @@ void Popup_EggsOfferPromo::OnCheckShopButtonClicked() {
 }
 
 void Popup_EggsOfferPromo::HidePopup() {
-    PlayerData& player = *PlayerData::Instance();
     for (const int index : GetShopEggsOfferIndexesInPromo())
-        player.SetShopPromotionOfferSeen(Shop::Instance()->GetShopEggsOfferId(index));
+        SetPromoOfferSeen(Shop::Instance()->GetShopEggsOfferId(index));
     for (const auto& slot : m_EggsOffersParent)
         slot->SetActive(false);
     Popup::HidePopup();

@@ -27,6 +27,7 @@ public:
     static std::vector<int> GetShopEggsOfferIndexesInPromo();
     static bool HasAlreadySeenAllActivePromotionOffers();
     static bool AnyEggsOfferPromotionIsActive() { return !GetShopEggsOfferIndexesInPromo().empty(); }
+    static void SetPromoOfferSeen(const std::string& shopPromotionOfferId);
 
     void FirstInit() override;
     void ShowPopup(bool forceAnimation) override;

@@ -165,7 +165,7 @@ void Popup_TierSkip::OnRewardedAdClosed(AdsManager::AdType type, bool rewarded) 
         RefreshDisplay(adNumber + 1, false);
 }
 
-void Popup_TierSkip::ArmJump() {
+void Popup_TierSkip::OnHCButtonClicked() {
     DiamondPayment::Of(*this).Arm(hcButton->Price(), [this](int price) {
         if (hcPurchase || applied)
             return;

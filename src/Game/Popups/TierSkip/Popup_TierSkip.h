@@ -36,7 +36,7 @@ public:
     void RefreshDisplay(int adverts, bool initialization);
     void IncreaseAdNumber() { RefreshDisplay(adNumber + 1, false); }
     int AdNumber() const { return adNumber; }
-    void ArmJump();
+    void OnHCButtonClicked();
 
 private:
     void OnCloseButtonClicked() override { ApplyTierAndClosePopup(); }
@@ -83,7 +83,7 @@ private:
     DESCRIBE(Popup_TierSkip, Popup, fillRect, fillImage, fillAnimCurve, fillVFXRect, fillVFX, adButtonRect,
              adButtonText, maximumTierCountText, checkmarks, tierCounts, hcButton, closeText, removeAdsBanner,
              squaresVFX, hcPrices, tierKeyID, goToTierKeyID, closeDefaultKeyID, closeMiddleKeyID, closeCompleteKeyID,
-             fillColor, currentColor, lastStepColor, ArmJump, AdNumber)
+             fillColor, currentColor, lastStepColor, OnHCButtonClicked, AdNumber)
 };
 
 }  // namespace Game

@@ -30,9 +30,8 @@ std::string Clean(const Base::BigInteger& amount) {
 }  // namespace
 
 void Popup_TimeSkip::Init(bool ftue) {
-    const GameParametersData& parameters = *DesignData().GetGameParametersData();
-    _timeSkipDuration = parameters.timeSkipDuration;
-    _timeSkipCost = parameters.timeSkipHCCost;
+    _timeSkipDuration = GetTimeSkipDuration();
+    _timeSkipCost = GetTimeSkipCost();
     _ftue = ftue;
     started = false;
     Compute();
@@ -43,23 +42,67 @@ void Popup_TimeSkip::Init(bool ftue) {
 }
 
 void Popup_TimeSkip::Compute() {
-    const GameParametersData& parameters = *DesignData().GetGameParametersData();
-    _startTier = WorldData::Instance()->TierCount();
-    _timeSkipInfo = std::make_shared<TimeSkipInfo>(GameManager::Instance()->CalculateTimeSkipRewards(
-        _timeSkipDuration, parameters.timeSkipSwipeHitsPerSecond, 100,
-        static_cast<float>(parameters.timeSkipEggsMultiplier),
-        static_cast<float>(parameters.timeSkipTLECurrencyMultiplier)));
-    startTierText->SetText(std::to_string(_startTier));
+    _startTier = GetCurrentTier();
+    _timeSkipInfo = std::make_shared<TimeSkipInfo>(GetTimeSkipInfo(_timeSkipDuration));
+    SetStartTier(_startTier);
     CalculateAndSetEndTier();
-    goldAmountText->SetText(Clean(_timeSkipInfo->goldEarned));
-    shardsAmountText->SetText(Clean(_timeSkipInfo->shardsEarned));
-    eggsAmountText->SetText(Hollowpine::SpaceSeparate(std::to_string(_timeSkipInfo->eggsAmount)));
+    SetGold(_timeSkipInfo->goldEarned);
+    SetShards(_timeSkipInfo->shardsEarned);
+    SetEggs(_timeSkipInfo->eggsAmount);
     TLEFrame->SetActive(TLEManager::LootActive());
     SetTLECurrency(_timeSkipInfo->TLECurrencyEarned);
 }
 
+void Popup_TimeSkip::SetStartTier(int tier) {
+    startTierText->SetText(std::to_string(tier));
+}
+
+void Popup_TimeSkip::SetEndTier(int tier) {
+    endTierText->SetText(std::to_string(tier));
+}
+
+void Popup_TimeSkip::SetGold(const Base::BigInteger& amount) {
+    goldAmountText->SetText(Clean(amount));
+}
+
+void Popup_TimeSkip::SetShards(const Base::BigInteger& amount) {
+    shardsAmountText->SetText(Clean(amount));
+}
+
+void Popup_TimeSkip::SetEggs(int amount) {
+    eggsAmountText->SetText(Hollowpine::SpaceSeparate(std::to_string(amount)));
+}
+
 void Popup_TimeSkip::SetTLECurrency(int amount) {
     TLECurrencyAmountText->SetText(Hollowpine::SpaceSeparate(std::to_string(amount)));
+}
+
+int Popup_TimeSkip::GetCurrentTier() {
+    return WorldData::Instance()->TierCount();
+}
+
+int Popup_TimeSkip::GetTimeSkipDuration() {
+    return DesignData().GetGameParametersData()->timeSkipDuration;
+}
+
+int Popup_TimeSkip::GetTimeSkipCost() {
+    return DesignData().GetGameParametersData()->timeSkipHCCost;
+}
+
+int Popup_TimeSkip::GetTimeSkipSwipeHitsPerSecond() {
+    return DesignData().GetGameParametersData()->timeSkipSwipeHitsPerSecond;
+}
+
+// Gold at its plain rate; eggs and event currency at the skip's own percentages.
+TimeSkipInfo Popup_TimeSkip::GetTimeSkipInfo(int seconds) {
+    const GameParametersData& parameters = *DesignData().GetGameParametersData();
+    return GameManager::Instance()->CalculateTimeSkipRewards(
+        seconds, GetTimeSkipSwipeHitsPerSecond(), 100, static_cast<float>(parameters.timeSkipEggsMultiplier),
+        static_cast<float>(parameters.timeSkipTLECurrencyMultiplier));
+}
+
+Base::BigInteger Popup_TimeSkip::GetShardsGivenAtTier(int tier) {
+    return DesignData().GetGameProgression()->ComputeShardsEarningsPerTier(tier);
 }
 
 void Popup_TimeSkip::CalculateAndSetEndTier() {
@@ -69,9 +112,9 @@ void Popup_TimeSkip::CalculateAndSetEndTier() {
         info.startTier = _startTier;
         info.reachedTier = _startTier + 1;
         info.newWorldIndex = 1;
-        info.shardsEarned = DesignData().GetGameProgression()->ComputeShardsEarningsPerTier(_startTier + 1);
+        info.shardsEarned = GetShardsGivenAtTier(_startTier + 1);
     }
-    endTierText->SetText(std::to_string(info.reachedTier));
+    SetEndTier(info.reachedTier);
 }
 
 std::string Popup_TimeSkip::DurationText() const {
@@ -79,22 +122,41 @@ std::string Popup_TimeSkip::DurationText() const {
 }
 
 void Popup_TimeSkip::SetInFTUEMode() {
-    hcButton->Owner().SetActive(false);
-    ftueButton->SetActive(true);
-    for (const auto& button : closeButtons)
-        button->Owner().SetActive(false);
+    ToggleHCButton(false);
+    ToggleFTUEButton(true);
+    ToggleCloseButtons(false);
     ftueArrow->SetActive(true);
-    ftueTimeButtonText->SetText(DurationText());
+    RefreshFTUEButton();
 }
 
 void Popup_TimeSkip::SetInNormalMode() {
-    hcButton->Owner().SetActive(true);
-    ftueButton->SetActive(false);
-    for (const auto& button : closeButtons)
-        button->Owner().SetActive(true);
+    ToggleHCButton(true);
+    ToggleFTUEButton(false);
+    ToggleCloseButtons(true);
     ftueArrow->SetActive(false);
+    RefreshHCButton();
+}
+
+void Popup_TimeSkip::ToggleHCButton(bool visible) {
+    hcButton->Owner().SetActive(visible);
+}
+
+void Popup_TimeSkip::ToggleFTUEButton(bool visible) {
+    ftueButton->SetActive(visible);
+}
+
+void Popup_TimeSkip::ToggleCloseButtons(bool enabled) {
+    for (const auto& button : closeButtons)
+        button->Owner().SetActive(enabled);
+}
+
+void Popup_TimeSkip::RefreshHCButton() {
     hcButton->SetPrice(_timeSkipCost);
     hcButton->SetText(DurationText());
+}
+
+void Popup_TimeSkip::RefreshFTUEButton() {
+    ftueTimeButtonText->SetText(DurationText());
 }
 
 void Popup_TimeSkip::OnHCButtonClicked() {

@@ -20,8 +20,21 @@ public:
     void OnHCButtonClicked();
     void OnFTUEButtonClicked();
 
+    void SetStartTier(int tier);
+    void SetEndTier(int tier);
+    void SetGold(const Base::BigInteger& amount);
+    void SetShards(const Base::BigInteger& amount);
+    void SetEggs(int amount);
     // Space-grouped, as the event's counters are.
     void SetTLECurrency(int amount);
+
+    static int GetCurrentTier();
+    static int GetTimeSkipDuration();
+    static int GetTimeSkipCost();
+    static int GetTimeSkipSwipeHitsPerSecond();
+    // What so many seconds of play from here would earn.
+    static TimeSkipInfo GetTimeSkipInfo(int seconds);
+    static Base::BigInteger GetShardsGivenAtTier(int tier);
 
 private:
     bool CanClosePopupFromCloseButton() const override { return !_ftue && Popup::CanClosePopupFromCloseButton(); }
@@ -34,6 +47,11 @@ private:
     void CalculateAndSetEndTier();
     void SetInFTUEMode();
     void SetInNormalMode();
+    void ToggleHCButton(bool visible);
+    void ToggleFTUEButton(bool visible);
+    void ToggleCloseButtons(bool enabled);
+    void RefreshHCButton();
+    void RefreshFTUEButton();
     void StartTimeSkip(bool ftue);
     std::string DurationText() const;
 

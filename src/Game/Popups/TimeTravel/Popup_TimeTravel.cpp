@@ -79,7 +79,7 @@ void Popup_TimeTravel::StartTimeTravelWithDiamonds() {
     TimeTravelStarts::WithDiamonds(*this, [this] { HidePopup(); }, [] { onTimeTravelStartedWithHC.Raise(); });
 }
 
-void Popup_TimeTravel::ArmDiamondBonus() {
+void Popup_TimeTravel::OnHCButtonClicked() {
     TimeTravelStarts::ArmDiamondBonus(*this, hcButton->Price(), [this] { HidePopup(); });
 }
 

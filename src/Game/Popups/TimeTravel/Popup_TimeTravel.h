@@ -34,7 +34,7 @@ private:
     void OnWorldDisplayed(WorldManager& world);
     void OnShardsChanged(const Base::BigInteger& shards);
     void OnRewardedAdClosed(AdsManager::AdType type, bool rewarded);
-    void ArmDiamondBonus();
+    void OnHCButtonClicked();
     void SetButtonsEnabled(bool enabled);
     void UpdateBothTexts(const Base::BigInteger& shards, const Base::BigInteger& tesseracts);
     void UpdateShardsText(const Base::BigInteger& shards);
@@ -48,7 +48,7 @@ private:
     Engine::Ref<UI_HCButton> hcButton;
 
     DESCRIBE(Popup_TimeTravel, Popup, shardsCount, tesseractsCount, buttonsCanvasGroup, defaultButton, adButton,
-             removeAdsBanner, hcButton, StartTimeTravel, StartTimeTravelWithDiamonds, ArmDiamondBonus)
+             removeAdsBanner, hcButton, StartTimeTravel, StartTimeTravelWithDiamonds, OnHCButtonClicked)
 };
 
 }  // namespace Game

@@ -20,15 +20,6 @@ using Base::Vec3;
 REGISTER(FireCube_Meteor)
 REGISTER(FireCube_DragonKing)
 
-namespace {
-
-bool SoundsOn() {
-    const auto audio = AudioManager_Orbix::Instance();
-    return audio && audio->SoundsEnabled();
-}
-
-}  // namespace
-
 void FireCube::OnEnable() {
     GameManager::onGameLoaded.Add(this, [this] {
         opacity = 0;
@@ -126,7 +117,7 @@ void FireCube_DragonKing::OnDisable() {
 void FireCube_DragonKing::OnFireStarted(Vec3 point) {
     firePlaying = true;
     direction = glm::length(point) > 0 ? glm::normalize(point) : Vec3(0, 1, 0);
-    if (SoundsOn())
+    if (AudioManager_Orbix::SoundsOn())
         PlayAudio();
     RestartRoutine(fade, Fade(1));
 }

@@ -21,15 +21,6 @@ using Base::Vec3;
 
 REGISTER(Meteor)
 
-namespace {
-
-bool SoundsOn() {
-    const auto audio = AudioManager_Orbix::Instance();
-    return audio && audio->SoundsEnabled();
-}
-
-}  // namespace
-
 void Meteor::OnEnable() {
     GameManager::onGameLoaded.Add(this, &Meteor::OnGameLoaded);
     WorldManager::onWorldCreated.Add(this, &Meteor::OnWorldCreated);
@@ -87,7 +78,7 @@ Engine::Routine Meteor::Fall() {
         renderer->SetVector("_Direction", Base::Vec4(-glm::normalize(startPosition), 0));
     for (const auto& trail : trails)
         trail->Play();
-    if (audioSource && SoundsOn()) {
+    if (audioSource && AudioManager_Orbix::SoundsOn()) {
         audioSource->volume = 0;
         audioSource->Play();
     }

@@ -6,7 +6,6 @@
 #include "Engine/UI/Label.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
-#include "Game/Data/WorldData.h"
 #include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PowerUps/Popup_TemporaryBoost.h"
@@ -15,20 +14,11 @@
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 #include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/WorldManager.h"
-#include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 #include "Hollowpine/UI/EnhancedUI.h"
 
 namespace Game {
 
 REGISTER(Button_TempBoost)
-
-namespace {
-
-FTUEState TutorialState() {
-    return PlayerData::Instance()->CurrentFTUEState();
-}
-
-}  // namespace
 
 void Button_TempBoost::OnEnable() {
     GameManager::onGameLoaded.Add(this, &Button_TempBoost::Refresh);
@@ -79,10 +69,8 @@ void Button_TempBoost::ApplyRules() {
     const bool running = TempBoostsManager::Instance()->Enabled(boostType);
     timerCanvasGroup->SetAlpha(visible && state >= FTUEState::ActivateTempBoost && running ? 1 : 0);
     arrowFrameNew->SetActive(visible && !Checked());
-    if (focusArrow) {
-        focusArrow->EnableForcedVisibility(visible && state == FTUEState::ActivateTempBoost &&
-                                           (isFTUEButton || !WorldData::Instance()->IsWorldBoss()));
-    }
+    if (focusArrow)
+        focusArrow->EnableForcedVisibility(visible && PointedAtByTutorial());
 }
 
 // The gold button looks at its visibility again every second, so it is there as soon as the tutorial lets it be,
@@ -90,10 +78,6 @@ void Button_TempBoost::ApplyRules() {
 void Button_TempBoost::OnSecondsBeforeNextDay(int) {
     if (boostType == BoostType::Gold)
         SetVisible(TutorialState() > FTUEState::ReachTier6);
-}
-
-void Button_TempBoost::SetVisible(bool visible) {
-    Hollowpine::SetInteractable(*canvasGroup, visible, 0);
 }
 
 void Button_TempBoost::ShowLook(bool enabled) {
@@ -144,14 +128,6 @@ void Button_TempBoost::Unlock() {
     arrowFrameNew->SetActive(true);
     timerCanvasGroup->SetAlpha(0);
     ApplyRules();
-}
-
-void Button_TempBoost::Reset() {
-    SetVisible(false);
-    arrowFrameNew->SetActive(false);
-    if (focusArrow)
-        focusArrow->EnableForcedVisibility(false);
-    unlocked = false;
 }
 
 }  // namespace Game

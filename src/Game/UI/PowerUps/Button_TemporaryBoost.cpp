@@ -8,7 +8,6 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
-#include "Game/Data/WorldData.h"
 #include "Game/Effects/UISquareGlowDrawer.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PowerUps/Popup_TemporaryAllBoost.h"
@@ -17,7 +16,6 @@
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 #include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/WorldManager.h"
-#include "Hollowpine/Extensions/CanvasGroupExtensions.h"
 #include "Hollowpine/UI/EnhancedUI.h"
 
 #include <cmath>
@@ -25,14 +23,6 @@
 namespace Game {
 
 REGISTER(Button_TemporaryBoost)
-
-namespace {
-
-FTUEState TutorialState() {
-    return PlayerData::Instance()->CurrentFTUEState();
-}
-
-}  // namespace
 
 void Button_TemporaryBoost::OnEnable() {
     GameManager::onGameLoaded.Add(this, &Button_TemporaryBoost::Refresh);
@@ -71,9 +61,7 @@ void Button_TemporaryBoost::Refresh() {
 void Button_TemporaryBoost::RefreshFocusArrow() {
     if (!focusArrow)
         return;
-    const bool shown =
-        TutorialState() == FTUEState::ActivateTempBoost && (isFTUEButton || !WorldData::Instance()->IsWorldBoss());
-    focusArrow->EnableForcedVisibility(shown);
+    focusArrow->EnableForcedVisibility(PointedAtByTutorial());
 }
 
 void Button_TemporaryBoost::RefreshLook() {
@@ -111,10 +99,6 @@ void Button_TemporaryBoost::Update() {
     }
 }
 
-void Button_TemporaryBoost::SetVisible(bool visible) {
-    Hollowpine::SetInteractable(*canvasGroup, visible, 0);
-}
-
 void Button_TemporaryBoost::ButtonClicked() {
     // A gift box being opened has the screen to itself.
     if (GiftBox::CurrentStatus() == GiftBox::Status::Popup)
@@ -129,14 +113,6 @@ void Button_TemporaryBoost::Unlock() {
     arrowFrameNew->SetActive(true);
     RefreshFocusArrow();
     timerCanvasGroup->SetAlpha(0);
-}
-
-void Button_TemporaryBoost::Reset() {
-    SetVisible(false);
-    arrowFrameNew->SetActive(false);
-    if (focusArrow)
-        focusArrow->EnableForcedVisibility(false);
-    unlocked = false;
 }
 
 }  // namespace Game

@@ -179,12 +179,7 @@ void Page_Shop::PurchaseDailyDeal(int dailyDealIndex) {
 }
 
 void Page_Shop::OnDailyShopDealSlotUnlocked(int) {
-    StartRoutine(RefreshDailyDealsNextFrame());
-}
-
-Engine::Routine Page_Shop::RefreshDailyDealsNextFrame() {
-    co_await NextFrame();
-    RefreshAllDailyDealPanels();
+    StartRoutine(ExecuteNextFrames(&Page_Shop::RefreshAllDailyDealPanels, 1));
 }
 
 // ---- The tutorial's deal -------------------------------------------------------------------------------------------

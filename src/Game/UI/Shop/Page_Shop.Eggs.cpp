@@ -8,6 +8,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
+#include "Game/Shop/DiamondPayment.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/ShopParameters.h"
 #include "Game/UI/Shop/UI_EggsOffer.h"
@@ -28,12 +29,19 @@ OfferName KeyOfferName(int eggsOfferIndex) {
 
 }  // namespace
 
-// Each tile answers its own buttons: a diamond button arms the payment at the price it shows and buys through
-// PurchaseEggsOfferWithDiamonds, a key button through PurchaseEggsOfferWithKey.
+// Each tile answers its own buttons: a diamond button through TryPurchaseEggsOfferWithDiamonds, a key button through
+// PurchaseEggsOfferWithKey.
 void Page_Shop::InitializeEggsOffers() {
     const Engine::Ref<UI_EggsOffer> tiles[] = {eggsOffer1, eggsOffer2, eggsOffer3};
     for (int index = 1; index <= 3; ++index)
         tiles[index - 1]->Initialize(index);
+}
+
+void Page_Shop::TryPurchaseEggsOfferWithDiamonds(int eggsOfferIndex, int diamondsPrice) {
+    if (paymentConfirmationLock)
+        return;
+    DiamondPayment::Of(*this).Arm(
+        diamondsPrice, [this, eggsOfferIndex](int paid) { PurchaseEggsOfferWithDiamonds(eggsOfferIndex, paid); });
 }
 
 void Page_Shop::PurchaseEggsOfferWithDiamonds(int eggsOfferIndex, int diamondsPrice) {
@@ -86,9 +94,17 @@ void Page_Shop::PurchaseEggsOfferWithKey(int eggsOfferIndex) {
 // Both paths count the purchase first, so the first chest ever bought, of any tier, holds the first-purchase list.
 void Page_Shop::CollectEggsOfferRewards(int eggsOfferIndex) {
     const MetaRewardsContainer rewards = StatisticsData::Instance()->ShopPurchaseEggsOffer() < 2
-                                             ? Shop::GetFirstEggsOfferMetaRewards(eggsOfferIndex)
-                                             : Shop::GetEggsOfferMetaRewards(eggsOfferIndex);
+                                             ? GetFirstEggsOfferMetaRewardsContainer(eggsOfferIndex)
+                                             : GetEggsOfferMetaRewardsContainer(eggsOfferIndex);
     rewards.CollectRewards(true, "eggs_offer", eggsOfferIndex);
+}
+
+MetaRewardsContainer Page_Shop::GetEggsOfferMetaRewardsContainer(int eggsOfferIndex) {
+    return Shop::GetEggsOfferMetaRewards(eggsOfferIndex);
+}
+
+MetaRewardsContainer Page_Shop::GetFirstEggsOfferMetaRewardsContainer(int eggsOfferIndex) {
+    return Shop::GetFirstEggsOfferMetaRewards(eggsOfferIndex);
 }
 
 void Page_Shop::IncreaseChestsProgression(int eggsOfferIndex) {

@@ -19,7 +19,6 @@
 #include "Game/Popups/Shop/Popup_TLECurrency_Offer.h"
 #include "Game/Shop/Shop.h"
 #include "Hollowpine/UI/EnhancedUI.h"
-#include "Hollowpine/UI/SceneElements.h"
 #include "QZR/Localization/Localization.h"
 
 #include <algorithm>
@@ -287,7 +286,7 @@ void Page_Shop::OnTLE_FTUEStateChanged(TLE_FTUEState state) {
 }
 
 void Page_Shop::OnTLECurrencyOfferPurchasedAndClose(int diamonds) {
-    Hollowpine::SceneElements::SetUIParticlesTarget(tleCurrencyImageInShop);
+    SetUIBurstParticleTarget();
     PurchaseTLECurrencyWithDiamonds(diamonds, "popup_hc_tle_convert");
 }
 

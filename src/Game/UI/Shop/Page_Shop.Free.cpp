@@ -19,7 +19,6 @@
 #include "Game/UI/Widgets/InfoPanel.h"
 #include "Game/UI/Widgets/TLECurrencyDisplay.h"
 #include "Hollowpine/UI/EnhancedUI.h"
-#include "Hollowpine/UI/SceneElements.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -131,7 +130,7 @@ void Page_Shop::OnFreeOfferAdClosed(AdsManager::AdType type) {
     case AdsManager::AdType::Shop_FreeEggsOffer:
         onFreeEggsOfferRetrieved.Raise();
         // During the loot phase the offer also pays event currency, which flies to the event tab's counter.
-        Hollowpine::SceneElements::SetUIParticlesTarget(tleCurrencyImageInShop);
+        SetUIBurstParticleTarget();
         ShopParameters::Instance()->CollectShopFreeCommonEggRewards();
         statistics.IncreasePurchaseOnceInTheBox();
         PlayerData::Instance()->SaveData();
@@ -142,7 +141,7 @@ void Page_Shop::OnFreeOfferAdClosed(AdsManager::AdType type) {
         break;
     case AdsManager::AdType::Shop_FreeRareEggsOffer:
         onFreeRareEggsOfferRetrieved.Raise();
-        Hollowpine::SceneElements::SetUIParticlesTarget(tleCurrencyImageInShop);
+        SetUIBurstParticleTarget();
         ShopParameters::Instance()->CollectShopFreeRareEggRewards();
         statistics.IncreasePurchaseOnceInTheBox();
         PlayerData::Instance()->SaveData();

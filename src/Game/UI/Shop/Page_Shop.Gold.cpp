@@ -43,7 +43,11 @@ Base::BigInteger Page_Shop::GetGoldOfferGoldAmount(int goldOfferIndex) {
 void Page_Shop::RefreshGoldOffersAmount() {
     const Engine::Ref<Engine::Label> texts[] = {goldOffer1AmountText, goldOffer2AmountText, goldOffer3AmountText};
     for (int index = 1; index <= 3; ++index)
-        texts[index - 1]->SetText(Amount(GetGoldOfferGoldAmount(index)));
+        UpdateGoldOfferAmount(*texts[index - 1], GetGoldOfferGoldAmount(index));
+}
+
+void Page_Shop::UpdateGoldOfferAmount(Engine::Label& text, const Base::BigInteger& goldAmount) {
+    text.SetText(Amount(goldAmount));
 }
 
 void Page_Shop::RefreshGoldOffersPurchaseButtons() {

@@ -39,6 +39,7 @@
 #include "Game/UI/Widgets/UIProgressBar.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/WorldManager.h"
+#include "Hollowpine/UI/SceneElements.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -201,6 +202,7 @@ void Page_Shop::InitPage(int pageNumber) {
 
     InitWarnings();
     RefreshRibbonVisibility();
+    SetUIBurstParticleTarget();
     Page::InitPage(pageNumber);
     initialized = true;
     if (TLEManager::Instance()->Initialized())
@@ -383,7 +385,7 @@ void Page_Shop::OnFreeDiamondsAdLoaded() {
     ShowSlotWarning();
 }
 
-bool Page_Shop::IsWarningAnchorOnScreen(const Engine::RectTransform& anchor) const {
+bool Page_Shop::IsWarningWarningAnchorOnScreen(const Engine::RectTransform& anchor) const {
     const float y = anchor.WorldRect().Center().y;
     return y >= checkAnchorBottom->WorldRect().Center().y && y <= checkAnchorTop->WorldRect().Center().y;
 }
@@ -392,22 +394,34 @@ void Page_Shop::LateUpdate() {
     if (currentPanel != kMainOffersPanel || !PagesPanel::PagesVisible() ||
         PagesPanel::CurrentPageIndex() != pageIndex || !AnyWarning())
         return;
-    const std::pair<bool*, Engine::RectTransform*> checks[] = {
-        {&adWarningCheck01, warningIconAnchorAd01.Get()},
-        {&adWarningCheck02, warningIconAnchorAd02.Get()},
-        {&freeDiamondsWarningCheck, warningIconAnchorFreeDiamonds.Get()},
-        {&keyWarningCheck01, warningIconAnchorKeys01.Get()},
-        {&keyWarningCheck02, warningIconAnchorKeys02.Get()},
-        {&keyWarningCheck03, warningIconAnchorKeys03.Get()},
+    // Through the references, so that an anchor which is gone throws rather than reads a null.
+    const std::pair<bool*, const Engine::Ref<Engine::RectTransform>*> checks[] = {
+        {&adWarningCheck01, &warningIconAnchorAd01},
+        {&adWarningCheck02, &warningIconAnchorAd02},
+        {&freeDiamondsWarningCheck, &warningIconAnchorFreeDiamonds},
+        {&keyWarningCheck01, &warningIconAnchorKeys01},
+        {&keyWarningCheck02, &warningIconAnchorKeys02},
+        {&keyWarningCheck03, &warningIconAnchorKeys03},
     };
     for (const auto& [check, anchor] : checks) {
-        if (!*check && IsWarningAnchorOnScreen(*anchor))
+        if (!*check && IsWarningWarningAnchorOnScreen(**anchor))
             *check = true;
     }
     if (!AnyWarning()) {
         bottomBarSlot->SetWarningVisibility(false);
         mainOffersWarningImage->SetEnabled(false);
     }
+}
+
+void Page_Shop::SetUIBurstParticleTarget() {
+    Hollowpine::SceneElements::SetUIParticlesTarget(tleCurrencyImageInShop);
+}
+
+Engine::Routine Page_Shop::ExecuteNextFrames(void (Page_Shop::*action)(), int nbFrames) {
+    for (int frame = 0; frame < nbFrames; ++frame)
+        co_await NextFrame();
+    if (action)
+        (this->*action)();
 }
 
 // ---- Focus ---------------------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 namespace Game {
 
 class InfoButton;
+class MetaRewardsContainer;
 class TLECurrencyDisplay;
 class UIChestsExtraRewardProgression;
 class UIDailyDealPanel;
@@ -89,9 +90,15 @@ public:
     bool PaymentConfirmationLock() const { return paymentConfirmationLock; }
 
     // Chests of eggs (Page_Shop.Eggs.cpp). Offers count from 1.
+    // For the press of a tile's diamond button, which goes on to ask the player: arms the payment at the price that
+    // the button shows. Nothing while another purchase waits.
+    void TryPurchaseEggsOfferWithDiamonds(int eggsOfferIndex, int diamondsPrice);
     void PurchaseEggsOfferWithDiamonds(int eggsOfferIndex, int diamondsPrice);
     void PurchaseEggsOfferWithKey(int eggsOfferIndex);
     void CollectEggsOfferRewards(int eggsOfferIndex);
+    static MetaRewardsContainer GetEggsOfferMetaRewardsContainer(int eggsOfferIndex);
+    // What the first eggs offer ever bought holds instead.
+    static MetaRewardsContainer GetFirstEggsOfferMetaRewardsContainer(int eggsOfferIndex);
 
     // Daily deals (Page_Shop.DailyDeals.cpp). Deals count from 0.
     static bool IsDailyDealPanelUnlocked(int dailyDealPanelIndex);
@@ -171,7 +178,10 @@ private:
     void SetWarningsByKeys();
     bool AnyWarning() const;
     void ShowSlotWarning();
-    bool IsWarningAnchorOnScreen(const Engine::RectTransform& anchor) const;
+    bool IsWarningWarningAnchorOnScreen(const Engine::RectTransform& anchor) const;
+    void SetUIBurstParticleTarget();
+    // Lets the frames pass, then runs the action.
+    Engine::Routine ExecuteNextFrames(void (Page_Shop::*action)(), int nbFrames);
     void FocusOnSection(Engine::RectTransform& layout);
     void FocusOnOfferLayout(Engine::RectTransform& layout, bool playAnim);
     Engine::Routine PlayFocusAnim(float targetPos, float speedScale);
@@ -194,6 +204,7 @@ private:
 
     // Gold
     void RefreshGoldOffersAmount();
+    static void UpdateGoldOfferAmount(Engine::Label& text, const Base::BigInteger& goldAmount);
     void RefreshGoldOffersPurchaseButtons();
     void OnWorldCreated(WorldManager&) { RefreshGoldOffersAmount(); }
     void ArmGoldOffer(int goldOfferIndex);
@@ -287,7 +298,6 @@ private:
     void OnDailyDealsRefreshed(int count);
     void OnDailyShopDealSlotUnlocked(int slot);
     void OnSecondsBeforeNextDayRefreshed(int seconds);
-    Engine::Routine RefreshDailyDealsNextFrame();
 
     static inline int currentPanel = kMainOffersPanel;
 

@@ -35,7 +35,8 @@ REGISTER(UIChestsExtraRewardProgression)
 void UIChestsExtraRewardProgression::OnEnable() {
     PlayerData::onChestsExtraRewardProgressionIncreased.Add(
         this, &UIChestsExtraRewardProgression::OnChestsExtraRewardProgressionIncreased);
-    PlayerData::onChestsExtraRewardProgressionReset.Add(this, &UIChestsExtraRewardProgression::Refresh);
+    PlayerData::onChestsExtraRewardProgressionReset.Add(
+        this, &UIChestsExtraRewardProgression::OnChestsExtraRewardProgressionReset);
     Page_Shop::onPageShopIsOpen.Add(this, &UIChestsExtraRewardProgression::OnPageShopIsOpen);
     InfoButton::onInfoButtonClicked.Add(this, &UIChestsExtraRewardProgression::OnInfoButtonClicked);
     Refresh();

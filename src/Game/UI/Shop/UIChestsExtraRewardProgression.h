@@ -26,6 +26,7 @@ private:
     void OnDisable() override;
 
     void OnChestsExtraRewardProgressionIncreased(int deltaChange);
+    void OnChestsExtraRewardProgressionReset() { Refresh(); }
     void OnPageShopIsOpen();
     void OnInfoButtonClicked(const InfoButton& button);
     static void LockPlayerScreen(bool locked);

@@ -10,7 +10,6 @@
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
 #include "Game/Pets/Eggs/PetUnlockGenerator.h"
 #include "Game/Pets/PetData.h"
-#include "Game/Shop/DiamondPayment.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/ShopParameters.h"
 #include "Game/UI/Shop/Page_Shop.h"
@@ -166,16 +165,11 @@ void UI_EggsOffer::OnPurchaseWithHCButtonClicked() {
                                                          : *m_OfferPurchaseWithHCButtonNormal);
 }
 
-// Armed here rather than by the page, whose own request would open a second confirmation over the button's.
 void UI_EggsOffer::ArmPurchase(const UI_HCButton& button) {
-    const auto page = Engine::Scene::FindFirst<Page_Shop>();
-    if (!IsInitialized() || !page || page->PaymentConfirmationLock())
+    if (!IsInitialized())
         return;
-    const int index = m_EggsOfferIndex;
-    DiamondPayment::Of(*this).Arm(button.Price(), [page, index](int paid) {
-        if (page)
-            page->PurchaseEggsOfferWithDiamonds(index, paid);
-    });
+    if (const auto page = Engine::Scene::FindFirst<Page_Shop>())
+        page->TryPurchaseEggsOfferWithDiamonds(m_EggsOfferIndex, button.Price());
 }
 
 void UI_EggsOffer::OnPurchaseWithKeyButtonClicked() {

@@ -20,16 +20,6 @@ namespace Game {
 
 REGISTER(UIAchievement)
 
-namespace {
-
-// Without a sprite an image draws a plain box: one with none is left out.
-void ShowSprite(Engine::Image& image, Base::OptionalRef<Engine::Sprite> sprite) {
-    image.SetEnabled(static_cast<bool>(sprite));
-    image.SetSprite(sprite);
-}
-
-}  // namespace
-
 void UIAchievement::Start() {
     eventSystem.Listen({this, &UIAchievement::RefreshTitleText});
     RefreshTitleText();
@@ -67,7 +57,7 @@ void UIAchievement::InitTitleAndIcon() {
     if (!achievement)
         return;
     RefreshTitleText();
-    ShowSprite(*achievementIcon, achievement->AchievementIcon());
+    achievementIcon->ShowSprite(achievement->AchievementIcon());
 }
 
 void UIAchievement::RefreshTitleText() {
@@ -114,7 +104,7 @@ void UIAchievement::UpdateLevelValues() {
     } else {
         const MetaReward& reward = rewards.front();
         infoButtonImage->SetEnabled(!reward.Is(MetaRewardType::HardCurrency));
-        ShowSprite(*rewardIcon, atlas ? atlas->GetRewardIcon(reward) : nullptr);
+        rewardIcon->ShowSprite(atlas ? atlas->GetRewardIcon(reward) : nullptr);
         rewardAmount->SetText(reward.GetAmountText());
     }
     nextLevelProgression = achievement->GetNextLevelProgression();
@@ -151,7 +141,7 @@ void UIAchievement::GetBiomeFoundAchievement(Base::Ref<Biome> biome) {
         return;
     }
     InitTitleAndIcon();
-    ShowSprite(*achievementIcon, biome->worldIcon);
+    achievementIcon->ShowSprite(biome->worldIcon);
     UpdateLevelValues();
     if (achievement->Level() == 0)
         Hide();

@@ -19,16 +19,6 @@ namespace Game {
 
 REGISTER(UIDailyMission)
 
-namespace {
-
-// Without a sprite an image draws a plain box: one with none is left out.
-void ShowSprite(Engine::Image& image, Base::OptionalRef<Engine::Sprite> sprite) {
-    image.SetEnabled(static_cast<bool>(sprite));
-    image.SetSprite(sprite);
-}
-
-}  // namespace
-
 void UIDailyMission::Start() {
     eventSystem.Listen({this, &UIDailyMission::RefreshTitleText});
     RefreshTitleText();
@@ -50,7 +40,7 @@ void UIDailyMission::OnDisable() {
 
 void UIDailyMission::Init(Base::Ref<DailyMission> mission) {
     SetRewardCollected(StatisticsData::Instance()->CheckDailyMissionRewardCollected(*mission));
-    ShowSprite(*missionIcon, mission->missionIcon);
+    missionIcon->ShowSprite(mission->missionIcon);
     dailyMission = mission;
     step = &mission->GetStep();
     progression = 0;
@@ -59,7 +49,7 @@ void UIDailyMission::Init(Base::Ref<DailyMission> mission) {
     const MetaReward* first = FirstReward();
     reward1->SetActive(first != nullptr);
     if (first)
-        ShowSprite(*reward1Icon, atlas ? atlas->GetRewardIcon(*first) : nullptr);
+        reward1Icon->ShowSprite(atlas ? atlas->GetRewardIcon(*first) : nullptr);
     SetTLEVisible(TLEManager::LootActive());
     RefreshAmountText();
     infoButton->Owner().SetActive(InfoButtonShouldBeVisible());
@@ -102,7 +92,7 @@ void UIDailyMission::SetTLEVisible(bool visible) {
     }
     reward2->SetActive(visible);
     if (visible)
-        ShowSprite(*reward2Icon, atlas ? atlas->GetRewardIcon(*found) : nullptr);
+        reward2Icon->ShowSprite(atlas ? atlas->GetRewardIcon(*found) : nullptr);
 }
 
 void UIDailyMission::RefreshAmountText() {

@@ -171,10 +171,6 @@ void UIDialogBox::ToggleBackground(bool enable) {
     SetBlocksRaycasts(enable);
 }
 
-bool UIDialogBox::BlocksRaycasts() const {
-    return canvasGroup->blocksRaycasts;
-}
-
 void UIDialogBox::SetBlocksRaycasts(bool blocks) {
     canvasGroup->blocksRaycasts = blocks;
 }

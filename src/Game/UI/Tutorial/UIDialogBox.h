@@ -55,7 +55,6 @@ public:
     void SetDisplay(Display display, const std::string& text);
     void Fill(float fill);
     void ToggleBackground(bool enable);
-    bool BlocksRaycasts() const;
     void SetBlocksRaycasts(bool blocks);
 
     // ---- Ending: after the first time travel, a rune to upgrade and then the milestones to look at -----------------

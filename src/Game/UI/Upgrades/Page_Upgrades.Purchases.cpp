@@ -34,17 +34,6 @@ std::optional<Base::BigInteger> PurchaseCheapest(PanelSpan panels) {
     return cheapest->AutoIncreaseStatLevel();
 }
 
-// Gives the number of levels. A free one is the last, as free levels would never run out.
-int PurchaseWhileAffordable(PanelSpan panels) {
-    int count = 0;
-    while (const auto spent = PurchaseCheapest(panels)) {
-        ++count;
-        if (*spent == 0)
-            break;
-    }
-    return count;
-}
-
 }  // namespace
 
 bool Page_Upgrades::HasPlayerUpgradeAvailable() const {
@@ -64,20 +53,39 @@ bool Page_Upgrades::HasAnyUpgradeAvailable() const {
            (HasPlayerUpgradeAvailable() || HasPetsUpgradeAvailable() || HasPowerUpUpgradeAvailable());
 }
 
+std::optional<Base::BigInteger> Page_Upgrades::PurchaseCheapestPlayerUpgrade() {
+    return PurchaseCheapest(playerUpgradePanels);
+}
+
+std::optional<Base::BigInteger> Page_Upgrades::PurchaseCheapestPetUpgrade() {
+    return PurchaseCheapest(petUpgradePanels);
+}
+
+std::optional<Base::BigInteger> Page_Upgrades::PurchaseCheapestPowerUpUpgrade() {
+    return PurchaseCheapest(powerUpsUpgradePanels);
+}
+
+std::optional<Base::BigInteger> Page_Upgrades::PurchaseCheapestUpgrade() {
+    return PurchaseCheapest(AllPanels());
+}
+
 void Page_Upgrades::AutoPurchasePlayerUpgrades() {
-    AutoPurchase(playerUpgradePanels, autoPlayerUpgradeButton, "auto_purchase_swipe");
+    AutoPurchase(playerUpgradePanels, &Page_Upgrades::PurchaseCheapestPlayerUpgrade, autoPlayerUpgradeButton,
+                 "auto_purchase_swipe");
 }
 
 void Page_Upgrades::AutoPurchasePetUpgrades() {
-    AutoPurchase(petUpgradePanels, autoPetsUpgradeButton, "auto_purchase_pets");
+    AutoPurchase(petUpgradePanels, &Page_Upgrades::PurchaseCheapestPetUpgrade, autoPetsUpgradeButton,
+                 "auto_purchase_pets");
 }
 
 void Page_Upgrades::AutoPurchasePowerUpUpgrades() {
-    AutoPurchase(powerUpsUpgradePanels, autoPowerUpsUpgradeButton, "auto_purchase_powerups");
+    AutoPurchase(powerUpsUpgradePanels, &Page_Upgrades::PurchaseCheapestPowerUpUpgrade, autoPowerUpsUpgradeButton,
+                 "auto_purchase_powerups");
 }
 
 void Page_Upgrades::AutoPurchaseAllUpgrades() {
-    AutoPurchase(AllPanels(), autoUpgradeButton, "auto_purchase_all");
+    AutoPurchase(AllPanels(), &Page_Upgrades::PurchaseCheapestUpgrade, autoUpgradeButton, "auto_purchase_all");
 }
 
 Page_Upgrades::Panels Page_Upgrades::AllPanels() const {
@@ -87,12 +95,20 @@ Page_Upgrades::Panels Page_Upgrades::AllPanels() const {
     return all;
 }
 
-void Page_Upgrades::AutoPurchase(const Panels& panels, const AutoButton& pressed, const std::string& source) {
+// Buys while the category's cheapest purchase succeeds. A free level is the last, as free levels would never run out;
+// it counts, so that it is shown and saved like any other.
+void Page_Upgrades::AutoPurchase(const Panels& panels, CheapestPurchase purchase, const AutoButton& pressed,
+                                 const std::string& source) {
     std::vector<int> levelsBefore;
     for (const auto& panel : panels)
         levelsBefore.push_back(panel->GetPlayerStat().Level());
 
-    const int count = PurchaseWhileAffordable(panels);
+    int count = 0;
+    while (const auto spent = (this->*purchase)()) {
+        ++count;
+        if (*spent == 0)
+            break;
+    }
     if (count > 0) {
         for (const auto& panel : AllPanels())
             panel->RefreshAllDisplay();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Base/BigInteger.h"
 #include "Game/UI/Pages/Page.h"
+
+#include <optional>
 
 namespace Engine {
 class Mask;
@@ -24,6 +27,13 @@ public:
     bool HasPetsUpgradeAvailable() const;
     bool HasPowerUpUpgradeAvailable() const;
     bool HasAnyUpgradeAvailable() const;
+
+    // One automatic purchase: the cheapest level on sale in the category, the earlier panel on a tie (over all of
+    // them: player, then pets, then power-ups). Gives the gold spent, or none when nothing was bought.
+    std::optional<Base::BigInteger> PurchaseCheapestPlayerUpgrade();
+    std::optional<Base::BigInteger> PurchaseCheapestPetUpgrade();
+    std::optional<Base::BigInteger> PurchaseCheapestPowerUpUpgrade();
+    std::optional<Base::BigInteger> PurchaseCheapestUpgrade();
 
     // Each buys the cheapest level of its category for as long as it can.
     void AutoPurchasePlayerUpgrades();
@@ -58,7 +68,9 @@ private:
     void OnPlayerDataDeleted();
 
     Panels AllPanels() const;
-    void AutoPurchase(const Panels& panels, const AutoButton& pressed, const std::string& source);
+    using CheapestPurchase = std::optional<Base::BigInteger> (Page_Upgrades::*)();
+    void AutoPurchase(const Panels& panels, CheapestPurchase purchase, const AutoButton& pressed,
+                      const std::string& source);
     // Green and live, or grey and dead.
     static void SetAutoUpgradeButton(const AutoButton& autoButton, bool interactable);
     void ExpandScrollRect(bool expand);

@@ -1,6 +1,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/Design/GameParametersData.h"
@@ -148,6 +149,25 @@ TEST_F(PetsPageTest, ALockedPetIsSoughtOnTheTrackThenInTheCalendarThenInTheShop)
     Page_Shop::focusOnEggsOffers.RemoveAll(&listener);
     EXPECT_FALSE(popups.AnyPopupVisible());
     EXPECT_EQ(shopFocused, 1);
+}
+
+// The template's smoothing power is 1.2: a drag onward counts 1.2 times its length, one back 0.8 times.
+TEST_F(PetsPageTest, TheInfoStripTurnsToThePageItWasDraggedNearLeaningTheWayOfTheDrag) {
+    auto& details = PopupManager::Instance()->OpenPopup<Popup_PetDetails>();
+    details.DisplayInventoryPet(Pet(0));
+    RunSeconds(1);
+    Engine::RectTransform& strip = details.Owner().Find("infosScrollRect")->Get<Engine::ScrollView>()->Content();
+    const float page = strip.Width() / 3;
+    ASSERT_GT(page, 0);
+    // In pages: where the drag began, where it is now, and the page it settles on.
+    const std::tuple<float, float, int> drags[] = {
+        {0, -0.45f, 1}, {-1, -0.55f, 0}, {-1, -1.2f, 1}, {0, -2.4f, 2}, {-2, -1.6f, 1}};
+    for (const auto& [from, to, expected] : drags) {
+        strip.SetAnchoredPosition({from * page, strip.AnchoredPosition().y});
+        details.OnBeginDrag();
+        strip.SetAnchoredPosition({to * page, strip.AnchoredPosition().y});
+        EXPECT_EQ(details.GetCurrentPage(3), expected) << from << " to " << to;
+    }
 }
 
 TEST_F(PetsPageTest, APetNotFoundShowsItsDetailsAndTheCountFitsWithoutABlank) {

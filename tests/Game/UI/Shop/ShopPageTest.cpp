@@ -17,6 +17,7 @@
 #include "Game/UI/Shop/UI_EggsOffer.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/WorldManager.h"
+#include "Hollowpine/UI/SceneElements.h"
 #include "Support/Base/ExpectedLog.h"
 
 #include <algorithm>
@@ -108,6 +109,14 @@ TEST_F(ShopPageTest, AChestIsPaidOnlyWithTheDiamondsStillThereAndKeepsItsPayment
     Boot();
     EXPECT_EQ(Player().Diamonds(), 0);
     EXPECT_EQ(Player().ChestsExtraRewardProgression(), points);
+}
+
+// Before any offer has paid out, reward particles already know where the event's currency lands.
+TEST_F(ShopPageTest, OnceSetUpTheShopAimsRewardParticlesAtItsEventCurrency) {
+    const auto target = Hollowpine::SceneElements::ParticlesTarget();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->Owner().Name(), "tleCurrencyImageInShop");
+    EXPECT_NE(target->Owner().Path().find("Page_Shop"), std::string::npos) << target->Owner().Path();
 }
 
 TEST_F(ShopPageTest, AChestForAKeySpendsTheKeyOfItsTierAndRefusesWithoutOne) {
