@@ -28,18 +28,35 @@ TextureRegion Sprite::Region(Vec2 pixels) {
     const Base::Vec2Int wanted = RasterSize(pixels);
     if (const Raster* raster = FindRaster(wanted))
         return raster->region;
-    rasters.push_back({wanted, Atlas::Add(wanted, source(wanted))});
+    const auto ahead = std::ranges::find(aside, wanted, &Aside::pixels);
+    if (ahead != aside.end()) {
+        rasters.push_back({wanted, Atlas::Add(wanted, ahead->picture)});
+        aside.erase(ahead);
+    } else {
+        rasters.push_back({wanted, Atlas::Add(wanted, source(wanted))});
+    }
     return rasters.back().region;
 }
 
 bool Sprite::NeedsRendering(Vec2 pixels) const {
-    return source && (atlasGeneration != Atlas::Generation() || !FindRaster(RasterSize(pixels)));
+    const Base::Vec2Int wanted = RasterSize(pixels);
+    return source && (atlasGeneration != Atlas::Generation() || !FindRaster(wanted)) &&
+           std::ranges::find(aside, wanted, &Aside::pixels) == aside.end();
+}
+
+bool Sprite::RenderAhead(Vec2 pixels) {
+    if (!NeedsRendering(pixels))
+        return false;
+    const Base::Vec2Int wanted = RasterSize(pixels);
+    aside.push_back({wanted, source(wanted)});
+    return true;
 }
 
 Base::Vec2Int Sprite::RasterSize(Vec2 pixels) const {
     const float longSide = std::max({0.0f, pixels.x / size.x, pixels.y / size.y}) * std::max(size.x, size.y);
     const Base::Vec2Int exact = ScaledToLongSide(size, std::round(longSide));
-    if (rasters.size() < kMostExactRasters || FindRaster(exact))
+    if (rasters.size() < kMostExactRasters || FindRaster(exact) ||
+        std::ranges::find(aside, exact, &Aside::pixels) != aside.end())
         return exact;
     return ScaledToLongSide(size, std::exp2(std::ceil(std::log2(longSide) * 3) / 3));
 }

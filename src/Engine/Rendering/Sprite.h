@@ -27,6 +27,10 @@ public:
     TextureRegion Region(Vec2 pixels);
     // Whether Region(pixels) would render a raster now.
     bool NeedsRendering(Vec2 pixels) const;
+    // Renders now the raster that Region(pixels) will want, and keeps it aside, out of the atlas, until then: what is
+    // rendered ahead takes no room in the atlas that it may never need, and survives the atlas being emptied. Says
+    // whether it rendered one.
+    bool RenderAhead(Vec2 pixels);
     std::vector<uint8_t> Rasterize(Base::Vec2Int pixels) const { return source(pixels); }
 
 private:
@@ -35,12 +39,18 @@ private:
         TextureRegion region;
     };
 
+    struct Aside {
+        Base::Vec2Int pixels;
+        std::vector<uint8_t> picture;
+    };
+
     const Raster* FindRaster(Base::Vec2Int pixels) const;
     Base::Vec2Int RasterSize(Vec2 pixels) const;
 
     Vec2 size{1};
     Source source;
     std::vector<Raster> rasters;
+    std::vector<Aside> aside;
     int atlasGeneration = 0;
 
     DESCRIBE(Sprite, Asset)

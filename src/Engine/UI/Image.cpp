@@ -89,10 +89,7 @@ bool Image::RenderAhead(const OptionalRef<Sprite>& picture, float scale) const {
     const Mat4 world = Owner().WorldMatrix() * glm::scale(Mat4(1), Vec3(scale));
     const PixelGrid grid = PixelGrid::Placed(world, canvas->ScaleFactor());
     const Vec2 pixels = RasterSize(*shown, rect, grid.rasterPerUnit);
-    if (!(grid.perUnit > 0) || !shown->NeedsRendering(pixels))
-        return false;
-    shown->Region(pixels);
-    return true;
+    return grid.perUnit > 0 && shown->RenderAhead(pixels);
 }
 
 Rect Image::DrawnRect(const Sprite* picture) const {

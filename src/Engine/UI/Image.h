@@ -50,10 +50,10 @@ public:
     void SetFillAmount(float value);
 
     void FillMesh(UiMesh& mesh) override;
-    // Renders into the atlas what this image would show at its present size and place, also while it is switched
-    // off, so that its first showing renders nothing; with `scale`, as it would show scaled by that much more.
-    // `picture` stands in for its sprite, for an image that is given its sprite only when it is shown. Good until the
-    // atlas is next emptied (Atlas::Generation()). Says whether it rendered anything.
+    // Renders what this image would show at its present size and place (Sprite::RenderAhead), also while it is
+    // switched off, so that its first showing renders nothing; with `scale`, as it would show scaled by that much more.
+    // `picture` stands in for its sprite, for an image that is given its sprite only when it is shown. Says whether it
+    // rendered anything.
     bool RenderAhead(const OptionalRef<Sprite>& picture = {}, float scale = 1) const;
     LayoutSizes Measure(Axis axis) const override;
 

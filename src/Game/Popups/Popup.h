@@ -33,10 +33,11 @@ public:
     // When the manager builds it ahead, while it waits switched off and before any other hook has run: the place to
     // build from templates what every opening needs, with no data and no listeners.
     virtual void BuildAhead() {}
-    // While it waits built ahead, in idle frames, and again whenever the atlas has been emptied: renders the pictures
-    // that its opening draws, so that the opening renders none (Engine::Image::RenderAhead). It may read the player's
-    // data for that, and changes nothing. One picture a call: it says whether it rendered one, and is called again in
-    // the next idle frame until it renders none.
+    // While it waits built ahead, in idle frames, and again after the atlas has been emptied: renders the pictures that
+    // its opening draws, so that the opening
+    // renders none (Engine::Image::RenderAhead). It may read the player's data for that, and changes nothing. One
+    // picture a call: it says whether it rendered one, and is called again in the next idle frame until it renders
+    // none.
     virtual bool RenderAhead() { return false; }
     // A show under way is left alone unless `forceAnimation`.
     virtual void ShowPopup(bool forceAnimation);

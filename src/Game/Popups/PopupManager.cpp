@@ -85,8 +85,11 @@ bool PopupManager::PrepareNext() {
     return false;
 }
 
-// Rendering is what a first frame pays for most: portraits, and pictures at a size not drawn before. An emptied atlas
-// has lost them all. Without a graphics context nothing is drawn, and nothing needs to be ready.
+// Rendering is what a first frame pays for most: portraits, and pictures at a size not drawn before. Without a graphics
+// context nothing is drawn, and nothing needs to be ready.
+//
+// The pictures wait beside the atlas until they are shown: in it, they took room that play needed later, and the atlas
+// grew a page (16 MB). Those that had been shown already are rendered again once the atlas has been emptied.
 void PopupManager::RenderNextAhead() {
     if (!Engine::Gpu::HasContext())
         return;

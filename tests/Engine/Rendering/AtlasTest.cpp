@@ -49,5 +49,31 @@ TEST_F(AtlasTest, AScreenThatNeedsManyPagesSettles) {
     EXPECT_LE(rasterCount, 2 * std::ssize(shown));
 }
 
+// Kept aside, a raster rendered ahead outlives the emptying of the atlas, and goes into it when it is first shown.
+TEST_F(AtlasTest, ARasterRenderedAheadWaitsBesideTheAtlasUntilItIsShown) {
+    int iconRasters = 0;
+    Sprite icon(Vec2(1), [&](Base::Vec2Int pixels) {
+        ++iconRasters;
+        return std::vector<uint8_t>(static_cast<size_t>(pixels.x) * pixels.y * 4);
+    });
+    const auto emptyAtlas = [this] {
+        const int generation = Atlas::Generation();
+        while (Atlas::Generation() == generation) {
+            Graphics::onBeforeFrame.Raise();
+            CountingSprite().Region(kLarge);
+        }
+    };
+    EXPECT_TRUE(icon.RenderAhead(Vec2(64)));
+    EXPECT_FALSE(icon.RenderAhead(Vec2(64)));
+    EXPECT_FALSE(icon.NeedsRendering(Vec2(64)));
+    emptyAtlas();
+    EXPECT_TRUE(Atlas::IsPage(icon.Region(Vec2(64)).texture));
+    EXPECT_EQ(iconRasters, 1) << "shown from what was rendered ahead";
+
+    emptyAtlas();
+    EXPECT_TRUE(icon.NeedsRendering(Vec2(64))) << "once in the atlas, it went with it";
+    EXPECT_TRUE(icon.RenderAhead(Vec2(64)));
+}
+
 }  // namespace
 }  // namespace Engine

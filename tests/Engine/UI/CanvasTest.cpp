@@ -247,9 +247,9 @@ TEST_F(CanvasTest, WhatAnImageRendersAheadIsTheRasterThatItsShowingDraws) {
     EXPECT_TRUE(own.NeedsRendering(Vec2(ahead[0]) + 7.0f));
 }
 
-// With a context, an atlas page is allocated as soon as a picture begins it: one rendered ahead, in a frame that draws
-// nothing, is drawn from it whole, beside a picture rendered in the frame that draws.
-TEST_F(CanvasTest, APictureRenderedAheadOnANewPageIsDrawnFromIt) {
+// With a context, an atlas page is allocated as soon as a picture begins it, before any frame draws from it: a picture
+// rendered ahead is drawn from it whole, beside one rendered in the frame that draws.
+TEST_F(CanvasTest, APictureRenderedAheadIsDrawnWholeFromItsPage) {
     Offscreen::EnsureContext();
     Show(R"(<Image color="#000"/><Image name="ahead" size="400 200" position="0 200" sprite="flag" active="false"/>
             <Image name="late" size="400 200" position="0 -200" sprite="flag" active="false"/>)");

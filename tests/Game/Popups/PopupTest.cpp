@@ -254,6 +254,7 @@ TEST_F(PopupTest, APopupBuiltAheadRendersItsPicturesInIdleFramesOneAFrameSoThatI
     manager->CloseAllPopups();
     RunSeconds(0.5);
     EXPECT_EQ(runFrames(30), 0) << "the one built ahead again finds them rendered";
+
     const int generation = Engine::Atlas::Generation();
     const std::vector<uint8_t> large(size_t{1030} * 1030 * 4);
     while (Engine::Atlas::Generation() == generation) {
