@@ -84,9 +84,14 @@ REGISTER_ASSET(Sprite, "art", ".svg", Sprite::LoadSvg)
 std::unique_ptr<Sprite> Sprite::LoadSvg(const std::filesystem::path& file) {
     std::string svg = Base::Files::Read(file);
     const Surface natural = Own(IMG_LoadSizedSVG_RW(Stream(svg).get(), 0, 0));
-    return std::make_unique<Sprite>(Vec2(natural->w, natural->h), [svg = std::move(svg)](Vec2Int size) {
+    const std::string_view root = std::string_view(svg).substr(0, svg.find('>', svg.find("<svg")));
+    const bool isSoft = root.find(R"(data-soft="true")") != std::string_view::npos;
+    auto sprite = std::make_unique<Sprite>(Vec2(natural->w, natural->h), [svg = std::move(svg)](Vec2Int size) {
         return Pixels(Premultiplied(Own(IMG_LoadSizedSVG_RW(Stream(svg).get(), size.x, size.y))), size);
     });
+    if (isSoft)
+        sprite->MakeSoft();
+    return sprite;
 }
 
 std::unique_ptr<Sprite> Sprite::FromPng(std::string_view bytes) {

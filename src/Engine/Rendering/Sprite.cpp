@@ -53,7 +53,8 @@ bool Sprite::RenderAhead(Vec2 pixels) {
 }
 
 Base::Vec2Int Sprite::RasterSize(Vec2 pixels) const {
-    const float longSide = std::max({0.0f, pixels.x / size.x, pixels.y / size.y}) * std::max(size.x, size.y);
+    const float scale = std::max({0.0f, pixels.x / size.x, pixels.y / size.y});
+    const float longSide = (isSoft ? std::min(scale, 1.0f) : scale) * std::max(size.x, size.y);
     const Base::Vec2Int exact = ScaledToLongSide(size, std::round(longSide));
     if (rasters.size() < kMostExactRasters || FindRaster(exact) ||
         std::ranges::find(aside, exact, &Aside::pixels) != aside.end())

@@ -8,7 +8,8 @@
 namespace Engine {
 
 // A flat picture: assets/art/**/NAME.svg, or one that is made at run time. It is drawn anew for each size at which it
-// is shown, so it is always sharp.
+// is shown, so it is always sharp; a soft one (an svg whose root says `data-soft="true"`: glows, rays) only up to its
+// natural size, and shown larger it is stretched, which costs it nothing to see.
 class Sprite : public Asset {
 public:
     // Gives premultiplied RGBA of the size asked for, the top row first. It may draw into targets of its own.
@@ -23,6 +24,8 @@ public:
 
     // Its natural size, in canvas units.
     Vec2 Size() const { return size; }
+    // Never rendered larger than the natural size.
+    void MakeSoft() { isSoft = true; }
     // The picture, for being shown about `pixels` large. Good for this frame.
     TextureRegion Region(Vec2 pixels);
     // Whether Region(pixels) would render a raster now.
@@ -49,6 +52,7 @@ private:
 
     Vec2 size{1};
     Source source;
+    bool isSoft = false;
     std::vector<Raster> rasters;
     std::vector<Aside> aside;
     int atlasGeneration = 0;

@@ -22,6 +22,8 @@ protected:
     CanvasTest() {
         WriteAsset("art/flag.svg", R"(<svg width="20" height="10"><rect width="20" height="5" fill="red"/>
                                       <rect y="5" width="20" height="5" fill="blue"/></svg>)");
+        WriteAsset("art/softflag.svg", R"(<svg width="20" height="10" data-soft="true"><rect width="20" height="5"
+                                          fill="red"/><rect y="5" width="20" height="5" fill="blue"/></svg>)");
         Restart();
         Screen::SetSize(108, 192);
     }
@@ -203,6 +205,24 @@ TEST_F(CanvasTest, ASpriteIsDrawnAtItsShownSizeButNotForEverySizeOfAnAnimation) 
     for (int width = 100; width < 400; ++width)
         sprite.Region({width, width / 2});
     EXPECT_LE(widths.size(), 16u);
+}
+
+TEST_F(CanvasTest, ASoftPictureIsRenderedAtMostAtItsNaturalSizeAndStretchedBeyond) {
+    Sprite& soft = Assets::Load<Sprite>("softflag");
+    Sprite& sharp = Assets::Load<Sprite>("flag");
+    for (Sprite* sprite : {&soft, &sharp})
+        sprite->Region({80, 40});
+    EXPECT_FALSE(soft.NeedsRendering({20, 10})) << "the raster of 80 x 40 is the natural one";
+    EXPECT_TRUE(soft.NeedsRendering({10, 5})) << "smaller, it is rendered smaller";
+    EXPECT_TRUE(sharp.NeedsRendering({20, 10}));
+
+    Show(R"(<Image color="#000"/><Image size="800 400" sprite="softflag"/>)");
+    const Picture picture = Offscreen::Capture();
+    for (const auto& [point, color] : {std::pair{Vec2(-350, 150), "#F00"},
+                                       {Vec2(350, -150), "#00F"},
+                                       {Vec2(350, 150), "#F00"},
+                                       {Vec2(0, 250), "#000"}})
+        EXPECT_EQ(Seen(picture, point), color) << point.x << " " << point.y;
 }
 
 // Rendered ahead while switched off, each picture is the raster that its showing then draws: whole, scaled, sliced,
