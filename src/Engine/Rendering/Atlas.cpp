@@ -98,8 +98,7 @@ std::pair<Texture*, Vec2Int> Reserve(Vec2Int size) {
             return {&page.texture, *corner};
     }
     Page& page = pages.emplace_back();
-    // Allocated at once where it can be: a page begun by a picture rendered ahead, in a frame that draws nothing, is
-    // then not allocated by the frame that first shows it.
+    // Allocated at once where it can be, rather than when the frame's drawing first reads it.
     if (Gpu::HasContext())
         page.texture.Upload();
     return {&page.texture, page.Reserve(size).value()};

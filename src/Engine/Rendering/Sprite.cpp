@@ -56,13 +56,17 @@ Base::Vec2Int Sprite::RasterSize(Vec2 pixels) const {
     const float scale = std::max({0.0f, pixels.x / size.x, pixels.y / size.y});
     const float longSide = (isSoft ? std::min(scale, 1.0f) : scale) * std::max(size.x, size.y);
     const Base::Vec2Int exact = ScaledToLongSide(size, std::round(longSide));
-    if (rasters.size() < kMostExactRasters || FindRaster(exact) ||
+    // Rasters of an emptied atlas are gone: Region starts the list afresh, and so does this.
+    const size_t rasterCount = atlasGeneration == Atlas::Generation() ? rasters.size() : 0;
+    if (rasterCount < kMostExactRasters || FindRaster(exact) ||
         std::ranges::find(aside, exact, &Aside::pixels) != aside.end())
         return exact;
     return ScaledToLongSide(size, std::exp2(std::ceil(std::log2(longSide) * 3) / 3));
 }
 
 const Sprite::Raster* Sprite::FindRaster(Base::Vec2Int pixels) const {
+    if (atlasGeneration != Atlas::Generation())
+        return nullptr;
     const auto found = std::ranges::find(rasters, pixels, &Raster::pixels);
     return found == rasters.end() ? nullptr : &*found;
 }

@@ -73,6 +73,16 @@ TEST_F(AtlasTest, ARasterRenderedAheadWaitsBesideTheAtlasUntilItIsShown) {
     emptyAtlas();
     EXPECT_TRUE(icon.NeedsRendering(Vec2(64))) << "once in the atlas, it went with it";
     EXPECT_TRUE(icon.RenderAhead(Vec2(64)));
+
+    // A sprite shown at many sizes takes rounded ones; after an emptying it starts afresh, and what is rendered ahead
+    // is the exact size that its showing then asks for.
+    for (int side = 100; side < 110; ++side)
+        icon.Region(Vec2(static_cast<float>(side)));
+    emptyAtlas();
+    const int before = iconRasters;
+    EXPECT_TRUE(icon.RenderAhead(Vec2(77)));
+    icon.Region(Vec2(77));
+    EXPECT_EQ(iconRasters, before + 1) << "shown from what was rendered ahead";
 }
 
 }  // namespace
