@@ -233,14 +233,25 @@ void Boot(benchmark::State& state) {
     state.SetLabel(isLate ? "late save" : "first start");
 }
 
-// Two hours of play, one frame a second drawn: the resident set after the boot, at its highest, and at the end.
+// Two hours of play, one frame a second drawn: the resident set once the late game is running, at its highest, and at
+// the end. As in the game's window, the drawing context is there from the boot, so that what the game prepares in its
+// first idle frames (popups built ahead, and their pictures) it prepares then; and the first seconds of play are drawn
+// in every frame, as a window draws them, for what play first reaches. The set after the boot, before those seconds,
+// is kept beside it.
 void Memory(benchmark::State& state) {
     const int64_t minutes = state.range(0);
+    constexpr int kFirstSeconds = 5;
     for (auto _ : state) {
+        Engine::Offscreen::EnsureContext();
         LateGame game;
         SetTopQuality();
         DrawnFrame frame;
         frame.Draw();
+        const Resident booted = ReadResident();
+        for (int index = 0; index < kFirstSeconds * 60; ++index) {
+            game.RunFrame();
+            frame.Draw();
+        }
         const Resident start = ReadResident();
         Resident tenMinutes;
         for (int64_t index = 1; index <= minutes * 3600; ++index) {
@@ -251,10 +262,13 @@ void Memory(benchmark::State& state) {
                 tenMinutes = ReadResident();
         }
         const Resident end = ReadResident();
+        state.counters["bootedMB"] = booted.megabytes;
+        state.counters["growthFromBoot%"] = (end.megabytes / booted.megabytes - 1) * 100;
         state.counters["startMB"] = start.megabytes;
         state.counters["endMB"] = end.megabytes;
         state.counters["peakMB"] = end.peakMegabytes;
         state.counters["growth%"] = (end.megabytes / start.megabytes - 1) * 100;
+        state.counters["heapBootedMB"] = booted.heapInUseMegabytes;
         state.counters["heapStartMB"] = start.heapInUseMegabytes;
         state.counters["heapEndMB"] = end.heapInUseMegabytes;
         state.counters["heapFreeEndMB"] = end.heapFreeMegabytes;

@@ -9,6 +9,8 @@ namespace {
 
 // Past this many rasters a sprite is taken to be changing size, and gets only sizes from a coarse ladder.
 constexpr size_t kMostExactRasters = 8;
+// What is rendered ahead and never shown (the window was scaled since) gives way to what is rendered after it.
+constexpr size_t kMostAside = 4;
 
 Base::Vec2Int ScaledToLongSide(Vec2 size, float longSide) {
     const Vec2 scaled = size * (Base::Clamp(longSide, 1, Atlas::kLargestSide) / std::max(size.x, size.y));
@@ -48,13 +50,19 @@ bool Sprite::RenderAhead(Vec2 pixels) {
     if (!NeedsRendering(pixels))
         return false;
     const Base::Vec2Int wanted = RasterSize(pixels);
+    if (aside.size() == kMostAside)
+        aside.erase(aside.begin());
     aside.push_back({wanted, source(wanted)});
     return true;
 }
 
 Base::Vec2Int Sprite::RasterSize(Vec2 pixels) const {
     const float scale = std::max({0.0f, pixels.x / size.x, pixels.y / size.y});
-    const float longSide = (isSoft ? std::min(scale, 1.0f) : scale) * std::max(size.x, size.y);
+    const float naturalSide = std::max(size.x, size.y);
+    // A soft picture is stretched anyway: it takes a size from the powers of two, so that few serve every showing.
+    if (isSoft)
+        return ScaledToLongSide(size, std::min(naturalSide, std::exp2(std::ceil(std::log2(scale * naturalSide)))));
+    const float longSide = scale * naturalSide;
     const Base::Vec2Int exact = ScaledToLongSide(size, std::round(longSide));
     // Rasters of an emptied atlas are gone: Region starts the list afresh, and so does this.
     const size_t rasterCount = atlasGeneration == Atlas::Generation() ? rasters.size() : 0;

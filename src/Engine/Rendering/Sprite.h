@@ -8,8 +8,8 @@
 namespace Engine {
 
 // A flat picture: assets/art/**/NAME.svg, or one that is made at run time. It is drawn anew for each size at which it
-// is shown, so it is always sharp; a soft one (an svg whose root says `data-soft="true"`: glows, rays) only up to its
-// natural size, and shown larger it is stretched, which costs it nothing to see.
+// is shown, so it is always sharp; a soft one (an svg whose root says `data-soft="true"`: glows, rays) at a power of
+// two no larger than its natural size, stretched to the size shown, which costs it nothing to see.
 class Sprite : public Asset {
 public:
     // Gives premultiplied RGBA of the size asked for, the top row first. It may draw into targets of its own.

@@ -85,5 +85,22 @@ TEST_F(AtlasTest, ARasterRenderedAheadWaitsBesideTheAtlasUntilItIsShown) {
     EXPECT_EQ(iconRasters, before + 1) << "shown from what was rendered ahead";
 }
 
+// What is rendered ahead for sizes that are never shown (the window was scaled since) is not kept for ever: a sprite
+// keeps its last four.
+TEST_F(AtlasTest, ASpriteKeepsOnlyItsLastFewRastersRenderedAhead) {
+    int rasters = 0;
+    Sprite icon(Vec2(1), [&](Base::Vec2Int pixels) {
+        ++rasters;
+        return std::vector<uint8_t>(static_cast<size_t>(pixels.x) * pixels.y * 4);
+    });
+    for (const float side : {40, 41, 42, 43, 44})
+        EXPECT_TRUE(icon.RenderAhead(Vec2(side)));
+    EXPECT_TRUE(icon.NeedsRendering(Vec2(40))) << "the oldest gave way";
+    for (const float side : {41, 42, 43, 44})
+        EXPECT_FALSE(icon.NeedsRendering(Vec2(side))) << side;
+    icon.Region(Vec2(44));
+    EXPECT_EQ(rasters, 5) << "shown from what was rendered ahead";
+}
+
 }  // namespace
 }  // namespace Engine

@@ -207,7 +207,7 @@ TEST_F(CanvasTest, ASpriteIsDrawnAtItsShownSizeButNotForEverySizeOfAnAnimation) 
     EXPECT_LE(widths.size(), 16u);
 }
 
-TEST_F(CanvasTest, ASoftPictureIsRenderedAtMostAtItsNaturalSizeAndStretchedBeyond) {
+TEST_F(CanvasTest, ASoftPictureIsRenderedAtAPowerOfTwoAtMostItsNaturalSizeAndStretched) {
     Sprite& soft = Assets::Load<Sprite>("softflag");
     Sprite& sharp = Assets::Load<Sprite>("flag");
     for (Sprite* sprite : {&soft, &sharp})
@@ -215,6 +215,10 @@ TEST_F(CanvasTest, ASoftPictureIsRenderedAtMostAtItsNaturalSizeAndStretchedBeyon
     EXPECT_FALSE(soft.NeedsRendering({20, 10})) << "the raster of 80 x 40 is the natural one";
     EXPECT_TRUE(soft.NeedsRendering({10, 5})) << "smaller, it is rendered smaller";
     EXPECT_TRUE(sharp.NeedsRendering({20, 10}));
+    soft.Region({9, 4.5f});
+    for (const Vec2& shown : {Vec2(10, 5), Vec2(14, 7), Vec2(16, 8)})
+        EXPECT_FALSE(soft.NeedsRendering(shown)) << shown.x << ": the raster of 16 x 8 serves it";
+    EXPECT_TRUE(soft.NeedsRendering({8, 4})) << "a power of two smaller";
 
     Show(R"(<Image color="#000"/><Image size="800 400" sprite="softflag"/>)");
     const Picture picture = Offscreen::Capture();
