@@ -24,6 +24,10 @@ T* ComponentCast(Component& component) {
     if constexpr (std::is_base_of_v<Component, Class>) {
         if (type == &typeid(Class))
             return static_cast<T*>(&component);
+        // Nothing derives from a final class: any other class is not one (the game is one binary, with one type_info a
+        // class). The layout asks this of every child of every rectangle that it moves.
+        if constexpr (std::is_final_v<Class>)
+            return nullptr;
         static std::unordered_map<const std::type_info*, bool> isA;
         auto found = isA.find(type);
         if (found == isA.end())

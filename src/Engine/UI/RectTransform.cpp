@@ -182,6 +182,10 @@ void RectTransform::OnAttached() {
 }
 
 void RectTransform::OnParentChanged() {
+    // Told for every rectangle below the one that moved: one whose own parent holds its rectangle still has it, its
+    // place in it and its layout, and only the moved one meets a new parent. A popup built ahead moves thousands.
+    if (parentRect && &parentRect->Owner() == Owner().Parent().Get())
+        return;
     FindParent();
 }
 

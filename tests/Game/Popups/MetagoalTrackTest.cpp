@@ -230,6 +230,13 @@ TEST_F(MetagoalTrackTest, KeyRowsGlowOnlyWhileTheTrackIsUp) {
 
     Popup_Metagoal& popup = Open();
     EXPECT_EQ(playing(), keyGlows + 1);
+    // The glows that a row never plays are switched off rather than left standing behind it.
+    EXPECT_EQ(std::ranges::count_if(Engine::Scene::FindAll<UISquareGlowDrawer>(),
+                                    [&popup](const auto& glow) {
+                                        return glow->Owner().IsWithin(popup.Owner()) &&
+                                               glow->Owner().IsActiveInHierarchy();
+                                    }),
+              keyGlows + 1);
     popup.HidePopup();
     EXPECT_EQ(playing(), 0);
 }

@@ -71,6 +71,12 @@ void UIMetagoalRewardPanel::Build(const MetagoalRewardData& metagoal) {
             else if (reward.Is(MetaRewardType::Keys03))
                 rewardKeys03Amount += reward.RewardAmount();
         }
+    // A glow that the row never plays would stand still behind it, its squares peeking out between the rows; and the
+    // two glows are half the objects of the track, which the opening would enable and lay out for nothing.
+    if (squaresVFXKey02)
+        squaresVFXKey02->Owner().SetActive(rewardKeys02Amount > 0);
+    if (squaresVFXKey03)
+        squaresVFXKey03->Owner().SetActive(rewardKeys03Amount > 0);
 }
 
 void UIMetagoalRewardPanel::DisplayRewards(const MetaRewards& rewards, Engine::SceneObject& container) {
