@@ -12,6 +12,8 @@ constexpr size_t kMostExactRasters = 8;
 // What is rendered ahead and never shown (the window was scaled since) gives way to what is rendered after it.
 constexpr size_t kMostAside = 4;
 
+uint64_t shownRenderCount = 0;
+
 Base::Vec2Int ScaledToLongSide(Vec2 size, float longSide) {
     const Vec2 scaled = size * (Base::Clamp(longSide, 1, Atlas::kLargestSide) / std::max(size.x, size.y));
     return glm::max(glm::round(scaled), Vec2(1));
@@ -20,6 +22,10 @@ Base::Vec2Int ScaledToLongSide(Vec2 size, float longSide) {
 }  // namespace
 
 REGISTER(Sprite)
+
+uint64_t Sprite::ShownRenderCount() {
+    return shownRenderCount;
+}
 
 TextureRegion Sprite::Region(Vec2 pixels) {
     if (!source)
@@ -35,6 +41,7 @@ TextureRegion Sprite::Region(Vec2 pixels) {
         rasters.push_back({wanted, Atlas::Add(wanted, ahead->picture)});
         aside.erase(ahead);
     } else {
+        ++shownRenderCount;
         rasters.push_back({wanted, Atlas::Add(wanted, source(wanted))});
     }
     return rasters.back().region;

@@ -35,6 +35,8 @@ public:
     // whether it rendered one.
     bool RenderAhead(Vec2 pixels);
     std::vector<uint8_t> Rasterize(Base::Vec2Int pixels) const { return source(pixels); }
+    // How many rasters have been rendered as they were shown, by every sprite: none where all was rendered ahead.
+    static uint64_t ShownRenderCount();
 
 private:
     struct Raster {

@@ -18,6 +18,10 @@ public:
     void SetToggle(bool isOn, bool transition);
     void SwapToggle(bool transition) { SetToggle(!_isOn, transition); }
 
+    // The image that shows the state, and the picture that it shows in either, for rendering them ahead.
+    const Base::OptionalRef<Engine::Image>& StateImage() const { return toggleImage; }
+    const Base::OptionalRef<Engine::Sprite>& StateIcon(bool isOn) const { return isOn ? onIcon : offIcon; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;

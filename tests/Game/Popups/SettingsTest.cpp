@@ -1,6 +1,8 @@
 #include "Base/DateTime.h"
 #include "Engine/Host/Browser.h"
+#include "Engine/Host/Offscreen.h"
 #include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Controls/Slider.h"
@@ -148,6 +150,28 @@ TEST(SettingsTextTest, TheLastSaveLineWritesItsNumbersWithoutLeadingZeros) {
     EXPECT_EQ(Popup_Settings::SaveDateText("On %date% at %timer%.", Base::DateTime(2024, 3, 5, 9, 5, 7)),
               "On 2024/3/5 at 9:5:7.");
     EXPECT_EQ(Popup_Settings::SaveDateText("%timer%", Base::DateTime(2031, 12, 31, 23, 59, 58)), "23:59:58");
+}
+
+// Its pictures, both faces of the switches among them, are rendered in idle frames while it waits built ahead, so that
+// its opening, drawn frame by frame, renders none.
+TEST_F(SettingsTest, ItsOpeningDrawsOnlyPicturesRenderedAhead) {
+    Engine::Offscreen::EnsureContext();
+    ASSERT_TRUE(GameParametersData::MusicEnabled());
+    ASSERT_FALSE(GameParametersData::BatterySavingEnabled());
+    PopupManager& manager = *PopupManager::Instance();
+    RunUntil([&] { return manager.IsRenderedAhead(typeid(Popup_Settings)); });
+    // What the screen beneath shows is in the atlas by then.
+    Engine::Offscreen::Capture();
+    RunFrames();
+    Engine::Offscreen::Capture();
+
+    const uint64_t before = Engine::Sprite::ShownRenderCount();
+    const auto& settings = manager.OpenPopup<Popup_Settings>();
+    do {
+        RunFrames();
+        Engine::Offscreen::Capture();
+    } while (settings.IsOpening());
+    EXPECT_EQ(Engine::Sprite::ShownRenderCount(), before);
 }
 
 }  // namespace

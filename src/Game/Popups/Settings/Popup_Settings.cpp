@@ -64,6 +64,18 @@ void Popup_Settings::ShowPopup(bool forceAnimation) {
     RefreshLocalizationTexts();
 }
 
+bool Popup_Settings::RenderAhead() {
+    if (RenderTemplateImagesAhead())
+        return true;
+    for (const auto& toggle : {musicToggle, soundsToggle, giftBoxSoundToggle, notificationsToggle, batteryToggle}) {
+        const auto& image = toggle->StateImage();
+        for (const bool isOn : {false, true})
+            if (image && toggle->StateIcon(isOn) && RenderImageAhead(*image, toggle->StateIcon(isOn)))
+                return true;
+    }
+    return false;
+}
+
 void Popup_Settings::HidePopup() {
     StopListening();
     Popup::HidePopup();

@@ -39,6 +39,8 @@ public:
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Settings; }
     void ShowPopup(bool forceAnimation) override;
+    // Its pictures, and both pictures of each switch, since the opening sets the switches from the player's settings.
+    bool RenderAhead() override;
     void HidePopup() override;
 
     // Only the label, when `forceSet`.
