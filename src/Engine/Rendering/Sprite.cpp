@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Sprite.h"
 
 #include "Base/Maths.h"
+#include "Engine/Input/Screen.h"
 
 #include <algorithm>
 
@@ -9,8 +10,6 @@ namespace {
 
 // Past this many rasters a sprite is taken to be changing size, and gets only sizes from a coarse ladder.
 constexpr size_t kMostExactRasters = 8;
-// What is rendered ahead and never shown (the window was scaled since) gives way to what is rendered after it.
-constexpr size_t kMostAside = 4;
 
 uint64_t shownRenderCount = 0;
 
@@ -48,19 +47,28 @@ TextureRegion Sprite::Region(Vec2 pixels) {
 }
 
 bool Sprite::NeedsRendering(Vec2 pixels) const {
-    const Base::Vec2Int wanted = RasterSize(pixels);
-    return source && (atlasGeneration != Atlas::Generation() || !FindRaster(wanted)) &&
-           std::ranges::find(aside, wanted, &Aside::pixels) == aside.end();
+    return NeedsRaster(RasterSize(pixels));
 }
 
+// Every raster rendered ahead for this window is kept until it is shown, however many sizes there are: a popup renders
+// ahead until it finds nothing left to render, and one that gave way would be rendered again, and again. Those for a
+// window of another size are likely never to be shown, and give way.
 bool Sprite::RenderAhead(Vec2 pixels) {
-    if (!NeedsRendering(pixels))
-        return false;
     const Base::Vec2Int wanted = RasterSize(pixels);
-    if (aside.size() == kMostAside)
-        aside.erase(aside.begin());
-    aside.push_back({wanted, source(wanted)});
+    const Base::Vec2Int screen(Screen::Width(), Screen::Height());
+    std::erase_if(aside, [&](const Aside& each) { return each.screen != screen && each.pixels != wanted; });
+    if (!NeedsRaster(wanted)) {
+        if (const auto ahead = std::ranges::find(aside, wanted, &Aside::pixels); ahead != aside.end())
+            ahead->screen = screen;
+        return false;
+    }
+    aside.push_back({wanted, source(wanted), screen});
     return true;
+}
+
+bool Sprite::NeedsRaster(Base::Vec2Int wanted) const {
+    return source && (atlasGeneration != Atlas::Generation() || !FindRaster(wanted)) &&
+           std::ranges::find(aside, wanted, &Aside::pixels) == aside.end();
 }
 
 Base::Vec2Int Sprite::RasterSize(Vec2 pixels) const {

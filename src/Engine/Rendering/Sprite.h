@@ -31,8 +31,8 @@ public:
     // Whether Region(pixels) would render a raster now.
     bool NeedsRendering(Vec2 pixels) const;
     // Renders now the raster that Region(pixels) will want, and keeps it aside, out of the atlas, until then: what is
-    // rendered ahead takes no room in the atlas that it may never need, and survives the atlas being emptied. Says
-    // whether it rendered one.
+    // rendered ahead takes no room in the atlas that it may never need, and survives the atlas being emptied. What was
+    // rendered ahead while the screen had another size gives way. Says whether it rendered one.
     bool RenderAhead(Vec2 pixels);
     std::vector<uint8_t> Rasterize(Base::Vec2Int pixels) const { return source(pixels); }
     // How many rasters have been rendered as they were shown, by every sprite: none where all was rendered ahead.
@@ -47,8 +47,10 @@ private:
     struct Aside {
         Base::Vec2Int pixels;
         std::vector<uint8_t> picture;
+        Base::Vec2Int screen;  // its size when this was rendered, or last asked for
     };
 
+    bool NeedsRaster(Base::Vec2Int wanted) const;
     const Raster* FindRaster(Base::Vec2Int pixels) const;
     Base::Vec2Int RasterSize(Vec2 pixels) const;
 

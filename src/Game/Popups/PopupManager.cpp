@@ -5,6 +5,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/Screen.h"
 #include "Engine/Rendering/Atlas.h"
 #include "Engine/Rendering/Gpu/Gpu.h"
 #include "Engine/Scene/SceneObject.h"
@@ -89,11 +90,15 @@ bool PopupManager::PrepareNext() {
 // context nothing is drawn, and nothing needs to be ready.
 //
 // The pictures wait beside the atlas until they are shown: in it, they took room that play needed later, and the atlas
-// grew a page (16 MB). Those that had been shown already are rendered again once the atlas has been emptied.
+// grew a page (16 MB). Those that had been shown already are rendered again once the atlas has been emptied, and all
+// once the screen has changed size, for the sizes that it then shows (those for the old size give way).
 void PopupManager::RenderNextAhead() {
     if (!Engine::Gpu::HasContext())
         return;
-    if (std::exchange(renderedAheadGeneration, Engine::Atlas::Generation()) != Engine::Atlas::Generation())
+    const Base::Vec2Int screen(Engine::Screen::Width(), Engine::Screen::Height());
+    const bool isNewAtlas =
+        std::exchange(renderedAheadGeneration, Engine::Atlas::Generation()) != Engine::Atlas::Generation();
+    if (std::exchange(renderedAheadScreen, screen) != screen || isNewAtlas)
         renderedAhead.clear();
     std::erase_if(renderedAhead, [](const auto& popup) { return !popup || popup->Owner().IsDestroyed(); });
     for (const Engine::SceneObject* object : shelf->Children()) {
@@ -111,6 +116,7 @@ void PopupManager::RenderNextAhead() {
 bool PopupManager::IsRenderedAhead(const std::type_info& type) const {
     const auto popup = FindPrepared(type);
     return popup && renderedAheadGeneration == Engine::Atlas::Generation() &&
+           renderedAheadScreen == Base::Vec2Int(Engine::Screen::Width(), Engine::Screen::Height()) &&
            std::ranges::find(renderedAhead, popup) != renderedAhead.end();
 }
 

@@ -74,7 +74,7 @@ public:
     void PrepareAhead(std::vector<const Base::Type*> classes);
     // Built ahead and waiting, for none of which a hook has run yet.
     bool IsPrepared(const std::type_info& type) const { return static_cast<bool>(FindPrepared(type)); }
-    // Built ahead, and its pictures rendered since the atlas was last emptied.
+    // Built ahead, and its pictures rendered since the atlas was last emptied and the screen last changed size.
     bool IsRenderedAhead(const std::type_info& type) const;
 
 private:
@@ -105,6 +105,7 @@ private:
     Engine::Ref<Engine::SceneObject> shelf;   // switched off: what is built ahead waits here
     std::vector<Engine::Ref<Popup>> renderedAhead;
     int renderedAheadGeneration = 0;  // of the atlas
+    Base::Vec2Int renderedAheadScreen{0};
 
     DESCRIBE(PopupManager, QZR::Singleton<PopupManager>, AnyPopupVisible, VisiblePopupCount)
 };

@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Atlas.h"
 
+#include "Engine/Input/Screen.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/GlyphCache.h"
@@ -85,21 +86,24 @@ TEST_F(AtlasTest, ARasterRenderedAheadWaitsBesideTheAtlasUntilItIsShown) {
     EXPECT_EQ(iconRasters, before + 1) << "shown from what was rendered ahead";
 }
 
-// What is rendered ahead for sizes that are never shown (the window was scaled since) is not kept for ever: a sprite
-// keeps its last four.
-TEST_F(AtlasTest, ASpriteKeepsOnlyItsLastFewRastersRenderedAhead) {
-    int rasters = 0;
-    Sprite icon(Vec2(1), [&](Base::Vec2Int pixels) {
-        ++rasters;
-        return std::vector<uint8_t>(static_cast<size_t>(pixels.x) * pixels.y * 4);
-    });
-    for (const float side : {40, 41, 42, 43, 44})
+// All that is rendered ahead for one window is kept, however many sizes; what was rendered for a window since scaled
+// gives way to what is rendered for the new one, unless that asks for it too.
+TEST_F(AtlasTest, RastersRenderedAheadForAnotherScreenSizeGiveWay) {
+    Sprite icon = CountingSprite();
+    const std::array sides{40.0f, 41.0f, 42.0f, 43.0f, 44.0f, 45.0f};
+    for (const float side : sides)
         EXPECT_TRUE(icon.RenderAhead(Vec2(side)));
-    EXPECT_TRUE(icon.NeedsRendering(Vec2(40))) << "the oldest gave way";
-    for (const float side : {41, 42, 43, 44})
-        EXPECT_FALSE(icon.NeedsRendering(Vec2(side))) << side;
+    for (const float side : sides)
+        EXPECT_FALSE(icon.RenderAhead(Vec2(side))) << side << " is still there";
+
+    Screen::SetSize(1080, 1920);
+    EXPECT_FALSE(icon.RenderAhead(Vec2(44))) << "asked for again";
+    EXPECT_TRUE(icon.RenderAhead(Vec2(88)));
+    for (const float side : {40.0f, 41.0f, 42.0f, 43.0f, 45.0f})
+        EXPECT_TRUE(icon.NeedsRendering(Vec2(side))) << side << " gave way";
     icon.Region(Vec2(44));
-    EXPECT_EQ(rasters, 5) << "shown from what was rendered ahead";
+    icon.Region(Vec2(88));
+    EXPECT_EQ(rasterCount, 7) << "both shown from what was rendered ahead";
 }
 
 }  // namespace

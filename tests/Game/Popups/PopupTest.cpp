@@ -2,6 +2,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Host/Offscreen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/Screen.h"
 #include "Engine/Rendering/Atlas.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Sprite.h"
@@ -65,11 +66,15 @@ class Popup_Picturing : public Popup_Paying {
     bool RenderAhead() override { return RenderTemplateImagesAhead(); }
 };
 
+// One picture at more sizes than a few.
+class Popup_PicturingMuch : public Popup_Picturing {};
+
 REGISTER(Popup_Paying)
 REGISTER(Popup_Stacking)
 REGISTER(Popup_Staying)
 REGISTER(Popup_Marked)
 REGISTER(Popup_Picturing)
+REGISTER(Popup_PicturingMuch)
 
 struct PopupTest : Testing::EngineTest {
     PopupTest() {
@@ -81,6 +86,11 @@ struct PopupTest : Testing::EngineTest {
                                                          <Image sprite="counted" size="300 150"/>
                                                          <Image sprite="counted" size="500 250"/>
                                                        </Popup_Picturing>)");
+        WriteAsset("templates/Popup_PicturingMuch.xml", R"(<Popup_PicturingMuch extends="Dialog">
+                                                             <Image sprite="counted" size="300 150"/>
+                                                             <Image sprite="counted" size="500 250"/>
+                                                             <Image sprite="counted" size="700 350"/>
+                                                           </Popup_PicturingMuch>)");
         Restart();
         Popup_Paying::payments = 0;
         Popup_Marked::creations = 0;
@@ -262,6 +272,43 @@ TEST_F(PopupTest, APopupBuiltAheadRendersItsPicturesInIdleFramesOneAFrameSoThatI
         Engine::Graphics::onBeforeFrame.Raise();
     }
     EXPECT_EQ(runFrames(30), 4) << "an emptied atlas has lost them";
+}
+
+// Each raster a popup renders ahead is kept until it is shown, however many one sprite takes: none gives way to the
+// next, to be rendered again in every idle frame after.
+TEST_F(PopupTest, APopupShowingOneSpriteAtManySizesFinishesRenderingItAhead) {
+    Engine::Offscreen::EnsureContext();
+    int rendered = 0;
+    Engine::Assets::Add("counted", std::make_unique<Engine::Sprite>(Base::Vec2(20, 10), [&](Base::Vec2Int size) {
+                            ++rendered;
+                            return std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4);
+                        }));
+    manager->PrepareAhead({&Base::TypeOf<Popup_Picturing>(), &Base::TypeOf<Popup_PicturingMuch>()});
+    RunSeconds(1);
+    EXPECT_TRUE(manager->IsRenderedAhead(typeid(Popup_Picturing)));
+    EXPECT_TRUE(manager->IsRenderedAhead(typeid(Popup_PicturingMuch)));
+    const int ahead = rendered;
+    EXPECT_EQ(ahead, 6) << "three sizes at rest and three in the opening, which the other popup shares";
+    RunSeconds(1);
+    EXPECT_EQ(rendered, ahead) << "nothing is rendered again";
+
+    const auto drawOpening = [&](const Popup& opening) {
+        do {
+            RunFrames();
+            Engine::Offscreen::Capture();
+        } while (opening.IsOpening());
+        manager->CloseAllPopups();
+        RunSeconds(0.5);
+    };
+    drawOpening(manager->OpenPopup<Popup_PicturingMuch>());
+    drawOpening(manager->OpenPopup<Popup_Picturing>());
+    EXPECT_EQ(rendered, ahead) << "the openings, drawn frame by frame, rendered nothing";
+
+    Engine::Screen::SetSize(1080, 1920);
+    EXPECT_FALSE(manager->IsRenderedAhead(typeid(Popup_PicturingMuch))) << "a window of another size shows other sizes";
+    RunSeconds(1);
+    EXPECT_TRUE(manager->IsRenderedAhead(typeid(Popup_PicturingMuch)));
+    EXPECT_EQ(rendered, ahead + 3) << "the sizes at rest, twice as large: those of the opening are in the atlas";
 }
 
 TEST_F(PopupTest, OneThatIsReopenedDuringItsHideIsOpenAgain) {

@@ -70,22 +70,19 @@ std::optional<Base::BigInteger> Page_Upgrades::PurchaseCheapestUpgrade() {
 }
 
 void Page_Upgrades::AutoPurchasePlayerUpgrades() {
-    AutoPurchase(playerUpgradePanels, &Page_Upgrades::PurchaseCheapestPlayerUpgrade, autoPlayerUpgradeButton,
-                 "auto_purchase_swipe");
+    AutoPurchase(&Page_Upgrades::PurchaseCheapestPlayerUpgrade, autoPlayerUpgradeButton, "auto_purchase_swipe");
 }
 
 void Page_Upgrades::AutoPurchasePetUpgrades() {
-    AutoPurchase(petUpgradePanels, &Page_Upgrades::PurchaseCheapestPetUpgrade, autoPetsUpgradeButton,
-                 "auto_purchase_pets");
+    AutoPurchase(&Page_Upgrades::PurchaseCheapestPetUpgrade, autoPetsUpgradeButton, "auto_purchase_pets");
 }
 
 void Page_Upgrades::AutoPurchasePowerUpUpgrades() {
-    AutoPurchase(powerUpsUpgradePanels, &Page_Upgrades::PurchaseCheapestPowerUpUpgrade, autoPowerUpsUpgradeButton,
-                 "auto_purchase_powerups");
+    AutoPurchase(&Page_Upgrades::PurchaseCheapestPowerUpUpgrade, autoPowerUpsUpgradeButton, "auto_purchase_powerups");
 }
 
 void Page_Upgrades::AutoPurchaseAllUpgrades() {
-    AutoPurchase(AllPanels(), &Page_Upgrades::PurchaseCheapestUpgrade, autoUpgradeButton, "auto_purchase_all");
+    AutoPurchase(&Page_Upgrades::PurchaseCheapestUpgrade, autoUpgradeButton, "auto_purchase_all");
 }
 
 Page_Upgrades::Panels Page_Upgrades::AllPanels() const {
@@ -96,9 +93,9 @@ Page_Upgrades::Panels Page_Upgrades::AllPanels() const {
 }
 
 // Buys while the category's cheapest purchase succeeds. A free level is the last, as free levels would never run out;
-// it counts, so that it is shown and saved like any other.
-void Page_Upgrades::AutoPurchase(const Panels& panels, CheapestPurchase purchase, const AutoButton& pressed,
-                                 const std::string& source) {
+// it counts, so that it is shown and saved like any other. Every panel that gained levels reports them.
+void Page_Upgrades::AutoPurchase(CheapestPurchase purchase, const AutoButton& pressed, const std::string& source) {
+    const Panels panels = AllPanels();
     std::vector<int> levelsBefore;
     for (const auto& panel : panels)
         levelsBefore.push_back(panel->GetPlayerStat().Level());
@@ -110,7 +107,7 @@ void Page_Upgrades::AutoPurchase(const Panels& panels, CheapestPurchase purchase
             break;
     }
     if (count > 0) {
-        for (const auto& panel : AllPanels())
+        for (const auto& panel : panels)
             panel->RefreshAllDisplay();
         PlayerData& player = *PlayerData::Instance();
         player.SetGold(player.Gold());

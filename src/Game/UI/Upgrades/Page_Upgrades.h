@@ -69,8 +69,7 @@ private:
 
     Panels AllPanels() const;
     using CheapestPurchase = std::optional<Base::BigInteger> (Page_Upgrades::*)();
-    void AutoPurchase(const Panels& panels, CheapestPurchase purchase, const AutoButton& pressed,
-                      const std::string& source);
+    void AutoPurchase(CheapestPurchase purchase, const AutoButton& pressed, const std::string& source);
     // Green and live, or grey and dead.
     static void SetAutoUpgradeButton(const AutoButton& autoButton, bool interactable);
     void ExpandScrollRect(bool expand);
