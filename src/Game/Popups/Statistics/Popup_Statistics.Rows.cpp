@@ -128,7 +128,8 @@ void Popup_Statistics::BindAchievementRows() {
         fixedAchievements.push_back(*row);
         (*row)->Init(statistics.Get(counter.statistic));
     }
-    RebuildLayout();
+    // Not laid out here: the show that follows sorts the rows and lays them out, and a popup loaded without a show is
+    // laid out at the end of the frame.
 }
 
 // ---- Visibility -----------------------------------------------------------------------------------------------------
@@ -190,8 +191,10 @@ void Popup_Statistics::RefreshAllStatistics() {
         }
     }
     const auto& found = statistics.BiomesFound();
+    // Once for all the biomes, not once for each.
     for (size_t id = 0; id < found.size(); ++id)
-        OnBiomesFoundChanged(static_cast<int>(id), found[id]);
+        ShowBiomeFound(static_cast<int>(id), found[id]);
+    RebuildLayout();
 }
 
 void Popup_Statistics::OnCounterChanged(Statistic counter, int value) {
@@ -214,6 +217,11 @@ void Popup_Statistics::OnBigCounterChanged(int source, const Base::BigInteger& v
 }
 
 void Popup_Statistics::OnBiomesFoundChanged(int biomeID, int value) {
+    ShowBiomeFound(biomeID, value);
+    RebuildLayout();
+}
+
+void Popup_Statistics::ShowBiomeFound(int biomeID, int value) {
     if (biomeID < 0 || biomeID >= std::ssize(biomesFound)) {
         // A save that counts more biomes than the game has: said once, and the extra ones are left out.
         if (!std::exchange(loggedUnknownBiome, true))
@@ -225,7 +233,6 @@ void Popup_Statistics::OnBiomesFoundChanged(int biomeID, int value) {
         biomesFound[id]->Owner().SetActive(true);
     biomesFound[id]->SetStatValue(static_cast<int64_t>(value));
     biomesFoundAchievements[id]->SetProgression(value);
-    RebuildLayout();
 }
 
 void Popup_Statistics::UpdatePlayTimeText() {

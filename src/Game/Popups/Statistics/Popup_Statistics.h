@@ -111,6 +111,8 @@ private:
     void OnCounterChanged(Statistic counter, int value);
     void OnBigCounterChanged(int source, const Base::BigInteger& value);
     void OnBiomesFoundChanged(int biomeID, int value);
+    // The biome's count and achievement, without laying the lists out again.
+    void ShowBiomeFound(int biomeID, int value);
     void ResetRows();
     Engine::Routine PlayTime();
     UIGlobalStatistic& Row(int source) const;
