@@ -108,6 +108,19 @@ public:
         return {};
     }
 
+    // As Get, without taking a reference, for a caller that uses it only within the call: the layout asks this of every
+    // child of each rectangle it moves, and a reference would touch one more block of memory for each.
+    template <class T>
+    T* Peek() const {
+        for (const auto& component : components) {
+            if (auto* match = ComponentCast<T>(*component); match && (isDestroyed || !match->IsDestroyed()))
+                return match;
+        }
+        return nullptr;
+    }
+    // Whether `object` is its parent.
+    bool IsChildOf(const SceneObject& object) const { return parent == &object; }
+
     template <class T>
     T& Ensure() {
         const Ref<T> present = Get<T>();

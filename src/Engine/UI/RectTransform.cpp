@@ -184,7 +184,7 @@ void RectTransform::OnAttached() {
 void RectTransform::OnParentChanged() {
     // Told for every rectangle below the one that moved: one whose own parent holds its rectangle still has it, its
     // place in it and its layout, and only the moved one meets a new parent. A popup built ahead moves thousands.
-    if (parentRect && &parentRect->Owner() == Owner().Parent().Get())
+    if (const RectTransform* parent = parentRect.Get(); parent && Owner().IsChildOf(parent->Owner()))
         return;
     FindParent();
 }
@@ -222,7 +222,7 @@ void RectTransform::Refresh() {
     if (std::exchange(areaGivenToChildren, GetRect()) == GetRect())
         return;
     for (SceneObject* child : Owner().Children()) {
-        if (const Ref<RectTransform> rect = child->Get<RectTransform>())
+        if (RectTransform* rect = child->Peek<RectTransform>())
             rect->Refresh();
     }
     for (const Axis axis : kAxes) {
