@@ -1,5 +1,9 @@
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/VisibleGraphics.h"
 #include "Support/Engine/UiTest.h"
+
+#include <fmt/format.h>
 
 namespace Engine {
 namespace {
@@ -99,6 +103,74 @@ TEST_F(LayoutTest, ChangesWhileInactiveCountAndARebuildNeedsNoFrame) {
     Named("b").Clone(Named("list"));
     Layout::RebuildNow(RectNamed("list"));
     EXPECT_EQ(Box("list"), "490 0 20 40");
+}
+
+// A moved subtree is told of it all the way down, but only its top meets a new parent. Under a canvas of another scale,
+// and outside the interface and back with a change made below it on the way, it must end as one built where it lands:
+// every rectangle, where it is on the screen, and what a touch at its middle hits through the mask and the group.
+TEST_F(LayoutTest, AMovedSubtreeEndsAsOneBuiltWhereItLands) {
+    const auto card = [](int rightWidth) {
+        return fmt::format(R"(<Column name="card" anchor="top-stretch" padding="10" spacing="10">
+                                <Image name="top" height="100"/>
+                                <Row name="row" height="50">
+                                  <Image name="left" flex="1"/><Image name="right" width="{}"/>
+                                </Row>
+                                <Image name="window" with="Mask" height="60">
+                                  <Image name="tall" anchor="top-stretch" height="300"/>
+                                </Image>
+                                <CanvasGroup name="group" blocksRaycasts="false" height="40">
+                                  <Image name="through"/>
+                                </CanvasGroup>
+                                <Label name="words" wrap="true" text="Enough words to wrap in a narrow card"/>
+                              </Column>)",
+                           rightWidth);
+    };
+    const auto seen = [](const SceneObject& root) {
+        std::string lines;
+        for (const char* name : {"card", "top", "row", "left", "right", "window", "tall", "through", "words"}) {
+            const Rect box = root.Find(name)->Get<RectTransform>()->WorldRect();
+            const Ref<Graphic> touched = GraphicAt(box.Center());
+            lines +=
+                fmt::format("{} {} {} {} {} {}\n", name, std::lround(box.min.x), std::lround(box.min.y),
+                            std::lround(box.size.x), std::lround(box.size.y), touched ? touched->Owner().Name() : "-");
+        }
+        return lines;
+    };
+    // Twice the scale of the test's canvas, and half its width in units.
+    constexpr const char* kLarge = R"(<Canvas referenceSize="500">{}</Canvas>)";
+    const auto builtIn = [&](const char* canvasXml, int rightWidth) {
+        SceneObject& built = Build(fmt::format(fmt::runtime(canvasXml), card(rightWidth)));
+        RunFrames();
+        std::string lines = seen(built);
+        built.DestroyImmediately();
+        return lines;
+    };
+    const std::string largeBuilt = builtIn(kLarge, 100);
+    const std::string largeWider = builtIn(kLarge, 200);
+    const std::string smallBuilt = builtIn(R"(<Canvas referenceSize="1000">{}</Canvas>)", 100);
+    ASSERT_NE(largeBuilt, largeWider);
+    ASSERT_NE(largeBuilt, smallBuilt);
+
+    Show(card(100));
+    SceneObject& large = Build(fmt::format(fmt::runtime(kLarge), ""));
+    SceneObject& moved = Named("card");
+    moved.SetParent(large);
+    RunFrames();
+    EXPECT_EQ(seen(large), largeBuilt);
+
+    moved.SetParent(SceneObject::Create("shelf"));
+    RunFrames();
+    moved.Find("right")->Get<RectTransform>()->SetWidth(200);
+    RunFrames();
+    moved.SetParent(large);
+    RunFrames();
+    EXPECT_EQ(seen(large), largeWider);
+
+    // Changed below just before it moves, and laid out only where it lands.
+    moved.Find("right")->Get<RectTransform>()->SetWidth(100);
+    moved.SetParent(canvas);
+    RunFrames();
+    EXPECT_EQ(seen(*canvas), smallBuilt);
 }
 
 }  // namespace

@@ -241,6 +241,47 @@ TEST_F(MetagoalTrackTest, KeyRowsGlowOnlyWhileTheTrackIsUp) {
     EXPECT_EQ(playing(), 0);
 }
 
+// A row built again for another milestone shows, and plays with the track, the glows of what that one pays and no
+// other: one switched off at its first build is created late, and must rise once it is played.
+TEST_F(MetagoalTrackTest, ARowBuiltAgainGlowsForWhatItsNewMilestonePays) {
+    const auto milestone = [](int tier) -> const MetagoalRewardData& {
+        for (const MetagoalRewardData& metagoal : DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas)
+            if (metagoal.tier == tier)
+                return metagoal;
+        throw std::runtime_error("no milestone of tier " + std::to_string(tier));
+    };
+    Popup_Metagoal& popup = Open();
+    auto& row = const_cast<UIMetagoalRewardPanel&>(Row(3));
+    // The second keys' glow, then the third's, as the row's template has them.
+    const auto glows = row.Owner().GetAllInChildren<UISquareGlowDrawer>(true);
+    ASSERT_EQ(glows.size(), 2U);
+    const auto heights = [](const UISquareGlowDrawer& glow) {
+        std::vector<float> ys;
+        for (const auto& square : glow.Owner().GetAllInChildren<Engine::RectTransform>())
+            ys.push_back(square->AnchoredPosition().y);
+        return ys;
+    };
+
+    // Tier 3 pays diamonds, 58 second keys, 245 third keys.
+    for (const auto& [tier, keys02, keys03] : {std::tuple{58, true, false}, {245, false, true}, {3, false, false}}) {
+        SCOPED_TRACE(tier);
+        row.Build(milestone(tier));
+        popup.PlaySquaresVFX();
+        RunFrames();
+        for (const auto& [glow, pays] : {std::pair{glows[0], keys02}, {glows[1], keys03}}) {
+            ASSERT_EQ(glow->Owner().IsActiveInHierarchy(), pays);
+            if (!pays)
+                continue;
+            EXPECT_TRUE(glow->isActive);
+            const auto before = heights(*glow);
+            RunFrames(10);
+            EXPECT_NE(heights(*glow), before) << "its squares rise";
+        }
+    }
+    popup.HidePopup();
+    EXPECT_FALSE(glows[0]->isActive || glows[1]->isActive);
+}
+
 // Of a row's cells only the power-up and deal-slot ones keep their info button, and it tells what the unlock opens.
 TEST_F(MetagoalTrackTest, FeatureCellsExplainTheirUnlock) {
     Open();
