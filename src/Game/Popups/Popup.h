@@ -34,10 +34,9 @@ public:
     // build from templates what every opening needs, with no data and no listeners.
     virtual void BuildAhead() {}
     // While it waits built ahead, in idle frames, and again after the atlas has been emptied: renders the pictures that
-    // its opening draws, so that the opening
-    // renders none (Engine::Image::RenderAhead). It may read the player's data for that, and changes nothing. One
-    // picture a call: it says whether it rendered one, and is called again in the next idle frame until it renders
-    // none.
+    // its opening draws, so that the opening renders none (Engine::Image::RenderAhead). It may read the player's data
+    // for that, and changes nothing. One picture a call: it says whether it rendered one, and is called again until it
+    // renders none.
     virtual bool RenderAhead() { return false; }
     // A show under way is left alone unless `forceAnimation`.
     virtual void ShowPopup(bool forceAnimation);

@@ -87,7 +87,8 @@ bool PopupManager::PrepareNext() {
 }
 
 // Rendering is what a first frame pays for most: portraits, and pictures at a size not drawn before. Without a graphics
-// context nothing is drawn, and nothing needs to be ready.
+// context nothing is drawn, and nothing needs to be ready. An idle frame renders one picture, and more until its share
+// of time is spent: all are ready within the first seconds, and none of those frames runs long.
 //
 // The pictures wait beside the atlas until they are shown: in it, they took room that play needed later, and the atlas
 // grew a page (16 MB). Those that had been shown already are rendered again once the atlas has been emptied, and all
@@ -101,15 +102,23 @@ void PopupManager::RenderNextAhead() {
     if (std::exchange(renderedAheadScreen, screen) != screen || isNewAtlas)
         renderedAhead.clear();
     std::erase_if(renderedAhead, [](const auto& popup) { return !popup || popup->Owner().IsDestroyed(); });
+    const auto start = std::chrono::steady_clock::now();
+    const auto isSpent = [&] { return std::chrono::steady_clock::now() - start >= kRenderAheadPerFrame; };
     for (const Engine::SceneObject* object : shelf->Children()) {
         const auto popup = object->Get<Popup>();
         if (!popup || object->IsDestroyed() || std::ranges::find(renderedAhead, popup) != renderedAhead.end())
             continue;
         // Marked first: one that fails is not tried again in every frame.
         renderedAhead.push_back(popup);
-        if (popup->RenderAhead())
-            renderedAhead.pop_back();
-        return;
+        while (popup->RenderAhead()) {
+            if (isSpent()) {
+                renderedAhead.pop_back();
+                return;
+            }
+        }
+        // Finding that a popup has nothing left to render walks its tree, which takes time too.
+        if (isSpent())
+            return;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "Game/Popups/Popup.h"
 #include "QZR/Core/Singleton.h"
 
+#include <chrono>
+
 namespace Game {
 
 // Owns the open popups, at most one of a class, each built from the template of its class's name. A popup counts as
@@ -14,7 +16,7 @@ namespace Game {
 // builds one of each class ahead, one a frame, and keeps it switched off until it is opened. Its hooks have not run
 // then: it is created, enabled and given its data at the opening, as one built then would be. A closed popup is
 // destroyed, and the next one of its class is built ahead again, so that every opening starts afresh. In the idle
-// frames after that, one picture a frame, the popups built ahead render the pictures of their opening
+// frames after that, a few milliseconds of each, the popups built ahead render the pictures of their opening
 // (Popup::RenderAhead).
 class PopupManager : public QZR::Singleton<PopupManager> {
 public:
@@ -76,6 +78,9 @@ public:
     bool IsPrepared(const std::type_info& type) const { return static_cast<bool>(FindPrepared(type)); }
     // Built ahead, and its pictures rendered since the atlas was last emptied and the screen last changed size.
     bool IsRenderedAhead(const std::type_info& type) const;
+
+    // How long an idle frame goes on rendering pictures ahead; it renders one at least.
+    static constexpr std::chrono::milliseconds kRenderAheadPerFrame{4};
 
 private:
     struct Slot {

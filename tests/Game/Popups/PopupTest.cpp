@@ -20,6 +20,8 @@
 #include "Game/Popups/System/Popup_Waiting.h"
 #include "Support/Engine/EngineTest.h"
 
+#include <thread>
+
 namespace {
 
 using namespace Game;
@@ -222,20 +224,25 @@ TEST_F(PopupTest, APopupBuiltAheadStartsAtItsOpeningAndEveryOpeningIsFresh) {
     EXPECT_EQ(Popup_Paying::payments, 2) << "its close button answers";
 }
 
-TEST_F(PopupTest, APopupBuiltAheadRendersItsPicturesInIdleFramesOneAFrameSoThatItsOpeningRendersNone) {
+// Each picture here takes three eighths of an idle frame's share of time: a frame renders two or three of them.
+TEST_F(PopupTest, APopupBuiltAheadRendersItsPicturesInIdleFramesWithinTheirShareSoThatItsOpeningRendersNone) {
     Engine::Offscreen::EnsureContext();
+    constexpr auto kRenderTime = std::chrono::microseconds(PopupManager::kRenderAheadPerFrame) * 3 / 8;
     int rendered = 0;
     Engine::Assets::Add("counted", std::make_unique<Engine::Sprite>(Base::Vec2(20, 10), [&](Base::Vec2Int size) {
                             ++rendered;
+                            std::this_thread::sleep_for(kRenderTime);
                             return std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4);
                         }));
     // Returns how many it rendered in those frames.
+    int busyFrames = 0;
     const auto runFrames = [&](int frames) {
         const int before = rendered;
         for (int frame = 0; frame < frames; ++frame) {
             const int start = rendered;
             RunFrames();
-            EXPECT_LE(rendered - start, 1) << "one a frame";
+            EXPECT_LE(rendered - start, 3) << "no more than its share of time a frame";
+            busyFrames += rendered > start;
         }
         return rendered - before;
     };
@@ -250,6 +257,7 @@ TEST_F(PopupTest, APopupBuiltAheadRendersItsPicturesInIdleFramesOneAFrameSoThatI
 
     // Two sizes at rest, and the smaller that the first frames of the opening draw.
     EXPECT_EQ(runFrames(30), 4);
+    EXPECT_LT(busyFrames, 4) << "more than one in a frame";
     EXPECT_TRUE(manager->IsRenderedAhead(typeid(Popup_Picturing)));
     manager->CloseAllPopups();
     RunSeconds(0.5);
