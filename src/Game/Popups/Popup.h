@@ -31,8 +31,11 @@ public:
     // Once, after the manager has built it.
     virtual void FirstInit() {}
     // When the manager builds it ahead, while it waits switched off and before any other hook has run: the place to
-    // build from templates what every opening needs, with no data and no listeners.
-    virtual void BuildAhead() {}
+    // build from templates what every opening needs, with no data and no listeners. A part a call, so that no idle
+    // frame runs long: it says whether more is left, and is called again, in the next idle frames, until nothing is.
+    // One opened before that has the rest built at once, before its first hook. An override that builds in parts lets
+    // the inherited one finish first: `if (Popup::BuildAhead()) return true;`.
+    virtual bool BuildAhead() { return false; }
     // While it waits built ahead, in idle frames, and again after the atlas has been emptied: renders the pictures that
     // its opening draws, so that the opening renders none (Engine::Image::RenderAhead). It may read the player's data
     // for that, and changes nothing. One picture a call: it says whether it rendered one, and is called again until it

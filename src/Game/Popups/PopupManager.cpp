@@ -60,30 +60,65 @@ Engine::Ref<Popup> PopupManager::FindPrepared(const std::type_info& type) const 
     return {};
 }
 
-// One a frame, and none while a popup is opening, so that its show runs smoothly. A class whose popup is open waits
-// until that one has closed. Says whether it built one, or a popup is opening.
+// For a few milliseconds of each idle frame, a part at least: building a popup's tree from its template and the first
+// call of its BuildAhead are one, each later call another. A popup is begun only at the start of a frame, since its
+// tree alone may take longer than the share (statistics', 8 ms). Nothing while a popup is opening, so that its show
+// runs smoothly. Says whether it built anything, or a popup is opening.
 bool PopupManager::PrepareNext() {
     if (!shelf || std::ranges::any_of(_popups, [](const auto& popup) { return popup && popup->IsOpening(); }))
         return true;
-    for (auto each = prepared.begin(); each != prepared.end(); ++each) {
-        const std::type_info& type = *(*each)->id;
-        if (FindPrepared(type) || Find(type))
-            continue;
-        const Base::Type& popupClass = **each;
-        // A template that fails here fails again at its opening, which reports it; it is not tried every frame.
-        prepared.erase(each);
-        Engine::SceneObject& built =
-            Engine::Assets::Load<Engine::Template>(Base::ShortTypeName(*popupClass.id)).Instantiate(shelf);
-        try {
-            built.Get<Popup>()->BuildAhead();
-        } catch (...) {
-            built.DestroyImmediately();
-            throw;
-        }
-        prepared.push_back(&popupClass);
-        return true;
+    const auto start = std::chrono::steady_clock::now();
+    const auto isBuilding = [this] { return buildingAhead && !buildingAhead->Owner().IsDestroyed(); };
+    if (isBuilding())
+        BuildAheadPart();
+    else if (!BeginNextAhead())
+        return false;
+    while (isBuilding() && std::chrono::steady_clock::now() - start < kBuildAheadPerFrame)
+        BuildAheadPart();
+    return true;
+}
+
+// A class whose popup is open waits until that one has closed. Says whether there was one to begin.
+bool PopupManager::BeginNextAhead() {
+    const auto next = std::ranges::find_if(
+        prepared, [this](const Base::Type* each) { return !FindPrepared(*each->id) && !Find(*each->id); });
+    if (next == prepared.end())
+        return false;
+    const Base::Type& popupClass = **next;
+    // A template that fails here fails again at its opening, which reports it; it is not tried every frame.
+    prepared.erase(next);
+    Engine::SceneObject& built =
+        Engine::Assets::Load<Engine::Template>(Base::ShortTypeName(*popupClass.id)).Instantiate(shelf);
+    buildingAhead = built.Get<Popup>();
+    if (!buildingAhead) {
+        built.DestroyImmediately();
+        throw Base::InvalidOperationError("The template {} is not a popup.", Base::ShortTypeName(*popupClass.id));
     }
+    prepared.push_back(&popupClass);
+    BuildAheadPart();
+    return true;
+}
+
+// Says whether parts are left. One whose part fails is destroyed, and its class is not built ahead again.
+bool PopupManager::BuildAheadPart() {
+    try {
+        if (buildingAhead->BuildAhead())
+            return true;
+    } catch (...) {
+        const Popup& failed = *buildingAhead;
+        const std::type_info& type = typeid(failed);
+        std::erase_if(prepared, [&type](const Base::Type* each) { return *each->id == type; });
+        buildingAhead->Owner().DestroyImmediately();
+        buildingAhead = {};
+        throw;
+    }
+    buildingAhead = {};
     return false;
+}
+
+bool PopupManager::IsPrepared(const std::type_info& type) const {
+    const auto popup = FindPrepared(type);
+    return popup && popup != buildingAhead;
 }
 
 // Rendering is what a first frame pays for most: portraits, and pictures at a size not drawn before. Without a graphics
@@ -169,6 +204,10 @@ Popup& PopupManager::Get(const std::type_info& type) {
 Popup& PopupManager::Load(const std::type_info& type) {
     Popup* popup = FindPrepared(type).Get();
     if (popup) {
+        // One opened while it is still being built ahead has the rest built first: its hooks find it whole.
+        if (popup == buildingAhead)
+            while (BuildAheadPart()) {
+            }
         // Under the manager it is active, and its creation and enable hooks run now.
         popup->Owner().SetParent(Owner());
     } else {

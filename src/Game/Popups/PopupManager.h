@@ -13,11 +13,12 @@ namespace Game {
 // A popup that the player asked for is opened directly. One that the game wants to show waits in a slot.
 //
 // Building a popup's tree from its template is the slow part of opening it, so once the game has loaded, the manager
-// builds one of each class ahead, one a frame, and keeps it switched off until it is opened. Its hooks have not run
-// then: it is created, enabled and given its data at the opening, as one built then would be. A closed popup is
-// destroyed, and the next one of its class is built ahead again, so that every opening starts afresh. In the idle
-// frames after that, a few milliseconds of each, the popups built ahead render the pictures of their opening
-// (Popup::RenderAhead).
+// builds one of each class ahead, for a few milliseconds of each idle frame (a popup that builds much does it in parts,
+// Popup::BuildAhead), and keeps it switched off until it is opened. Its hooks have not run then: it is created, enabled
+// and given its data at the opening, as one built then would be; one opened before its building has finished has the
+// rest built first. A closed popup is destroyed, and the next one of its class is built ahead again, so that every
+// opening starts afresh. In the idle frames after that, a few milliseconds of each, the popups built ahead render the
+// pictures of their opening (Popup::RenderAhead).
 class PopupManager : public QZR::Singleton<PopupManager> {
 public:
     Base::Event<Popup&> OnLastPopupClosing;
@@ -74,12 +75,14 @@ public:
 
     // The classes to keep one of built ahead, from the next frame on; the game names all of its popups.
     void PrepareAhead(std::vector<const Base::Type*> classes);
-    // Built ahead and waiting, for none of which a hook has run yet.
-    bool IsPrepared(const std::type_info& type) const { return static_cast<bool>(FindPrepared(type)); }
+    // Built ahead whole and waiting, for none of which a hook has run yet.
+    bool IsPrepared(const std::type_info& type) const;
     // Built ahead, and its pictures rendered since the atlas was last emptied and the screen last changed size.
     bool IsRenderedAhead(const std::type_info& type) const;
 
-    // How long an idle frame goes on rendering pictures ahead; it renders one at least.
+    // How long an idle frame goes on building popups ahead; it builds one part at least.
+    static constexpr std::chrono::milliseconds kBuildAheadPerFrame{4};
+    // How long an idle frame goes on rendering pictures ahead, once all are built; it renders one at least.
     static constexpr std::chrono::milliseconds kRenderAheadPerFrame{4};
 
 private:
@@ -102,12 +105,15 @@ private:
     Popup& Load(const std::type_info& type);
     Engine::Ref<Popup> FindPrepared(const std::type_info& type) const;
     bool PrepareNext();
+    bool BeginNextAhead();
+    bool BuildAheadPart();
     void RenderNextAhead();
 
     std::vector<Engine::Ref<Popup>> _popups;  // in the order of their showing, the newest last
     std::vector<Slot> _slotQueue;             // highest priority first
     std::vector<const Base::Type*> prepared;  // the classes kept built ahead
     Engine::Ref<Engine::SceneObject> shelf;   // switched off: what is built ahead waits here
+    Engine::Ref<Popup> buildingAhead;         // on the shelf, with parts left to build
     std::vector<Engine::Ref<Popup>> renderedAhead;
     int renderedAheadGeneration = 0;  // of the atlas
     Base::Vec2Int renderedAheadScreen{0};

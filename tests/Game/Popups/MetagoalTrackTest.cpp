@@ -152,8 +152,8 @@ TEST_F(MetagoalTrackTest, SeparatorsStandAtTheirShareOfTheTrack) {
     EXPECT_FALSE(seen["1 000"].second);
 }
 
-// The track that waits built ahead is given its data at the opening, like one built then, and a show while it is up
-// builds it anew; no row is left over from either.
+// The track that waits built ahead is given its data at the opening, like one built then, also when it is opened before
+// all its rows are built, and a show while it is up builds it anew; no row is left over from any.
 TEST_F(MetagoalTrackTest, ATrackBuiltAheadShowsWhatOneBuiltAtTheOpeningShows) {
     PopupManager& manager = *PopupManager::Instance();
     for (int frame = 0; frame < 120 && !manager.IsPrepared(typeid(Popup_Metagoal)); ++frame)
@@ -203,8 +203,19 @@ TEST_F(MetagoalTrackTest, ATrackBuiltAheadShowsWhatOneBuiltAtTheOpeningShows) {
     RunSeconds(1.5);
     EXPECT_EQ(look(ahead), builtAhead);
 
-    manager.PrepareAhead({});
+    // The next is built ahead a few rows a frame; opened midway, it has the rest built first.
+    const Engine::Ref<Popup_Metagoal> shown = &ahead;
     ahead.HidePopup();
+    const auto onShelf = [&] { return manager.Owner().GetAllInChildren<Popup_Metagoal>(true).size(); };
+    for (int frame = 0; frame < 120 && (shown || onShelf() == 0); ++frame)
+        RunFrames();
+    ASSERT_EQ(onShelf(), 1U);
+    ASSERT_FALSE(manager.IsPrepared(typeid(Popup_Metagoal)));
+    Popup_Metagoal& midway = Open();
+    EXPECT_EQ(look(midway), builtAhead);
+
+    manager.PrepareAhead({});
+    midway.HidePopup();
     RunSeconds(1);
     ASSERT_FALSE(manager.IsPrepared(typeid(Popup_Metagoal)));
     EXPECT_EQ(look(Open()), builtAhead);

@@ -71,12 +71,40 @@ class Popup_Picturing : public Popup_Paying {
 // One picture at more sizes than a few.
 class Popup_PicturingMuch : public Popup_Picturing {};
 
+// Built ahead in parts, each taking three eighths of an idle frame's share of time; the part `failingPart` throws.
+class Popup_Building : public Popup_Paying {
+public:
+    static constexpr int kParts = 8;
+    static inline int partsBuilt = 0;  // by all of them
+    static inline int failingPart = -1;
+    int builtAtCreation = -1;
+
+private:
+    void OnCreate() override {
+        Popup_Paying::OnCreate();
+        builtAtCreation = built;
+    }
+    bool BuildAhead() override {
+        if (Popup_Paying::BuildAhead())
+            return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(PopupManager::kBuildAheadPerFrame) * 3 / 8);
+        if (built == failingPart)
+            throw Base::Error("no room for the part");
+        ++built;
+        ++partsBuilt;
+        return built < kParts;
+    }
+
+    int built = 0;
+};
+
 REGISTER(Popup_Paying)
 REGISTER(Popup_Stacking)
 REGISTER(Popup_Staying)
 REGISTER(Popup_Marked)
 REGISTER(Popup_Picturing)
 REGISTER(Popup_PicturingMuch)
+REGISTER(Popup_Building)
 
 struct PopupTest : Testing::EngineTest {
     PopupTest() {
@@ -93,8 +121,11 @@ struct PopupTest : Testing::EngineTest {
                                                              <Image sprite="counted" size="500 250"/>
                                                              <Image sprite="counted" size="700 350"/>
                                                            </Popup_PicturingMuch>)");
+        WriteAsset("templates/Popup_Building.xml", R"(<Popup_Building extends="Dialog"/>)");
         Restart();
         Popup_Paying::payments = 0;
+        Popup_Building::partsBuilt = 0;
+        Popup_Building::failingPart = -1;
         Popup_Marked::creations = 0;
         canvas = Build(R"(<Canvas><PopupManager with="RectTransform"/><Toast/></Canvas>)");
         manager = PopupManager::Instance();
@@ -222,6 +253,52 @@ TEST_F(PopupTest, APopupBuiltAheadStartsAtItsOpeningAndEveryOpeningIsFresh) {
     EXPECT_EQ(Popup_Marked::creations, 2);
     again->Owner().GetInChildren<Engine::Button>()->onClick.Raise();
     EXPECT_EQ(Popup_Paying::payments, 2) << "its close button answers";
+}
+
+// A frame builds two or three parts, and waits while a popup opens or one of the class is up; one opened midway has the
+// rest built before its first hook, and one opened once all are built builds none.
+TEST_F(PopupTest, APopupBuiltAheadInPartsTakesFramesWithinTheirShareAndOpensWholeWhenOpenedMidway) {
+    const auto runFrame = [&] {
+        const int before = Popup_Building::partsBuilt;
+        RunFrames();
+        EXPECT_LE(Popup_Building::partsBuilt - before, 3) << "no more than its share of time a frame";
+        return Popup_Building::partsBuilt - before;
+    };
+    manager->PrepareAhead({&Base::TypeOf<Popup_Building>()});
+    const auto& other = manager->OpenPopup<Popup_Paying>();
+    while (other.IsOpening())
+        EXPECT_EQ(runFrame(), 0) << "nothing while another popup opens";
+    EXPECT_GE(runFrame(), 1);
+    EXPECT_FALSE(manager->IsPrepared(typeid(Popup_Building))) << "parts are left";
+    const int soFar = Popup_Building::partsBuilt;
+    ASSERT_LT(soFar, Popup_Building::kParts);
+
+    const Engine::Ref<Popup_Building> midway = &manager->OpenPopup<Popup_Building>();
+    EXPECT_EQ(midway->builtAtCreation, Popup_Building::kParts);
+    EXPECT_EQ(Popup_Building::partsBuilt, Popup_Building::kParts);
+    manager->CloseAllPopups();
+    while (manager->IsPopupVisible<Popup_Building>())
+        EXPECT_EQ(runFrame(), 0) << "the next waits until this one has closed";
+    for (int frame = 0; !manager->IsPrepared(typeid(Popup_Building)); ++frame) {
+        ASSERT_LT(frame, 30);
+        EXPECT_GE(runFrame(), 1) << "a part at least in every idle frame";
+    }
+    const int built = Popup_Building::partsBuilt;
+    EXPECT_EQ(built, 2 * Popup_Building::kParts);
+    EXPECT_EQ(OpenFully<Popup_Building>()->builtAtCreation, Popup_Building::kParts);
+    EXPECT_EQ(Popup_Building::partsBuilt, built) << "its opening built nothing";
+}
+
+// One whose building ahead fails is tried once, and opens from its template; the others are built ahead all the same.
+TEST_F(PopupTest, APopupWhoseBuildingAheadFailsIsNotTriedAgain) {
+    Testing::ExpectError("no room for the part");
+    Popup_Building::failingPart = 5;
+    manager->PrepareAhead({&Base::TypeOf<Popup_Building>(), &Base::TypeOf<Popup_Marked>()});
+    RunSeconds(1);
+    EXPECT_EQ(Popup_Building::partsBuilt, 5);
+    EXPECT_FALSE(manager->IsPrepared(typeid(Popup_Building)));
+    EXPECT_TRUE(manager->IsPrepared(typeid(Popup_Marked)));
+    EXPECT_EQ(OpenFully<Popup_Building>()->builtAtCreation, 0);
 }
 
 // Each picture here takes three eighths of an idle frame's share of time: a frame renders two or three of them.

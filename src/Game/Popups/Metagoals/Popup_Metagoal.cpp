@@ -101,17 +101,22 @@ void Popup_Metagoal::Initialize() {
     Popup_PetDetails::onPetSwitch.Add(this, &Popup_Metagoal::OnPetSwitch);
 }
 
-// The rows and their reward cells; the opening gives them the player's state.
-void Popup_Metagoal::BuildAhead() {
-    Popup::BuildAhead();
-    BuildTrack();
-    const auto& milestones = DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas;
-    for (size_t i = 0; i < milestones.size(); ++i)
-        metagoalRewardPanels[i]->Build(milestones[i]);
-    isTrackBuiltAhead = true;
+// The rows and their reward cells, a row a part; the opening gives them the player's state.
+bool Popup_Metagoal::BuildAhead() {
+    if (Popup::BuildAhead())
+        return true;
+    if (!std::exchange(isTrackBuiltAhead, true))
+        BeginTrack();
+    return BuildTrackRow();
 }
 
 void Popup_Metagoal::BuildTrack() {
+    BeginTrack();
+    while (BuildTrackRow()) {
+    }
+}
+
+void Popup_Metagoal::BeginTrack() {
     for (const auto& row : metagoalRewardPanels)
         if (row)
             row->Owner().DestroyImmediately();
@@ -123,11 +128,18 @@ void Popup_Metagoal::BuildTrack() {
 
     for (size_t i = 0; i < separatorTiers.size(); ++i)
         separators.emplace_back(separatorTemplate->Instantiate<UIMetagoalSeparator>(separatorsLayout));
-    const size_t count = DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas.size();
-    metagoalRewardPanels.resize(count);
-    // The lowest tier lies at the bottom of the column, so the rows go in from the top.
-    for (size_t i = count; i-- > 0;)
-        metagoalRewardPanels[i] = rowTemplate->Instantiate<UIMetagoalRewardPanel>(rewardPanelsLayout);
+    rowsLeftToBuild = DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas.size();
+    metagoalRewardPanels.resize(rowsLeftToBuild);
+}
+
+// The lowest tier lies at the bottom of the column, so the rows go in from the top.
+bool Popup_Metagoal::BuildTrackRow() {
+    if (rowsLeftToBuild == 0)
+        return false;
+    const size_t i = --rowsLeftToBuild;
+    metagoalRewardPanels[i] = rowTemplate->Instantiate<UIMetagoalRewardPanel>(rewardPanelsLayout);
+    metagoalRewardPanels[i]->Build(DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas[i]);
+    return rowsLeftToBuild > 0;
 }
 
 void Popup_Metagoal::EndShowPopup() {

@@ -22,7 +22,7 @@ public:
     static inline Base::Event<const MetagoalRewardData&> onMetagoalRewardClaimed;
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Metagoal; }
-    void BuildAhead() override;
+    bool BuildAhead() override;
     void ShowPopup(bool forceAnimation) override;
     void HidePopup() override;
     void EndShowPopup() override;
@@ -58,8 +58,11 @@ protected:
 
 private:
     void Initialize();
-    // Its rows and separators, one for each milestone and tier, not yet given their data.
+    // Its rows, with their cells, and separators, one for each milestone and tier, not yet given the player's state.
     void BuildTrack();
+    // BuildTrack in parts: the separators and room for the rows, then a row a call, which says whether any is left.
+    void BeginTrack();
+    bool BuildTrackRow();
     void OnHighestTierReachedChanged(int tier) { RefreshGaugeFillAndRewardsDisplay(tier); }
     void OnPetSwitch(PetData&);
     void FocusOn(const std::function<bool(const MetagoalRewardData&)>& matches);
@@ -89,7 +92,8 @@ private:
     const MetagoalRewardData* _claimedMetagoalRewardData = nullptr;
     Engine::RoutineHandle focusTween;
     bool initialized = false;
-    bool isTrackBuiltAhead = false;  // and not yet shown
+    size_t rowsLeftToBuild = 0;
+    bool isTrackBuiltAhead = false;  // or under way, and not yet shown
 
     DESCRIBE(Popup_Metagoal, Popup, scrollRect, scrollRectBackground, galaxyText, galaxyTextKey, galaxyTier,
              rowTemplate, rewardPanelsLayout, separatorTemplate, separatorsLayout, separatorTiers, gaugeRect,

@@ -108,12 +108,18 @@ void Popup_Statistics::BuildBiomeRowObjects() {
             row->Owner().DestroyImmediately();
     biomesFoundAchievements.clear();
     biomesFound.clear();
-    for (int id = 0; id < BiomesList::Instance()->GetBiomesCount(); ++id) {
-        biomesFoundAchievements.emplace_back(
-            biomeAchievementTemplate->Instantiate<UIAchievement>(&achievementsScrollRect->Content().Owner()));
-        biomesFound.emplace_back(
-            biomeStatisticTemplate->Instantiate<UIGlobalStatistic_BiomeFound>(biomeStatisticsLayout));
+    while (BuildBiomeRowObject()) {
     }
+}
+
+bool Popup_Statistics::BuildBiomeRowObject() {
+    const auto count = static_cast<size_t>(BiomesList::Instance()->GetBiomesCount());
+    if (biomesFound.size() >= count)
+        return false;
+    biomesFoundAchievements.emplace_back(
+        biomeAchievementTemplate->Instantiate<UIAchievement>(&achievementsScrollRect->Content().Owner()));
+    biomesFound.emplace_back(biomeStatisticTemplate->Instantiate<UIGlobalStatistic_BiomeFound>(biomeStatisticsLayout));
+    return biomesFound.size() < count;
 }
 
 void Popup_Statistics::BindAchievementRows() {

@@ -68,9 +68,11 @@ const GameParametersData& Popup_Statistics::Parameters() {
     return *_gameParametersData;
 }
 
-void Popup_Statistics::BuildAhead() {
-    Popup::BuildAhead();
-    BuildBiomeRowObjects();
+// A biome's rows a part.
+bool Popup_Statistics::BuildAhead() {
+    if (Popup::BuildAhead())
+        return true;
+    return BuildBiomeRowObject();
 }
 
 void Popup_Statistics::FirstInit() {

@@ -38,7 +38,7 @@ public:
     static inline Base::Event<Base::Vec3, int> onDailyMissionsGlobalTleRewardCollected;
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_Statistics; }
-    void BuildAhead() override;
+    bool BuildAhead() override;
     void FirstInit() override;
     void ShowPopup(bool forceAnimation) override;
     void HidePopup() override;
@@ -106,6 +106,8 @@ private:
     void BuildBiomeRows();
     // An achievement and a count for each biome, not yet given their biome.
     void BuildBiomeRowObjects();
+    // Those of the next biome, after the ones built so far; says whether any biome is left.
+    bool BuildBiomeRowObject();
     void BindAchievementRows();
     void SetAchievementRowsVisibility();
     void OnCounterChanged(Statistic counter, int value);
