@@ -35,8 +35,9 @@ public:
     virtual void BuildAhead() {}
     // While it waits built ahead, in idle frames, and again after the atlas has been emptied: renders the pictures that
     // its opening draws, so that the opening renders none (Engine::Image::RenderAhead). It may read the player's data
-    // for that, and changes nothing. One picture a call: it says whether it rendered one, and is called again until it
-    // renders none.
+    // for that, and changes nothing. One picture a call: it says whether it rendered one, and is called again, in the
+    // same frame while the frame's share of time lasts, until it renders none. One that throws is called again only
+    // once the atlas has been emptied or the screen has changed size.
     virtual bool RenderAhead() { return false; }
     // A show under way is left alone unless `forceAnimation`.
     virtual void ShowPopup(bool forceAnimation);

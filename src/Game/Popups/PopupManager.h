@@ -79,7 +79,8 @@ public:
     // Built ahead, and its pictures rendered since the atlas was last emptied and the screen last changed size.
     bool IsRenderedAhead(const std::type_info& type) const;
 
-    // How long an idle frame goes on rendering pictures ahead; it renders one at least.
+    // How long an idle frame goes on rendering pictures ahead. Once it is spent no further picture is begun, but the
+    // first always is.
     static constexpr std::chrono::milliseconds kRenderAheadPerFrame{4};
 
 private:
@@ -109,7 +110,8 @@ private:
     std::vector<const Base::Type*> prepared;  // the classes kept built ahead
     Engine::Ref<Engine::SceneObject> shelf;   // switched off: what is built ahead waits here
     std::vector<Engine::Ref<Popup>> renderedAhead;
-    int renderedAheadGeneration = 0;  // of the atlas
+    std::vector<Engine::Ref<Popup>> failedAhead;  // rendering ahead threw: left until the atlas or the screen changes
+    int renderedAheadGeneration = 0;              // of the atlas
     Base::Vec2Int renderedAheadScreen{0};
 
     DESCRIBE(PopupManager, QZR::Singleton<PopupManager>, AnyPopupVisible, VisiblePopupCount)
