@@ -32,14 +32,16 @@ public:
     virtual void FirstInit() {}
     // When the manager builds it ahead, while it waits switched off and before any other hook has run: the place to
     // build from templates what every opening needs, with no data and no listeners. A part a call, so that no idle
-    // frame runs long: it says whether more is left, and is called again, in the next idle frames, until nothing is.
-    // One opened before that has the rest built at once, before its first hook. An override that builds in parts lets
-    // the inherited one finish first: `if (Popup::BuildAhead()) return true;`.
+    // frame runs long: it says whether more is left, and is called again, in the same frame while the frame's share of
+    // time lasts and in the next idle frames, until nothing is. One opened before then has the rest built at once,
+    // before its first hook; one that throws is destroyed, and its class is not built ahead again. An override that
+    // builds in parts lets the inherited one finish first: `if (Popup::BuildAhead()) return true;`.
     virtual bool BuildAhead() { return false; }
     // While it waits built ahead, in idle frames, and again after the atlas has been emptied: renders the pictures that
     // its opening draws, so that the opening renders none (Engine::Image::RenderAhead). It may read the player's data
-    // for that, and changes nothing. One picture a call: it says whether it rendered one, and is called again until it
-    // renders none.
+    // for that, and changes nothing. One picture a call: it says whether it rendered one, and is called again, in the
+    // same frame while the frame's share of time lasts, until it renders none. One that throws is called again only
+    // once the atlas has been emptied or the screen has changed size.
     virtual bool RenderAhead() { return false; }
     // A show under way is left alone unless `forceAnimation`.
     virtual void ShowPopup(bool forceAnimation);

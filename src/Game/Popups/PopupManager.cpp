@@ -122,8 +122,9 @@ bool PopupManager::IsPrepared(const std::type_info& type) const {
 }
 
 // Rendering is what a first frame pays for most: portraits, and pictures at a size not drawn before. Without a graphics
-// context nothing is drawn, and nothing needs to be ready. An idle frame renders one picture, and more until its share
-// of time is spent: all are ready within the first seconds, and none of those frames runs long.
+// context nothing is drawn, and nothing needs to be ready. An idle frame renders one picture, and begins more until its
+// share of time is spent: all are ready within the first seconds, and a frame runs past its share by one picture at the
+// most.
 //
 // The pictures wait beside the atlas until they are shown: in it, they took room that play needed later, and the atlas
 // grew a page (16 MB). Those that had been shown already are rendered again once the atlas has been emptied, and all
@@ -134,23 +135,34 @@ void PopupManager::RenderNextAhead() {
     const Base::Vec2Int screen(Engine::Screen::Width(), Engine::Screen::Height());
     const bool isNewAtlas =
         std::exchange(renderedAheadGeneration, Engine::Atlas::Generation()) != Engine::Atlas::Generation();
-    if (std::exchange(renderedAheadScreen, screen) != screen || isNewAtlas)
+    if (std::exchange(renderedAheadScreen, screen) != screen || isNewAtlas) {
         renderedAhead.clear();
-    std::erase_if(renderedAhead, [](const auto& popup) { return !popup || popup->Owner().IsDestroyed(); });
+        failedAhead.clear();
+    }
+    const auto isGone = [](const auto& popup) { return !popup || popup->Owner().IsDestroyed(); };
+    std::erase_if(renderedAhead, isGone);
+    std::erase_if(failedAhead, isGone);
     const auto start = std::chrono::steady_clock::now();
     const auto isSpent = [&] { return std::chrono::steady_clock::now() - start >= kRenderAheadPerFrame; };
-    for (const Engine::SceneObject* object : shelf->Children()) {
+    // By place, the children read afresh after each call: should rendering ahead add to the shelf or take from it, an
+    // iterator would point into freed memory, while a place at worst visits a popup twice, to find it done.
+    for (size_t place = 0; place < shelf->Children().size(); ++place) {
+        const Engine::SceneObject* object = shelf->Children()[place];
         const auto popup = object->Get<Popup>();
-        if (!popup || object->IsDestroyed() || std::ranges::find(renderedAhead, popup) != renderedAhead.end())
+        if (!popup || object->IsDestroyed() || std::ranges::find(renderedAhead, popup) != renderedAhead.end() ||
+            std::ranges::find(failedAhead, popup) != failedAhead.end())
             continue;
-        // Marked first: one that fails is not tried again in every frame.
-        renderedAhead.push_back(popup);
-        while (popup->RenderAhead()) {
-            if (isSpent()) {
-                renderedAhead.pop_back();
-                return;
+        try {
+            while (popup->RenderAhead()) {
+                if (isSpent())
+                    return;
             }
+        } catch (...) {
+            // Not tried again in every frame, nor taken for ready.
+            failedAhead.push_back(popup);
+            throw;
         }
+        renderedAhead.push_back(popup);
         // Finding that a popup has nothing left to render walks its tree, which takes time too.
         if (isSpent())
             return;

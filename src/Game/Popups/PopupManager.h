@@ -80,9 +80,11 @@ public:
     // Built ahead, and its pictures rendered since the atlas was last emptied and the screen last changed size.
     bool IsRenderedAhead(const std::type_info& type) const;
 
-    // How long an idle frame goes on building popups ahead; it builds one part at least.
+    // How long an idle frame goes on building popups ahead. Once it is spent no further part is begun, but the first
+    // always is.
     static constexpr std::chrono::milliseconds kBuildAheadPerFrame{4};
-    // How long an idle frame goes on rendering pictures ahead, once all are built; it renders one at least.
+    // How long an idle frame goes on rendering pictures ahead. Once it is spent no further picture is begun, but the
+    // first always is.
     static constexpr std::chrono::milliseconds kRenderAheadPerFrame{4};
 
 private:
@@ -115,7 +117,8 @@ private:
     Engine::Ref<Engine::SceneObject> shelf;   // switched off: what is built ahead waits here
     Engine::Ref<Popup> buildingAhead;         // on the shelf, with parts left to build
     std::vector<Engine::Ref<Popup>> renderedAhead;
-    int renderedAheadGeneration = 0;  // of the atlas
+    std::vector<Engine::Ref<Popup>> failedAhead;  // rendering ahead threw: left until the atlas or the screen changes
+    int renderedAheadGeneration = 0;              // of the atlas
     Base::Vec2Int renderedAheadScreen{0};
 
     DESCRIBE(PopupManager, QZR::Singleton<PopupManager>, AnyPopupVisible, VisiblePopupCount)

@@ -97,6 +97,8 @@ private:
 
     int built = 0;
 };
+// Shows a picture that fails to render.
+class Popup_PicturingBroken : public Popup_Picturing {};
 
 REGISTER(Popup_Paying)
 REGISTER(Popup_Stacking)
@@ -105,6 +107,7 @@ REGISTER(Popup_Marked)
 REGISTER(Popup_Picturing)
 REGISTER(Popup_PicturingMuch)
 REGISTER(Popup_Building)
+REGISTER(Popup_PicturingBroken)
 
 struct PopupTest : Testing::EngineTest {
     PopupTest() {
@@ -122,6 +125,9 @@ struct PopupTest : Testing::EngineTest {
                                                              <Image sprite="counted" size="700 350"/>
                                                            </Popup_PicturingMuch>)");
         WriteAsset("templates/Popup_Building.xml", R"(<Popup_Building extends="Dialog"/>)");
+        WriteAsset("templates/Popup_PicturingBroken.xml", R"(<Popup_PicturingBroken extends="Dialog">
+                                                               <Image sprite="broken" size="300 150"/>
+                                                             </Popup_PicturingBroken>)");
         Restart();
         Popup_Paying::payments = 0;
         Popup_Building::partsBuilt = 0;
@@ -255,7 +261,8 @@ TEST_F(PopupTest, APopupBuiltAheadStartsAtItsOpeningAndEveryOpeningIsFresh) {
     EXPECT_EQ(Popup_Paying::payments, 2) << "its close button answers";
 }
 
-// A frame builds two or three parts, and waits while a popup opens or one of the class is up; one opened midway has the
+// A frame builds three parts at the most, as a sleep is never shorter than asked, and one at least; it waits while a
+// popup opens or one of the class is up; one opened midway has the
 // rest built before its first hook, and one opened once all are built builds none.
 TEST_F(PopupTest, APopupBuiltAheadInPartsTakesFramesWithinTheirShareAndOpensWholeWhenOpenedMidway) {
     const auto runFrame = [&] {
@@ -301,24 +308,28 @@ TEST_F(PopupTest, APopupWhoseBuildingAheadFailsIsNotTriedAgain) {
     EXPECT_EQ(OpenFully<Popup_Building>()->builtAtCreation, 0);
 }
 
-// Each picture here takes three eighths of an idle frame's share of time: a frame renders two or three of them.
+// At first each picture takes three eighths of an idle frame's share of time, so that a frame renders three of them at
+// the most; at the end they take none, and a frame goes on to the next. A sleep is never shorter than asked, so the
+// first bound holds however busy the machine is, and the second needs only four small pictures to fit in one share.
 TEST_F(PopupTest, APopupBuiltAheadRendersItsPicturesInIdleFramesWithinTheirShareSoThatItsOpeningRendersNone) {
     Engine::Offscreen::EnsureContext();
-    constexpr auto kRenderTime = std::chrono::microseconds(PopupManager::kRenderAheadPerFrame) * 3 / 8;
+    auto renderTime = std::chrono::microseconds(PopupManager::kRenderAheadPerFrame) * 3 / 8;
     int rendered = 0;
     Engine::Assets::Add("counted", std::make_unique<Engine::Sprite>(Base::Vec2(20, 10), [&](Base::Vec2Int size) {
                             ++rendered;
-                            std::this_thread::sleep_for(kRenderTime);
+                            std::this_thread::sleep_for(renderTime);
                             return std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4);
                         }));
-    // Returns how many it rendered in those frames.
+    // Returns how many it rendered in those frames, and counts those that rendered any.
     int busyFrames = 0;
     const auto runFrames = [&](int frames) {
         const int before = rendered;
+        busyFrames = 0;
         for (int frame = 0; frame < frames; ++frame) {
             const int start = rendered;
             RunFrames();
-            EXPECT_LE(rendered - start, 3) << "no more than its share of time a frame";
+            if (renderTime > renderTime.zero())
+                EXPECT_LE(rendered - start, 3) << "no more than its share of time a frame";
             busyFrames += rendered > start;
         }
         return rendered - before;
@@ -334,7 +345,6 @@ TEST_F(PopupTest, APopupBuiltAheadRendersItsPicturesInIdleFramesWithinTheirShare
 
     // Two sizes at rest, and the smaller that the first frames of the opening draw.
     EXPECT_EQ(runFrames(30), 4);
-    EXPECT_LT(busyFrames, 4) << "more than one in a frame";
     EXPECT_TRUE(manager->IsRenderedAhead(typeid(Popup_Picturing)));
     manager->CloseAllPopups();
     RunSeconds(0.5);
@@ -356,7 +366,9 @@ TEST_F(PopupTest, APopupBuiltAheadRendersItsPicturesInIdleFramesWithinTheirShare
         Engine::Atlas::Add(Base::Vec2Int(1030), large);
         Engine::Graphics::onBeforeFrame.Raise();
     }
+    renderTime = {};
     EXPECT_EQ(runFrames(30), 4) << "an emptied atlas has lost them";
+    EXPECT_LT(busyFrames, 4) << "more than one in a frame while its share lasts";
 }
 
 // Each raster a popup renders ahead is kept until it is shown, however many one sprite takes: none gives way to the
@@ -394,6 +406,26 @@ TEST_F(PopupTest, APopupShowingOneSpriteAtManySizesFinishesRenderingItAhead) {
     RunSeconds(1);
     EXPECT_TRUE(manager->IsRenderedAhead(typeid(Popup_PicturingMuch)));
     EXPECT_EQ(rendered, ahead + 3) << "the sizes at rest, twice as large: those of the opening are in the atlas";
+}
+
+// The error is reported once, and the popups after it on the shelf are rendered all the same.
+TEST_F(PopupTest, APopupWhosePictureFailsToRenderAheadIsTriedOnceAndNotTakenForReady) {
+    Engine::Offscreen::EnsureContext();
+    Testing::ExpectError("no model for the portrait");
+    int attempts = 0;
+    Engine::Assets::Add(
+        "broken", std::make_unique<Engine::Sprite>(Base::Vec2(20, 10), [&](Base::Vec2Int) -> std::vector<uint8_t> {
+            ++attempts;
+            throw Base::FileError("There is no model for the portrait.");
+        }));
+    Engine::Assets::Add("counted", std::make_unique<Engine::Sprite>(Base::Vec2(20, 10), [](Base::Vec2Int size) {
+                            return std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4);
+                        }));
+    manager->PrepareAhead({&Base::TypeOf<Popup_PicturingBroken>(), &Base::TypeOf<Popup_Picturing>()});
+    RunSeconds(1);
+    EXPECT_EQ(attempts, 1);
+    EXPECT_FALSE(manager->IsRenderedAhead(typeid(Popup_PicturingBroken)));
+    EXPECT_TRUE(manager->IsRenderedAhead(typeid(Popup_Picturing)));
 }
 
 TEST_F(PopupTest, OneThatIsReopenedDuringItsHideIsOpenAgain) {
