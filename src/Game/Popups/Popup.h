@@ -34,8 +34,9 @@ public:
     // build from templates what every opening needs, with no data and no listeners. A part a call, so that no idle
     // frame runs long: it says whether more is left, and is called again, in the same frame while the frame's share of
     // time lasts and in the next idle frames, until nothing is. One opened before then has the rest built at once,
-    // before its first hook; one that throws is destroyed, and its class is not built ahead again. An override that
-    // builds in parts lets the inherited one finish first: `if (Popup::BuildAhead()) return true;`.
+    // before its first hook; one that throws is destroyed, and its class is not built ahead again: its openings build
+    // it from the template. An override that builds in parts lets the inherited one finish first:
+    //     if (Popup::BuildAhead()) return true;
     virtual bool BuildAhead() { return false; }
     // While it waits built ahead, in idle frames, and again after the atlas has been emptied: renders the pictures that
     // its opening draws, so that the opening renders none (Engine::Image::RenderAhead). It may read the player's data

@@ -1,6 +1,7 @@
 #include "Game/Popups/PopupManager.h"
 
 #include "Base/Errors.h"
+#include "Base/Log.h"
 #include "Base/TypeName.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
@@ -215,11 +216,15 @@ Popup& PopupManager::Get(const std::type_info& type) {
 
 Popup& PopupManager::Load(const std::type_info& type) {
     Popup* popup = FindPrepared(type).Get();
-    if (popup) {
-        // One opened while it is still being built ahead has the rest built first: its hooks find it whole.
-        if (popup == buildingAhead)
+    // One opened while it is still being built ahead has the rest built first: its hooks find it whole. Should a part
+    // fail, it is gone, and the opening builds one from the template, as every later opening of its class will.
+    if (popup && popup == buildingAhead &&
+        !Base::Log::Guarded(fmt::format("Building {} ahead", Base::ShortTypeName(type)), [this] {
             while (BuildAheadPart()) {
             }
+        }))
+        popup = nullptr;
+    if (popup) {
         // Under the manager it is active, and its creation and enable hooks run now.
         popup->Owner().SetParent(Owner());
     } else {

@@ -262,8 +262,8 @@ TEST_F(PopupTest, APopupBuiltAheadStartsAtItsOpeningAndEveryOpeningIsFresh) {
 }
 
 // A frame builds three parts at the most, as a sleep is never shorter than asked, and one at least; it waits while a
-// popup opens or one of the class is up; one opened midway has the
-// rest built before its first hook, and one opened once all are built builds none.
+// popup opens or one of the class is up; one opened midway has the rest built before its first hook, and one opened
+// once all are built builds none.
 TEST_F(PopupTest, APopupBuiltAheadInPartsTakesFramesWithinTheirShareAndOpensWholeWhenOpenedMidway) {
     const auto runFrame = [&] {
         const int before = Popup_Building::partsBuilt;
@@ -306,6 +306,25 @@ TEST_F(PopupTest, APopupWhoseBuildingAheadFailsIsNotTriedAgain) {
     EXPECT_FALSE(manager->IsPrepared(typeid(Popup_Building)));
     EXPECT_TRUE(manager->IsPrepared(typeid(Popup_Marked)));
     EXPECT_EQ(OpenFully<Popup_Building>()->builtAtCreation, 0);
+}
+
+// Opened midway, one whose part left to build fails opens all the same, from its template, and is not tried again.
+TEST_F(PopupTest, APopupWhosePartFailsAtItsOpeningOpensFromItsTemplate) {
+    Testing::ExpectError("no room for the part");
+    Popup_Building::failingPart = 5;
+    manager->PrepareAhead({&Base::TypeOf<Popup_Building>()});
+    RunFrames();
+    ASSERT_LT(Popup_Building::partsBuilt, 5);
+
+    const Engine::Ref<Popup_Building> opened = &manager->OpenPopup<Popup_Building>();
+    EXPECT_EQ(Popup_Building::partsBuilt, 5);
+    EXPECT_EQ(opened->builtAtCreation, 0);
+    EXPECT_EQ(manager->VisiblePopupCount(), 1);
+    EXPECT_EQ(manager->Owner().GetAllInChildren<Popup_Building>(true).size(), 1U) << "the half-built one is gone";
+    manager->CloseAllPopups();
+    RunSeconds(1);
+    EXPECT_EQ(Popup_Building::partsBuilt, 5);
+    EXPECT_FALSE(manager->IsPrepared(typeid(Popup_Building)));
 }
 
 // At first each picture takes three eighths of an idle frame's share of time, so that a frame renders three of them at
