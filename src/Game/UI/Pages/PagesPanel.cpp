@@ -10,6 +10,7 @@
 #include "Game/Core/Touch/TouchManager_Orbix.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
+#include "Game/Popups/PopupManager.h"
 #include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/PiggyBankFeedback.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
@@ -62,9 +63,11 @@ void PagesPanel::OnDestroy() {
     pagesVisible = false;
 }
 
-// Late, so that the key that lowers the pages has not also opened the quit confirmation.
+// Late, so that the key that lowers the pages has not also opened the quit confirmation. A popup over the pages,
+// also one that is closing or that the key has just closed, takes the key for itself.
 void PagesPanel::LateUpdate() {
-    if (Engine::Input::WasKeyPressed(Engine::Key::Back))
+    const PopupManager& popups = *PopupManager::Instance();
+    if (Engine::Input::WasKeyPressed(Engine::Key::Back) && !popups.AnyPopupVisible() && !popups.TookBackKeyThisFrame())
         Close();
     if (pagesVisible)
         CheckSetPagesVFXVisibility();
