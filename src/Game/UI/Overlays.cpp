@@ -1,6 +1,7 @@
 #include "Game/UI/Overlays.h"
 
 #include "Game/Core/TimeSkip/TimeSkipManager.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/TimeSkip/Popup_FTUETimeSkip.h"
@@ -21,7 +22,8 @@ bool AnyPanel() {
 }  // namespace
 
 bool AnyVisible() {
-    return AnyPanel() || UIDialogBox::IsDisplayingSomething();
+    const auto player = PlayerData::Instance();
+    return AnyPanel() || UIDialogBox::IsDisplayingSomething() || (player && player->IsTimeTravel());
 }
 
 bool AnyPopupOrPage() {
