@@ -26,8 +26,10 @@ bool AnyVisible() {
     return AnyPanel() || UIDialogBox::IsDisplayingSomething() || (player && player->IsTimeTravel());
 }
 
+// A scene of its own, such as a test's, may have no popup manager.
 bool AnyPopupOrPage() {
-    return PopupManager::Instance()->AnyPopupVisible() || PagesPanel::PagesVisible();
+    const auto popups = PopupManager::Instance();
+    return (popups && popups->AnyPopupVisible()) || PagesPanel::PagesVisible();
 }
 
 bool CoverHud() {

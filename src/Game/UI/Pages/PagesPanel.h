@@ -99,7 +99,7 @@ private:
     Engine::Routine ScrollToCurrentPage();
 
     // For scripts, which cannot read a static.
-    bool IsShown() const { return pagesVisible; }
+    bool IsShown() const { return PagesInView(); }
     int CurrentPage() const { return currentPageIndex; }
 
     Engine::Ref<Engine::Image> blackOverlay;
