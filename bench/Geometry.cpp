@@ -99,7 +99,8 @@ void FrameworkBezier3(benchmark::State& state) {
 void ToolkitNearestOnSegment(benchmark::State& state) {
     for (auto _ : state) {
         for (const Vec3& point : points)
-            benchmark::DoNotOptimize(Hollowpine::EnhancedMath::GetNearestPointOnFiniteLine(points[0], points[1], point));
+            benchmark::DoNotOptimize(
+                Hollowpine::EnhancedMath::GetNearestPointOnFiniteLine(points[0], points[1], point));
     }
     state.SetItemsProcessed(state.iterations() * kPoints);
 }

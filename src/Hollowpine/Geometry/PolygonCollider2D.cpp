@@ -16,7 +16,8 @@ REGISTER(PolygonCollider2D)
 namespace {
 
 Vec2 NearestOnEdge(Vec2 from, Vec2 to, Vec2 point) {
-    return Vec2(EnhancedMath::GetNearestPointOnFiniteLine(Base::Vec3(from, 0), Base::Vec3(to, 0), Base::Vec3(point, 0)));
+    return Vec2(
+        EnhancedMath::GetNearestPointOnFiniteLine(Base::Vec3(from, 0), Base::Vec3(to, 0), Base::Vec3(point, 0)));
 }
 
 // Counter-clockwise positive, in (-180, 180].

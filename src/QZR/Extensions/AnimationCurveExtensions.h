@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Base/Curve.h"
+#include "Hollowpine/Extensions/AnimationCurveExtensions.h"
 #include "QZR/Maths/IntegerAnimationCurve.h"
 #include "QZR/Maths/RationalAnimationCurve.h"
-#include "Hollowpine/Extensions/AnimationCurveExtensions.h"
 
 // More of a curve: its ends, its inverse, and its keys as exact numbers. Weights are not carried into either form.
 namespace QZR::AnimationCurveExtensions {

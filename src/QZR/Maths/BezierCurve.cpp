@@ -38,14 +38,13 @@ Vec3 BezierCurve::CalculateCubicBezierTangent(int curveSegment, float t) const {
     if (!ends)
         return Vec3(0);
     const auto& [from, to] = *ends;
-    return Bezier::Bezier3Tangent(from->anchor, from->anchor + from->outTangent, to->anchor + to->inTangent,
-                                  to->anchor, t);
+    return Bezier::Bezier3Tangent(from->anchor, from->anchor + from->outTangent, to->anchor + to->inTangent, to->anchor,
+                                  t);
 }
 
 int BezierCurve::FindRankForLength(float length) const {
-    const auto found = std::ranges::find_if(_points, [length](const CurvePoint& point) {
-        return !(point.Distance < length);
-    });
+    const auto found =
+        std::ranges::find_if(_points, [length](const CurvePoint& point) { return !(point.Distance < length); });
     const int rank = static_cast<int>(found - _points.begin());
     return std::clamp(rank, 1, std::max(1, static_cast<int>(_points.size()) - 1));
 }

@@ -140,8 +140,7 @@ Vec3Int CubicSplineInt::Interpolate(int firstPointIndex, int t) const {
 
 Vec3Int CubicSplineInt::SplineTangent(int firstPointIndex, int t) const {
     CheckSegment(firstPointIndex, points.size());
-    return IntTangent(tangents[firstPointIndex], cache_calcA[firstPointIndex], cache_calcB[firstPointIndex],
-                      ClampT(t));
+    return IntTangent(tangents[firstPointIndex], cache_calcA[firstPointIndex], cache_calcB[firstPointIndex], ClampT(t));
 }
 
 Vec3Int CubicSplineInt::Spline(Vec3Int P0, Vec3Int P1, Vec3Int T0, Vec3Int T1, int t) {

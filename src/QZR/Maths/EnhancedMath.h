@@ -57,7 +57,6 @@ T ElasticLerp(T value, T target, float acceleration, T& velocity, float elastici
     return Hollowpine::EnhancedMath::ElasticLerp(value, target, acceleration, velocity, elasticity);
 }
 // The turning form keeps as its velocity the whole turn of the step, measured back from the new rotation.
-Base::Quat ElasticLerp(Base::Quat value, Base::Quat target, float acceleration, Base::Quat& velocity,
-                       float elasticity);
+Base::Quat ElasticLerp(Base::Quat value, Base::Quat target, float acceleration, Base::Quat& velocity, float elasticity);
 
 }  // namespace QZR::EnhancedMath

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Geometry.h"
 #include "Base/Errors.h"
+#include "Base/Geometry.h"
 #include "QZR/Maths/Bezier.h"
 #include "QZR/Maths/Plane.h"
 
@@ -28,8 +28,8 @@ std::optional<std::pair<const Anchor*, const Anchor*>> SegmentAnchors(std::span<
 }
 
 template <class Anchor>
-Base::Vec3 SegmentPoint(std::span<const Anchor> anchors, bool closed, std::span<const Base::Vec3> samples,
-                        int segment, float t) {
+Base::Vec3 SegmentPoint(std::span<const Anchor> anchors, bool closed, std::span<const Base::Vec3> samples, int segment,
+                        float t) {
     const auto ends = SegmentAnchors(anchors, closed, segment);
     if (!ends) {
         if (samples.empty())

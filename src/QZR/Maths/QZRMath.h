@@ -64,8 +64,7 @@ float SignedDistancePlanePoint(Vec3 point, Vec3 planeNormal, Vec3 planePoint);
 Vec3 ProjectVectorOnPlane(Vec3 vector, Vec3 planeNormal);
 
 std::optional<Vec3> LinePlaneIntersection(Vec3 linePoint, Vec3 lineVec, Vec3 planeNormal, Vec3 planePoint);
-std::optional<Vec3> SegmentPlaneIntersection(Vec3 segmentPoint1, Vec3 segmentPoint2, Vec3 planeNormal,
-                                             Vec3 planePoint);
+std::optional<Vec3> SegmentPlaneIntersection(Vec3 segmentPoint1, Vec3 segmentPoint2, Vec3 planeNormal, Vec3 planePoint);
 std::optional<Vec2> LineLineIntersection(Vec2 linePoint1, Vec2 lineDir1, Vec2 linePoint2, Vec2 lineDir2);
 // Only lines in one plane meet.
 std::optional<Vec3> LineLineIntersection(Vec3 linePoint1, Vec3 lineDir1, Vec3 linePoint2, Vec3 lineDir2);

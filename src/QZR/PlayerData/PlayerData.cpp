@@ -206,8 +206,9 @@ void PlayerData::Delete(std::string_view key) {
 
 void PlayerData::SaveCurrentProfileKeys() {
     const int current = CurrentProfileIndex();
-    Data().SaveStringInternal(GetKeyForProfile(profileKeyList, current),
-                              Base::Join(Cached().currentProfileKeys, keySeparator, [](const std::string& key) { return key; }));
+    Data().SaveStringInternal(
+        GetKeyForProfile(profileKeyList, current),
+        Base::Join(Cached().currentProfileKeys, keySeparator, [](const std::string& key) { return key; }));
 }
 
 void PlayerData::LoadCurrentProfileKeys(int profileIndex) {

@@ -1,4 +1,5 @@
 #include "QZR/Extensions/ArrayExtension.h"
+
 #include "QZR/Extensions/ListExtensions.h"
 
 #include <gmock/gmock.h>

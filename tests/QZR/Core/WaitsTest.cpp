@@ -151,9 +151,8 @@ TEST_F(Waits, ForEachReachesInactiveObjectsLastFirst) {
     EXPECT_EQ(all.array.size(), 3);
 
     seen.clear();
-    ForEachOfType::DoOnType(Base::TypeOf<Engine::Behaviour>(), [&](Engine::Component& found) {
-        seen.push_back(found.Owner().Name());
-    });
+    ForEachOfType::DoOnType(Base::TypeOf<Engine::Behaviour>(),
+                            [&](Engine::Component& found) { seen.push_back(found.Owner().Name()); });
     EXPECT_THAT(seen, testing::ElementsAre("d", "c", "b", "a"));
 }
 

@@ -1,6 +1,5 @@
-#include "QZR/Maths/Intersections.h"
-
 #include "Base/Errors.h"
+#include "QZR/Maths/Intersections.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,6 @@
+#include "Base/Errors.h"
 #include "QZR/Maths/CatmullRom.h"
 #include "QZR/Maths/CubicSpline.h"
-
-#include "Base/Errors.h"
 
 #include <gmock/gmock.h>
 
@@ -41,7 +40,8 @@ TEST(CubicSpline, InterpolatesPointsWithTheirTangents) {
     };
     EXPECT_EQ(message([] { CubicSpline({{0, 0, 0}}, {{0, 0, 0}}); }),
               "There must be at least 2 points to create a CubicSpline.");
-    EXPECT_EQ(message([] { CubicSpline({{0, 0, 0}}, {}); }), "There must be at least 2 points to create a CubicSpline.");
+    EXPECT_EQ(message([] { CubicSpline({{0, 0, 0}}, {}); }),
+              "There must be at least 2 points to create a CubicSpline.");
     EXPECT_EQ(message([] { CubicSplineInt({{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, {{0, 0, 0}, {1, 1, 1}}); }),
               "Points and Tangents must be of same size");
 }

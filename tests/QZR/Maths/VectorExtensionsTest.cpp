@@ -3,10 +3,10 @@
 #include "Base/Errors.h"
 #include "Hollowpine/Extensions/Vector3IntExtensions.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace QZR {
 namespace {
@@ -107,7 +107,7 @@ TEST(Vector3Extensions, EditsAndSnaps) {
     EXPECT_EQ(Vector4Extensions::ToQuaternion({1, 2, 3, 4}), Base::Quat(4, 1, 2, 3));
 
     const Base::Mat4 outer = OuterProduct({1, 2, 3}, {4, 5, 6});
-    EXPECT_EQ(outer[1][0], 5);  // row 0, column 1: u0 v1
+    EXPECT_EQ(outer[1][0], 5);   // row 0, column 1: u0 v1
     EXPECT_EQ(outer[0][2], 12);  // row 2, column 0
     EXPECT_EQ(outer[3], Base::Vec4(0));
     EXPECT_EQ(outer[2][3], 0);
