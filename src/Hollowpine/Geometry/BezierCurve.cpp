@@ -19,10 +19,7 @@ Vec3 BezierCurve::CalculateCubicBezierPoint(int curveSegment, float t) const {
 }
 
 std::vector<Vec3> BezierCurve::WorldPoints() const {
-    std::vector<Vec3> world;
-    for (const Vec3& point : _curvePoints)
-        world.push_back(Owner().TransformPoint(point));
-    return world;
+    return QZR::Polyline::ToWorld(Owner(), _curvePoints);
 }
 
 Vec3 BezierCurve::GetNearestPointOnSegmentPath(Vec3 point) const {

@@ -61,10 +61,7 @@ CurvePoint BezierCurve::GetCurvePointAtDistance(float distance) const {
 }
 
 std::vector<Vec3> BezierCurve::WorldPoints() const {
-    std::vector<Vec3> world;
-    for (const Vec3& point : _curvePoints)
-        world.push_back(Owner().TransformPoint(point));
-    return world;
+    return Polyline::ToWorld(Owner(), _curvePoints);
 }
 
 Vec3 BezierCurve::GetNearestPointOnSegmentPath(Vec3 point) const {

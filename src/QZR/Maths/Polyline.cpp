@@ -1,5 +1,6 @@
 #include "QZR/Maths/Polyline.h"
 
+#include "Engine/Scene/SceneObject.h"
 #include "Hollowpine/Maths/EnhancedMath.h"
 
 #include <limits>
@@ -7,6 +8,13 @@
 namespace QZR::Polyline {
 
 using Base::Vec3;
+
+std::vector<Vec3> ToWorld(const Engine::SceneObject& object, std::span<const Vec3> localPoints) {
+    std::vector<Vec3> world;
+    for (const Vec3& point : localPoints)
+        world.push_back(object.TransformPoint(point));
+    return world;
+}
 
 Vec3 NearestPoint(std::span<const Vec3> worldPoints, Vec3 point) {
     Vec3 best{0};

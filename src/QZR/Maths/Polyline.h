@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Base/Geometry.h"
 #include "QZR/Maths/Bezier.h"
+#include "Engine/Forward.h"
 #include "QZR/Maths/Plane.h"
 
 #include <optional>
@@ -40,6 +41,8 @@ Base::Vec3 SegmentPoint(std::span<const Anchor> anchors, bool closed, std::span<
     return Bezier::Bezier3(from->anchor, from->anchor + from->outTangent, to->anchor + to->inTangent, to->anchor, t);
 }
 
+// The samples of a path, from its object's space to the world's.
+std::vector<Base::Vec3> ToWorld(const Engine::SceneObject& object, std::span<const Base::Vec3> localPoints);
 // The earlier segment wins a tie; (0, 0, 0) for fewer than two points.
 Base::Vec3 NearestPoint(std::span<const Base::Vec3> worldPoints, Base::Vec3 point);
 // In path order, the points where a segment crosses the plane going forward; one that lies in it crosses nowhere. A
