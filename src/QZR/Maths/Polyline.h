@@ -2,8 +2,8 @@
 
 #include "Base/Errors.h"
 #include "Base/Geometry.h"
-#include "QZR/Maths/Bezier.h"
 #include "Engine/Forward.h"
+#include "QZR/Maths/Bezier.h"
 #include "QZR/Maths/Plane.h"
 
 #include <optional>
