@@ -44,6 +44,24 @@ Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+void WriteBackup(sqlite3* source, const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(opened, sqlite3_close);
+    if (result != SQLITE_OK)
+        Fail(result, opened);
+    std::filesystem::permissions(file, kOwnerOnly);
+    sqlite3_backup* backup = sqlite3_backup_init(opened, "main", source, "main");
+    if (!backup)
+        Fail(sqlite3_errcode(opened), opened);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE)
+        Fail(stepped, opened);
+    if (finished != SQLITE_OK)
+        Fail(finished, opened);
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, Sql schema, const Inspection& inspect)
@@ -102,25 +120,15 @@ std::optional<Row> Database::First(Sql sql, Parameters parameters) {
 
 void Database::CopyTo(const std::filesystem::path& file) {
     const std::filesystem::path temporary = file.string() + ".new";
-    Base::Files::Delete(temporary);
-    {
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open(temporary.c_str(), &opened);
-        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(opened, sqlite3_close);
-        if (result != SQLITE_OK)
-            Fail(result, opened);
-        std::filesystem::permissions(temporary, kOwnerOnly);
-        sqlite3_backup* backup = sqlite3_backup_init(opened, "main", connection.get(), "main");
-        if (!backup)
-            Fail(sqlite3_errcode(opened), opened);
-        const int stepped = sqlite3_backup_step(backup, -1);
-        const int finished = sqlite3_backup_finish(backup);
-        if (stepped != SQLITE_DONE)
-            Fail(stepped, opened);
-        if (finished != SQLITE_OK)
-            Fail(finished, opened);
+    try {
+        Base::Files::Delete(temporary);
+        WriteBackup(connection.get(), temporary);
+        Base::Files::Rename(temporary, file);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
     }
-    Base::Files::Rename(temporary, file);
 }
 
 int64_t Database::FreePages() {

@@ -6,10 +6,13 @@
 #include <netdb.h>
 #include <poll.h>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 namespace Server {
 
@@ -20,8 +23,8 @@ using std::chrono::milliseconds;
 using std::chrono::seconds;
 
 // A connection holds a worker for as long as it is open, so every wait has an end. A peer that keeps a connection
-// open without a request loses it after kIdle; one that sends its header, or its body, slowly loses it at the
-// deadline, however steadily it sends.
+// open without a request loses it after kIdle; one that sends its header or its body, or reads the reply, slowly loses
+// it at the deadline, however steadily it goes on.
 constexpr auto kIdle = seconds(2);
 constexpr auto kHeader = seconds(2);
 constexpr auto kBody = seconds(10);
@@ -118,6 +121,7 @@ public:
         if (buffered == filled && !WaitFor(descriptor, POLLIN, Clock::now() + kIdle, listening))
             return false;
         deadline = Clock::now() + kHeader;
+        replyDeadline.reset();
         return true;
     }
 
@@ -133,7 +137,12 @@ public:
     // Whether a read ran out of time, after which the rest of the connection cannot be trusted to be a request.
     bool IsCut() const { return isCut; }
 
-    bool is_writable() const override { return WaitFor(descriptor, POLLOUT, Clock::now() + kWrite, listening); }
+    // The whole reply has one deadline, from its first write.
+    bool is_writable() const override {
+        if (!replyDeadline)
+            replyDeadline = Clock::now() + kWrite;
+        return WaitFor(descriptor, POLLOUT, *replyDeadline, listening);
+    }
 
     ssize_t read(char* bytes, size_t size) override {
         if (buffered == filled) {
@@ -178,6 +187,7 @@ private:
     socket_t descriptor;
     const std::atomic<socket_t>& listening;
     Clock::time_point deadline;
+    mutable std::optional<Clock::time_point> replyDeadline;
     mutable bool isCut = false;
     std::array<char, 4096> buffer{};
     size_t buffered = 0;  // of the bytes filled, those handed out

@@ -70,7 +70,12 @@ void CheckStoredFiles(Database& database) {
 
 StateFile::StateFile(const path& folder, Base::DateTime now) : folder(folder), file(folder / "server.db") {
     Open();
-    BackUp(now);
+    // The database is whole, so a backup that cannot be written, say on a full disk, is no reason to serve nothing.
+    try {
+        BackUp(now);
+    } catch (const std::exception& error) {
+        Base::Log::Error("[Server] No backup could be taken: {}", error.what());
+    }
 }
 
 void StateFile::Upkeep(Base::DateTime now) {

@@ -126,5 +126,17 @@ TEST_F(Backups, AreTakenAtEachStartAndDailyAndTheLastThreeKept) {
     EXPECT_EQ(kept.front().filename(), "server-4.db");
 }
 
+TEST_F(Backups, ThatCannotBeWrittenStopNothing) {
+    const Session player = NewPlayer();
+    Disk::SetFaultHook([](Disk::Operation operation, const std::filesystem::path& path) {
+        return operation == Disk::Operation::Rename && path.parent_path().filename() == "backups" ? ENOSPC : 0;
+    });
+    ExpectError("No backup could be taken");
+    Restart();
+    Disk::SetFaultHook({});
+    EXPECT_EQ(Send("GET", "/basic/accounts/me", player.token).Outcome(), "200");
+    EXPECT_EQ(Disk::ListFiles(folder / "state/backups").size(), 1u);
+}
+
 }  // namespace
 }  // namespace Testing
