@@ -2,8 +2,6 @@
 #include "Server/ServerTest.h"
 #include "Support/Base/ExpectedLog.h"
 
-#include <random>
-
 namespace Testing {
 namespace {
 
@@ -19,12 +17,7 @@ const std::pair<const char*, std::string (*)(std::string)> kDamages[] = {
     {"cut to half", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
     {"cut by one byte", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }},
     {"emptied", [](std::string) { return std::string(); }},
-    {"random bytes",
-     [](std::string bytes) {
-         std::mt19937 random(7);
-         std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
-         return bytes;
-     }},
+    {"random bytes", [](std::string bytes) { return Noise(bytes.size(), 7); }},
 };
 
 class DamagedDatabase : public ServerTest {
@@ -49,10 +42,7 @@ TEST_F(DamagedDatabase, IsKeptAsideAndTheBackupTakesItsPlace) {
     const Session player = NewPlayer();
     // Most of the file is then the save's bytes, as in a player's, so that a flip in the middle or at the end lands in
     // them, where only their checksum can tell.
-    std::mt19937 random(1);
-    std::string noise(200'000, '\0');
-    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
-    const Files files{{"appData.dat", "progress"}, {"allPlayerData.dat", noise}};
+    const Files files{{"appData.dat", "progress"}, {"allPlayerData.dat", Noise(200'000, 1)}};
     Save(player, files);
     Restart();  // which takes a backup
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <random>
 
 namespace Testing {
 
@@ -118,6 +119,13 @@ Session ServerTest::SignIn(const std::string& path, const json& body) {
 
 std::string ServerTest::Tag(const std::string& bytes) {
     return Base::Hashes::ToHex(Base::Hashes::Md5(bytes), Base::Hashes::LetterCase::Upper);
+}
+
+std::string Noise(size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
+    return bytes;
 }
 
 json ServerTest::UploadRequest(const Session& player, const Files& files) {

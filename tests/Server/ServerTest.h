@@ -22,6 +22,9 @@ struct Answer {
     std::string date;
 };
 
+// Bytes that no page of the database can hold in less room than their own.
+std::string Noise(size_t size, unsigned seed);
+
 // A TCP connection to the service that the test writes bytes into, as a peer that keeps to no rules would.
 class RawConnection {
 public:

@@ -1,19 +1,9 @@
 #include "Server/ServerTest.h"
 
-#include <random>
-
 namespace Testing {
 namespace {
 
 using CloudSaves = ServerTest;
-
-// Bytes that no page of the database can hold in less room than their own.
-std::string Noise(size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
-    return bytes;
-}
 
 uintmax_t FolderBytes(const std::filesystem::path& folder) {
     uintmax_t bytes = 0;
