@@ -49,11 +49,15 @@ bool BeginsAsDatabase(const path& file) {
     constexpr std::string_view kMagic("SQLite format 3\0", 16);
     std::array<char, kMagic.size()> start{};
     std::ifstream stream(file, std::ios::binary);
+    // A file that cannot be opened says nothing of its bytes, and SQLite then tells why.
+    if (!stream)
+        return true;
     stream.read(start.data(), start.size());
     return std::string_view(start.data(), start.size()) == kMagic;
 }
 
-// The integrity check reads the structure only. A stored file is named by the MD5 of its bytes, which so check it too.
+// The integrity check reads the structure only. A stored file is named by the MD5 of its bytes, so its name checks
+// them.
 void CheckStoredFiles(Database& database) {
     if (!database.First("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'objects'"))
         return;
