@@ -275,8 +275,8 @@ TEST_F(OnlineTest, TheLocalIdentityStaysWithTheInstallation) {
 
     // A new installation is a new player.
     runtime.reset();
-    Base::Files::Delete(dataFolder / "credentials.dat");
-    Base::Files::Delete(dataFolder / "credentials.key");
+    Base::Files::DeleteWithGeneration(dataFolder / "credentials.dat");
+    Base::Files::DeleteWithGeneration(dataFolder / "credentials.key");
     Restart();
     EXPECT_NE(secret(), first);
 

@@ -105,7 +105,8 @@ TEST_F(SaveManagerTest, AFullDiskKeepsTheOldSaveAndItsChecksum) {
 TEST_F(SaveManagerTest, ASaveWhoseChecksumCannotBeStoredIsNeverFlagged) {
     SaveTier(5);
     const auto fillPreferences = [](Files::Operation, const Files::Path& path) {
-        return path.filename().string().starts_with("preferences.json") ? ENOSPC : 0;
+        const std::string name = path.filename().string();
+        return name.starts_with("preferences.json") && name.ends_with(".tmp") ? ENOSPC : 0;
     };
     Testing::ExpectError("Cannot save the preferences");
     Files::SetFaultHook(fillPreferences);
