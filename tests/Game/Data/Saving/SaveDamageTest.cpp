@@ -1,9 +1,9 @@
-#include "Base/Random.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/CloudSaveTest.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_LoadFromCloud.h"
+#include "Support/Base/FileDamage.h"
 
 namespace Game {
 namespace {
@@ -11,52 +11,6 @@ namespace {
 namespace Files = Base::Files;
 using Response = SaveManager::CloudSaveRequestResponse;
 using testing::ElementsAreArray;
-
-// One way for a file to go wrong, done to it in place.
-struct Damage {
-    const char* name;
-    void (*apply)(const Files::Path& file);
-};
-
-std::string Bytes(const Files::Path& file) {
-    return Files::Read(file);
-}
-
-void Replace(const Files::Path& file, std::string_view bytes) {
-    Files::WriteAtomically(file, bytes);
-}
-
-template <int Numerator, int Denominator>
-void FlipByte(const Files::Path& file) {
-    std::string bytes = Bytes(file);
-    const size_t at = std::min(bytes.size() * Numerator / Denominator, bytes.size() - 1);
-    bytes[at] = static_cast<char>(~bytes[at]);
-    Replace(file, bytes);
-}
-
-const Damage kDamages[] = {
-    {"FirstByteFlipped", FlipByte<0, 1>},
-    {"MiddleByteFlipped", FlipByte<1, 2>},
-    {"LastByteFlipped", FlipByte<1, 1>},
-    {"CutToOneByte", [](const Files::Path& file) { Replace(file, Bytes(file).substr(0, 1)); }},
-    {"CutInHalf", [](const Files::Path& file) { Replace(file, Bytes(file).substr(0, Bytes(file).size() / 2)); }},
-    {"LastByteCut", [](const Files::Path& file) { Replace(file, Bytes(file).substr(0, Bytes(file).size() - 1)); }},
-    {"Empty", [](const Files::Path& file) { Replace(file, ""); }},
-    {"RandomBytes",
-     [](const Files::Path& file) {
-         Base::RandomGenerator random(7);
-         std::string bytes(Bytes(file).size(), '\0');
-         for (char& byte : bytes)
-             byte = static_cast<char>(random.Range(0, 256));
-         Replace(file, bytes);
-     }},
-    {"AFolderInItsPlace",
-     [](const Files::Path& file) {
-         Files::Delete(file);
-         Files::MakeFolders(file / "inside");
-     }},
-    {"SixtyFourMebibytesOfText", [](const Files::Path& file) { Replace(file, std::string(64 << 20, 'a')); }},
-};
 
 const char* const kSaves[] = {"appData.dat", "playerData.dat", "statisticsData.dat", "worldData.dat", "timeData.dat"};
 const char* const kFiles[] = {"appData.dat",   "playerData.dat", "statisticsData.dat",
@@ -105,15 +59,15 @@ protected:
 };
 
 class EachDamageOfEachFile : public SaveDamageTest,
-                             public testing::WithParamInterface<std::tuple<const char*, Damage>> {};
+                             public testing::WithParamInterface<std::tuple<const char*, std::string_view>> {};
 
 TEST_P(EachDamageOfEachFile, LoadsTheGenerationKeepsTheDamageAndLeavesTheCloudAlone) {
     const auto& [name, damage] = GetParam();
     Play();
     const Files::Path file = dataFolder / name;
-    damage.apply(file);
+    Testing::DamageFile(file, damage);
     const bool isFolder = Files::IsFolder(file);
-    const std::string damaged = isFolder ? "" : Bytes(file);
+    const std::string damaged = isFolder ? "" : Files::Read(file);
 
     Testing::ExpectError("is damaged");
     EXPECT_EQ(RelaunchLoggingErrors().size(), 1u);
@@ -122,28 +76,31 @@ TEST_P(EachDamageOfEachFile, LoadsTheGenerationKeepsTheDamageAndLeavesTheCloudAl
     if (isFolder)
         EXPECT_TRUE(Files::IsFolder(Aside(file) / "inside"));
     else
-        EXPECT_TRUE(Bytes(Aside(file)) == damaged);
-    EXPECT_EQ(Bytes(file), Bytes(Files::GenerationOf(file)));
+        EXPECT_TRUE(Files::Read(Aside(file)) == damaged);
+    EXPECT_EQ(Files::Read(file), Files::Read(Files::GenerationOf(file)));
 
     EXPECT_EQ(Check(), Response::LOCAL_SAVE_MORE_RECENT);
     RunCloudSeconds(0.5);
     EXPECT_EQ(Manifest().dump(), cloudBefore);
 }
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<const char*, Damage>>& info) {
-    std::string file = std::get<0>(info.param);
-    return file.substr(0, file.find('.')) + "_" + std::get<1>(info.param).name;
+std::string CaseName(const testing::TestParamInfo<std::tuple<const char*, std::string_view>>& info) {
+    const std::string file = std::get<0>(info.param);
+    std::string damage(std::get<1>(info.param));
+    std::ranges::replace(damage, '-', '_');
+    return file.substr(0, file.find('.')) + "_" + damage;
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, EachDamageOfEachFile,
-                         testing::Combine(testing::ValuesIn(kFiles), testing::ValuesIn(kDamages)), CaseName);
+                         testing::Combine(testing::ValuesIn(kFiles), testing::ValuesIn(Testing::kFileDamages)),
+                         CaseName);
 
 class BothCopiesOfAFile : public SaveDamageTest, public testing::WithParamInterface<const char*> {
 protected:
     void DamageBoth() {
         const Files::Path file = dataFolder / GetParam();
-        FlipByte<1, 2>(file);
-        Replace(Files::GenerationOf(file), "");
+        Testing::DamageFile(file, "flip-middle");
+        Testing::DamageFile(Files::GenerationOf(file), "empty");
     }
 };
 
