@@ -63,15 +63,8 @@ Vec2 ScrollView::NormalizedPositionOf(const RectTransform& item) const {
     SettleLayout();
     // Through local positions, which hold even while a popup is scaled to nothing.
     Vec2 center = item.GetRect().Center();
-    Vec2 size = item.GetRect().size;
-    for (Ref<SceneObject> object = item.Owner(); object != &Viewport().Owner(); object = object->Parent()) {
+    for (Ref<SceneObject> object = item.Owner(); object != &Viewport().Owner(); object = object->Parent())
         center = Vec2(object->LocalPosition()) + center * Vec2(object->LocalScale());
-        size *= glm::abs(Vec2(object->LocalScale()));
-    }
-    // An item bigger than the viewport shows its beginning, its top or its left edge, rather than its middle.
-    constexpr float kSlack = 0.5f;
-    const Vec2 beyond = glm::max(size - Viewport().GetRect().size - kSlack, Vec2(0));
-    center += Vec2(-beyond.x, beyond.y) / 2.0f;
     Travel travel = MeasureTravel();
     travel.done += center - Viewport().GetRect().Center();
     return glm::clamp(travel.Normalized(), 0.0f, 1.0f);

@@ -39,7 +39,7 @@ public:
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float value) { ScrollTo(kHorizontal, value); }
     void SetVerticalNormalizedPosition(float value) { ScrollTo(kVertical, value); }
-    // Where `item` is as near the middle of the viewport as the ends allow; one too big for it shows its beginning.
+    // Where `item` is as near the middle of the viewport as the ends allow.
     Vec2 NormalizedPositionOf(const RectTransform& item) const;
 
     // Of the content, in units a second.
