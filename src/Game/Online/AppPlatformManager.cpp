@@ -196,7 +196,7 @@ void AppPlatformManager::FetchAllCloudSavesLocally(const std::filesystem::path& 
                 const auto folder = rootPath / saveName;
                 const auto saveManager = SaveManager::Instance();
                 for (const AppPlatform::Document& file : files) {
-                    if (!Base::Files::IsPlainName(file.id + ".dat")) {
+                    if (!Base::Files::IsPlainName(file.id)) {
                         Base::Log::Warning("[AppPlatformManager] Skipping a cloud save file of an unusable name");
                         continue;
                     }
