@@ -97,6 +97,40 @@ TEST_F(SignInTest, ASecondProviderAccountGetsAPlayerOfItsOwnThatTheNextStartKeep
     EXPECT_EQ(Authentication().UserId(), second);
 }
 
+// A second provider account gets a new player, whose session is applied before the link: when the link then fails,
+// the linked player comes back, also for the next start.
+TEST_F(SignInTest, ASecondAccountThatCannotBeLinkedLeavesThePhoneOnItsLinkedPlayer) {
+    Boot();
+    const std::string first = Authentication().UserId();
+    Services::Credentials::Set("ProviderIdentity", std::string(40, 'c'));
+    Services::Faults::Set("/basic/accounts/attach", {.kind = Kind::Fail});
+    Testing::ExpectError("AttachThirdPartyToCurrentUser RegisterThirdPartyCredentials error");
+    RunToEnd(Authentication().HandleBackendAuthentication());
+    EXPECT_EQ(Authentication().UserId(), first);
+    EXPECT_TRUE(Session().isUserFullyAuthenticated);
+    Services::Faults::Clear();
+    Relaunch();
+    EXPECT_EQ(Authentication().UserId(), first);
+}
+
+TEST_F(SignInTest, ASignInThatThePlayerTurnsDownAsksTheBackendNothing) {
+    Boot();
+    std::vector<std::string> asked;
+    Rewrite([&](const Services::Http::Request& request, Services::Http::Response&) {
+        if (request.url.find("/basic/auth/") != std::string::npos ||
+            request.url.find("/basic/accounts/") != std::string::npos)
+            asked.push_back(request.url);
+    });
+    Services::Faults::Set("signin/provider", {.kind = Kind::Cancel});
+    std::optional<bool> answer;
+    Session().LoginToBackend([&](bool success) { answer = success; });
+    RunUntil([&] { return answer.has_value(); });
+    RunFrames(10);
+    EXPECT_FALSE(*answer);
+    EXPECT_THAT(asked, testing::IsEmpty());
+    EXPECT_TRUE(Authentication().AuthenticatedOnline());
+}
+
 TEST_F(SignInTest, AFailedAnonymousLoginStillAnswers) {
     Boot();
     std::optional<bool> answer;
@@ -199,7 +233,8 @@ TEST_F(SignInTest, NamedCloudSavesAreCopiedIntoTheirOwnFolders) {
         if (!request.url.ends_with("/platform/collections/cloudSaves/slot/saveData"))
             return;
         auto listing = nlohmann::json::parse(response.body);
-        listing["documents"].push_back({{"id", "../../escaped"}, {"fields", {{"gold", "1"}}}});
+        for (const char* id : {"../../escaped", "", ".", ".."})
+            listing["documents"].push_back({{"id", id}, {"fields", {{"gold", "1"}}}});
         response.body = listing.dump();
     });
     const auto root = dataFolder / "copies";
@@ -211,8 +246,11 @@ TEST_F(SignInTest, NamedCloudSavesAreCopiedIntoTheirOwnFolders) {
     });
     SaveManager::Instance()->SaveImmediate();
 
-    EXPECT_TRUE(Base::Files::Exists(root / "slot" / "appData.dat"));
     EXPECT_FALSE(Base::Files::Exists(dataFolder / "escaped.dat"));
+    std::vector<std::string> copied;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "slot"))
+        copied.push_back(entry.path().filename().string());
+    EXPECT_THAT(copied, testing::ElementsAre("appData.dat"));
 }
 
 // The developer's round trip of the slots: up to the platform's user, signing in on the way, and back into "SAVES".
