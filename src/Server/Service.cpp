@@ -7,6 +7,8 @@
 #include "Server/Routes/Routes.h"
 #include "Server/Schema.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <mutex>
 
@@ -61,6 +63,14 @@ struct Service::Running {
 Service::Service(const Options& options) : running(std::make_unique<Running>(options)) {}
 
 Service::~Service() = default;
+
+void Service::Publish(std::string_view topic, const std::string& message) {
+    const auto parsed = nlohmann::json::parse(message, nullptr, false);
+    const std::scoped_lock lock(running->mutex);
+    Transaction transaction(running->database);
+    Routes::Publish(running->database, topic, parsed);
+    transaction.Commit();
+}
 
 int Service::Port() const {
     return running->listener.Port();

@@ -10,6 +10,12 @@
 #include "Game/Online/AuthentificationManager.h"
 #include "Game/Online/Backend/BackendAuthService.h"
 #include "Game/Online/Backend/BackendManager.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Settings/Popup_Settings.h"
+#include "Hollowpine/UI/EnhancedToggle.h"
+#include "Server/Service.h"
+#include "Services/AppPlatform/Messaging.h"
+#include "Services/Backend/ServiceHost.h"
 #include "Services/Credentials/Credentials.h"
 #include "Services/Faults/Faults.h"
 #include "Services/Http/Exchange.h"
@@ -326,6 +332,45 @@ TEST_F(SignInTest, TheDocumentCopyOfTheSaveComesBackWholeOrNotAtAll) {
     const double start = Engine::Time::RealElapsed();
     EXPECT_EQ(load().second, 1);
     EXPECT_NEAR(Engine::Time::RealElapsed() - start, 25, 0.5);
+}
+
+// The service's operator publishes; the game follows the news while the notifications are on, and logs what comes.
+TEST_F(SignInTest, TheNewsReachTheGameWhileTheNotificationsAreOn) {
+    namespace Messaging = Services::AppPlatform::Messaging;
+    Boot();
+    RunUntil([] { return Messaging::IsFollowing("news"); });
+    const auto lines = [](std::string_view text) {
+        return std::ranges::count_if(Testing::Logged(Base::Log::Level::Info),
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(lines("Received a push registration token"), 1);
+    Server::Service& service = *Services::ServiceHost::OwnService();
+    service.Publish("news", R"({"notification": {"title": "A festival", "body": "Come"}, "data": {"promo": "42"}})");
+    RunUntil([&] { return lines("RawData: ") == 1; });
+    for (const char* line : {"From: /topics/news", "Title : A festival", "Body : Come", "Key : promo ; Value 42"})
+        EXPECT_EQ(lines(line), 1) << line;
+
+    auto& settings = PopupManager::Instance()->OpenPopup<Popup_Settings>();
+    RunSeconds(0.3);
+    const auto notify = [&](bool isOn) {
+        for (const auto& toggle : settings.Owner().GetAllInChildren<Hollowpine::EnhancedToggle>()) {
+            if (toggle->Owner().Name() == "notificationsToggle")
+                toggle->SetToggle(isOn, false);
+        }
+    };
+    notify(false);
+    EXPECT_FALSE(Messaging::IsFollowing("news"));
+    RunSeconds(1);
+    service.Publish("news", R"({"data": {"promo": "43"}})");
+    RunSeconds(2 * Messaging::kCollectSeconds);
+    EXPECT_EQ(lines("RawData: "), 1);
+
+    notify(true);
+    RunUntil([] { return Messaging::IsFollowing("news"); });
+    service.Publish("news", R"({"data": {"promo": "44"}})");
+    RunUntil([&] { return lines("RawData: ") == 2; });
+    EXPECT_EQ(lines("Key : promo ; Value 43"), 0) << "published while it was not followed";
+    EXPECT_EQ(lines("Received a push registration token"), 1);
 }
 
 TEST_F(SignInTest, NoTokenOrPasswordReachesTheLogOrThePreferences) {
