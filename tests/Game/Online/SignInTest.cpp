@@ -394,6 +394,7 @@ TEST_F(SignInTest, NoTokenOrPasswordReachesTheLogOrThePreferences) {
         Services::Credentials::Get(session + ".access_token"),
         Services::Credentials::Get(session + ".refresh_token"),
         Services::Credentials::Get("ProviderIdentity"),
+        Services::Credentials::Get("MessagingToken"),
         AuthentificationManager::GetMd5Hash(email),
     };
     const std::string preferences = Base::Files::Read(dataFolder / "preferences.json");
