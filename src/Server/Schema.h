@@ -32,7 +32,7 @@ inline constexpr Sql kSchema = R"(
 
     CREATE TABLE IF NOT EXISTS registrations (digest BLOB PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS subscriptions (registration BLOB, topic BLOB, PRIMARY KEY (registration, topic));
-    CREATE TABLE IF NOT EXISTS messages (id INTEGER PRIMARY KEY, body BLOB NOT NULL);
+    CREATE TABLE IF NOT EXISTS messages (id INTEGER PRIMARY KEY AUTOINCREMENT, body BLOB NOT NULL);
     CREATE TABLE IF NOT EXISTS inbox (registration BLOB, message INTEGER, PRIMARY KEY (registration, message));
 )";
 

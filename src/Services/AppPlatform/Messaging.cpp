@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <set>
 
 namespace Services::AppPlatform::Messaging {
@@ -22,7 +23,8 @@ struct State {
     bool isAnnounced = false;
     bool isRegistering = false;
     std::vector<std::function<void(const std::string&)>> waiting;  // for the token
-    std::set<std::string, std::less<>> following;
+    std::map<std::string, bool, std::less<>> wished;               // the last wish for each topic
+    std::set<std::string, std::less<>> following;                  // wished, and confirmed by the service
     bool isCollecting = false;
     double nextCollect = 0;
 };
@@ -104,13 +106,15 @@ void ForgetRefusedToken(const Reply& reply) {
 }
 
 void Follow(const std::string& topic, bool follows) {
+    state.wished[topic] = follows;
     if (!follows)
         state.following.erase(topic);
     WithToken([topic, follows](const std::string& token) {
         SendAsInstallation(follows ? "/platform/messaging/subscribe" : "/platform/messaging/unsubscribe",
                            json{{"token", token}, {"topic", topic}}.dump(), [topic, follows](const Reply& reply) {
                                ForgetRefusedToken(reply);
-                               if (reply.Ok() && follows)
+                               // An answer that comes after a later wish to stop changes nothing.
+                               if (reply.Ok() && follows && state.wished[topic])
                                    state.following.insert(topic);
                            });
     });

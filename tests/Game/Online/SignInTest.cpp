@@ -358,9 +358,16 @@ TEST_F(SignInTest, TheNewsReachTheGameWhileTheNotificationsAreOn) {
                 toggle->SetToggle(isOn, false);
         }
     };
+    const auto settle = [&] {
+        for (int frame = 0; frame < 30; ++frame) {
+            Engine::Background::WaitUntilIdle();
+            RunFrames();
+        }
+    };
     notify(false);
     EXPECT_FALSE(Messaging::IsFollowing("news"));
-    RunSeconds(1);
+    settle();
+    EXPECT_FALSE(Messaging::IsFollowing("news")) << "the opening's own wish to follow came back after the stop";
     service.Publish("news", R"({"data": {"promo": "43"}})");
     RunSeconds(2 * Messaging::kCollectSeconds);
     EXPECT_EQ(lines("RawData: "), 1);
