@@ -71,8 +71,9 @@ Service::~Service() = default;
 void Service::Publish(std::string_view topic, const std::string& message) {
     const auto parsed = nlohmann::json::parse(message, nullptr, false);
     const std::scoped_lock lock(running->mutex);
-    Transaction transaction(running->database);
-    Routes::Publish(running->database, topic, parsed);
+    Database& database = running->state.Data();
+    Transaction transaction(database);
+    Routes::Publish(database, topic, parsed);
     transaction.Commit();
 }
 
