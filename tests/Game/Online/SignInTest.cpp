@@ -256,7 +256,9 @@ TEST_F(SignInTest, NamedCloudSavesAreCopiedIntoTheirOwnFolders) {
     std::vector<std::string> copied;
     for (const auto& entry : std::filesystem::directory_iterator(root / "slot"))
         copied.push_back(entry.path().filename().string());
-    EXPECT_THAT(copied, testing::ElementsAre("appData.dat"));
+    // The writer's own backup may stand beside the file.
+    EXPECT_THAT(copied,
+                testing::AllOf(testing::Contains("appData.dat"), testing::Each(testing::StartsWith("appData."))));
 }
 
 // The developer's round trip of the slots: up to the platform's user, signing in on the way, and back into "SAVES".
