@@ -29,9 +29,14 @@ namespace {
 
 constexpr size_t kMailsRoom = 20;
 
-// Text that is no list of mails, as the registered default is, brings none.
+// The registered default, which is no JSON, stands for no mails.
+constexpr std::string_view kNoRemoteMails = "{ mails=[] }";
+
+// Text that is no list of mails brings none, with a warning unless it is the default.
 std::vector<MailRawStruct> ReadRemoteMails() {
     const std::string text = Services::RemoteConfig::GetString("mails_data");
+    if (text == kNoRemoteMails)
+        return {};
     try {
         return Base::FromJson<MailRawStructs>(text).mails;
     } catch (const Base::FormatError& error) {
