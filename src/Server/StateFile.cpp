@@ -85,8 +85,13 @@ StateFile::StateFile(const path& folder, Base::DateTime now) : folder(folder), f
 void StateFile::Upkeep(Base::DateTime now) {
     const int64_t seconds = now.ToUnixSeconds();
     // A clock set back would otherwise hold the next backup off for as long.
-    if (seconds < lastBackup || seconds - lastBackup >= kBackupSeconds)
+    if (seconds < lastBackup || seconds - lastBackup >= kBackupSeconds) {
+        // Damage that came since the start would otherwise be copied, and push the whole backups out. It is left for
+        // the next start to mend, and looked for again the next day rather than at every request.
+        lastBackup = seconds;
+        database->Verify(CheckStoredFiles);
         BackUp(now);
+    }
     if (database->FreePages() > 0)
         database->Compact();
 }

@@ -2,6 +2,8 @@
 #include "Server/ServerTest.h"
 #include "Support/Base/ExpectedLog.h"
 
+#include <fstream>
+
 namespace Testing {
 namespace {
 
@@ -114,6 +116,35 @@ TEST_F(Backups, AreTakenAtEachStartAndDailyAndTheLastThreeKept) {
     const auto kept = Disk::ListFiles(folder / "state/backups");
     EXPECT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept.front().filename(), "server-4.db");
+}
+
+// Damage that comes while the service runs is found by the day's check, and the backups that could mend it stay.
+TEST_F(DamagedDatabase, WhileRunningIsNotBackedUp) {
+    const Session player = NewPlayer();
+    // Larger than SQLite's cache, so that most of it is read from the file again.
+    const Files files{{"appData.dat", "progress"}, {"allPlayerData.dat", Noise(3'000'000, 2)}};
+    Save(player, files);
+    Restart();
+    {
+        std::fstream file(folder / "state/server.db", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekg(0, std::ios::end);
+        const int64_t size = file.tellg();
+        for (int64_t page = size / 4096 / 3; page < size / 4096 * 2 / 3; ++page) {
+            file.seekp(page * 4096 + 2000);
+            file.put('\x5A');
+        }
+    }
+    Pass(86'400);
+    ExpectError("The server's database is damaged");
+    NewPlayer();
+    EXPECT_THAT(Logged(Base::Log::Level::Error), testing::Contains(testing::HasSubstr("is damaged")));
+    EXPECT_EQ(Disk::ListFiles(folder / "state/backups").size(), 2u);
+
+    service.reset();
+    ExpectError("takes its place");
+    Restart();
+    const json renewed = Send("POST", "/basic/auth/refresh", {}, {{"refresh_token", player.refreshToken}}).Json();
+    EXPECT_EQ(Load({player.id, renewed.at("access_token"), {}}), files);
 }
 
 TEST_F(Backups, ThatCannotBeWrittenStopNothing) {
