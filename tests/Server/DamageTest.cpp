@@ -71,6 +71,19 @@ TEST_F(DamagedDatabase, IsKeptAsideAndTheBackupTakesItsPlace) {
     EXPECT_TRUE(Disk::IsFolder(folder / fmt::format("state/server.db.damaged-{}/inside", ++kept)));
 }
 
+// Else a new database would be made, and its backups at the next starts would push the whole ones out.
+TEST_F(DamagedDatabase, ThatIsMissingBesideItsBackupsIsRestored) {
+    const Session player = NewPlayer();
+    const Files files{{"appData.dat", "progress"}};
+    Save(player, files);
+    Restart();
+    service.reset();
+    Disk::Delete(Database());
+    ExpectError("The server's database is missing");
+    Restart();
+    ExpectThere(player, files);
+}
+
 TEST_F(DamagedDatabase, LosesWhatCameAfterTheLastBackup) {
     const Session player = NewPlayer();
     const Files old{{"appData.dat", "old"}};
