@@ -84,6 +84,24 @@ TEST_F(DamagedDatabase, ThatIsMissingBesideItsBackupsIsRestored) {
     ExpectThere(player, files);
 }
 
+// As a crash leaves it: a log whose frames, played into the backup put in its place, would damage that as well.
+TEST_F(DamagedDatabase, IsKeptAsideWithItsLog) {
+    const Session player = NewPlayer();
+    const Files files{{"appData.dat", "progress"}};
+    Save(player, files);
+    Restart();
+    NewPlayer();
+    const std::string log = Disk::Read(folder / "state/server.db-wal");
+    ASSERT_FALSE(log.empty());
+    service.reset();
+    Disk::WriteAtomically(folder / "state/server.db-wal", log);
+
+    ExpectError("takes its place");
+    RestartOn("garbage");
+    ExpectThere(player, files);
+    EXPECT_TRUE(Disk::Read(folder / "state/server.db.damaged-1-wal") == log);
+}
+
 TEST_F(DamagedDatabase, LosesWhatCameAfterTheLastBackup) {
     const Session player = NewPlayer();
     const Files old{{"appData.dat", "old"}};
