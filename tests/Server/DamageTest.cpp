@@ -20,6 +20,13 @@ const std::pair<const char*, std::string (*)(std::string)> kDamages[] = {
     {"cut by one byte", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }},
     {"emptied", [](std::string) { return std::string(); }},
     {"random bytes", [](std::string bytes) { return Noise(bytes.size(), 7); }},
+    {"64 MiB of text",
+     [](std::string) {
+         std::string text;
+         while (text.size() < (64 << 20))
+             text += "not a database at all\n";
+         return text;
+     }},
 };
 
 class DamagedDatabase : public ServerTest {
