@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     App::Options options;
     try {
         options = App::Options::Read({argv + 1, argv + argc});
-    } catch (const Base::ArgumentError& error) {
+    } catch (const std::exception& error) {
         fmt::print(stderr, "orbix: {}\n", error.what());
         return App::kExitUsage;
     }

@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     Request request;
     try {
         request = ReadRequest({argv + 1, argv + argc});
-    } catch (const Base::ArgumentError& error) {
+    } catch (const std::exception& error) {
         fmt::print(stderr, "orbix-server: {}\n", error.what());
         return kExitUsage;
     }
