@@ -181,8 +181,8 @@ void Window::Restore() {
     const bool isKept = Preferences::HasKey(kWidthKey) && Preferences::HasKey(kHeightKey);
     windowedSize = options.size;
     if (isKept && !options.isSizeGiven)
-        windowedSize = glm::max(Base::Vec2Int(Preferences::GetInt(kWidthKey), Preferences::GetInt(kHeightKey)),
-                                kSmallestSize);
+        windowedSize =
+            glm::max(Base::Vec2Int(Preferences::GetInt(kWidthKey), Preferences::GetInt(kHeightKey)), kSmallestSize);
     SDL_SetWindowSize(window.get(), windowedSize.x, windowedSize.y);
 
     SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
