@@ -204,7 +204,10 @@ void Window::Restore() {
         ToggleFullscreen();
 }
 
-void Window::Keep() const {
+void Window::Keep() {
+    // The last move may not have been handled, as when a signal ends the game; SDL takes it in as it pumps.
+    SDL_PumpEvents();
+    NoteWindowedPlace();
     Preferences::SetInt(kWidthKey, windowedSize.x);
     Preferences::SetInt(kHeightKey, windowedSize.y);
     Preferences::SetInt(kXKey, windowedPlace.x);

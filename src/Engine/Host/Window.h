@@ -46,7 +46,7 @@ public:
 
 private:
     void Restore();
-    void Keep() const;
+    void Keep();
     void ToggleFullscreen();
     void NoteWindowedPlace();
     void Handle(const SDL_Event& event);
