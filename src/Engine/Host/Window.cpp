@@ -188,12 +188,13 @@ void Window::Restore() {
     SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_ShowWindow(window.get());
     // The place leaves out the frame around the window, which the window manager tells of a little after the window
-    // is shown; with none, there is no frame.
+    // is shown; with none, there is no frame. A driver without frames says so at once.
     int top = 0;
     for (int tries = 0; tries < kFrameWaits && top == 0; ++tries) {
         SDL_Delay(kFrameWaitMilliseconds);
         SDL_PumpEvents();
-        SDL_GetWindowBordersSize(window.get(), &top, nullptr, nullptr, nullptr);
+        if (SDL_GetWindowBordersSize(window.get(), &top, nullptr, nullptr, nullptr) != 0)
+            break;
     }
     const Base::Vec2Int place(Preferences::GetInt(kXKey), Preferences::GetInt(kYKey));
     if (isKept && Preferences::HasKey(kXKey) && Preferences::HasKey(kYKey) && IsOnAScreen(place, windowedSize))
