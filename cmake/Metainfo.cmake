@@ -12,12 +12,15 @@ function(orbix_escape_xml result text)
     set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
-# "## 1.8.0 (2026-12-29)" opens a release, and each "- " line below it is one of its changes.
+# "## 1.8.0 (2026-12-29)" opens a release, and each "- " line below it is one of its changes. The first is this version.
 set(ORBIX_RELEASES "")
 set(is_open FALSE)
 file(STRINGS ${CMAKE_SOURCE_DIR}/CHANGELOG.md changelog ENCODING UTF-8)
 foreach(line IN LISTS changelog)
     if(line MATCHES "^## ([0-9.]+) \\(([0-9-]+)\\)$")
+        if(NOT is_open AND NOT CMAKE_MATCH_1 VERSION_EQUAL PROJECT_VERSION)
+            message(FATAL_ERROR "CHANGELOG.md begins at ${CMAKE_MATCH_1}, and the project is at ${PROJECT_VERSION}.")
+        endif()
         if(is_open)
             string(APPEND ORBIX_RELEASES "        </ul>\n      </description>\n    </release>\n")
         endif()
