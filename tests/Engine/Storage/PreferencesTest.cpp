@@ -70,11 +70,14 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
 
 TEST(Settings, OverrideTheirDefaultsAndAreNeverQuotedInTheLog) {
     const Testing::TemporaryFolder folder;
-    Base::Files::WriteAtomically(folder / "good", R"({"key": "secret", "port": 80})");
+    Base::Files::WriteAtomically(folder / "good",
+                                 R"({"key": "secret", "port": 80, "flag": true, "list": ["secret"], "unset": null})");
+    for (const char* name : {"port", "flag", "list"})
+        Testing::ExpectError(fmt::format("The setting {} is not a text: its default is used.", name));
     Settings::Open(folder / "good");
     EXPECT_EQ(Settings::Get("key", "built in"), "secret");
-    EXPECT_EQ(Settings::Get("port"), "80");
-    EXPECT_EQ(Settings::Get("other", "built in"), "built in");
+    for (const char* name : {"port", "flag", "list", "unset", "other"})
+        EXPECT_EQ(Settings::Get(name, "built in"), "built in") << name;
 
     Base::Files::WriteAtomically(folder / "bad", R"({"key": "secret)");
     Testing::ExpectError("Cannot load the settings");
