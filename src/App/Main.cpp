@@ -1,6 +1,7 @@
 // orbix: the game in a window.
 
 #include "App/Options.h"
+#include "Base/Errors.h"
 #include "Base/Version.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Host/FolderLock.h"
@@ -37,8 +38,15 @@ int main(int argc, char** argv) {
         else
             Play(options);
         return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
+    } catch (const Base::ArgumentError& error) {
+        // A mistyped command line is the business of the terminal that typed it.
         fmt::print(stderr, "orbix: {}\n", error.what());
+        return EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        // Started from a desktop, nobody may be reading standard error.
+        fmt::print(stderr, "orbix: {}\n", error.what());
+        std::fflush(stderr);
+        Engine::ShowErrorBox(error.what());
         return EXIT_FAILURE;
     }
 }
