@@ -29,7 +29,11 @@ void CoreEventSystem::Register(CoreEventBase& event, const CoreActionBase& actio
 }
 
 void CoreEventSystem::Unregister(CoreEventBase& event, const CoreActionBase& action) {
-    const auto entry = listeners.find(Required(registeringObject));
+    UnregisterFor(Required(registeringObject), event, action);
+}
+
+void CoreEventSystem::UnregisterFor(Context context, CoreEventBase& event, const CoreActionBase& action) {
+    const auto entry = listeners.find(context);
     if (entry == listeners.end())
         return;
     std::vector<Subscription>& subscriptions = entry->second;

@@ -39,6 +39,10 @@ public:
 
     NoContainerRegistering SetRegisteringContext(Context context);
     void EndRegistering() { registeringObject = nullptr; }
+    // Null when none is set.
+    Context RegisteringContext() const { return registeringObject; }
+    // As Unregister, under the context given rather than the current one, which stays as it is.
+    void UnregisterFor(Context context, CoreEventBase& event, const CoreActionBase& action);
 
     // Adds a described method to the event of that name, under the current context. On failure it tells `log` why.
     bool Register(std::string_view gameEventName, Base::Object& target, const Base::Method& call,

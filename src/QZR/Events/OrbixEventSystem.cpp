@@ -3,6 +3,7 @@
 #include "Base/Format.h"
 #include "Base/Log.h"
 #include "QZR/Localization/LocalizationEvents.h"
+#include "QZR/PlayerData/PlayerDataEvents.h"
 
 namespace QZR {
 
@@ -12,6 +13,7 @@ REGISTER(OrbixEventSystem)
 OrbixEventSystem::OrbixEventSystem() {
     AddEventContainer(std::make_unique<OrbixEventContainer>());
     AddEventContainer(std::make_unique<LocalizationEventContainer>());
+    AddEventContainer(std::make_unique<PlayerDataEventContainer>());
 }
 
 void OrbixEventSystemExample::Run() {
