@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <optional>
 
 namespace Base::Files {
 namespace {
@@ -123,6 +124,35 @@ std::vector<Path> List(const Path& folder, bool folders) {
     return entries;
 }
 
+// Why a kept file cannot be taken, or nothing when it can. Reads it into `bytes`, unless it is too large to be one.
+std::optional<std::string_view> FlawOf(const Path& file, const std::function<bool(const std::string&)>& isWhole,
+                                       std::string& bytes) {
+    if (IsFolder(file))
+        return "a folder";
+    std::error_code error;
+    if (const uintmax_t size = std::filesystem::file_size(file, error); !error && size > kLargestKeptFile)
+        return "too large";
+    bytes = Read(file);
+    if (bytes.empty())
+        return "empty";
+    if (bytes.size() > kLargestKeptFile)
+        return "too large";
+    if (!isWhole(bytes))
+        return "unreadable";
+    return std::nullopt;
+}
+
+// Under the first free number, so that an earlier mishap's copy is never replaced.
+Path KeepAside(const Path& file) {
+    for (int number = 1;; ++number) {
+        const Path aside = file.string() + ".damaged-" + std::to_string(number);
+        if (!Exists(aside)) {
+            Rename(file, aside);
+            return aside;
+        }
+    }
+}
+
 }  // namespace
 
 // When the disk will not say, it does: what passes for missing is started afresh and written over.
@@ -191,6 +221,68 @@ std::vector<Path> ListFiles(const Path& folder) {
 
 std::vector<Path> ListFolders(const Path& folder) {
     return List(folder, true);
+}
+
+Path GenerationOf(const Path& file) {
+    return file.string() + "copy";
+}
+
+void WriteWithGeneration(const Path& file, std::string_view bytes) {
+    WriteAtomically(GenerationOf(file), bytes);
+    WriteAtomically(file, bytes);
+}
+
+// The generation first: one left alone would bring the file back.
+void DeleteWithGeneration(const Path& file) {
+    Delete(GenerationOf(file));
+    Delete(file);
+}
+
+bool ExistsWithGeneration(const Path& file) {
+    return Exists(file) || Exists(GenerationOf(file));
+}
+
+KeptBytes ReadWithGeneration(const Path& file, std::string_view what,
+                             const std::function<bool(const std::string&)>& isWhole) {
+    const Path generation = GenerationOf(file);
+    KeptBytes found;
+    std::optional<std::string_view> flaw;
+    std::string damage;
+    if (Exists(file)) {
+        flaw = FlawOf(file, isWhole, found.bytes);
+        if (!flaw) {
+            found.kept = Kept::Whole;
+            return found;
+        }
+        damage = fmt::format("{} is damaged ({}). It is kept as {}", what, *flaw, KeepAside(file).string());
+    }
+    if (Exists(generation)) {
+        if (const auto generationFlaw = FlawOf(generation, isWhole, found.bytes)) {
+            const std::string aside = KeepAside(generation).string();
+            damage = flaw ? fmt::format("{}, and its last good copy is damaged too ({}), kept as {}.", damage,
+                                        *generationFlaw, aside)
+                          : fmt::format("{} is missing, and its last good copy is damaged ({}). It is kept as {}.",
+                                        what, *generationFlaw, aside);
+            Log::Error(damage);
+            return {Kept::Damaged, {}};
+        }
+        found.kept = Kept::FromGeneration;
+        if (flaw)
+            Log::Error("{}, and its last good copy is loaded.", damage);
+        else
+            Log::Warning("{} is missing, and its last good copy is loaded.", what);
+        try {
+            WriteAtomically(file, found.bytes);
+        } catch (const FileError& error) {
+            // It is read from the generation again next time.
+            Log::Warning(error.what());
+        }
+        return found;
+    }
+    if (!flaw)
+        return found;
+    Log::Error("{}, and there is no good copy of it.", damage);
+    return {Kept::Damaged, {}};
 }
 
 bool IsPlainName(std::string_view name) {

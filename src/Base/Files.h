@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,6 +33,36 @@ void MakeFolders(const Path& folder);
 // The entries directly inside `folder`, sorted. A missing folder has none.
 std::vector<Path> ListFiles(const Path& folder);
 std::vector<Path> ListFolders(const Path& folder);
+
+// A file that must never be lost to a damaged byte keeps its last good generation beside it: the same bytes under its
+// name followed by "copy". The generation is written first, so that at every moment one of the two is whole and holds
+// the newest bytes or the ones before.
+Path GenerationOf(const Path& file);
+void WriteWithGeneration(const Path& file, std::string_view bytes);
+void DeleteWithGeneration(const Path& file);
+bool ExistsWithGeneration(const Path& file);
+
+// No file that the game keeps is larger: one that is, is taken for damage without being read.
+constexpr uintmax_t kLargestKeptFile = 16 << 20;
+
+// What ReadWithGeneration found.
+enum class Kept {
+    Missing,         // neither the file nor its generation: nothing was ever kept
+    Whole,           // the file
+    FromGeneration,  // the file was missing or damaged, its generation was whole and now stands in its place again
+    Damaged,         // there was something, but nothing whole
+};
+struct KeptBytes {
+    Kept kept = Kept::Missing;
+    std::string bytes;  // of the file or of its generation
+};
+
+// Reads a file written by WriteWithGeneration. A folder in its place, an empty file, one larger than kLargestKeptFile,
+// and one that `isWhole` refuses are damage: each is moved aside under the first free name "FILE.damaged-N", and one
+// error that names `what` (as "[Credentials] The store") and where each went is logged. Throws FileError only when the
+// disk will not give a file.
+KeptBytes ReadWithGeneration(const Path& file, std::string_view what,
+                             const std::function<bool(const std::string& bytes)>& isWhole);
 
 // Whether a name from outside is safe as one step of a path: not empty, "." or "..", and without separator or NUL.
 bool IsPlainName(std::string_view name);

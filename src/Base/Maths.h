@@ -57,6 +57,11 @@ constexpr T Bezier(const T& from, const T& middle, const T& to, float t) {
 Quat Lerp(const Quat& from, const Quat& to, float t);
 Quat Slerp(const Quat& from, const Quat& to, float t);
 float LerpAngle(float from, float to, float t);
+// -1 below zero, and +1 for anything else: 0 and NaN too.
+constexpr float Sign(float value) {
+    return value < 0 ? -1.0f : 1.0f;
+}
+
 // From 0 to 1; 0 when the ends are equal.
 float InverseLerp(float from, float to, float value);
 float SmoothStep(float from, float to, float t);

@@ -10,6 +10,17 @@ namespace Server {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
+constexpr int64_t kIncrementalVacuum = 2;
+
+constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+[[noreturn]] void Fail(int result, sqlite3* connection) {
+    const int primary = result & 0xFF;
+    const char* message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result);
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw DamageError("The server's database is damaged: {}.", message);
+    throw Base::FileError("The server's database failed: {}.", message);
+}
 
 int Bind(sqlite3_stmt* statement, int index, int64_t number) {
     return sqlite3_bind_int64(statement, index, number);
@@ -33,23 +44,54 @@ Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+void WriteBackup(sqlite3* source, const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(opened, sqlite3_close);
+    if (result != SQLITE_OK)
+        Fail(result, opened);
+    std::filesystem::permissions(file, kOwnerOnly);
+    sqlite3_backup* backup = sqlite3_backup_init(opened, "main", source, "main");
+    if (!backup)
+        Fail(sqlite3_errcode(opened), opened);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE)
+        Fail(stepped, opened);
+    if (finished != SQLITE_OK)
+        Fail(finished, opened);
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, Sql schema) : connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Sql schema, const Inspection& inspect)
+    : connection(nullptr, sqlite3_close) {
     Base::Files::MakeFolders(file.parent_path());
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
     Check(result);
     // Before the journal is made, which takes the same permissions.
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(file, kOwnerOnly);
 
     Check(sqlite3_busy_timeout(opened, kBusyMilliseconds));
+    const std::vector<Row> problems = Run("PRAGMA integrity_check");
+    if (const std::string verdict = problems.empty() ? "" : problems.front().Text(0); verdict != "ok")
+        throw DamageError("The server's database is damaged: {}.", verdict);
+    if (inspect)
+        inspect(*this);
+
+    // Only a file without tables takes this; an older one is rebuilt below.
+    Run("PRAGMA auto_vacuum = INCREMENTAL");
     Run("PRAGMA synchronous = NORMAL");
     Run("PRAGMA journal_mode = WAL");
+    // The log is cut back to 1 MiB after a checkpoint, rather than keeping the largest size it ever reached.
+    Run("PRAGMA journal_size_limit = 1048576");
     Transaction transaction(*this);
     Check(sqlite3_exec(opened, schema.text, nullptr, nullptr, nullptr));
     transaction.Commit();
+    if (First("PRAGMA auto_vacuum")->Integer(0) != kIncrementalVacuum)
+        Run("VACUUM");
 }
 
 std::vector<Row> Database::Run(Sql sql, Parameters parameters) {
@@ -76,9 +118,31 @@ std::optional<Row> Database::First(Sql sql, Parameters parameters) {
     return std::move(rows.front());
 }
 
+void Database::CopyTo(const std::filesystem::path& file) {
+    const std::filesystem::path temporary = file.string() + ".new";
+    try {
+        Base::Files::Delete(temporary);
+        WriteBackup(connection.get(), temporary);
+        Base::Files::Rename(temporary, file);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
+    }
+}
+
+int64_t Database::FreePages() {
+    return First("PRAGMA freelist_count")->Integer(0);
+}
+
+void Database::Compact() {
+    Run("PRAGMA incremental_vacuum");
+    Run("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 void Database::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw Base::FileError("The server's database failed: {}.", sqlite3_errmsg(connection.get()));
+        Fail(result, connection.get());
 }
 
 Transaction::Transaction(Database& database) : database(database) {

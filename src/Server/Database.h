@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Base/Errors.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -27,17 +30,35 @@ struct Row {
     std::vector<std::variant<int64_t, std::string>> cells;
 };
 
+// What is thrown for a file that is not a whole database. Any other failure, such as a file that another process
+// holds or a full disk, is a FileError and says nothing of the bytes.
+struct DamageError : Base::FileError {
+    using FileError::FileError;
+};
+
 // An SQLite file that only the user may read, for one thread at a time. Whatever fails throws. Texts are bound as
 // blobs, so any bytes come back as they went in.
 class Database {
 public:
     using Parameters = std::initializer_list<std::variant<int64_t, std::string_view>>;
 
-    // Runs `schema`, which may hold several statements, at every opening.
-    Database(const std::filesystem::path& file, Sql schema);
+    using Inspection = std::function<void(Database&)>;
+
+    // Reads the whole file through SQLite's integrity check and `inspect`, which throws DamageError for what it finds
+    // wrong, before anything is written to it; then runs `schema`, which may hold several statements.
+    Database(const std::filesystem::path& file, Sql schema, const Inspection& inspect = {});
 
     std::vector<Row> Run(Sql sql, Parameters parameters = {});
     std::optional<Row> First(Sql sql, Parameters parameters = {});
+
+    // Writes a consistent copy of the whole database, as of the last commit, in place of `file`: whatever happens,
+    // `file` is the old copy or the new one. Not inside a transaction.
+    void CopyTo(const std::filesystem::path& file);
+    // The pages that deletions have freed and the file still holds.
+    int64_t FreePages();
+    // Gives the free pages back to the file system and moves the write-ahead log into the file, emptying it.
+    // Not inside a transaction.
+    void Compact();
 
 private:
     friend class Transaction;

@@ -3,12 +3,196 @@
 #include "Base/Text.h"
 
 #include <httplib.h>
+#include <netdb.h>
+#include <poll.h>
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <optional>
 
 namespace Server {
 
 namespace {
 
-constexpr size_t kWorkers = 4;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// A connection holds a worker for as long as it is open, so every wait has an end. A peer that keeps a connection
+// open without a request loses it after kIdle; one that sends its header or its body, or reads the reply, slowly loses
+// it at the deadline, however steadily it goes on.
+constexpr auto kIdle = seconds(2);
+constexpr auto kHeader = seconds(2);
+constexpr auto kBody = seconds(10);
+constexpr auto kWrite = seconds(10);
+constexpr int kRequestsPerConnection = 100;
+// Every connection open at once has a worker of its own up to this many; the rest wait their turn.
+constexpr size_t kMaxWorkers = 256;
+// How often a waiting worker looks whether the service is stopping.
+constexpr milliseconds kStopCheck(50);
+
+// Workers made as the connections open at once need them, and kept for later.
+class Workers : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        const std::scoped_lock lock(mutex);
+        tasks.push_back(std::move(task));
+        if (tasks.size() > idle && threads.size() < kMaxWorkers)
+            threads.emplace_back([this] { Work(); });
+        else
+            wake.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(mutex);
+            isStopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            ++idle;
+            wake.wait(lock, [this] { return isStopping || !tasks.empty(); });
+            --idle;
+            if (tasks.empty())
+                return;
+            const std::function<void()> task = std::move(tasks.front());
+            tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> tasks;
+    std::vector<std::thread> threads;
+    size_t idle = 0;
+    bool isStopping = false;
+};
+
+// Waits until `socket` is ready for `events`, the deadline passes or the service stops.
+bool WaitFor(socket_t socket, short events, Clock::time_point deadline, const std::atomic<socket_t>& listening) {
+    while (listening != INVALID_SOCKET) {
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd ready{.fd = socket, .events = events, .revents = 0};
+        const int count = ::poll(&ready, 1, static_cast<int>(std::min(left, kStopCheck).count()));
+        if (count > 0)
+            return true;
+        if (count < 0 && errno != EINTR)
+            return false;
+    }
+    return false;
+}
+
+void ReadAddress(socket_t socket, int (*ask)(int, sockaddr*, socklen_t*), std::string& ip, int& port) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    std::array<char, NI_MAXHOST> host{};
+    std::array<char, NI_MAXSERV> service{};
+    if (ask(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host.data(), host.size(), service.data(),
+                    service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        return;
+    ip = host.data();
+    port = std::atoi(service.data());
+}
+
+// One accepted connection as the library reads and writes it, with the deadline of the part being read.
+class Connection : public httplib::Stream {
+public:
+    Connection(socket_t socket, const std::atomic<socket_t>& listening) : descriptor(socket), listening(listening) {}
+
+    // Whether a request begins before the connection has been idle for too long.
+    bool AwaitRequest() {
+        if (buffered == filled && !WaitFor(descriptor, POLLIN, Clock::now() + kIdle, listening))
+            return false;
+        deadline = Clock::now() + kHeader;
+        replyDeadline.reset();
+        return true;
+    }
+
+    void BeginBody() { deadline = Clock::now() + kBody; }
+
+    bool is_readable() const override {
+        if (buffered < filled || WaitFor(descriptor, POLLIN, deadline, listening))
+            return true;
+        isCut = true;
+        return false;
+    }
+
+    // Whether a read ran out of time, after which the rest of the connection cannot be trusted to be a request.
+    bool IsCut() const { return isCut; }
+
+    // The whole reply has one deadline, from its first write.
+    bool is_writable() const override {
+        if (!replyDeadline)
+            replyDeadline = Clock::now() + kWrite;
+        return WaitFor(descriptor, POLLOUT, *replyDeadline, listening);
+    }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (buffered == filled) {
+            if (!is_readable())
+                return -1;
+            ssize_t count = 0;
+            do
+                count = ::recv(descriptor, buffer.data(), buffer.size(), 0);
+            while (count < 0 && errno == EINTR);
+            if (count <= 0)
+                return count;
+            buffered = 0;
+            filled = static_cast<size_t>(count);
+        }
+        const size_t count = std::min(size, filled - buffered);
+        std::copy_n(buffer.data() + buffered, count, bytes);
+        buffered += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        if (!is_writable())
+            return -1;
+        ssize_t count = 0;
+        do
+            count = ::send(descriptor, bytes, size, MSG_NOSIGNAL);
+        while (count < 0 && errno == EINTR);
+        return count;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ReadAddress(descriptor, ::getpeername, ip, port);
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ReadAddress(descriptor, ::getsockname, ip, port);
+    }
+
+    socket_t socket() const override { return descriptor; }
+
+private:
+    socket_t descriptor;
+    const std::atomic<socket_t>& listening;
+    Clock::time_point deadline;
+    mutable std::optional<Clock::time_point> replyDeadline;
+    mutable bool isCut = false;
+    std::array<char, 4096> buffer{};
+    size_t buffered = 0;  // of the bytes filled, those handed out
+    size_t filled = 0;
+};
 
 // The library's own limit sees neither a chunked body nor what a compressed one unpacks to.
 std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& reader) {
@@ -32,12 +216,14 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
     return body;
 }
 
-Request Translate(const httplib::Request& request, std::string body) {
+// The origin is the service's own address: the Host header is the client's to write, and would make the pre-signed
+// addresses point wherever it liked.
+Request Translate(const httplib::Request& request, const std::string& origin, std::string body) {
     return {.method = request.method == "HEAD" ? "GET" : request.method,
             .path = request.path,
             .query = {request.params.begin(), request.params.end()},
             .authorization = request.get_header_value("Authorization"),
-            .origin = "http://" + request.get_header_value("Host"),
+            .origin = origin,
             .body = std::move(body)};
 }
 
@@ -54,9 +240,10 @@ void Send(const Response& response, httplib::Response& out) {
 class Listener::Http : public httplib::Server {
 public:
     explicit Http(const Answer& answer) {
-        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-        // A connection that is kept alive would hold a worker, and hold up the stop.
-        set_keep_alive_max_count(1);
+        new_task_queue = [] { return new Workers(); };
+        // As the replies' Keep-Alive header tells them.
+        set_keep_alive_max_count(kRequestsPerConnection);
+        set_keep_alive_timeout(std::chrono::duration_cast<seconds>(kIdle).count());
         set_tcp_nodelay(true);
         set_payload_max_length(kMaxBodyBytes);
         // The default, SO_REUSEPORT, lets a second service take half of this one's requests.
@@ -76,18 +263,18 @@ public:
             return HandlerResponse::Handled;
         });
 
-        const auto withBody = [answer](const httplib::Request& request, httplib::Response& out,
-                                       const httplib::ContentReader& reader) {
+        const auto withBody = [this, answer](const httplib::Request& request, httplib::Response& out,
+                                             const httplib::ContentReader& reader) {
             try {
-                Send(answer(Translate(request, ReadBody(request, reader))), out);
+                Send(answer(Translate(request, origin, ReadBody(request, reader))), out);
             } catch (const Refusal& refusal) {
                 Send(refusal.ToResponse(), out);
             }
         };
         Post(kAnyPath, withBody);
         Put(kAnyPath, withBody);
-        Get(kAnyPath, [answer](const httplib::Request& request, httplib::Response& out) {
-            Send(answer(Translate(request, {})), out);
+        Get(kAnyPath, [this, answer](const httplib::Request& request, httplib::Response& out) {
+            Send(answer(Translate(request, origin, {})), out);
         });
     }
 
@@ -97,6 +284,8 @@ public:
         // The library queues only 5 connections, and a sixth would wait a second.
         return bound >= 0 && ::listen(svr_sock_, SOMAXCONN) == 0 ? bound : -1;
     }
+
+    std::string origin;  // set before the first request
 
     // Unlike stop(), this also works before the listening thread has begun to run.
     void Close() {
@@ -109,6 +298,21 @@ public:
 
 private:
     static constexpr const char* kAnyPath = "[\\s\\S]*";
+
+    // In place of the library's own, whose deadlines are for each read and so never end a steady trickle.
+    bool process_and_close_socket(socket_t socket) override {
+        Connection connection(socket, svr_sock_);
+        bool isClosed = false;
+        for (int left = kRequestsPerConnection; left > 0 && !isClosed && connection.AwaitRequest(); --left) {
+            // Called once the header has been read.
+            const auto beginBody = [&](httplib::Request&) { connection.BeginBody(); };
+            if (!process_request(connection, left == 1, isClosed, beginBody) || connection.IsCut())
+                break;
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return true;
+    }
 };
 
 Listener::Listener(const std::string& host, int wantedPort, Answer answer)
@@ -116,6 +320,7 @@ Listener::Listener(const std::string& host, int wantedPort, Answer answer)
     if (port < 0)
         throw Base::Error("Cannot listen on port {} of {}.", wantedPort, host);
     url = fmt::format("http://{}:{}", Base::Contains(host, ":") ? "[" + host + "]" : host, port);
+    http->origin = url;
     thread = std::thread([this] { http->listen_after_bind(); });
 }
 

@@ -23,6 +23,9 @@ inline constexpr Sql kSchema = R"(
         account INTEGER, name BLOB, tag BLOB NOT NULL, size INTEGER NOT NULL, modified INTEGER NOT NULL,
         PRIMARY KEY (account, name));
     CREATE TABLE IF NOT EXISTS objects (account INTEGER, tag BLOB, bytes BLOB NOT NULL, PRIMARY KEY (account, tag));
+    CREATE TABLE IF NOT EXISTS uploads (
+        account INTEGER, tag BLOB, size INTEGER NOT NULL, expires INTEGER NOT NULL, PRIMARY KEY (account, tag));
+    CREATE INDEX IF NOT EXISTS uploads_by_expiry ON uploads (expires);
     CREATE TABLE IF NOT EXISTS transfers (
         digest BLOB PRIMARY KEY, method BLOB NOT NULL, account INTEGER NOT NULL, tag BLOB NOT NULL,
         size INTEGER NOT NULL, expires INTEGER NOT NULL);

@@ -2,10 +2,9 @@
 
 #include "Base/Log.h"
 #include "Server/Catalogue.h"
-#include "Server/Database.h"
 #include "Server/Listener.h"
 #include "Server/Routes/Routes.h"
-#include "Server/Schema.h"
+#include "Server/StateFile.h"
 
 #include <chrono>
 #include <mutex>
@@ -24,7 +23,7 @@ struct Service::Running {
     explicit Running(const Options& options)
         : clock(options.clock ? options.clock : SystemTime),
           catalogue(options.contentFolder),
-          database(options.stateFolder / "server.db", kSchema),
+          state(options.stateFolder, clock()),
           listener(options.host, options.port, [this](const Request& request) { return Answer(request); }) {}
 
     Response Answer(const Request& request) {
@@ -32,14 +31,19 @@ struct Service::Running {
         const Base::DateTime now = clock();
         Response response = Attempt(request, now);
         response.date = now.ToString("r");
+        try {
+            state.Upkeep(now);
+        } catch (const std::exception& error) {
+            Base::Log::Error("[Server] {}", error.what());
+        }
         return response;
     }
 
     // A request that is refused, or that fails half way, changes nothing.
     Response Attempt(const Request& request, Base::DateTime now) {
         try {
-            Transaction transaction(database);
-            Response response = Routes::Dispatch({request, database, catalogue, now});
+            Transaction transaction(state.Data());
+            Response response = Routes::Dispatch({request, state.Data(), catalogue, now});
             transaction.Commit();
             return response;
         } catch (const Refusal& refusal) {
@@ -53,7 +57,7 @@ struct Service::Running {
 
     std::function<Base::DateTime()> clock;
     Catalogue catalogue;
-    Database database;
+    StateFile state;
     std::mutex mutex;
     Listener listener;  // last, so that its threads end before what they use
 };

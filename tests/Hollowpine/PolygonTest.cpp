@@ -34,6 +34,9 @@ TEST_F(Polygons, PushPointsOutOnTheNearestEdge) {
     // Only upward and leftward pushes, between up and 90 degrees on from it.
     const Vec2 ranged = PushOutPoint(square, {0.9f, 0.4f}, {0, 1}, 90);
     EXPECT_THAT(ranged, Near(Vec2(0, 0.6f)));
+    // Straight back from the start of the range is 180 degrees on, inside a whole turn, though the cross product of
+    // (-1, 0) and (0.1, 0) is -0.
+    EXPECT_THAT(PushOutPoint(square, {0.9f, 0.5f}, {-1, 0}, 360), Near(Vec2(0.1f, 0)));
 
     const PolygonCollider2D& moved = Square({5, 0, 3});
     EXPECT_TRUE(moved.OverlapPoint({5.5f, 0.5f}));

@@ -3,6 +3,13 @@
 #include "Base/Hashes.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
 
 namespace Testing {
 
@@ -22,6 +29,50 @@ Answer AnswerOf(const httplib::Result& result) {
 }
 
 }  // namespace
+
+RawConnection::RawConnection(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (socket < 0 || ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw Base::Error("Cannot connect to port {}.", port);
+}
+
+RawConnection::~RawConnection() {
+    ::close(socket);
+}
+
+bool RawConnection::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (count <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
+
+std::string RawConnection::ReadToEnd(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::string bytes;
+    std::array<char, 4096> buffer;
+    while (true) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{.fd = socket, .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+            return bytes;
+        const ssize_t count = ::recv(socket, buffer.data(), buffer.size(), 0);
+        if (count <= 0)
+            return bytes;
+        bytes.append(buffer.data(), static_cast<size_t>(count));
+    }
+}
+
+bool RawConnection::IsClosedWithin(double seconds) {
+    pollfd ready{.fd = socket, .events = POLLIN, .revents = 0};
+    char byte = 0;
+    return ::poll(&ready, 1, static_cast<int>(seconds * 1000)) > 0 && ::recv(socket, &byte, 1, MSG_PEEK) <= 0;
+}
 
 std::string Answer::Outcome() const {
     return status == 200 ? "200" : fmt::format("{} {}", status, Json().at("error").get<std::string>());
@@ -68,6 +119,13 @@ Session ServerTest::SignIn(const std::string& path, const json& body) {
 
 std::string ServerTest::Tag(const std::string& bytes) {
     return Base::Hashes::ToHex(Base::Hashes::Md5(bytes), Base::Hashes::LetterCase::Upper);
+}
+
+std::string Noise(size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
+    return bytes;
 }
 
 json ServerTest::UploadRequest(const Session& player, const Files& files) {

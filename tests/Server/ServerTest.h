@@ -22,6 +22,27 @@ struct Answer {
     std::string date;
 };
 
+// Bytes that no page of the database can hold in less room than their own.
+std::string Noise(size_t size, unsigned seed);
+
+// A TCP connection to the service that the test writes bytes into, as a peer that keeps to no rules would.
+class RawConnection {
+public:
+    explicit RawConnection(int port);
+    RawConnection(const RawConnection&) = delete;
+    ~RawConnection();
+
+    // False once the service has closed the connection.
+    bool Write(std::string_view bytes);
+    // What comes until the service closes the connection, or until `seconds` pass.
+    std::string ReadToEnd(double seconds);
+    // Whether the service closes the connection, sending nothing, within `seconds`.
+    bool IsClosedWithin(double seconds);
+
+private:
+    int socket = -1;
+};
+
 struct Session {
     json id;
     std::string token;

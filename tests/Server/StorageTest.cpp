@@ -4,6 +4,13 @@ namespace Testing {
 namespace {
 
 using CloudSaves = ServerTest;
+
+uintmax_t FolderBytes(const std::filesystem::path& folder) {
+    uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        bytes += entry.is_regular_file() ? entry.file_size() : 0;
+    return bytes;
+}
 using Documents = ServerTest;
 using Isolation = ServerTest;
 
@@ -49,6 +56,18 @@ TEST_F(CloudSaves, AnAddressServesOneMethodForAQuarterOfAnHour) {
     EXPECT_EQ(SendBytes("PUT", upload, {}, "1").Outcome(), "403 InvalidAddress");
 }
 
+TEST_F(CloudSaves, AnAddressIsTheServicesOwnWhateverHostTheRequestNames) {
+    const Session player = NewPlayer();
+    const std::string body = UploadRequest(player, {{"a", "1"}}).dump();
+    RawConnection connection(service->Port());
+    connection.Write(fmt::format("POST {} HTTP/1.1\r\nHost: elsewhere.example\r\nAuthorization: Bearer {}\r\n"
+                                 "Connection: close\r\nContent-Length: {}\r\n\r\n{}",
+                                 kUploadUrl, player.token, body.size(), body));
+    const std::string reply = connection.ReadToEnd(5);
+    EXPECT_THAT(reply, testing::HasSubstr(R"("url":")" + service->Url() + "/transfer/"));
+    EXPECT_THAT(reply, testing::Not(testing::HasSubstr("elsewhere")));
+}
+
 TEST_F(CloudSaves, AFaultyEntryIsRefused) {
     const Session player = NewPlayer();
     const std::tuple<std::string, json, std::string> cases[] = {
@@ -65,6 +84,66 @@ TEST_F(CloudSaves, AFaultyEntryIsRefused) {
     }
     EXPECT_EQ(SendBytes("PUT", kCommit, player.token, R"({"request":[7]})").Outcome(), "400 BadBody");
     EXPECT_EQ(Send("GET", "/basic/cloudsaving?playerId=me", player.token).Outcome(), "400 BadQuery");
+}
+
+class Uploads : public ServerTest {
+protected:
+    // Uploads one file and leaves it uncommitted.
+    std::string Upload(const Session& player, const std::string& bytes) {
+        const Answer signedAnswer = Send("POST", kUploadUrl, player.token, UploadRequest(player, {{"f", bytes}}));
+        if (signedAnswer.status != 200)
+            return signedAnswer.Outcome();
+        return SendBytes("PUT", FirstUrl(signedAnswer), {}, bytes).Outcome();
+    }
+
+    // Past the hour that an access token lasts.
+    void PassAnHour(Session& player) {
+        Pass(3600);
+        player.token =
+            Send("POST", "/basic/auth/refresh", {}, {{"refresh_token", player.refreshToken}}).Json().at("access_token");
+    }
+};
+
+TEST_F(Uploads, LeftUncommittedAreLimitedForEachPlayerAndExpire) {
+    Session player = NewPlayer();
+    const Session other = NewPlayer();
+    for (int index = 0; index < 64; ++index)
+        ASSERT_EQ(Upload(player, std::to_string(index)), "200");
+    EXPECT_EQ(Upload(player, "one more"), "413 TooLarge");
+    EXPECT_EQ(Upload(player, "7"), "200");  // which it holds already
+    EXPECT_EQ(Upload(other, "one more"), "200");
+    // A commit keeps what it names and drops the rest.
+    Save(player, {{"a", "7"}});
+    for (unsigned seed = 0; seed < 8; ++seed)
+        ASSERT_EQ(Upload(player, Noise(4 << 20, seed)), "200");
+    EXPECT_EQ(Upload(player, "one more"), "413 TooLarge");
+
+    Pass(3599);
+    EXPECT_EQ(Upload(player, "one more"), "413 TooLarge");
+    Pass(-3599);
+    PassAnHour(player);
+    EXPECT_EQ(Upload(player, "one more"), "200");
+    EXPECT_EQ(Send("PUT", kCommit, player.token, UploadRequest(player, {{"f", Noise(4 << 20, 0)}})).Outcome(),
+              "409 NotUploaded");
+    EXPECT_EQ(Load(player), Files({{"a", "7"}}));
+}
+
+TEST_F(Uploads, TheStateFolderReturnsToItsSizeAfterCommits) {
+    Session player = NewPlayer();
+    const auto files = [](unsigned round) {
+        return Files{{"a", Noise(1 << 20, round)}, {"b", Noise(1 << 20, ~round)}};
+    };
+    Save(player, files(0));
+    Restart();
+    const uintmax_t before = FolderBytes(folder / "state");
+    for (unsigned round = 1; round <= 8; ++round)
+        Save(player, files(round));
+    for (unsigned seed = 10; seed < 14; ++seed)
+        Upload(player, Noise(4 << 20, seed));
+    PassAnHour(player);
+    Upload(player, "expires the others");
+    EXPECT_LT(FolderBytes(folder / "state"), before + (256 << 10)) << before;
+    EXPECT_EQ(Load(player), files(8));
 }
 
 TEST_F(Documents, AreReplacedWholeAndListedByCollection) {

@@ -90,8 +90,15 @@ TEST_F(OnlineTest, CredentialsOutliveTheRunEncipheredAndOwnerOnly) {
     EXPECT_TRUE(IsOwnerOnly(store));
     EXPECT_TRUE(IsOwnerOnly(dataFolder / "credentials.key"));
 
-    // Another installation's key, or a damaged store, gives nothing away and stops nothing.
+    // A damaged key or store is put right from its generation. Both copies of the store damaged give nothing away
+    // and stop nothing.
+    Testing::ExpectError("[Credentials]");
     Base::Files::WriteAtomically(dataFolder / "credentials.key", std::string(32, 'k'));
+    Restart();
+    EXPECT_EQ(Credentials::Get("token"), "plain-secret-value");
+    EXPECT_EQ(Base::Files::Read(dataFolder / "credentials.key.damaged-1"), std::string(32, 'k'));
+    for (const char* file : {"credentials.dat", "credentials.datcopy"})
+        Base::Files::WriteAtomically(dataFolder / file, "damaged");
     Restart();
     EXPECT_EQ(Credentials::Get("token"), "");
     Credentials::Set("token", "new");
@@ -268,8 +275,8 @@ TEST_F(OnlineTest, TheLocalIdentityStaysWithTheInstallation) {
 
     // A new installation is a new player.
     runtime.reset();
-    Base::Files::Delete(dataFolder / "credentials.dat");
-    Base::Files::Delete(dataFolder / "credentials.key");
+    Base::Files::DeleteWithGeneration(dataFolder / "credentials.dat");
+    Base::Files::DeleteWithGeneration(dataFolder / "credentials.key");
     Restart();
     EXPECT_NE(secret(), first);
 

@@ -46,6 +46,7 @@ std::vector<std::string> KeysIn(std::string_view text) {
 }
 
 void ReadPreferences(const std::filesystem::path& file, std::string_view text) {
+    Base::Files::MakeFolders(file.parent_path());
     Base::Files::WriteAtomically(file, text);
     Preferences::Open(file);
     for (const std::string& key : KeysIn(text)) {
@@ -64,8 +65,8 @@ void ReadPreferences(const std::filesystem::path& file, std::string_view text) {
     Preferences::Close();
     if (Base::Files::Read(file) != written)
         std::abort();
-    std::filesystem::remove(file);
-    std::filesystem::remove(file.string() + ".damaged");
+    // With the last generation and the damaged copies, which would carry one input over into the next.
+    std::filesystem::remove_all(file.parent_path());
 }
 
 void ReadSettings(const std::filesystem::path& file, std::string_view text) {
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 3) {
-    case 0: ReadPreferences(game.folder / "fuzz-preferences.json", text); break;
+    case 0: ReadPreferences(game.folder / "preferences" / "preferences.json", text); break;
     case 1: ReadSettings(game.folder / "settings.json", text); break;
     default: ReadRemoteValues(game.folder / "remote-config.json", text); break;
     }

@@ -42,10 +42,12 @@ void Set(std::string_view key, Value value) {
     store.state = State::Changed;
 }
 
+bool IsWhole(const std::string& text) {
+    return nlohmann::json::parse(text, nullptr, false).is_object();
+}
+
 void Parse(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object())
-        throw Base::FormatError("{} is damaged.", store.file.string());
     for (const auto& [key, value] : json.items()) {
         // A number edited in beyond what the key's kind holds would wrap, or become infinite.
         const bool fits = value.is_number_unsigned()  ? value.get<uint64_t>() <= std::numeric_limits<int>::max()
@@ -75,11 +77,11 @@ std::string Format() {
 void Open(const std::filesystem::path& file) {
     Close();
     store.file = file;
-    if (!Base::Files::Exists(file))
-        return;
-    if (!Base::Log::Guarded("Cannot load the preferences", [&] { Parse(Base::Files::Read(file)); }))
-        Base::Log::Guarded("Cannot keep the old preferences",
-                           [&] { Base::Files::Rename(file, file.string() + ".damaged"); });
+    Base::Log::Guarded("Cannot load the preferences", [&] {
+        const auto found = Base::Files::ReadWithGeneration(file, "[Preferences] The file", IsWhole);
+        if (!found.bytes.empty())
+            Parse(found.bytes);
+    });
 }
 
 void Close() {
@@ -125,12 +127,13 @@ void DeleteAll() {
     store.state = State::Changed;
 }
 
-void Save() {
+bool Save() {
     if (store.state == State::Saved || store.file.empty())
-        return;
-    const bool written =
-        Base::Log::Guarded("Cannot save the preferences", [] { Base::Files::WriteAtomically(store.file, Format()); });
+        return true;
+    const bool written = Base::Log::Guarded("Cannot save the preferences",
+                                            [] { Base::Files::WriteWithGeneration(store.file, Format()); });
     store.state = written ? State::Saved : State::WriteFailed;
+    return written;
 }
 
 void Flush() {

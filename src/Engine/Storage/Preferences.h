@@ -5,7 +5,8 @@
 #include <string_view>
 
 // Small values that outlive a run, by key. A key holds one kind of value; asked for as another kind it gives the
-// fallback. A damaged file or a failed write is logged, never thrown. For the main thread only.
+// fallback. The file keeps its generation (Base::Files::WriteWithGeneration), from which a damaged one is restored.
+// A damaged file or a failed write is logged, never thrown. For the main thread only.
 namespace Engine::Preferences {
 
 // Until a file is opened, and after Close, the values live in memory only.
@@ -24,8 +25,8 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes now whatever the file lacks.
-void Save();
+// Writes now whatever the file lacks. False when that failed.
+bool Save();
 
 // For the end of each frame: as Save, but after a failed write it waits for the next change.
 void Flush();

@@ -92,6 +92,49 @@ private:
         const UBiDiLevel* found = ubidi_getLevels(bidi.getAlias(), &status);
         Require(status);
         levels.assign(found, found + length);
+        KeepNumbersWhole();
+    }
+
+    // After Arabic letters the bidirectional rules take digits for Arabic ones, which leaves "%", "+" and units on
+    // the wrong side ("%1" for "1%") and splits "12.5/s" around its slash. A number with its sign and unit reads from
+    // the left as one piece, wherever it stands.
+    void KeepNumbersWhole() {
+        const auto isPart = [](char16_t unit) {
+            switch (u_charDirection(unit)) {
+            case U_EUROPEAN_NUMBER:
+            case U_ARABIC_NUMBER:
+            case U_EUROPEAN_NUMBER_TERMINATOR:
+            case U_EUROPEAN_NUMBER_SEPARATOR:
+            case U_COMMON_NUMBER_SEPARATOR:
+            case U_LEFT_TO_RIGHT: return true;
+            default: return false;
+            }
+        };
+        const auto isDigit = [](char16_t unit) {
+            const UCharDirection direction = u_charDirection(unit);
+            return direction == U_EUROPEAN_NUMBER || direction == U_ARABIC_NUMBER;
+        };
+        for (size_t start = 0; start < text.size();) {
+            if (!isPart(text[start])) {
+                ++start;
+                continue;
+            }
+            size_t end = start;
+            while (end < text.size() && isPart(text[end]))
+                ++end;
+            const size_t next = end;
+            // A full stop or a comma after the number belongs to the sentence.
+            while (end > start && u_charDirection(text[end - 1]) == U_COMMON_NUMBER_SEPARATOR)
+                --end;
+            const auto digit = std::find_if(text.begin() + static_cast<ptrdiff_t>(start),
+                                            text.begin() + static_cast<ptrdiff_t>(end), isDigit);
+            if (digit != text.begin() + static_cast<ptrdiff_t>(end)) {
+                const uint8_t level = levels[digit - text.begin()];
+                std::fill(levels.begin() + static_cast<ptrdiff_t>(start), levels.begin() + static_cast<ptrdiff_t>(end),
+                          static_cast<uint8_t>(level + level % 2));
+            }
+            start = next;
+        }
     }
 
     RunKind KindAt(size_t unit, char32_t character, const RunKind& before) const {

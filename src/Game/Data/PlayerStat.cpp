@@ -1,5 +1,6 @@
 #include "Game/Data/PlayerStat.h"
 
+#include "Base/Errors.h"
 #include "Base/Format.h"
 #include "Base/Maths.h"
 #include "Base/Text.h"
@@ -52,6 +53,26 @@ Base::BigInteger PlayerStat::GetBigIntegerValueAtLevel(int atLevel) const {
 
 Base::BigInteger PlayerStat::GetPriceAtLevel(int atLevel) const {
     return PriceExpression().Bind("level", atLevel).EvalAsBigInt();
+}
+
+bool PlayerStat::IsLevelInRange(int atLevel) const {
+    if (atLevel == std::numeric_limits<int>::max())
+        return false;
+    // Before the design data, there is nothing to tell by.
+    if (priceProgressionExpression.empty() || valueProgressionExpression.empty())
+        return true;
+    try {
+        GetPriceAtLevel(atLevel);
+        for (const int at : {atLevel, atLevel + 1}) {
+            if (statType == StatType::Integer)
+                GetIntValueAtLevel(at);
+            else
+                GetBigIntegerValueAtLevel(at);
+        }
+        return true;
+    } catch (const Base::OverflowError&) {
+        return false;
+    }
 }
 
 std::string PlayerStat::GetValueText(int intValue) const {

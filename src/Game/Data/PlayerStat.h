@@ -59,6 +59,9 @@ public:
     // The price of going from that level to the next.
     Base::BigInteger GetPriceAtLevel(int atLevel) const;
     Base::BigInteger GetPriceAtCurrentLevel() const { return GetPriceAtLevel(level); }
+    // Whether the formulas give the price, and a value of the stat's kind, at that level and the next. Far enough up
+    // a stat without a maximum, the numbers grow too large for them. True while the stat has no formulas yet.
+    bool IsLevelInRange(int atLevel) const;
 
     std::string GetValueText(int intValue) const;
     std::string GetBigValueText(const Base::BigInteger& bigIntegerValue) const;

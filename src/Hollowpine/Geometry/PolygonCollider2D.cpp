@@ -20,9 +20,12 @@ Vec2 NearestOnEdge(Vec2 from, Vec2 to, Vec2 point) {
         EnhancedMath::GetNearestPointOnFiniteLine(Base::Vec3(from, 0), Base::Vec3(to, 0), Base::Vec3(point, 0)));
 }
 
-// Counter-clockwise positive, in (-180, 180].
+// Counter-clockwise positive, in [-180, 180]. A turn of no side (straight ahead or straight back) counts as positive,
+// also when the cross product comes out as -0, which atan2 would take for -180.
 float SignedAngle(Vec2 from, Vec2 to) {
-    return std::atan2(from.x * to.y - from.y * to.x, glm::dot(from, to)) * Base::kRadToDeg;
+    const float cross = from.x * to.y - from.y * to.x;
+    const float angle = std::atan2(std::fabs(cross), glm::dot(from, to)) * Base::kRadToDeg;
+    return cross < 0 ? -angle : angle;
 }
 
 template <class Accepts>

@@ -15,10 +15,6 @@ const Base::Curve::Key& LastKey(const Base::Curve& curve) {
     return curve.Keys().back();
 }
 
-float SignOf(float value) {
-    return value < 0 ? -1.0f : 1.0f;
-}
-
 Core::Rational Exact(float value) {
     return Core::Rational::FromDouble(value, 4096);
 }
@@ -48,7 +44,7 @@ float EvaluateInverse(const Base::Curve& curve, float value, int accuracy) {
             nearer = there;
             time += step;
         }
-        step = std::fabs(step / 2) * SignOf(value - nearer);
+        step = std::fabs(step / 2) * Base::Sign(value - nearer);
     }
     return time;
 }

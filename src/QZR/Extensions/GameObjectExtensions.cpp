@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 #include "QZR/Extensions/TransformExtensions.h"
@@ -74,17 +75,39 @@ Objects FindObjectsWithTagAll(std::string_view tag) {
     return found;
 }
 
+Base::Bounds GetWorldBounds(const Engine::Renderer& renderer) {
+    const SceneObject& owner = renderer.Owner();
+    if (const auto* mesh = dynamic_cast<const Engine::MeshRenderer*>(&renderer))
+        return mesh->WorldBounds();
+    Base::Bounds bounds{owner.Position(), owner.Position()};
+    if (const auto* sprite = dynamic_cast<const Engine::SpriteRenderer*>(&renderer)) {
+        const Vec3 first = owner.TransformPoint({-sprite->size / 2.0f, 0});
+        bounds = {first, first};
+        for (const Base::Vec2& corner : {Base::Vec2(-1, 1), {1, 1}, {1, -1}})
+            bounds.Encapsulate(owner.TransformPoint({corner * sprite->size / 2.0f, 0}));
+    } else if (const auto* line = dynamic_cast<const Engine::LineRenderer*>(&renderer)) {
+        bool first = true;
+        for (const Vec3& point : line->positions) {
+            const Vec3 world = line->useWorldSpace ? point : owner.TransformPoint(point);
+            if (first)
+                bounds = {world, world};
+            else
+                bounds.Encapsulate(world);
+            first = false;
+        }
+    }
+    return bounds;
+}
+
 Base::Bounds GetMaxBounds(SceneObject& object) {
     Base::Bounds bounds{object.Position(), object.Position()};
     for (const auto& renderer : object.GetAllInChildren<Engine::MeshRenderer>())
         bounds.Encapsulate(renderer->WorldBounds());
-    for (const auto& sprite : object.GetAllInChildren<Engine::SpriteRenderer>()) {
-        for (const Base::Vec2& corner : {Base::Vec2(-1, -1), {-1, 1}, {1, 1}, {1, -1}})
-            bounds.Encapsulate(sprite->Owner().TransformPoint({corner * sprite->size / 2.0f, 0}));
-    }
+    for (const auto& sprite : object.GetAllInChildren<Engine::SpriteRenderer>())
+        bounds.Encapsulate(GetWorldBounds(*sprite));
     for (const auto& line : object.GetAllInChildren<Engine::LineRenderer>()) {
-        for (const Vec3& point : line->positions)
-            bounds.Encapsulate(line->useWorldSpace ? point : line->Owner().TransformPoint(point));
+        if (!line->positions.empty())
+            bounds.Encapsulate(GetWorldBounds(*line));
     }
     return bounds;
 }

@@ -6,6 +6,10 @@
 
 #include <array>
 
+namespace Engine {
+class Renderer;
+}
+
 // Searches of the scene, and bounds. Some names here mean something else in the toolkit, hence the namespace.
 namespace QZR::GameObjectExtensions {
 
@@ -49,6 +53,9 @@ std::vector<Base::Ref<T>> FindObjectsOfTypeAll() {
 
 // Around its position and the meshes, sprites and lines on it and its active descendants.
 Base::Bounds GetMaxBounds(Engine::SceneObject& object);
+// What one renderer draws, in the world: a mesh's box, a sprite's corners, a line's points. Any other kind is taken
+// as the point where its object stands.
+Base::Bounds GetWorldBounds(const Engine::Renderer& renderer);
 // The near face of the box round those bounds, in the camera's space: lower left, upper left, upper right, lower right.
 std::array<Base::Vec3, 4> GetWorldCorners(Engine::SceneObject& object, const Engine::SceneObject& cameraTransform);
 

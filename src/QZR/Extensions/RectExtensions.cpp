@@ -90,8 +90,7 @@ Rect FitTo(Rect rect, const Base::Bounds& bounds, Base::Vec3 position) {
 }
 
 Rect FitTo(Rect rect, const Engine::Renderer& renderer) {
-    Engine::SceneObject& object = renderer.Owner();
-    return FitTo(rect, GameObjectExtensions::GetMaxBounds(object), object.Position());
+    return FitTo(rect, GameObjectExtensions::GetWorldBounds(renderer), renderer.Owner().Position());
 }
 
 }  // namespace QZR::RectExtensions

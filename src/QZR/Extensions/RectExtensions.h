@@ -52,7 +52,7 @@ Vec2 AnchorPos(Rect rect, TextAnchor anchor, bool zeroOnBottom);
 // Centred on the least corner of the bounds, seen from `position`, then as large as the bounds; so its least corner
 // ends half its old size before the bounds'.
 Rect FitTo(Rect rect, const Base::Bounds& bounds, Base::Vec3 position);
-// The bounds of the renderer's object and what it draws.
+// The bounds of what the renderer draws, seen from its object.
 Rect FitTo(Rect rect, const Engine::Renderer& renderer);
 
 }  // namespace QZR::RectExtensions

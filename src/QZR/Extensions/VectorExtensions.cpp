@@ -15,10 +15,6 @@ using Base::Vec3;
 // The smallest positive float: the comparisons with it are in effect tests for zero.
 constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 
-float SignOf(float value) {
-    return value < 0 ? -1.0f : 1.0f;
-}
-
 }  // namespace
 
 namespace Vector2Extensions {
@@ -182,7 +178,7 @@ float RealAngle(Vec3 v0, Vec3 v1) {
     const Vec3 a = Base::Normalized(v0);
     const Vec3 b = Base::Normalized(v1);
     const Vec3 turn = glm::cross(a, b);
-    return std::atan2(glm::length(turn), glm::dot(a, b)) * SignOf(turn.y);
+    return std::atan2(glm::length(turn), glm::dot(a, b)) * Base::Sign(turn.y);
 }
 
 void IntersectionXZ(Vec3& result, Vec3 p0, Vec3 k0, Vec3 p1, Vec3 k1) {
@@ -238,9 +234,9 @@ Base::Quat Rotation(const Base::Mat4& m) {
     float x = half(1 + m00 - m11 - m22);
     float y = half(1 - m00 + m11 - m22);
     float z = half(1 - m00 - m11 + m22);
-    x *= SignOf(x * (m[1][2] - m[2][1]));
-    y *= SignOf(y * (m[2][0] - m[0][2]));
-    z *= SignOf(z * (m[0][1] - m[1][0]));
+    x *= Base::Sign(x * (m[1][2] - m[2][1]));
+    y *= Base::Sign(y * (m[2][0] - m[0][2]));
+    z *= Base::Sign(z * (m[0][1] - m[1][0]));
     return {w, x, y, z};
 }
 

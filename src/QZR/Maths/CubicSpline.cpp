@@ -147,7 +147,8 @@ Vec3Int CubicSplineInt::Spline(Vec3Int P0, Vec3Int P1, Vec3Int T0, Vec3Int T1, i
     return IntPoint(P0, T0, IntA(P0, P1, T0, T1), IntB(P0, P1, T0, T1), t);
 }
 
-void SimpleCubicSpline::Set(Base::Vec3 p0, Base::Vec3 p1, Base::Vec3 t0, Base::Vec3 t1) {
+template <class Vector>
+void CubicSegment<Vector>::Set(Vector p0, Vector p1, Vector t0, Vector t1) {
     P0 = p0;
     P1 = p1;
     T0 = t0;
@@ -156,37 +157,22 @@ void SimpleCubicSpline::Set(Base::Vec3 p0, Base::Vec3 p1, Base::Vec3 t0, Base::V
     cache_calcB = CalcB(P0, P1, T0, T1);
 }
 
-Base::Vec3 SimpleCubicSpline::Interpolate(float t) const {
+template <class Vector>
+Vector CubicSegment<Vector>::Interpolate(float t) const {
     return Point(P0, T0, cache_calcA, cache_calcB, t);
 }
 
-Base::Vec3 SimpleCubicSpline::SplineTangent(float t) const {
+template <class Vector>
+Vector CubicSegment<Vector>::SplineTangent(float t) const {
     return Tangent(T0, cache_calcA, cache_calcB, t);
 }
 
-Base::Vec3 SimpleCubicSpline::Spline(Base::Vec3 P0, Base::Vec3 P1, Base::Vec3 T0, Base::Vec3 T1, float t) {
-    return StaticSpline(P0, P1, T0, T1, t);
+template <class Vector>
+Vector CubicSegment<Vector>::Spline(Vector p0, Vector p1, Vector t0, Vector t1, float t) {
+    return StaticSpline(p0, p1, t0, t1, t);
 }
 
-void SimpleCubicSpline2D::Set(Base::Vec2 p0, Base::Vec2 p1, Base::Vec2 t0, Base::Vec2 t1) {
-    P0 = p0;
-    P1 = p1;
-    T0 = t0;
-    T1 = t1;
-    cache_calcA = CalcA(P0, P1, T0, T1);
-    cache_calcB = CalcB(P0, P1, T0, T1);
-}
-
-Base::Vec2 SimpleCubicSpline2D::Interpolate(float t) const {
-    return Point(P0, T0, cache_calcA, cache_calcB, t);
-}
-
-Base::Vec2 SimpleCubicSpline2D::SplineTangent(float t) const {
-    return Tangent(T0, cache_calcA, cache_calcB, t);
-}
-
-Base::Vec2 SimpleCubicSpline2D::Spline(Base::Vec2 P0, Base::Vec2 P1, Base::Vec2 T0, Base::Vec2 T1, float t) {
-    return StaticSpline(P0, P1, T0, T1, t);
-}
+template class CubicSegment<Base::Vec2>;
+template class CubicSegment<Base::Vec3>;
 
 }  // namespace QZR

@@ -48,15 +48,29 @@ public:
     std::vector<Base::Vec3Int> cache_calcB;
 };
 
-// One segment, whose coefficients follow its ends and tangents as they are set.
-class SimpleCubicSpline {
+// One segment, whose coefficients follow its ends and tangents as they are set: in space as SimpleCubicSpline, in
+// the plane as SimpleCubicSpline2D.
+template <class Vector>
+class CubicSegment {
 public:
-    SimpleCubicSpline(Base::Vec3 P0, Base::Vec3 P1, Base::Vec3 T0, Base::Vec3 T1) { Set(P0, P1, T0, T1); }
+    CubicSegment(Vector P0, Vector P1, Vector T0, Vector T1) { Set(P0, P1, T0, T1); }
 
-    void Set(Base::Vec3 P0, Base::Vec3 P1, Base::Vec3 T0, Base::Vec3 T1);
-    Base::Vec3 Interpolate(float t) const;
-    Base::Vec3 SplineTangent(float t) const;
-    static Base::Vec3 Spline(Base::Vec3 P0, Base::Vec3 P1, Base::Vec3 T0, Base::Vec3 T1, float t);
+    void Set(Vector P0, Vector P1, Vector T0, Vector T1);
+    Vector Interpolate(float t) const;
+    Vector SplineTangent(float t) const;
+    static Vector Spline(Vector P0, Vector P1, Vector T0, Vector T1, float t);
+
+protected:
+    Vector P0, P1, T0, T1;
+    Vector cache_calcA, cache_calcB;
+};
+
+extern template class CubicSegment<Base::Vec2>;
+extern template class CubicSegment<Base::Vec3>;
+
+class SimpleCubicSpline : public CubicSegment<Base::Vec3> {
+public:
+    using CubicSegment::CubicSegment;
 
     Base::Vec3 start() const { return P0; }
     Base::Vec3 end() const { return P1; }
@@ -67,23 +81,18 @@ public:
     void SetStartTangent(Base::Vec3 value) { Set(P0, P1, value, T1); }
     void SetEndTangent(Base::Vec3 value) { Set(P0, P1, T0, value); }
     int Length() const { return 2; }
-
-private:
-    Base::Vec3 P0, P1, T0, T1;
-    Base::Vec3 cache_calcA, cache_calcB;
 };
 
-class SimpleCubicSpline2D {
+// Its ends, tangents and coefficients are open to read, and are kept in step only through Set.
+class SimpleCubicSpline2D : public CubicSegment<Base::Vec2> {
 public:
-    SimpleCubicSpline2D(Base::Vec2 P0, Base::Vec2 P1, Base::Vec2 T0, Base::Vec2 T1) { Set(P0, P1, T0, T1); }
-
-    void Set(Base::Vec2 P0, Base::Vec2 P1, Base::Vec2 T0, Base::Vec2 T1);
-    Base::Vec2 Interpolate(float t) const;
-    Base::Vec2 SplineTangent(float t) const;
-    static Base::Vec2 Spline(Base::Vec2 P0, Base::Vec2 P1, Base::Vec2 T0, Base::Vec2 T1, float t);
-
-    Base::Vec2 P0, P1, T0, T1;
-    Base::Vec2 cache_calcA, cache_calcB;
+    using CubicSegment::cache_calcA;
+    using CubicSegment::cache_calcB;
+    using CubicSegment::CubicSegment;
+    using CubicSegment::P0;
+    using CubicSegment::P1;
+    using CubicSegment::T0;
+    using CubicSegment::T1;
 };
 
 }  // namespace QZR

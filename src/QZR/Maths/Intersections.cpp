@@ -1,5 +1,7 @@
 #include "QZR/Maths/Intersections.h"
 
+#include "Base/Maths.h"
+
 #include <cmath>
 #include <limits>
 
@@ -8,10 +10,6 @@ namespace QZR {
 using Base::Vec3;
 
 namespace {
-
-float SignOf(float value) {
-    return value < 0 ? -1.0f : 1.0f;
-}
 
 float LengthSquared(Vec3 v) {
     return glm::dot(v, v);
@@ -24,7 +22,7 @@ PlanePlaneIntersection::PlanePlaneIntersection(const QZR::Plane& p0, const QZR::
     const float c0 = p0.distanceToOrigin;
     const float c1 = p1.distanceToOrigin;
     if (std::fabs(a) >= 0.9999f) {
-        const float apart = c0 - SignOf(a) * c1;
+        const float apart = c0 - Base::Sign(a) * c1;
         type = apart * apart < 1e-6f ? Type::Plane : Type::None;
         return;
     }

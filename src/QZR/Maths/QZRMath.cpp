@@ -177,7 +177,8 @@ std::optional<Vec3> SegmentPlaneIntersection(Vec3 segmentPoint1, Vec3 segmentPoi
     if (facing == 0)
         return std::nullopt;
     const float reach = glm::dot(planePoint - segmentPoint1, planeNormal) / facing;
-    if (reach < 0 || reach > length)
+    // Written so that a segment of no length, whose reach is not a number, meets nothing.
+    if (!(reach >= 0 && reach <= length))
         return std::nullopt;
     return segmentPoint1 + unit * reach;
 }

@@ -34,7 +34,7 @@ public:
     // A common multiple: the smaller number doubled until the larger divides it, or their product once it has
     // passed the larger. So it is the least one only sometimes: LCM(4, 6) is 24.
     static int32_t LCM(int32_t a, int32_t b);
-    // The nearest fraction whose denominator stays below the bound, by continued fractions. Throws ArgumentError
+    // The nearest fraction whose denominator does not pass the bound, by continued fractions. Throws ArgumentError
     // for an infinite or undefined value; a value too small to tell from zero gives 0/1.
     static Rational FromDouble(double value, int64_t maximumDenominator);
 

@@ -1,5 +1,6 @@
 // A player's cloud files. Uploads are stored as objects under their MD5 tag, and count only once a manifest that names
-// them is committed, so a save of several files changes all at once or not at all.
+// them is committed, so a save of several files changes all at once or not at all. Until then an upload is listed in
+// `uploads`, which bounds what a player may leave uncommitted, and for how long.
 #include "Base/Hashes.h"
 #include "Base/Parse.h"
 #include "Base/Text.h"
@@ -17,6 +18,9 @@ using nlohmann::json;
 namespace {
 
 constexpr int64_t kTransferSeconds = 15 * 60;
+constexpr int64_t kUploadSeconds = 60 * 60;
+constexpr int64_t kMaxUploads = 64;
+constexpr int64_t kMaxUploadBytes = 32 << 20;
 constexpr size_t kMaxFiles = 32;
 constexpr size_t kTagDigits = 32;
 
@@ -74,6 +78,15 @@ json Sign(const Call& call, std::string_view method, const std::string& key, con
     return {{"objectKey", key}, {"url", call.request.origin + "/transfer/" + secret}};
 }
 
+// Objects that were uploaded and never committed in time, by anyone.
+void DropExpiredUploads(const Call& call) {
+    call.database.Run(
+        "DELETE FROM objects WHERE (account, tag) IN (SELECT account, tag FROM uploads WHERE expires <= ?1) AND NOT "
+        "EXISTS (SELECT 1 FROM files WHERE files.account = objects.account AND files.tag = objects.tag)",
+        {call.UnixNow()});
+    call.database.Run("DELETE FROM uploads WHERE expires <= ?", {call.UnixNow()});
+}
+
 Object SignedObject(const Call& call) {
     const auto row =
         call.database.First("SELECT account, tag, size FROM transfers WHERE digest = ? AND method = ? AND expires > ?",
@@ -124,6 +137,7 @@ Response CommitManifest(const Call& call) {
     }
     database.Run("DELETE FROM objects WHERE account = ?1 AND tag NOT IN (SELECT tag FROM files WHERE account = ?1)",
                  {call.account});
+    database.Run("DELETE FROM uploads WHERE account = ?", {call.account});
     database.Run("INSERT INTO manifests VALUES (?, 1) ON CONFLICT DO UPDATE SET revision = revision + 1",
                  {call.account});
     return ManifestReply(call);
@@ -154,7 +168,17 @@ Response Upload(const Call& call) {
     const std::string& bytes = call.request.body;
     if (std::ssize(bytes) != object.size || Hashes::ToHex(Hashes::Md5(bytes), Hashes::LetterCase::Upper) != object.tag)
         throw Refusal(Status::BadRequest, "ChecksumMismatch");
-    call.database.Run("INSERT OR IGNORE INTO objects VALUES (?, ?, ?)", {object.account, object.tag, bytes});
+    DropExpiredUploads(call);
+    // The same bytes sent again take no more room.
+    if (call.database.First("SELECT 1 FROM objects WHERE account = ? AND tag = ?", {object.account, object.tag}))
+        return {};
+    const Row held = *call.database.First("SELECT count(*), coalesce(sum(size), 0) FROM uploads WHERE account = ?",
+                                          {object.account});
+    if (held.Integer(0) >= kMaxUploads || held.Integer(1) + object.size > kMaxUploadBytes)
+        throw Refusal(Status::TooLarge, "TooLarge");
+    call.database.Run("INSERT INTO objects VALUES (?, ?, ?)", {object.account, object.tag, bytes});
+    call.database.Run("INSERT INTO uploads VALUES (?, ?, ?, ?)",
+                      {object.account, object.tag, object.size, call.UnixNow() + kUploadSeconds});
     return {};
 }
 

@@ -75,16 +75,34 @@ struct Store {
     Path KeyFile() const { return folder / "credentials.key"; }
     Path ValueFile() const { return folder / "credentials.dat"; }
 
+    // The key is written once, with its generation; the values with theirs at every change. Either file of each pair
+    // may be damaged, so the values are whole when one of the two keys opens them.
     void Load() {
-        if (!Base::Files::Exists(ValueFile()) || !Base::Files::Exists(KeyFile()))
-            return;
-        key = Base::Files::Read(KeyFile());
-        const auto plainText = key.size() == kKeySize ? Open(key, Base::Files::Read(ValueFile())) : std::nullopt;
-        const auto json = nlohmann::json::parse(plainText.value_or(""), nullptr, false);
-        if (!json.is_object()) {
-            Base::Log::Warning("[Credentials] The stored credentials cannot be read, and are forgotten.");
+        std::vector<std::string> keys;
+        for (const Path& file : {KeyFile(), Base::Files::GenerationOf(KeyFile())}) {
+            std::error_code error;
+            if (!Base::Files::IsFolder(file) && std::filesystem::file_size(file, error) == kKeySize && !error)
+                keys.push_back(Base::Files::Read(file));
+        }
+        nlohmann::json json;
+        const auto opens = [&](const std::string& sealed) {
+            for (const std::string& candidate : keys) {
+                json = nlohmann::json::parse(Open(candidate, sealed).value_or(""), nullptr, false);
+                if (json.is_object()) {
+                    key = candidate;
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto found = Base::Files::ReadWithGeneration(ValueFile(), "[Credentials] The stored credentials", opens);
+        if (found.kept == Base::Files::Kept::Missing || found.kept == Base::Files::Kept::Damaged) {
+            key.clear();
             return;
         }
+        // A key file that is not the one that opened the values is put right from its generation.
+        Base::Files::ReadWithGeneration(KeyFile(), "[Credentials] The key",
+                                        [&](const std::string& bytes) { return bytes == key; });
         for (const auto& [name, value] : json.items()) {
             if (value.is_string())
                 values[name] = value.get<std::string>();
@@ -94,9 +112,9 @@ struct Store {
     void Write() {
         if (key.size() != kKeySize) {
             key = Base::Hashes::SecureRandom(kKeySize);
-            Base::Files::WriteAtomically(KeyFile(), key);
+            Base::Files::WriteWithGeneration(KeyFile(), key);
         }
-        Base::Files::WriteAtomically(ValueFile(), Seal(key, nlohmann::json(values).dump()));
+        Base::Files::WriteWithGeneration(ValueFile(), Seal(key, nlohmann::json(values).dump()));
     }
 };
 

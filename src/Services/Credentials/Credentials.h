@@ -5,8 +5,9 @@
 
 // Secrets that outlive a run: session tokens and the sign-in identity. They are kept in the data folder in a file
 // that only the user may read, enciphered under a random key of this installation that is kept beside it, so that a
-// copy of the one file, or a glance at it, gives nothing away. A damaged or undecipherable store reads as empty and a
-// failed write is logged; neither throws. Never log a value. For the main thread.
+// copy of the one file, or a glance at it, gives nothing away. Both files keep their generations
+// (Base::Files::WriteWithGeneration). A damaged file is put right from its generation; a store that neither opens reads
+// as empty. That and a failed write are logged; neither throws. Never log a value. For the main thread.
 namespace Services::Credentials {
 
 // Empty when there is none.

@@ -60,12 +60,22 @@ TEST_F(PreferencesTest, FlushWritesOnlyAfterAChangeAndSaveRetriesAFailure) {
     EXPECT_THAT(Base::Files::Read(file), testing::HasSubstr("2"));
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndItsGenerationLoads) {
+    SetInt("key", 1);
+    Save();
     Base::Files::WriteAtomically(file, R"({"key": 1)");
     Testing::ExpectError("is damaged");
     Open(file);
+    EXPECT_EQ(GetInt("key"), 1);
+    EXPECT_EQ(Base::Files::Read(folder / "preferences.json.damaged-1"), R"({"key": 1)");
+    EXPECT_EQ(Base::Files::Read(file), Base::Files::Read(Base::Files::GenerationOf(file)));
+
+    Base::Files::WriteAtomically(file, "[]");
+    Base::Files::WriteAtomically(Base::Files::GenerationOf(file), "");
+    Open(file);
     EXPECT_FALSE(HasKey("key"));
-    EXPECT_EQ(Base::Files::Read(folder / "preferences.json.damaged"), R"({"key": 1)");
+    EXPECT_EQ(Base::Files::Read(folder / "preferences.json.damaged-2"), "[]");
+    EXPECT_EQ(Base::Files::Read(folder / "preferences.jsoncopy.damaged-1"), "");
 }
 
 TEST_F(PreferencesTest, ANumberBeyondItsKindIsLeftOutAndTheRestIsRead) {

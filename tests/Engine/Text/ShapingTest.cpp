@@ -35,6 +35,27 @@ TEST(Shaping, RightToLeftLettersAreReversedOnceAndDigitsAndLatinNever) {
     EXPECT_EQ(Shown(Shape(alef + " 1 " + bet, {.findsBreaks = true}), WidthOf(alef + " 1 ")), "1 " + alef + "|" + bet);
 }
 
+// A number keeps its digits, its sign and its unit together, in the order they are written, inside right-to-left text.
+TEST(Shaping, NumbersStayWholeInRightToLeftText) {
+    const std::string chance = "\u0641\u0631\u0635\u0629";  // an Arabic word
+    const std::string shown = "\u0629\u0635\u0631\u0641";
+    const ShapedText::Options fromRight{.prefersRightToLeft = true};
+    struct Case {
+        std::string markup;
+        std::string expected;
+    };
+    for (const Case& test : std::vector<Case>{
+             {chance + " <color=white>1%</color>", "1% " + shown},
+             {chance + " 1%", "1% " + shown},
+             {chance + " +100%", "+100% " + shown},
+             {chance + " 12.5/s", "12.5/s " + shown},
+             {chance + " 1.5K/s", "1.5K/s " + shown},
+             {chance + " 5%.", ".5% " + shown},
+             {chance + " 2 / 3", "3 / 2 " + shown},
+         })
+        EXPECT_EQ(Shown(Shape(test.markup, fromRight)), test.expected) << test.markup;
+}
+
 TEST(Shaping, ArabicLettersJoinEvenAcrossATag) {
     const auto firstGlyph = [](std::string_view markup) { return Shape(markup).glyphs.front().id; };
     EXPECT_NE(firstGlyph("\u0639\u0645"), firstGlyph("\u0639"));

@@ -33,7 +33,7 @@ TEST_F(BootTest, WithoutAppDataNothingOfAnEarlierGameIsLeft) {
     Player().SetGold(500);
     Preferences::SetInt("quality", 0);
     Quit();
-    Files::Delete(dataFolder / "appData.dat");
+    Files::DeleteWithGeneration(dataFolder / "appData.dat");
 
     Launch();
     RunUntil([] { return static_cast<bool>(Agreement()); });
@@ -138,17 +138,21 @@ TEST_F(BootTest, AGameKilledAtAnyMomentOfASaveLoadsAndIsNotTakenForEdited) {
     }
 }
 
-TEST_F(BootTest, QuittingLeavesFiveSavesInBase64) {
+TEST_F(BootTest, QuittingLeavesFiveSavesInBase64EachWithItsGeneration) {
     Boot();
     Quit();
     std::vector<std::string> names;
     for (const Files::Path& file : Files::ListFiles(dataFolder.Path())) {
         names.push_back(file.filename());
-        if (file.extension() == ".dat")
+        if (file.extension() == ".dat") {
             EXPECT_THAT(Files::Read(file), testing::MatchesRegex("[A-Za-z0-9+/]+=*")) << file;
+            EXPECT_EQ(Files::Read(file), Files::Read(Files::GenerationOf(file))) << file;
+        }
     }
     EXPECT_THAT(names, testing::UnorderedElementsAre("appData.dat", "playerData.dat", "statisticsData.dat",
-                                                     "worldData.dat", "timeData.dat", "preferences.json"));
+                                                     "worldData.dat", "timeData.dat", "preferences.json",
+                                                     "appData.datcopy", "playerData.datcopy", "statisticsData.datcopy",
+                                                     "worldData.datcopy", "timeData.datcopy", "preferences.jsoncopy"));
 }
 
 TEST_F(BootTest, ACutSaveIsKeptAsideAndTheGameStarts) {

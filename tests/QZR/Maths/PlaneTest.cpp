@@ -118,6 +118,11 @@ TEST(Plane, LinesAndRaysMeetSpheres) {
         EXPECT_EQ(ray.t, c.t) << c.center.z;
         EXPECT_EQ(ray.I, c.type == RayKind::None ? Vec3(0) : Vec3(0, 0, c.t));
     }
+    // Worked by hand with a direction of length 2: a2 = 8, f = 20, g = 400 - 16 × 24 = 16, so t = (20 - 4) / 8.
+    const RaySphereIntersection doubled({0, 0, 0}, {0, 0, 2}, {0, 0, 5}, 1);
+    EXPECT_EQ(doubled.type, RayKind::InFront);
+    EXPECT_EQ(doubled.t, 2);
+    EXPECT_EQ(doubled.I, Vec3(0, 0, 4));
 }
 
 TEST(Plane, FindsTheNearestPointsOfTwoLines) {

@@ -64,6 +64,7 @@ TEST(QZRMath, MeetsLinesSegmentsAndPlanes) {
     EXPECT_EQ(SegmentPlaneIntersection({0, 5, 0}, {0, -5, 0}, {0, 1, 0}, {0, 1, 0}), Vec3(0, 1, 0));
     EXPECT_EQ(SegmentPlaneIntersection({0, 5, 0}, {0, 2, 0}, {0, 1, 0}, {0, 1, 0}), std::nullopt);
     EXPECT_EQ(SegmentPlaneIntersection({0, 5, 0}, {3, 5, 0}, {0, 1, 0}, {0, 1, 0}), std::nullopt);
+    EXPECT_EQ(SegmentPlaneIntersection({0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}), std::nullopt);  // no length
 
     EXPECT_EQ(LineLineIntersection(Vec2(0, 0), {1, 0}, {3, -2}, {0, 1}), Vec2(3, 0));
     EXPECT_EQ(LineLineIntersection(Vec2(0, 0), {1, 0}, {3, -2}, {2, 0}), std::nullopt);

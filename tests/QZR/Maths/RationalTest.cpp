@@ -123,6 +123,8 @@ TEST(Rational, ApproximatesDoubles) {
              {1e-300, 4096, 0, 1},  // too small to tell from zero
              {0.0001, 100000, 1, 10000},
              {1e-5, 100, 0, 1},
+             {0.333, 1000, 333, 1000},  // 0 + 1/(3 + 1/333): the last term brings the denominator to the bound
+             {0.5, 2, 1, 2},
          }) {
         EXPECT_THAT(Rational::FromDouble(c.value, c.bound), IsFraction(c.numerator, c.denominator))
             << c.value << " below " << c.bound;

@@ -1,10 +1,13 @@
 #include "Base/Errors.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Scene/SceneObject.h"
 #include "QZR/Core/Box.h"
 #include "QZR/Extensions/AngleExtensions.h"
 #include "QZR/Extensions/ColorExtensions.h"
 #include "QZR/Extensions/FloatExtensions.h"
 #include "QZR/Extensions/RectExtensions.h"
 #include "QZR/Extensions/TimeSpanExtensions.h"
+#include "Support/Engine/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +41,22 @@ TEST(RectExtensions, EditsSplitsAndAnchors) {
 
     const Base::Bounds bounds{{4, 6, 0}, {8, 16, 1}};
     EXPECT_EQ(FitTo(box, bounds, {1, 1, 0}), (Rect{{-2, -5}, {4, 10}}));
+}
+
+class FitToRenderer : public Testing::EngineTest {};
+
+TEST_F(FitToRenderer, TakesWhatThatRendererDrawsAlone) {
+    // A sprite of 2 by 4 standing at (10, 0), with another sprite far off on a child: only the first counts, so the
+    // bounds run from (9, -2), which is (-1, -2) seen from the object.
+    Engine::SceneObject& object = Engine::SceneObject::Create("Sign");
+    object.SetPosition({10, 0, 0});
+    Engine::SpriteRenderer& sprite = object.Add<Engine::SpriteRenderer>();
+    sprite.size = {2, 4};
+    Engine::SceneObject& child = Engine::SceneObject::Create("Far");
+    child.SetParent(object);
+    child.SetPosition({50, 50, 0});
+    child.Add<Engine::SpriteRenderer>();
+    EXPECT_EQ(RectExtensions::FitTo(Rect{{0, 0}, {4, 10}}, sprite), (Rect{{-3, -7}, {2, 4}}));
 }
 
 TEST(ColorExtensions, EditsChannelsAndWritesHex) {

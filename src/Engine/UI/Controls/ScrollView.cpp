@@ -91,8 +91,10 @@ void ScrollView::StopMovement() {
 }
 
 void ScrollView::OnInitializePotentialDrag(const PointerEvent& event) {
-    if (event.button == MouseButton::Left)
-        StopMovement();
+    if (event.button != MouseButton::Left)
+        return;
+    StopMovement();
+    holdingPointer = event.pointerId;
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
@@ -156,6 +158,7 @@ void ScrollView::OnCreate() {
 
 void ScrollView::OnDisable() {
     draggingPointer.reset();
+    holdingPointer.reset();
     StopMovement();
 }
 
@@ -171,7 +174,13 @@ void ScrollView::LateUpdate() {
     // The end of a drag never comes when the inner view that was handing it on has been switched off.
     if (draggingPointer && std::ranges::count(Input::Touches(), *draggingPointer, &Touch::fingerId) == 0)
         draggingPointer.reset();
-    if (!IsDragging()) {
+    if (holdingPointer && std::ranges::none_of(Input::Touches(), [&](const Touch& touch) {
+            return touch.fingerId == *holdingPointer && !touch.IsOver();
+        }))
+        holdingPointer.reset();
+    if (holdingPointer && !IsDragging()) {
+        velocity = wheelLeft = Vec2(0);
+    } else if (!IsDragging()) {
         Coast(seconds);
     } else if (inertia) {
         const Vec2 position = Content().AnchoredPosition();

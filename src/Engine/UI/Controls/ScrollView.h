@@ -85,6 +85,9 @@ private:
     Vec2 velocity{0};
     Vec2 wheelLeft{0};
     std::optional<int> draggingPointer;
+    // A finger that rests on the view holds it still, also while it springs back from past its end, so that a tap
+    // lands on what it was aimed at.
+    std::optional<int> holdingPointer;
     Vec2 grip{0};  // from the content's position to the pointer
     Vec2 lastPosition{0};
     Vec2 lastAnnounced{0, 1};

@@ -9,6 +9,9 @@ namespace Engine {
 class LinearLayout : public LayoutGroup {
 public:
     LayoutSizes Measure(Axis axis) const override;
+    // The last child first.
+    bool IsReversed() const { return reverse; }
+    void SetReversed(bool value) { Change(reverse, value); }
 
 protected:
     LinearLayout(Axis direction, Vec2 alignment, bool stretch)

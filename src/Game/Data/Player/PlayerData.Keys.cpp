@@ -50,9 +50,18 @@ SavedKey BigAmountKey(const char* name, Base::BigInteger P::* field) {
             [=](P& p, const Variant& v) { p.*field = std::max<Base::BigInteger>(TryParseBigInt(v.ToString()), 0); }};
 }
 
+// A level edited beyond what the formulas can take would stop every use of the stat.
 SavedKey LevelKey(const char* name, P::Stat P::* stat) {
     return {name, PlayerStat::kMinLevel, [=](const P& p) { return (p.*stat)->Level(); },
-            [=](P& p, const Variant& v) { (p.*stat)->StoreLevel(TryCastInt32(v, PlayerStat::kMinLevel)); }};
+            [=](P& p, const Variant& v) {
+                PlayerStat& loaded = *(p.*stat);
+                loaded.StoreLevel(TryCastInt32(v, PlayerStat::kMinLevel));
+                if (loaded.IsLevelInRange(loaded.Level()))
+                    return;
+                Base::Log::Error("[PlayerData] The saved {} {} is out of range, and {} is loaded.", name,
+                                 loaded.Level(), PlayerStat::kMinLevel);
+                loaded.StoreLevel(PlayerStat::kMinLevel);
+            }};
 }
 
 SavedKey DateKey(const char* name, Base::DateTime P::* field) {

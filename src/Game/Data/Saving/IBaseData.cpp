@@ -24,15 +24,7 @@ std::string IBaseData::HashKey() const {
 }
 
 bool IBaseData::DataExists() const {
-    const Files::Path path = SavePath();
-    if (Files::Exists(path))
-        return true;
-    const Files::Path backup = path.string() + "copy";
-    if (!Files::Exists(backup))
-        return false;
-    // A backup that cannot be moved still counts, or the game would start afresh in front of it.
-    Log::Guarded("Cannot restore a save from its backup", [&] { Files::Rename(backup, path); });
-    return true;
+    return Files::ExistsWithGeneration(SavePath());
 }
 
 void IBaseData::SaveData() {
@@ -92,7 +84,7 @@ SaveDictionary IBaseData::ParseDictionary(std::span<const std::string> lines) co
 }
 
 SaveDictionary IBaseData::GetLocalFilledDictionary() const {
-    return ParseDictionary(BaseData::SplitLines(DataExists() ? Files::Read(SavePath()) : ""));
+    return ParseDictionary(BaseData::SplitLines(DataExists() ? Files::Read(StoredPath()) : ""));
 }
 
 std::optional<SaveDictionary> IBaseData::GetDictionaryData(const std::filesystem::path& path) const {
@@ -110,7 +102,7 @@ void IBaseData::CheckCheaters() {
         return;
     bool isEdited = false;
     Log::Guarded(fmt::format("[{}] Cannot check the save", dataName), [&] {
-        isEdited = EncryptExtension::GetMD5HashFromFile(SavePath()) != Engine::Preferences::GetString(HashKey());
+        isEdited = EncryptExtension::GetMD5HashFromFile(StoredPath()) != Engine::Preferences::GetString(HashKey());
     });
     if (isEdited)
         AppData::Instance()->FlagFileChangerCheater();
@@ -119,29 +111,36 @@ void IBaseData::CheckCheaters() {
 void IBaseData::DeleteSaveFile() {
     if (const auto saveManager = SaveManager::Instance())
         saveManager->DiscardPendingWrites(SavePath());
-    if (DataExists())
-        Log::Guarded(fmt::format("[{}] Cannot delete the save", dataName), [&] { Files::Delete(SavePath()); });
+    if (DataExists()) {
+        Log::Guarded(fmt::format("[{}] Cannot delete the save", dataName),
+                     [&] { Files::DeleteWithGeneration(SavePath()); });
+    }
     mayReplaceFile = true;
+    isLostToDamage = false;
 }
 
 // Throws when the file holds something that has been neither read nor put in a safe place.
-std::optional<SaveDictionary> IBaseData::ReadSave() const {
-    const std::string text = DataExists() ? Files::Read(SavePath()) : "";
-    return text.empty() ? SaveDictionary() : Decode(text);
+std::optional<SaveDictionary> IBaseData::ReadSave() {
+    std::optional<SaveDictionary> data;
+    const Files::KeptBytes found =
+        Files::ReadWithGeneration(SavePath(), fmt::format("[{}] The save", dataName), [&](const std::string& text) {
+            data = Decode(text);
+            return data.has_value();
+        });
+    isLostToDamage = found.kept == Files::Kept::Damaged;
+    const bool isLoaded = found.kept == Files::Kept::Whole || found.kept == Files::Kept::FromGeneration;
+    return isLoaded ? std::move(data) : SaveDictionary();
 }
 
+// Nothing for a text that is neither a save nor a legacy one.
 std::optional<SaveDictionary> IBaseData::Decode(const std::string& text) const {
     try {
-        auto data = EncryptExtension::BinaryDecompressAndDecrypt(text);
-        if (!data)
-            KeepDamagedSave(text);
-        return data;
+        return EncryptExtension::BinaryDecompressAndDecrypt(text);
     } catch (const Base::FormatError&) {
         const std::vector<std::string> lines = BaseData::SplitLines(text);
         if (IsLegacySave(lines))
             return ParseDictionary(lines);
-        KeepDamagedSave(text);
-        return SaveDictionary();
+        return std::nullopt;
     }
 }
 
@@ -150,12 +149,10 @@ bool IBaseData::IsLegacySave(std::span<const std::string> lines) const {
         DefaultDictionary(), [&](const auto& entry) { return BaseData::FindVariable(entry.first, lines).has_value(); });
 }
 
-// The copy is named after its content, so that a later mishap never replaces it. The file itself stays: without
-// appData.dat the next start would take the whole installation for a new one.
-void IBaseData::KeepDamagedSave(const std::string& text) const {
-    const Files::Path copy = SavePath().string() + ".damaged-" + EncryptExtension::GetMD5Hash(text).substr(0, 8);
-    Files::WriteAtomically(copy, text);
-    Log::Error("[{}] The save is damaged. A copy is kept as {}.", dataName, copy.string());
+// After a crash between the writing of the generation and of the file, only the generation may stand.
+Files::Path IBaseData::StoredPath() const {
+    const Files::Path path = SavePath();
+    return Files::Exists(path) ? path : Files::GenerationOf(path);
 }
 
 }  // namespace Game

@@ -18,12 +18,15 @@ public:
     std::filesystem::path SavePath() const;
     // The preference that holds the checksum of the file as the game last wrote it.
     std::string HashKey() const;
-    // First puts a lone backup, the save's name followed by "copy", in the save's place.
+    // The file or its last good generation, the save's name followed by "copy" (Base::Files::GenerationOf).
     bool DataExists() const;
+    // The last load found the file and its generation damaged, and so loaded the defaults.
+    bool IsLostToDamage() const { return isLostToDamage; }
 
     // Queues a snapshot with the save manager, if there is one. It never replaces a file that this run has not loaded.
     virtual void SaveData();
-    // Does not throw for a file that is missing, damaged or unreadable: that loads the defaults, and is not lost.
+    // Does not throw for a file that is missing, damaged or unreadable. A damaged file is moved aside and its
+    // generation loaded; without a whole generation, as for a missing or unreadable file, the defaults load.
     void LoadData();
     // Deletes the file and resets the state.
     virtual void DeleteData(bool fireEvent) = 0;
@@ -58,13 +61,14 @@ protected:
     void DeleteSaveFile();
 
 private:
-    std::optional<SaveDictionary> ReadSave() const;
+    std::optional<SaveDictionary> ReadSave();
     std::optional<SaveDictionary> Decode(const std::string& text) const;
     bool IsLegacySave(std::span<const std::string> lines) const;
-    void KeepDamagedSave(const std::string& text) const;
+    std::filesystem::path StoredPath() const;
 
     std::string dataName;
     bool mayReplaceFile = false;
+    bool isLostToDamage = false;
 };
 
 }  // namespace Game

@@ -436,6 +436,7 @@ Engine::Routine SaveManager::CheckAndCompareCloudSave(ResponseCallback responseC
 
     if (!check->data || !check->data->HasBoth()) {
         Base::Log::Info("[Cloudsave] No cloud save, creating one.");
+        ForgetLocalSaveDamage();
         const std::string success = localDataSavedSuccessKeyID;
         const std::string error = errorSavingLocalDataKeyID;
         SaveAndSendToCloud([check, success, error](bool saved) {
@@ -450,7 +451,10 @@ Engine::Routine SaveManager::CheckAndCompareCloudSave(ResponseCallback responseC
 
     Base::Log::Info("[Cloudsave] Comparing cloud with local save.");
     StartOrStopAutosave(false);
-    if (CompareWithLocalSave(&*check->data)) {
+    // A save that loaded as new for damage may well look the further on: the player must see the cloud's.
+    if (IsLocalSaveDamaged()) {
+        Base::Log::Info("[Cloudsave] The local save was damaged, so the cloud save is offered.");
+    } else if (CompareWithLocalSave(&*check->data)) {
         StartOrStopAutosave(true);
         Hide(check->waiting);
         Hide(check->loadFromCloud);
@@ -470,6 +474,7 @@ Engine::Routine SaveManager::CheckAndCompareCloudSave(ResponseCallback responseC
             check->data->ApplyAllData();
             if (!self)
                 return;
+            self->ForgetLocalSaveDamage();
             self->SaveLocalData();
             self->StartOrStopAutosave(true);
             Hide(check->waiting);
@@ -478,6 +483,7 @@ Engine::Routine SaveManager::CheckAndCompareCloudSave(ResponseCallback responseC
         [self, check] {
             if (!self)
                 return;
+            self->ForgetLocalSaveDamage();
             const std::string success = self->localDataSavedSuccessKeyID;
             const std::string error = self->errorSavingLocalDataKeyID;
             self->SaveAndSendToCloud([check, success, error](bool saved) {

@@ -113,30 +113,41 @@ void SaveManager::LoadLocalSave(std::string_view saveName) {
 }
 
 // Every file is copied beside its place before the first is moved in, so that a full disk cannot leave the live files
-// half of one game and half of another.
+// half of one game and half of another. The generations of the live files go first, so that none of the game before
+// can stand in for a file of the slot's, and come back once all are in.
 void SaveManager::ReplaceLiveFiles(const std::filesystem::path& slotFolder) {
     const auto staged = [](const Files::Path& live) { return Files::Path(live.string() + ".incoming"); };
 
-    std::map<Files::Path, std::string> checksums;
+    std::map<Files::Path, std::string> contents;
     for (const Files::Path& file : Files::ListFiles(slotFolder)) {
         const Files::Path live = Engine::Application::DataFolder() / file.filename();
         const std::string bytes = Files::Read(file);
         Files::WriteAtomically(staged(live), bytes);
-        checksums[live] = EncryptExtension::GetMD5Hash(bytes);
+        contents[live] = bytes;
     }
+    for (const auto& entry : contents)
+        Files::Delete(Files::GenerationOf(entry.first));
 
     try {
-        for (const auto& [live, checksum] : checksums)
-            Files::Rename(staged(live), live);
+        for (const auto& entry : contents)
+            Files::Rename(staged(entry.first), entry.first);
     } catch (const Base::FileError&) {
         SaveLocalData();
         SaveImmediate();
         throw;
     }
 
+    for (const auto& [live, bytes] : contents) {
+        try {
+            Files::WriteAtomically(Files::GenerationOf(live), bytes);
+        } catch (const Base::FileError& error) {
+            // The file is whole; its next save writes the generation.
+            Base::Log::Warning("[SaveManager] {}", error.what());
+        }
+    }
     for (const IBaseData* data : DataSingletons()) {
-        if (const auto copied = checksums.find(data->SavePath()); copied != checksums.end())
-            Preferences::SetString(data->HashKey(), copied->second);
+        if (const auto copied = contents.find(data->SavePath()); copied != contents.end())
+            Preferences::SetString(data->HashKey(), EncryptExtension::GetMD5Hash(copied->second));
     }
 }
 

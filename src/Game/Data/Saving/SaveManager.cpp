@@ -18,11 +18,15 @@
 namespace Game {
 namespace {
 
+constexpr std::string_view kDamagedSaveKey = "DAMAGED_SAVE_KEY";
+
+// A save and its checksum are committed together: until the checksums are on the disk, the marker stays, and the next
+// start trusts none of them.
 void StoreChecksums(SaveWriter& writer) {
     for (const auto& [key, checksum] : writer.TakeChecksums())
         Engine::Preferences::SetString(key, checksum);
-    Engine::Preferences::Save();
-    writer.RemoveMarker();
+    if (Engine::Preferences::Save())
+        writer.RemoveMarker();
 }
 
 }  // namespace
@@ -82,9 +86,20 @@ void SaveManager::SaveLocalData() {
 void SaveManager::LoadlocalData() {
     // The agreement is saved before the load, and the check that follows must find file and checksum in step.
     SaveImmediate();
-    for (IBaseData* data : DataSingletons())
+    for (IBaseData* data : DataSingletons()) {
         data->LoadData();
+        if (data->IsLostToDamage())
+            Engine::Preferences::SetInt(kDamagedSaveKey, 1);
+    }
     hasLoadedLocalData = true;
+}
+
+bool SaveManager::IsLocalSaveDamaged() const {
+    return Engine::Preferences::HasKey(kDamagedSaveKey);
+}
+
+void SaveManager::ForgetLocalSaveDamage() {
+    Engine::Preferences::DeleteKey(kDamagedSaveKey);
 }
 
 void SaveManager::CheckCheaters() {

@@ -87,6 +87,9 @@ public:
     void LoadAllDataFromCloud(LoadedCallback callback);
     // True to keep the local save without asking.
     bool CompareWithLocalSave(const DataInstance* cloudDataInstance) const;
+    // A singleton's file and its generation were both damaged, so that it loaded its defaults. Such a save is never
+    // sent to the cloud unasked: until the player has chosen, every check offers the cloud copy. Kept across runs.
+    bool IsLocalSaveDamaged() const;
     // Starts the comparison of the cloud copy with the local save, which may ask the player. Returns at once.
     void StartCheckCloudSaveCoroutine(ResponseCallback responseCallback, Engine::Ref<Popup_Waiting> popupWaiting,
                                       Engine::Ref<Popup_LoadFromCloud> popupLoadFromCloud);
@@ -153,6 +156,7 @@ private:
     void OnOnlineConnectionChanged();
 
     void ReplaceLiveFiles(const std::filesystem::path& slotFolder);
+    void ForgetLocalSaveDamage();
     Engine::Routine SignInToAppPlatformWhenNeeded();
     Engine::Routine UploadAllToServerCoroutine();
     Engine::Routine DownloadAllFromServerCoroutine();

@@ -53,23 +53,19 @@ SaveWriter::Checksums SaveWriter::TakeChecksums() {
     return std::exchange(checksums, {});
 }
 
+// A file with a checksum is never replaced without the marker: the save would then count for an edited one whenever
+// its checksum could not follow.
 void SaveWriter::PlaceMarker(const std::filesystem::path& folder) {
     if (const std::scoped_lock lock(queueLock); !marker.empty())
         return;
-    try {
-        Base::Files::WriteAtomically(folder / kMarkerName, "");
-    } catch (const Base::FileError& error) {
-        // The save matters more than the marker does.
-        Base::Log::Warning(error.what());
-        return;
-    }
+    Base::Files::WriteAtomically(folder / kMarkerName, "");
     const std::scoped_lock lock(queueLock);
     marker = folder / kMarkerName;
 }
 
 void SaveWriter::RemoveMarker() {
     const std::scoped_lock lock(queueLock);
-    if (!marker.empty() && !isWriting && checksums.empty())
+    if (!marker.empty() && !isWriting && checksums.empty() && unsettled.empty())
         Base::Log::Guarded("Cannot mark the save as complete", [&] { Base::Files::Delete(std::exchange(marker, {})); });
 }
 
@@ -88,13 +84,19 @@ void SaveWriter::Write(const Request& request) {
         const std::string text = EncryptExtension::BinaryCompressAndEncrypt(request.content);
         // Taken from the text and not from the file, so that nothing can fail once the file has been replaced.
         std::string checksum = EncryptExtension::GetMD5Hash(text);
-        if (!request.hashKey.empty())
+        const bool isChecked = !request.hashKey.empty();
+        if (isChecked) {
             PlaceMarker(request.path.parent_path());
-        Base::Files::WriteAtomically(request.path, text);
+            const std::scoped_lock lock(queueLock);
+            unsettled.insert(request.hashKey);
+        }
+        Base::Files::WriteWithGeneration(request.path, text);
 
         const std::scoped_lock lock(queueLock);
-        if (!request.hashKey.empty())
+        if (isChecked) {
             checksums[request.hashKey] = std::move(checksum);
+            unsettled.erase(request.hashKey);
+        }
     } catch (const std::exception& error) {
         Base::Log::Error("EXCEPTION while writing {} : {}", request.path.string(), error.what());
     }

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace Game {
 
 // The queue of saves on their way to the disk. Any thread may use it. Files are written one at a time, in the order
-// in which they were queued, and queueing never waits for one.
+// in which they were queued, each with its generation (Base::Files::WriteWithGeneration), and queueing never waits
+// for one.
 class SaveWriter {
 public:
     struct Request {
@@ -37,9 +39,11 @@ public:
     Checksums TakeChecksums();
 
     // A file reaches the disk before its checksum does. This file lies in the folder for as long as the two may
-    // differ, so that a game killed in between does not pass for an edited one.
+    // differ, so that a game killed in between, or whose checksums could not be stored, does not pass for an edited
+    // one. Without it no file that has a checksum is written.
     static constexpr const char* kMarkerName = "saving";
-    // Once the taken checksums have been stored. The marker stays while there are more to come.
+    // Once the taken checksums are on the disk. The marker stays while there are more to come, and while a file's
+    // generation may be newer than the file, after a write that failed between the two.
     void RemoveMarker();
 
 private:
@@ -53,7 +57,8 @@ private:
     std::mutex queueLock;  // guards the rest
     std::deque<Request> pendingFiles;
     Checksums checksums;
-    std::filesystem::path marker;  // empty: none has been placed
+    std::set<std::string> unsettled;  // hash keys of the files being written, or whose last write failed midway
+    std::filesystem::path marker;     // empty: none has been placed
     bool isWriting = false;
     bool hasWorker = false;
 };

@@ -145,7 +145,7 @@ void Popup_Settings::LoadFromCloud() {
 void Popup_Settings::ManualSave() {
     SaveManager::Instance()->SaveAndSendToCloud([](bool success) {
         if (success)
-            OverlayText::DisplayText("Manual online save done correctly");
+            OverlayText::DisplayText(Localization::Localize("settings_saved_to_server"));
     });
 }
 

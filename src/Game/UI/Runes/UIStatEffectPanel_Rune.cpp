@@ -4,6 +4,7 @@
 #include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
+#include "Game/UI/Text/ReadingDirection.h"
 
 namespace Game {
 
@@ -19,6 +20,7 @@ void UIStatEffectPanel_Rune::DisplayStatValue(const RuneStat& rune) {
     if (!upgradable)
         return;
     nextValueInfo->SetText(isFloat ? rune.GetNextFloatValueText() : rune.GetNextValueText());
+    FaceReadingDirection(*nextValueArrow);
     Engine::Layout::RebuildNow(*valuesLayout);
 }
 

@@ -470,8 +470,12 @@ void Page_Shop::FocusOnDiamonds() {
     FocusOnSection(*diamondsOffersLayoutRect);
 }
 
+// The tutorial's deal stands above the others, and is the one to see whole.
 void Page_Shop::FocusOnDailyDeals() {
-    FocusOnSection(*layoutDailyDeals);
+    if (ftueDailyDealLayoutGO->IsActive())
+        FocusOnSection(*ftueDailyDealLayoutGO->Get<Engine::RectTransform>());
+    else
+        FocusOnSection(*layoutDailyDeals);
 }
 
 void Page_Shop::FocusOnEggsOffers() {

@@ -12,6 +12,7 @@
 #include "Game/Data/PlayerStat.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/UI/Text/ReadingDirection.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/HoldableButton.h"
@@ -173,6 +174,7 @@ void UIUpgradePanel::UpdateValuesInfo() {
     const std::string value = White(currentValue);
     valueText->SetText(valueDescriptionLocaText.empty() ? value : valueDescriptionLocaText + " " + value);
     nextValueArrow->SetActive(!_playerStat->IsMaxLevel());
+    FaceReadingDirection(*nextValueArrow);
     nextValueText->Owner().SetActive(!_playerStat->IsMaxLevel());
     nextValueText->SetText(nextValue);
     nextValueText->SetColor(IsUpgradable() ? UIParameters::Instance()->textColorGreen : kUnaffordableValueColor);

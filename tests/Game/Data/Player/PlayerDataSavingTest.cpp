@@ -79,6 +79,10 @@ TEST_F(PlayerDataSavingTest, MissingAndUnsoundValuesLoadAsTheirDefaults) {
         {"gold", "0", "-12", "0"},
         {"tesseracts", "0", "1e9", "0"},
         {"swipePowerLevel", 1, "abc", 1},
+        {"swipePowerLevel", 1, 2000, 2000},
+        // Edited beyond what the price and value formulas can take.
+        {"swipePowerLevel", 1, std::numeric_limits<int>::max(), 1},
+        {"powerUp1PowerValueLevel", 1, 1 << 24, 1},
         {"cdSkipAdsWatchedInADay", 0, "abc", 1},
         {"dailyDealsRefreshCount", -1, "abc", 0},
         {"tlePhaseWhenTleFtueWasCompleted", -1, "abc", -1},
@@ -91,6 +95,7 @@ TEST_F(PlayerDataSavingTest, MissingAndUnsoundValuesLoadAsTheirDefaults) {
         {"purchasedOneTimeOffers", "", "NOTHING,DIAMOND_PACK_1,REMOVE_ADS", "DIAMOND_PACK_1"},
         {"timeLimitedStarterPack_TimerStartDate", "01/01/0001 00:00:00", "31.12.2026 08:00:00", "12/31/2026 08:00:00"},
     };
+    Testing::ExpectError("is out of range, and 1 is loaded");
     for (const Case& c : cases) {
         Player().ApplyLoadedData(SaveDictionary{{c.key, c.given}});
         EXPECT_EQ(Saved(c.key), c.loaded) << c.key;

@@ -84,6 +84,8 @@ TEST_F(SaveManagerTest, WhicheverOperationFailsTheOldOrTheNewStateLoads) {
             Reload();
             for (size_t file = 0; file < old.size(); ++file)
                 ASSERT_THAT(Marks()[file], testing::AnyOf(struck ? old[file] : round, round)) << index << " " << file;
+            Saves().CheckCheaters();
+            ASSERT_FALSE(App().fileChangerFlagged) << index;
         }
     }
 }
@@ -100,6 +102,32 @@ TEST_F(SaveManagerTest, AFullDiskKeepsTheOldSaveAndItsChecksum) {
     EXPECT_FALSE(App().fileChangerFlagged);
 }
 
+TEST_F(SaveManagerTest, ASaveWhoseChecksumCannotBeStoredIsNeverFlagged) {
+    SaveTier(5);
+    const auto fillPreferences = [](Files::Operation, const Files::Path& path) {
+        const std::string name = path.filename().string();
+        return name.starts_with("preferences.json") && name.ends_with(".tmp") ? ENOSPC : 0;
+    };
+    Testing::ExpectError("Cannot save the preferences");
+    Files::SetFaultHook(fillPreferences);
+    SaveTier(6);
+    EXPECT_TRUE(Files::Exists(dataFolder / "saving"));
+    Boot();
+    EXPECT_EQ(World().TierCount(), 6);
+    EXPECT_FALSE(App().fileChangerFlagged);
+
+    // Once there is room again, the next save commits file and checksum, and an edit shows again.
+    Files::SetFaultHook(nullptr);
+    SaveTier(7);
+    EXPECT_FALSE(Files::Exists(dataFolder / "saving"));
+    Boot();
+    EXPECT_EQ(World().TierCount(), 7);
+    EXPECT_FALSE(App().fileChangerFlagged);
+    WriteSave(World(), {{"tierCount", 500}});
+    Boot();
+    EXPECT_TRUE(App().fileChangerFlagged);
+}
+
 TEST_F(SaveManagerTest, QuittingBeforeTheLoadSpoilsNothingButWritesWhatIsQueued) {
     SaveTier(5);
     StartWithoutLoading();
@@ -112,18 +140,20 @@ TEST_F(SaveManagerTest, QuittingBeforeTheLoadSpoilsNothingButWritesWhatIsQueued)
     EXPECT_EQ(World().TierCount(), 5);
 }
 
-TEST_F(SaveManagerTest, ADamagedSaveIsKeptBeforeItIsReplaced) {
-    SaveTier(5);
-    const std::string damaged = Files::Read(World().SavePath()).substr(0, 300) + "==";
-    Files::WriteAtomically(World().SavePath(), damaged);
-
+TEST_F(SaveManagerTest, ADamagedSaveIsKeptAsideUnderANewNumberEachTimeAndItsGenerationLoads) {
+    std::vector<std::string> damaged;
     Testing::ExpectError("The save is damaged");
-    Boot();
-    EXPECT_EQ(World().TierCount(), 1);
-    SaveTier(2);
-    Boot();
-    EXPECT_EQ(World().TierCount(), 2);
-    EXPECT_THAT(DamagedCopies(), ElementsAre(damaged));
+    for (const int tier : {5, 6}) {
+        SaveTier(tier);
+        damaged.push_back(Files::Read(World().SavePath()).substr(0, 300) + "==");
+        Files::WriteAtomically(World().SavePath(), damaged.back());
+        Boot();
+        EXPECT_EQ(World().TierCount(), tier);
+        EXPECT_FALSE(App().fileChangerFlagged);
+        EXPECT_EQ(Files::Read(World().SavePath()), Files::Read(Files::GenerationOf(World().SavePath())));
+    }
+    EXPECT_THAT(DamagedCopies(), ElementsAre(damaged[0], damaged[1]));
+    EXPECT_FALSE(Saves().IsLocalSaveDamaged());
 }
 
 TEST_F(SaveManagerTest, AProfileThatHoldsNoDictionaryStartsAsANewOne) {
@@ -132,10 +162,10 @@ TEST_F(SaveManagerTest, AProfileThatHoldsNoDictionaryStartsAsANewOne) {
     Files::WriteAtomically(dataFolder / "playerData.dat", Encrypt(Compress(Compress(Base::Nrbf::WriteText("text")))));
 
     Testing::ExpectError("The save is damaged");
-    Testing::ExpectError("Can't apply null data");
     Boot();
     for (const auto& [key, value] : PlayerData::Instance()->GetDictionaryToSerialize())
         EXPECT_EQ(value.ToString(), newProfile.At(key).ToString()) << key;
+    EXPECT_TRUE(Saves().IsLocalSaveDamaged());
 }
 
 TEST_F(SaveManagerTest, ASaveThatCouldNotBeReadIsNeitherReplacedNorFlagged) {
@@ -153,12 +183,12 @@ TEST_F(SaveManagerTest, ASaveThatCouldNotBeReadIsNeitherReplacedNorFlagged) {
     EXPECT_FALSE(App().fileChangerFlagged);
 }
 
-TEST_F(SaveManagerTest, ALegacySaveLoadsEvenFromALoneBackup) {
+TEST_F(SaveManagerTest, ALegacySaveLoadsEvenFromALoneGeneration) {
     Files::WriteAtomically(dataFolder / "worldData.datcopy", "other=1\r\ntierCount=37\r\nworldCount=x\r\n");
     Boot();
     EXPECT_EQ(World().TierCount(), 37);
     EXPECT_EQ(World().WorldCount(), 1);
-    EXPECT_FALSE(Files::Exists(dataFolder / "worldData.datcopy"));
+    EXPECT_EQ(Files::Read(dataFolder / "worldData.dat"), Files::Read(dataFolder / "worldData.datcopy"));
     EXPECT_THAT(DamagedCopies(), ElementsAre());
 }
 

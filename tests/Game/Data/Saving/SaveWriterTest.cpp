@@ -86,14 +86,19 @@ TEST_F(SaveWriterTest, AFailedOrDiscardedRequestCostsOnlyItself) {
     writer.Drain();
     EXPECT_THAT(writer.TakeChecksums(), ElementsAre(testing::Key("first")));
     writer.RemoveMarker();
-    EXPECT_THAT(Base::Files::ListFiles(folder.Path()), ElementsAre(folder / "first", folder / "keyless"));
+    EXPECT_THAT(Base::Files::ListFiles(folder.Path()),
+                ElementsAre(folder / "first", folder / "firstcopy", folder / "keyless", folder / "keylesscopy"));
 }
 
-TEST_F(SaveWriterTest, AMarkerThatCannotBePlacedDoesNotCostTheSave) {
+TEST_F(SaveWriterTest, WithoutTheMarkerOnlyAFileWithoutChecksumIsWritten) {
     Base::Files::MakeFolders(folder / SaveWriter::kMarkerName);
     writer.Add({{{"number", 1}}, folder / "a", "a"});
+    writer.Add({{{"number", 2}}, folder / "keyless", ""});
+    Testing::ExpectError("EXCEPTION while writing " + (folder / "a").string());
     writer.Drain();
-    EXPECT_EQ(NumberIn("a"), 1);
+    EXPECT_FALSE(Base::Files::ExistsWithGeneration(folder / "a"));
+    EXPECT_EQ(NumberIn("keyless"), 2);
+    EXPECT_THAT(writer.TakeChecksums(), ElementsAre());
 }
 
 }  // namespace

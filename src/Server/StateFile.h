@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Base/DateTime.h"
+#include "Server/Database.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace Server {
+
+// The service's database, `server.db`, with the backups that stand in for it when it is damaged. The file is read
+// whole at the start; one that is damaged (unreadable, empty, a folder) is moved aside under a numbered name, the
+// newest backup that is whole takes its place, and without one a new database is made. A backup is taken at the start
+// and then whenever a day has passed, and the last few are kept in `backups/`. Only failures that say nothing of the
+// bytes, such as a folder that cannot be written, stop the start.
+class StateFile {
+public:
+    StateFile(const std::filesystem::path& folder, Base::DateTime now);
+
+    Database& Data() { return *database; }
+
+    // After each request, outside its transaction: the day's backup when it is due, and the space that deletions
+    // freed given back.
+    void Upkeep(Base::DateTime now);
+
+private:
+    void Open();
+    void Recover(const std::exception& damage);
+    std::filesystem::path MoveAside() const;
+    bool Restore(const std::filesystem::path& backup);
+    void BackUp(Base::DateTime now);
+    std::vector<std::filesystem::path> Backups() const;
+
+    std::filesystem::path folder;
+    std::filesystem::path file;
+    std::optional<Database> database;
+    int64_t lastBackup = 0;  // Unix seconds
+};
+
+}  // namespace Server
