@@ -55,7 +55,11 @@ int main(int argc, char** argv) {
             Play(options);
         return App::kExitSuccess;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "orbix: {}\n", error.what());
+        // Started from a desktop, nobody may be reading standard error.
+        fmt::print(stderr, "orbix: {}
+", error.what());
+        std::fflush(stderr);
+        Engine::ShowErrorBox(error.what());
         return App::kExitFailure;
     }
 }

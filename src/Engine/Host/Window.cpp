@@ -119,6 +119,11 @@ Display::~Display() {
     SDL_Quit();
 }
 
+bool ShowErrorBox(const std::string& message) {
+    // SDL needs no display opened for this, and finds none quickly when there is none.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orbix", message.c_str(), nullptr) == 0;
+}
+
 Base::Vec2Int Display::Fit(Base::Vec2Int size) const {
     constexpr int kTitleBar = 40;
     SDL_Rect room{};

@@ -23,6 +23,10 @@ public:
     Base::Vec2Int Fit(Base::Vec2Int size) const;
 };
 
+// Tells the player of a fault in a desktop message box titled "Orbix", and returns once it is closed. Where there is no
+// display to show it on, or none that can draw it, it returns false at once.
+bool ShowErrorBox(const std::string& message);
+
 // The game's window, with its graphics context. It must outlive the runtime. F11 and Alt+Enter take it to full screen
 // and back. Its size, place and full-screen state are kept in the preferences, and it comes back so at the next start.
 class Window : public Base::Object {

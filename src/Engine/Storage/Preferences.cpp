@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <map>
+#include <utility>
 #include <variant>
 
 namespace Engine::Preferences {
@@ -46,7 +49,14 @@ bool IsWhole(const std::string& text) {
 void Parse(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     for (const auto& [key, value] : json.items()) {
-        if (value.is_number_integer())
+        // A number edited in beyond what the key's kind holds would wrap, or become infinite.
+        const bool fits = value.is_number_unsigned()  ? value.get<uint64_t>() <= std::numeric_limits<int>::max()
+                          : value.is_number_integer() ? std::in_range<int>(value.get<int64_t>())
+                          : value.is_number_float() ? std::abs(value.get<double>()) <= std::numeric_limits<float>::max()
+                                                    : true;
+        if (!fits)
+            Base::Log::Error("The preference {} is out of range: it is left out.", key);
+        else if (value.is_number_integer())
             store.values[key] = value.get<int>();
         else if (value.is_number_float())
             store.values[key] = value.get<float>();

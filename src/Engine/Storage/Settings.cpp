@@ -25,8 +25,11 @@ void Open(const std::filesystem::path& file) {
         if (!json.is_object())
             throw Base::FormatError("{} is not a JSON object.", file.string());
         for (const auto& [name, value] : json.items()) {
-            if (!value.is_null())
-                values[name] = value.is_string() ? value.get<std::string>() : value.dump();
+            if (value.is_string())
+                values[name] = value.get<std::string>();
+            else if (!value.is_null())
+                // Without the value, which may be a secret mistyped.
+                Base::Log::Error("The setting {} is not a text: its default is used.", name);
         }
     });
 }

@@ -12,7 +12,7 @@ namespace Engine::Settings {
 void Open(const std::filesystem::path& file);
 void Close();
 
-// A number or a boolean comes as its JSON text.
+// Every setting is a text. One of another kind is an error in the log when the file is opened, and reads as unset.
 std::string Get(std::string_view name, std::string_view fallback = {});
 
 }  // namespace Engine::Settings

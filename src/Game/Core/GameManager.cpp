@@ -119,10 +119,11 @@ void GameManager::Init() {
     StartRoutine(RefreshNewConnectionDayTimer());
     if (player.PageShopUnlocked() && !player.DailyDealsSanityCheck())
         player.GenerateNewDailyDeals(true);
-    CheckOfflineProgressionUnlessTierSkipPending();
-    // A tier-skip offer that was open when the game went down is not offered again, so it holds back no later absence.
+    // A tier-skip offer that was open when the game went down is not offered again, so it holds back no absence, this
+    // one included.
     if (GameParametersData::TierSkipAdsNumber() >= 0)
         Engine::Preferences::SetInt(GameParametersData::pp_tierSkipAdsNumber, -1);
+    CheckOfflineProgression();
     StartRoutine(CatchFocusLostDateTime());
     InitializeSystems();
 

@@ -78,13 +78,31 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndItsGenerationLoads) {
     EXPECT_EQ(Base::Files::Read(folder / "preferences.jsoncopy.damaged-1"), "");
 }
 
+TEST_F(PreferencesTest, ANumberBeyondItsKindIsLeftOutAndTheRestIsRead) {
+    Base::Files::WriteAtomically(file, R"({"wide": 4294967297, "low": -2147483649, "huge": 1e300, "edge": 2147483647,
+        "small": -2147483648, "float": 3.25e38, "text": "x"})");
+    for (const char* key : {"wide", "low", "huge"})
+        Testing::ExpectError(fmt::format("The preference {} is out of range: it is left out.", key));
+    Open(file);
+    EXPECT_EQ(GetInt("wide", 7), 7);
+    EXPECT_EQ(GetInt("low", 7), 7);
+    EXPECT_EQ(GetFloat("huge", 7), 7);
+    EXPECT_EQ(GetInt("edge"), 2147483647);
+    EXPECT_EQ(GetInt("small"), -2147483648);
+    EXPECT_EQ(GetFloat("float"), 3.25e38f);
+    EXPECT_EQ(GetString("text"), "x");
+}
+
 TEST(Settings, OverrideTheirDefaultsAndAreNeverQuotedInTheLog) {
     const Testing::TemporaryFolder folder;
-    Base::Files::WriteAtomically(folder / "good", R"({"key": "secret", "port": 80})");
+    Base::Files::WriteAtomically(folder / "good",
+                                 R"({"key": "secret", "port": 80, "flag": true, "list": ["secret"], "unset": null})");
+    for (const char* name : {"port", "flag", "list"})
+        Testing::ExpectError(fmt::format("The setting {} is not a text: its default is used.", name));
     Settings::Open(folder / "good");
     EXPECT_EQ(Settings::Get("key", "built in"), "secret");
-    EXPECT_EQ(Settings::Get("port"), "80");
-    EXPECT_EQ(Settings::Get("other", "built in"), "built in");
+    for (const char* name : {"port", "flag", "list", "unset", "other"})
+        EXPECT_EQ(Settings::Get(name, "built in"), "built in") << name;
 
     Base::Files::WriteAtomically(folder / "bad", R"({"key": "secret)");
     Testing::ExpectError("Cannot load the settings");

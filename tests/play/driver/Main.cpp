@@ -96,7 +96,7 @@ void RunStretch(Driver& driver, std::span<const Line> lines, Handover& handover)
     size_t& next = handover.nextLine;
     Boot(driver, lines, next);
     const auto endsStretch = [](const Line& line) {
-        return line.text == "restart" || line.text == "crash" || line.text == "another-computer";
+        return IsCommand(line, "restart") || line.text == "crash" || line.text == "another-computer";
     };
     for (; next < lines.size() && !endsStretch(lines[next]); ++next) {
         driver.Execute(lines[next].text);
@@ -104,7 +104,14 @@ void RunStretch(Driver& driver, std::span<const Line> lines, Handover& handover)
     }
 
     const bool isCrash = next < lines.size() && lines[next].text == "crash";
-    const Base::DateTime now = Engine::Time::Now();
+    Base::DateTime now = Engine::Time::Now();
+    // `restart SECONDS`: the game stays closed that long.
+    if (next < lines.size() && IsCommand(lines[next], "restart")) {
+        Arguments arguments(lines[next].text);
+        arguments.Word();
+        if (!arguments.IsEmpty())
+            now = now.AddSeconds(arguments.Number());
+    }
     if (!isCrash) {
         driver.Quit();
         driver.RequireCleanLog();

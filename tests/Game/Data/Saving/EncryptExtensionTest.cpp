@@ -2,6 +2,7 @@
 
 #include "Base/Files.h"
 #include "Engine/Storage/Settings.h"
+#include "Support/Base/ExpectedLog.h"
 #include "Support/Base/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +57,16 @@ TEST(EncryptExtension, RefusesDamageAndAnotherPassPhrase) {
     Base::Files::WriteAtomically(folder / "settings.json", R"({"savePassPhrase": "another"})");
     Engine::Settings::Open(folder / "settings.json");
     EXPECT_THROW(BinaryDecompressAndDecrypt(text), Base::FormatError);
+    Engine::Settings::Close();
+}
+
+// A pass phrase mistyped as a number must not make every save unreadable.
+TEST(EncryptExtension, APassPhraseThatIsNoTextLeavesTheDefault) {
+    const Testing::TemporaryFolder folder;
+    Base::Files::WriteAtomically(folder / "settings.json", R"({"savePassPhrase": 5})");
+    Testing::ExpectError("The setting savePassPhrase is not a text");
+    Engine::Settings::Open(folder / "settings.json");
+    EXPECT_EQ(BinaryDecompressAndDecrypt(Sample("worldData.dat")), kWorld);
     Engine::Settings::Close();
 }
 
