@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
         return App::kExitSuccess;
     } catch (const std::exception& error) {
         // Started from a desktop, nobody may be reading standard error.
-        fmt::print(stderr, "orbix: {}
-", error.what());
+        fmt::print(stderr, "orbix: {}\n", error.what());
         std::fflush(stderr);
         Engine::ShowErrorBox(error.what());
         return App::kExitFailure;
