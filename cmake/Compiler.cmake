@@ -9,8 +9,12 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+set(ORBIX_LINKER "" CACHE STRING "What -fuse-ld= is given (the presets name lld-19)")
+# Off for a player, whose newer compiler may warn of more; CI turns it on.
+option(ORBIX_WERROR "Turn warnings into errors" OFF)
+
 add_compile_options(
-    -Wall -Wextra -Wpedantic -Werror -Wimplicit-fallthrough -Wnon-virtual-dtor -Wsuggest-override
+    -Wall -Wextra -Wpedantic -Wimplicit-fallthrough -Wnon-virtual-dtor -Wsuggest-override
     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
     # libstdc++ 12 trips this one itself, inside std::stable_sort.
     -Wno-deprecated-declarations
@@ -20,7 +24,12 @@ add_compile_options(
     -ffp-contract=off
     # Lets ccache reuse the precompiled header.
     "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=lld-19)
+if(ORBIX_WERROR)
+    add_compile_options(-Werror)
+endif()
+if(ORBIX_LINKER)
+    add_link_options(-fuse-ld=${ORBIX_LINKER})
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,6 +1,8 @@
 // orbix: the game in a window.
 
 #include "App/Options.h"
+#include "Base/Errors.h"
+#include "Base/Log.h"
 #include "Base/Version.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Host/FolderLock.h"
@@ -16,29 +18,44 @@ constexpr Base::Vec2Int kDefaultSize{540, 960};
 
 // In this order, a start that fails has touched nothing.
 void Play(const App::Options& options) {
+    Base::Log::SetVerbose(options.isVerbose);
     const Engine::Display display;
     const Engine::FolderLock lock(options.DataFolder());
-    Engine::Window window(display, "Orbix", options.size.value_or(display.Fit(kDefaultSize)));
+    // The icon stands where desktops look for it, beside the assets, in the build tree as in an installation.
+    const std::filesystem::path share = Engine::Assets::ShippedFolder().parent_path();
+    Engine::Window window(display, {.title = "Orbix",
+                                    .icon = share / "icons/hicolor/128x128/apps" / ORBIX_DESKTOP_ID ".png",
+                                    .size = options.size.value_or(display.Fit(kDefaultSize)),
+                                    .isSizeGiven = options.size.has_value(),
+                                    .isFullscreen = options.isFullscreen});
     Services::LocalNotifications::UsePresenter(
         Services::DesktopNotifications(Engine::Assets::ShippedFolder() / "art" / "notifications"));
-    Engine::Runtime runtime({.dataFolder = options.DataFolder(), .extraAssetFolders = options.assetFolders});
+    Engine::Runtime runtime({.dataFolder = options.DataFolder(),
+                             .stateFolder = options.StateFolder(),
+                             .extraAssetFolders = options.assetFolders});
     window.Play(runtime, options.scene);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    App::Options options;
     try {
-        const App::Options options = App::Options::Read({argv + 1, argv + argc});
+        options = App::Options::Read({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "orbix: {}\n", error.what());
+        return App::kExitUsage;
+    }
+    try {
         if (options.wantsHelp)
             fmt::print("{}", App::kHelp);
         else if (options.wantsVersion)
             fmt::print("Orbix {}\n", Base::Version());
         else
             Play(options);
-        return EXIT_SUCCESS;
+        return App::kExitSuccess;
     } catch (const std::exception& error) {
         fmt::print(stderr, "orbix: {}\n", error.what());
-        return EXIT_FAILURE;
+        return App::kExitFailure;
     }
 }

@@ -18,7 +18,8 @@ std::optional<std::filesystem::path> FolderIn(const char* variable) {
 
 Options Options::Read(std::span<char*> arguments) {
     Options options;
-    for (Base::CommandLine line(arguments); line.Next();) {
+    Base::CommandLine line(arguments);
+    while (line.Next()) {
         if (line.Is("--data-dir"))
             options.dataFolder = std::filesystem::absolute(line.Value());
         else if (line.Is("--size"))
@@ -27,6 +28,10 @@ Options Options::Read(std::span<char*> arguments) {
             options.scene = line.Value();
         else if (line.Is("--assets"))
             options.assetFolders.push_back(std::filesystem::absolute(line.Value()));
+        else if (line.Is("--fullscreen"))
+            options.isFullscreen = true;
+        else if (line.Is("--verbose"))
+            options.isVerbose = true;
         else if (line.Is("--help"))
             options.wantsHelp = true;
         else if (line.Is("--version"))
@@ -34,6 +39,8 @@ Options Options::Read(std::span<char*> arguments) {
         else
             line.RefuseOption();
     }
+    if (!line.Operands().empty())
+        throw Base::ArgumentError("orbix takes no operand, and was given {}. Try --help.", line.Operands().front());
     return options;
 }
 
@@ -45,6 +52,16 @@ std::filesystem::path Options::DataFolder() const {
     if (const auto home = FolderIn("HOME"))
         return *home / ".local/share/orbix";
     throw Base::ArgumentError("Neither XDG_DATA_HOME nor HOME is set: name a folder with --data-dir.");
+}
+
+std::filesystem::path Options::StateFolder() const {
+    if (dataFolder)
+        return *dataFolder;
+    if (const auto state = FolderIn("XDG_STATE_HOME"))
+        return *state / "orbix";
+    if (const auto home = FolderIn("HOME"))
+        return *home / ".local/state/orbix";
+    throw Base::ArgumentError("Neither XDG_STATE_HOME nor HOME is set: name a folder with --data-dir.");
 }
 
 }  // namespace App

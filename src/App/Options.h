@@ -11,14 +11,29 @@
 namespace App {
 
 inline constexpr std::string_view kHelp = R"(Usage: orbix [OPTION]...
+Plays Orbix, an idle action game, in a window.
 
-  --data-dir DIR  keep saves and settings in DIR (default: $XDG_DATA_HOME/orbix)
-  --size WxH      the size of the window (default: 540x960)
+  --data-dir DIR  keep saves, settings and logs in DIR (by default saves and
+                  settings go to $XDG_DATA_HOME/orbix, logs to $XDG_STATE_HOME/orbix)
+  --size WxH      the size of the window (default: the last one, or 540x960)
+  --fullscreen    start full screen (F11 or Alt+Enter toggles it)
   --scene NAME    start in another scene than Main
   --assets DIR    look for assets in DIR first
+  --verbose       write every line of the log to standard error, not only the
+                  warnings and errors
   --help          show this text
   --version       show the version
+
+A value may also follow an equals sign, as in --size=540x960.
+
+Exit status:
+  0  the game quit in order
+  1  the game could not start, or stopped on an error
+  2  the command line was refused
 )";
+
+// The exit statuses that kHelp names.
+enum ExitStatus { kExitSuccess = 0, kExitFailure = 1, kExitUsage = 2 };
 
 // What the command line asks for.
 struct Options {
@@ -26,11 +41,15 @@ struct Options {
     static Options Read(std::span<char*> arguments);
 
     std::filesystem::path DataFolder() const;
+    // Where logs and the analytics stream go: the data folder when one was named.
+    std::filesystem::path StateFolder() const;
 
     std::optional<std::filesystem::path> dataFolder;
     std::optional<Base::Vec2Int> size;
     std::string scene = "Main";
     std::vector<std::filesystem::path> assetFolders;
+    bool isFullscreen = false;
+    bool isVerbose = false;
     bool wantsHelp = false;
     bool wantsVersion = false;
 };

@@ -5,14 +5,32 @@
 namespace Base {
 
 bool CommandLine::Next() {
+    if (hasValueLeft)
+        throw ArgumentError("{} takes no value. Try --help.", Option());
+    if (next == words.size())
+        return false;
     index = next++;
-    return index < words.size();
+    if (Word() == "--")
+        return false;
+    hasValueLeft = Word().starts_with("--") && Word().find('=') != std::string_view::npos;
+    return true;
+}
+
+std::string_view CommandLine::Option() const {
+    return Word().starts_with("--") ? Word().substr(0, Word().find('=')) : Word();
 }
 
 std::string_view CommandLine::Value() {
-    if (next == words.size() || *words[next] == '\0')
+    std::string_view value;
+    if (hasValueLeft) {
+        value = Word().substr(Word().find('=') + 1);
+        hasValueLeft = false;
+    } else if (next < words.size()) {
+        value = words[next++];
+    }
+    if (value.empty())
         throw ArgumentError("{} needs a value.", Option());
-    return words[next++];
+    return value;
 }
 
 void CommandLine::RefuseOption() const {

@@ -14,23 +14,32 @@ namespace Base {
 //             line.RefuseOption();
 //     }
 //
-// Its refusals are ArgumentErrors with a line for the person who typed the command.
+// As with GNU's tools, a value is the next word or follows an equals sign (`--size 2x3`, `--size=2x3`), and "--" ends
+// the options: the words after it are operands. Its refusals are ArgumentErrors with a line for the person who typed
+// the command.
 class CommandLine {
 public:
     explicit CommandLine(std::span<char*> words) : words(words) {}
 
-    // Moves to the next option; false past the last.
+    // Moves to the next option; false past the last, and at "--". Throws when the option before was given a value
+    // that it does not take.
     bool Next();
     bool Is(std::string_view name) const { return Option() == name; }
-    std::string_view Option() const { return words[index]; }
-    // Takes the word after the option as its value. Throws when there is none, or it is empty.
+    // Without the value that follows an equals sign.
+    std::string_view Option() const;
+    // Takes the option's value. Throws when there is none, or it is empty.
     std::string_view Value();
     [[noreturn]] void RefuseOption() const;
+    // The words after "--", once Next has given false.
+    std::span<char*> Operands() const { return words.subspan(next); }
 
 private:
+    std::string_view Word() const { return words[index]; }
+
     std::span<char*> words;
     size_t index = 0;
     size_t next = 0;
+    bool hasValueLeft = false;  // the option's value followed an equals sign, and has not been taken
 };
 
 }  // namespace Base

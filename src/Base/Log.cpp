@@ -1,5 +1,6 @@
 #include "Base/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -7,8 +8,12 @@
 namespace Base::Log {
 namespace {
 
+std::atomic<bool> isVerbose = false;
+
 class StandardErrorHandler : public Handler {
     void Write(Level level, std::string_view message) override {
+        if (level == Level::Info && !isVerbose)
+            return;
         const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
     }
@@ -30,6 +35,10 @@ State& Shared() {
 std::shared_ptr<Handler> SetHandler(std::shared_ptr<Handler> handler) {
     const std::scoped_lock lock(Shared().mutex);
     return std::exchange(Shared().handler, std::move(handler));
+}
+
+void SetVerbose(bool value) {
+    isVerbose = value;
 }
 
 std::shared_ptr<Handler> CurrentHandler() {

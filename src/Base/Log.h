@@ -18,9 +18,11 @@ public:
     virtual void Write(Level level, std::string_view message) = 0;
 };
 
-// Installs a handler and returns the one before it. The first one writes to standard error.
+// Installs a handler and returns the one before it. The first one writes to standard error: warnings and errors, and
+// the other lines too once it is verbose.
 std::shared_ptr<Handler> SetHandler(std::shared_ptr<Handler> handler);
 std::shared_ptr<Handler> CurrentHandler();
+void SetVerbose(bool isVerbose);
 
 void Write(Level level, std::string_view message);
 

@@ -6,8 +6,10 @@
 // What the game may ask of the program that runs it.
 namespace Engine::Application {
 
-// Where saves, preferences and logs are kept.
+// Where saves and preferences are kept.
 const std::filesystem::path& DataFolder();
+// Where logs and the analytics stream are kept, which may be lost without loss to the player. It may not exist yet.
+const std::filesystem::path& StateFolder();
 
 bool HasFocus();
 

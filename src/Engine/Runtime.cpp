@@ -35,6 +35,7 @@ constexpr double kLongestGapSeconds = 60;
 
 struct ApplicationState {
     std::filesystem::path dataFolder;
+    std::filesystem::path stateFolder;
     std::string locale;
     int targetFrameRate = 60;
     bool hasRuntime = false;
@@ -59,6 +60,9 @@ std::string DesktopLocale() {
 const std::filesystem::path& Application::DataFolder() {
     return application.dataFolder;
 }
+const std::filesystem::path& Application::StateFolder() {
+    return application.stateFolder;
+}
 const std::string& Application::Locale() {
     return application.locale;
 }
@@ -82,6 +86,7 @@ Runtime::Runtime(Options options) {
     if (application.hasRuntime)
         throw Base::InvalidOperationError("There is a runtime already.");
     application = {.dataFolder = options.dataFolder,
+                   .stateFolder = options.stateFolder.value_or(options.dataFolder),
                    .locale = options.locale ? *options.locale : DesktopLocale(),
                    .hasRuntime = true};
 

@@ -75,11 +75,7 @@ Database::Database(const std::filesystem::path& file, Sql schema, const Inspecti
     std::filesystem::permissions(file, kOwnerOnly);
 
     Check(sqlite3_busy_timeout(opened, kBusyMilliseconds));
-    const std::vector<Row> problems = Run("PRAGMA integrity_check");
-    if (const std::string verdict = problems.empty() ? "" : problems.front().Text(0); verdict != "ok")
-        throw DamageError("The server's database is damaged: {}.", verdict);
-    if (inspect)
-        inspect(*this);
+    Verify(inspect);
 
     // Only a file without tables takes this; an older one is rebuilt below.
     Run("PRAGMA auto_vacuum = INCREMENTAL");
@@ -116,6 +112,14 @@ std::optional<Row> Database::First(Sql sql, Parameters parameters) {
     if (rows.empty())
         return std::nullopt;
     return std::move(rows.front());
+}
+
+void Database::Verify(const Inspection& inspect) {
+    const std::vector<Row> problems = Run("PRAGMA integrity_check");
+    if (const std::string verdict = problems.empty() ? "" : problems.front().Text(0); verdict != "ok")
+        throw DamageError("The server's database is damaged: {}.", verdict);
+    if (inspect)
+        inspect(*this);
 }
 
 void Database::CopyTo(const std::filesystem::path& file) {

@@ -51,6 +51,9 @@ public:
     std::vector<Row> Run(Sql sql, Parameters parameters = {});
     std::optional<Row> First(Sql sql, Parameters parameters = {});
 
+    // Reads the whole database through SQLite's integrity check and `inspect`, as the constructor does. Not inside a
+    // transaction.
+    void Verify(const Inspection& inspect = {});
     // Writes a consistent copy of the whole database, as of the last commit, in place of `file`: whatever happens,
     // `file` is the old copy or the new one. Not inside a transaction.
     void CopyTo(const std::filesystem::path& file);

@@ -30,6 +30,10 @@ constexpr auto kHeader = seconds(2);
 constexpr auto kBody = seconds(10);
 constexpr auto kWrite = seconds(10);
 constexpr int kRequestsPerConnection = 100;
+// The request line, the headers and each line that frames a chunked body are read whole into memory, so the
+// deadlines alone would let a fast peer fill it. A body may take twice its limit for its chunks' framing.
+constexpr size_t kMaxHeadBytes = 64 << 10;
+constexpr size_t kMaxBodyReadBytes = 2 * kMaxBodyBytes + kMaxHeadBytes;
 // Every connection open at once has a worker of its own up to this many; the rest wait their turn.
 constexpr size_t kMaxWorkers = 256;
 // How often a waiting worker looks whether the service is stopping.
@@ -121,11 +125,15 @@ public:
         if (buffered == filled && !WaitFor(descriptor, POLLIN, Clock::now() + kIdle, listening))
             return false;
         deadline = Clock::now() + kHeader;
+        readLeft = kMaxHeadBytes;
         replyDeadline.reset();
         return true;
     }
 
-    void BeginBody() { deadline = Clock::now() + kBody; }
+    void BeginBody() {
+        deadline = Clock::now() + kBody;
+        readLeft = kMaxBodyReadBytes;
+    }
 
     bool is_readable() const override {
         if (buffered < filled || WaitFor(descriptor, POLLIN, deadline, listening))
@@ -157,7 +165,13 @@ public:
             buffered = 0;
             filled = static_cast<size_t>(count);
         }
-        const size_t count = std::min(size, filled - buffered);
+        size_t count = std::min(size, filled - buffered);
+        if (readLeft == 0) {
+            isCut = true;
+            return -1;
+        }
+        count = std::min(count, readLeft);
+        readLeft -= count;
         std::copy_n(buffer.data() + buffered, count, bytes);
         buffered += count;
         return static_cast<ssize_t>(count);
@@ -189,6 +203,7 @@ private:
     Clock::time_point deadline;
     mutable std::optional<Clock::time_point> replyDeadline;
     mutable bool isCut = false;
+    size_t readLeft = 0;  // of the part being read
     std::array<char, 4096> buffer{};
     size_t buffered = 0;  // of the bytes filled, those handed out
     size_t filled = 0;

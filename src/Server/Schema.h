@@ -32,6 +32,11 @@ inline constexpr Sql kSchema = R"(
 
     CREATE TABLE IF NOT EXISTS documents (
         account INTEGER, collection BLOB, id BLOB, fields BLOB NOT NULL, PRIMARY KEY (account, collection, id));
+
+    CREATE TABLE IF NOT EXISTS registrations (digest BLOB PRIMARY KEY);
+    CREATE TABLE IF NOT EXISTS subscriptions (registration BLOB, topic BLOB, PRIMARY KEY (registration, topic));
+    CREATE TABLE IF NOT EXISTS messages (id INTEGER PRIMARY KEY AUTOINCREMENT, body BLOB NOT NULL);
+    CREATE TABLE IF NOT EXISTS inbox (registration BLOB, message INTEGER, PRIMARY KEY (registration, message));
 )";
 
 }  // namespace Server

@@ -6,6 +6,8 @@
 #include "Server/Routes/Routes.h"
 #include "Server/StateFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <mutex>
 
@@ -65,6 +67,15 @@ struct Service::Running {
 Service::Service(const Options& options) : running(std::make_unique<Running>(options)) {}
 
 Service::~Service() = default;
+
+void Service::Publish(std::string_view topic, const std::string& message) {
+    const auto parsed = nlohmann::json::parse(message, nullptr, false);
+    const std::scoped_lock lock(running->mutex);
+    Database& database = running->state.Data();
+    Transaction transaction(database);
+    Routes::Publish(database, topic, parsed);
+    transaction.Commit();
+}
 
 int Service::Port() const {
     return running->listener.Port();

@@ -29,6 +29,10 @@ public:
     // "http://127.0.0.1:41234"
     const std::string& Url() const;
 
+    // Sends a push message to every installation that follows `topic` (docs/server.md). `message` is a JSON object
+    // that may hold "notification" and "data", each an object of texts. Throws when it is not so.
+    void Publish(std::string_view topic, const std::string& message);
+
 private:
     struct Running;
     std::unique_ptr<Running> running;

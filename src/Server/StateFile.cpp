@@ -85,8 +85,13 @@ StateFile::StateFile(const path& folder, Base::DateTime now) : folder(folder), f
 void StateFile::Upkeep(Base::DateTime now) {
     const int64_t seconds = now.ToUnixSeconds();
     // A clock set back would otherwise hold the next backup off for as long.
-    if (seconds < lastBackup || seconds - lastBackup >= kBackupSeconds)
+    if (seconds < lastBackup || seconds - lastBackup >= kBackupSeconds) {
+        // Damage that came since the start would otherwise be copied, and push the whole backups out. It is left for
+        // the next start to mend, and looked for again the next day rather than at every request.
+        lastBackup = seconds;
+        database->Verify(CheckStoredFiles);
         BackUp(now);
+    }
     if (database->FreePages() > 0)
         database->Compact();
 }
@@ -97,6 +102,10 @@ void StateFile::Open() {
         // without a word.
         if (Files::IsFolder(file))
             throw DamageError("The server's database is a folder.");
+        // A new database would take its place, and the backups taken of that at the next starts would push the whole
+        // ones out.
+        if (!Files::Exists(file) && !Backups().empty())
+            throw DamageError("The server's database is missing.");
         if (Files::Exists(file) && std::filesystem::file_size(file) == 0)
             throw DamageError("The server's database is empty.");
         if (Files::Exists(file) && !BeginsAsDatabase(file))
@@ -109,28 +118,31 @@ void StateFile::Open() {
 }
 
 void StateFile::Recover(const std::exception& damage) {
-    const path aside = MoveAside();
+    const std::optional<path> aside = MoveAside();
+    const std::string kept = aside ? fmt::format(" It is kept as {}, and", aside->string()) : " And";
     std::vector<path> backups = Backups();
     for (auto backup = backups.rbegin(); backup != backups.rend(); ++backup) {
         if (Restore(*backup)) {
-            Base::Log::Error("[Server] {} It is kept as {}, and the backup {} takes its place.", damage.what(),
-                             aside.string(), backup->filename().string());
+            Base::Log::Error("[Server] {}{} the backup {} takes its place.", damage.what(), kept,
+                             backup->filename().string());
             return;
         }
     }
     database.emplace(file, kSchema);
-    Base::Log::Error("[Server] {} It is kept as {}, and a new database is made, as there is no whole backup.",
-                     damage.what(), aside.string());
+    Base::Log::Error("[Server] {}{} a new database is made, as there is no whole backup.", damage.what(), kept);
 }
 
-path StateFile::MoveAside() const {
+// Nothing, when the file is missing.
+std::optional<path> StateFile::MoveAside() const {
     const path aside = FreeDamagedName(file);
-    Files::Rename(file, aside);
+    const bool isThere = Files::Exists(file);
+    if (isThere)
+        Files::Rename(file, aside);
     // A log left beside the new file would be played into it.
     if (Files::Exists(Beside(file, "-wal")))
         Files::Rename(Beside(file, "-wal"), Beside(aside, "-wal"));
     Files::Delete(Beside(file, "-shm"));
-    return aside;
+    return isThere ? std::optional(aside) : std::nullopt;
 }
 
 bool StateFile::Restore(const path& backup) {

@@ -8,8 +8,8 @@
 
 namespace Server {
 
-// The service's database, `server.db`, with the backups that stand in for it when it is damaged. The file is read
-// whole at the start; one that is damaged (unreadable, empty, a folder) is moved aside under a numbered name, the
+// The service's database, `server.db`, with the backups that stand in for it when it is damaged or missing. The file is
+// read whole at the start; one that is damaged (unreadable, empty, a folder) is moved aside under a numbered name, the
 // newest backup that is whole takes its place, and without one a new database is made. A backup is taken at the start
 // and then whenever a day has passed, and the last few are kept in `backups/`. Only failures that say nothing of the
 // bytes, such as a folder that cannot be written, stop the start.
@@ -26,7 +26,7 @@ public:
 private:
     void Open();
     void Recover(const std::exception& damage);
-    std::filesystem::path MoveAside() const;
+    std::optional<std::filesystem::path> MoveAside() const;
     bool Restore(const std::filesystem::path& backup);
     void BackUp(Base::DateTime now);
     std::vector<std::filesystem::path> Backups() const;

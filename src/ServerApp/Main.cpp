@@ -2,6 +2,7 @@
 #include "Base/CommandLine.h"
 #include "Base/Errors.h"
 #include "Base/Parse.h"
+#include "Base/Version.h"
 #include "Server/Service.h"
 
 #include <csignal>
@@ -21,7 +22,24 @@ Runs the Orbix backend until it is interrupted.
                      reach, as pre-signed addresses name it; the service speaks plain HTTP
   --port NUMBER      0 takes any free one (default: 8470)
   --help             shows this text
+  --version          shows the version
+
+A value may also follow an equals sign, as in --port=8470.
+
+Exit status:
+  0  the service was interrupted and stopped in order
+  1  the service could not start
+  2  the command line was refused
 )";
+
+enum ExitStatus { kExitSuccess = 0, kExitFailure = 1, kExitUsage = 2 };
+
+// What the command line asks for: to serve, or only to show the help or the version.
+struct Request {
+    Server::Options options;
+    bool wantsHelp = false;
+    bool wantsVersion = false;
+};
 
 std::filesystem::path ShippedContent() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/orbix/server";
@@ -34,10 +52,11 @@ int ReadPort(std::string_view text) {
     return *port;
 }
 
-// Gives nothing when help is asked for.
-std::optional<Server::Options> ReadOptions(std::span<char*> arguments) {
-    Server::Options options{.contentFolder = ShippedContent(), .port = kDefaultPort};
-    for (Base::CommandLine line(arguments); line.Next();) {
+Request ReadRequest(std::span<char*> arguments) {
+    Request request{.options = {.contentFolder = ShippedContent(), .port = kDefaultPort}};
+    Server::Options& options = request.options;
+    Base::CommandLine line(arguments);
+    while (line.Next()) {
         if (line.Is("--state-dir"))
             options.stateFolder = std::filesystem::absolute(line.Value());
         else if (line.Is("--content-dir"))
@@ -47,13 +66,18 @@ std::optional<Server::Options> ReadOptions(std::span<char*> arguments) {
         else if (line.Is("--port"))
             options.port = ReadPort(line.Value());
         else if (line.Is("--help"))
-            return std::nullopt;
+            request.wantsHelp = true;
+        else if (line.Is("--version"))
+            request.wantsVersion = true;
         else
             line.RefuseOption();
     }
-    if (options.stateFolder.empty())
+    if (!line.Operands().empty())
+        throw Base::ArgumentError("orbix-server takes no operand, and was given {}. Try --help.",
+                                  line.Operands().front());
+    if (options.stateFolder.empty() && !request.wantsHelp && !request.wantsVersion)
         throw Base::ArgumentError("Name a folder with --state-dir. Try --help.");
-    return options;
+    return request;
 }
 
 void Serve(const Server::Options& options) {
@@ -74,14 +98,23 @@ void Serve(const Server::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Request request;
     try {
-        if (const auto options = ReadOptions({argv + 1, argv + argc}))
-            Serve(*options);
-        else
-            fmt::print("{}", kHelp);
-        return EXIT_SUCCESS;
+        request = ReadRequest({argv + 1, argv + argc});
     } catch (const std::exception& error) {
         fmt::print(stderr, "orbix-server: {}\n", error.what());
-        return EXIT_FAILURE;
+        return kExitUsage;
+    }
+    try {
+        if (request.wantsHelp)
+            fmt::print("{}", kHelp);
+        else if (request.wantsVersion)
+            fmt::print("orbix-server (Orbix) {}\n", Base::Version());
+        else
+            Serve(request.options);
+        return kExitSuccess;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "orbix-server: {}\n", error.what());
+        return kExitFailure;
     }
 }

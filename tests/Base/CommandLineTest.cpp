@@ -19,7 +19,8 @@ std::vector<std::string> Walk(std::vector<std::string> words) {
     for (std::string& word : words)
         pointers.push_back(word.data());
     std::vector<std::string> seen;
-    for (CommandLine line(pointers); line.Next();) {
+    CommandLine line(pointers);
+    while (line.Next()) {
         if (line.Is("--size") || line.Is("--name"))
             seen.push_back(fmt::format("{}={}", line.Option(), line.Value()));
         else if (line.Is("--help"))
@@ -27,6 +28,8 @@ std::vector<std::string> Walk(std::vector<std::string> words) {
         else
             line.RefuseOption();
     }
+    for (const char* operand : line.Operands())
+        seen.push_back(fmt::format("operand {}", operand));
     return seen;
 }
 
@@ -34,6 +37,13 @@ TEST(CommandLine, TakesValuesThatLookLikeOptions) {
     EXPECT_THAT(Walk({}), ElementsAre());
     EXPECT_THAT(Walk({"--size", "2x3", "--help", "--name", "--help"}),
                 ElementsAre("--size=2x3", "--help", "--name=--help"));
+}
+
+TEST(CommandLine, TakesAValueAfterAnEqualsSignAndEndsTheOptionsAtTwoDashes) {
+    EXPECT_THAT(Walk({"--size=2x3", "--name=a=b", "--name", "c=d"}),
+                ElementsAre("--size=2x3", "--name=a=b", "--name=c=d"));
+    EXPECT_THAT(Walk({"--help", "--", "--fast", "--"}), ElementsAre("--help", "operand --fast", "operand --"));
+    EXPECT_THAT(Walk({"--"}), ElementsAre());
 }
 
 TEST(CommandLine, RefusesAMissingValueAndAnUnknownOption) {
@@ -45,6 +55,10 @@ TEST(CommandLine, RefusesAMissingValueAndAnUnknownOption) {
         {{"--size", "", "--help"}, "--size needs a value."},
         {{"--help", "--fast"}, "There is no option --fast. Try --help."},
         {{"2x3"}, "There is no option 2x3."},
+        {{"--size="}, "--size needs a value."},
+        {{"--help=yes", "--size", "2x3"}, "--help takes no value. Try --help."},
+        {{"--size", "2x3", "--help=yes"}, "--help takes no value."},
+        {{"--fast=1"}, "There is no option --fast."},
     };
     for (const auto& [words, message] : cases) {
         try {

@@ -2,6 +2,8 @@
 #include "Server/ServerTest.h"
 #include "Support/Base/ExpectedLog.h"
 
+#include <fstream>
+
 namespace Testing {
 namespace {
 
@@ -18,6 +20,13 @@ const std::pair<const char*, std::string (*)(std::string)> kDamages[] = {
     {"cut by one byte", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }},
     {"emptied", [](std::string) { return std::string(); }},
     {"random bytes", [](std::string bytes) { return Noise(bytes.size(), 7); }},
+    {"64 MiB of text",
+     [](std::string) {
+         std::string text;
+         while (text.size() < (64 << 20))
+             text += "not a database at all\n";
+         return text;
+     }},
 };
 
 class DamagedDatabase : public ServerTest {
@@ -69,6 +78,37 @@ TEST_F(DamagedDatabase, IsKeptAsideAndTheBackupTakesItsPlace) {
     EXPECT_TRUE(Disk::IsFolder(folder / fmt::format("state/server.db.damaged-{}/inside", ++kept)));
 }
 
+// Else a new database would be made, and its backups at the next starts would push the whole ones out.
+TEST_F(DamagedDatabase, ThatIsMissingBesideItsBackupsIsRestored) {
+    const Session player = NewPlayer();
+    const Files files{{"appData.dat", "progress"}};
+    Save(player, files);
+    Restart();
+    service.reset();
+    Disk::Delete(Database());
+    ExpectError("The server's database is missing");
+    Restart();
+    ExpectThere(player, files);
+}
+
+// As a crash leaves it: a log whose frames, played into the backup put in its place, would damage that as well.
+TEST_F(DamagedDatabase, IsKeptAsideWithItsLog) {
+    const Session player = NewPlayer();
+    const Files files{{"appData.dat", "progress"}};
+    Save(player, files);
+    Restart();
+    NewPlayer();
+    const std::string log = Disk::Read(folder / "state/server.db-wal");
+    ASSERT_FALSE(log.empty());
+    service.reset();
+    Disk::WriteAtomically(folder / "state/server.db-wal", log);
+
+    ExpectError("takes its place");
+    RestartOn("garbage");
+    ExpectThere(player, files);
+    EXPECT_TRUE(Disk::Read(folder / "state/server.db.damaged-1-wal") == log);
+}
+
 TEST_F(DamagedDatabase, LosesWhatCameAfterTheLastBackup) {
     const Session player = NewPlayer();
     const Files old{{"appData.dat", "old"}};
@@ -114,6 +154,35 @@ TEST_F(Backups, AreTakenAtEachStartAndDailyAndTheLastThreeKept) {
     const auto kept = Disk::ListFiles(folder / "state/backups");
     EXPECT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept.front().filename(), "server-4.db");
+}
+
+// Damage that comes while the service runs is found by the day's check, and the backups that could mend it stay.
+TEST_F(DamagedDatabase, WhileRunningIsNotBackedUp) {
+    const Session player = NewPlayer();
+    // Larger than SQLite's cache, so that most of it is read from the file again.
+    const Files files{{"appData.dat", "progress"}, {"allPlayerData.dat", Noise(3'000'000, 2)}};
+    Save(player, files);
+    Restart();
+    {
+        std::fstream file(folder / "state/server.db", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekg(0, std::ios::end);
+        const int64_t size = file.tellg();
+        for (int64_t page = size / 4096 / 3; page < size / 4096 * 2 / 3; ++page) {
+            file.seekp(page * 4096 + 2000);
+            file.put('\x5A');
+        }
+    }
+    Pass(86'400);
+    ExpectError("The server's database is damaged");
+    NewPlayer();
+    EXPECT_THAT(Logged(Base::Log::Level::Error), testing::Contains(testing::HasSubstr("is damaged")));
+    EXPECT_EQ(Disk::ListFiles(folder / "state/backups").size(), 2u);
+
+    service.reset();
+    ExpectError("takes its place");
+    Restart();
+    const json renewed = Send("POST", "/basic/auth/refresh", {}, {{"refresh_token", player.refreshToken}}).Json();
+    EXPECT_EQ(Load({player.id, renewed.at("access_token"), {}}), files);
 }
 
 TEST_F(Backups, ThatCannotBeWrittenStopNothing) {

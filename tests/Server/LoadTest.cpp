@@ -64,6 +64,28 @@ TEST_F(Pressure, ABodyMaySpanTheHeadersDeadlineButNotItsOwn) {
     EXPECT_LT(SecondsSince(start), 13);
 }
 
+// Within a deadline a fast peer could otherwise send gigabytes of one header line, or of the line that gives a chunk's
+// size, all held in memory.
+TEST_F(Pressure, AHeadOrAChunkLineLargerThanAnyRequestNeedsIsCut) {
+    const std::string token = NewUser().token;
+    for (const std::string& start : {std::string("GET /probe HTTP/1.1\r\nX-Long: "),
+                                     fmt::format("PUT /platform/documents/cloudSaves/a HTTP/1.1\r\n"
+                                                 "Authorization: Bearer {}\r\nTransfer-Encoding: chunked\r\n"
+                                                 "\r\n1;x=",
+                                                 token)}) {
+        RawConnection connection(service->Port());
+        connection.Write(start);
+        const std::string chunk(64 << 10, 'x');
+        int written = 0;
+        while (written < 256 && connection.Write(chunk))
+            ++written;
+        EXPECT_LT(written, 256) << start;
+        connection.Write("\r\n\r\n");
+        EXPECT_THAT(connection.ReadToEnd(1), testing::Not(testing::HasSubstr("200 OK")));
+    }
+    EXPECT_EQ(Send("GET", "/probe").status, 200);
+}
+
 TEST_F(Pressure, ABurstOnEightThreadsGetsNoWrongAnswer) {
     std::vector<std::future<int>> players;
     for (int index = 0; index < 8; ++index) {

@@ -56,6 +56,44 @@ TEST_F(Service, RefusesBadAndOversizedBodies) {
     EXPECT_EQ(Send("GET", "/" + std::string(8000, 'a')).Outcome(), "404 NoSuchRoute");
 }
 
+TEST_F(Service, APushMessageReachesOnceEachInstallationThatFollowsItsTopic) {
+    const std::string installation = NewInstallation();
+    const auto post = [&](const std::string& route, const json& body) {
+        return Send("POST", "/platform/messaging/" + route, installation, body);
+    };
+    const auto inbox = [&](const std::string& token) {
+        return post("inbox", {{"token", token}}).Json().at("messages");
+    };
+    const std::string follower = post("register", json::object()).Json().at("token");
+    const std::string other = post("register", json::object()).Json().at("token");
+    EXPECT_NE(follower, other);
+
+    service->Publish("news", R"({"data": {"early": "1"}})");
+    EXPECT_EQ(post("subscribe", {{"token", follower}, {"topic", "news"}}).Outcome(), "200");
+    Restart();
+    service->Publish("news", R"({"notification": {"title": "Hi", "body": "New pets"}, "data": {"k": "v"}})");
+    service->Publish("sales", R"({"data": {"x": "y"}})");
+    const json messages = inbox(follower);
+    ASSERT_EQ(messages.size(), 1u) << "only what came to its topic after it followed it";
+    EXPECT_EQ(messages[0].at("from"), "/topics/news");
+    EXPECT_EQ(messages[0].at("notification").at("body"), "New pets");
+    EXPECT_EQ(messages[0].at("data"), json({{"k", "v"}}));
+    EXPECT_TRUE(inbox(follower).empty()) << "collected once";
+    EXPECT_TRUE(inbox(other).empty());
+
+    EXPECT_EQ(post("unsubscribe", {{"token", follower}, {"topic", "news"}}).Outcome(), "200");
+    service->Publish("news", R"({"data": {"late": "1"}})");
+    EXPECT_TRUE(inbox(follower).empty());
+
+    EXPECT_EQ(post("inbox", {{"token", "forged"}}).Outcome(), "401 UnknownIdentity");
+    EXPECT_EQ(post("subscribe", {{"token", follower}, {"topic", ".."}}).Outcome(), "400 BadName");
+    EXPECT_EQ(Send("POST", "/platform/messaging/register", NewUser().token, json::object()).Outcome(),
+              "401 InvalidToken");
+    for (const char* wrong : {R"({"data": {"k": 1}})", R"({"notification": "Hi"})", "[]", "{"})
+        EXPECT_THROW(service->Publish("news", wrong), std::exception) << wrong;
+    EXPECT_THROW(service->Publish("../news", "{}"), std::exception);
+}
+
 TEST_F(Published, OffersFollowTheCalendar) {
     // The time asked, and the starts of the VIP week, the egg weekend and the midweek sale that are served then.
     const std::tuple<DateTime, std::string, std::string, std::string> cases[] = {

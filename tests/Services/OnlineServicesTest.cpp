@@ -141,7 +141,8 @@ TEST_F(OnlineTest, FaultsAreReadFromText) {
     EXPECT_EQ(Faults::Parse("stall").seconds, 0);
     EXPECT_EQ(Faults::Parse("stall 30").seconds, 30);
     EXPECT_EQ(Faults::Parse("delay 4").kind, Faults::Kind::Delay);
-    for (const char* wrong : {"", "delay", "fail 2", "stall -1", "stall x", "explode", "delay 1 2"})
+    EXPECT_EQ(Faults::Parse("cancel").kind, Faults::Kind::Cancel);
+    for (const char* wrong : {"", "delay", "fail 2", "stall -1", "stall x", "explode", "delay 1 2", "cancel 1"})
         EXPECT_THROW(Faults::Parse(wrong), std::exception) << wrong;
 }
 
@@ -280,11 +281,16 @@ TEST_F(OnlineTest, TheLocalIdentityStaysWithTheInstallation) {
     Restart();
     EXPECT_NE(secret(), first);
 
-    Faults::Set("signin/provider", {.kind = Faults::Kind::Fail});
-    std::optional<ProviderSignIn::Outcome> refused;
-    ProviderSignIn::SignIn([&](const ProviderSignIn::Outcome& given) { refused = given; });
-    Await([&] { return refused.has_value(); });
-    EXPECT_FALSE(refused->succeeded);
+    // The provider can refuse, and the player can turn the sign-in down.
+    for (const auto kind : {Faults::Kind::Fail, Faults::Kind::Cancel}) {
+        Faults::Set("signin/provider", {.kind = kind});
+        std::optional<ProviderSignIn::Outcome> refused;
+        ProviderSignIn::SignIn([&](const ProviderSignIn::Outcome& given) { refused = given; });
+        Await([&] { return refused.has_value(); });
+        EXPECT_FALSE(refused->succeeded);
+        EXPECT_EQ(refused->cancelled, kind == Faults::Kind::Cancel);
+        EXPECT_EQ(refused->token, "");
+    }
 }
 
 }  // namespace

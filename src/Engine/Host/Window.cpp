@@ -9,8 +9,10 @@
 #include "Engine/Input/Screen.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Runtime.h"
+#include "Engine/Storage/Preferences.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <atomic>
 #include <csignal>
@@ -31,20 +33,53 @@ constexpr int kSlowFramesBorne = 45;
 
 std::atomic<bool> isSignalled = false;
 
+// The preferences that keep the window's size, place and full-screen state.
+constexpr std::string_view kWidthKey = "WindowWidth";
+constexpr std::string_view kHeightKey = "WindowHeight";
+constexpr std::string_view kXKey = "WindowX";
+constexpr std::string_view kYKey = "WindowY";
+constexpr std::string_view kFullscreenKey = "WindowFullscreen";
+constexpr int kFrameWaits = 25;
+constexpr int kFrameWaitMilliseconds = 10;
+
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
 }
 
-SDL_Window* OpenWindow(const char* title, Base::Vec2Int size) {
+SDL_Window* OpenWindow(const std::string& title, Base::Vec2Int size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+}
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(file.c_str()), &SDL_FreeSurface);
+    if (icon)
+        SDL_SetWindowIcon(window, icon.get());
+    else
+        Base::Log::Warning("The window has no icon ({}).", IMG_GetError());
+}
+
+// Whether some display holds the middle of a window there.
+bool IsOnAScreen(Base::Vec2Int place, Base::Vec2Int size) {
+    const SDL_Point middle{place.x + size.x / 2, place.y + size.y / 2};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&middle, &bounds))
+            return true;
+    }
+    return false;
+}
+
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+    const bool isEnter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    return !key.repeat && (key.keysym.sym == SDLK_F11 || (isEnter && (key.keysym.mod & KMOD_ALT) != 0));
 }
 
 std::string ReadClipboard() {
@@ -92,14 +127,16 @@ Base::Vec2Int Display::Fit(Base::Vec2Int size) const {
     return glm::max(size * (room.h - kTitleBar) / size.y, kSmallestSize);
 }
 
-Window::Window(const Display&, const char* title, Base::Vec2Int size)
-    : window(OpenWindow(title, size), &SDL_DestroyWindow) {
+Window::Window(const Display&, Options options)
+    : options(std::move(options)), window(OpenWindow(this->options.title, this->options.size), &SDL_DestroyWindow) {
     context = window ? SDL_GL_CreateContext(window.get()) : nullptr;
     if (!context)
         throw Base::NotSupportedError("Cannot open a window with OpenGL ES 3 ({}).", SDL_GetError());
     Gpu::OnContextMade();
     SDL_GL_SetSwapInterval(Gpu::IsSoftware() ? 0 : 1);
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
+    if (!this->options.icon.empty())
+        SetIcon(window.get(), this->options.icon);
 }
 
 Window::~Window() {
@@ -113,6 +150,7 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
     Input::Feed::SetSupportsTouch(SDL_GetNumTouchDevices() > 0);
     Browser::SetOpener(Browser::OpenOnDesktop);
     Runtime::onPresent.Add(this, &Window::Present);
+    Restore();
     Measure();
     runtime.Start(scene);
 
@@ -133,8 +171,64 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
         }
         due = Pace(due);
     }
+    Keep();
     runtime.Quit();
     Runtime::onPresent.Remove(this, &Window::Present);
+}
+
+// The preferences are open only once the runtime is, so the window shows itself only then.
+void Window::Restore() {
+    const bool isKept = Preferences::HasKey(kWidthKey) && Preferences::HasKey(kHeightKey);
+    windowedSize = options.size;
+    if (isKept && !options.isSizeGiven)
+        windowedSize =
+            glm::max(Base::Vec2Int(Preferences::GetInt(kWidthKey), Preferences::GetInt(kHeightKey)), kSmallestSize);
+    SDL_SetWindowSize(window.get(), windowedSize.x, windowedSize.y);
+
+    SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(window.get());
+    // The place leaves out the frame around the window, which the window manager tells of a little after the window
+    // is shown; with none, there is no frame. A driver without frames says so at once.
+    int top = 0;
+    for (int tries = 0; tries < kFrameWaits && top == 0; ++tries) {
+        SDL_Delay(kFrameWaitMilliseconds);
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window.get(), &top, nullptr, nullptr, nullptr) != 0)
+            break;
+    }
+    const Base::Vec2Int place(Preferences::GetInt(kXKey), Preferences::GetInt(kYKey));
+    if (isKept && Preferences::HasKey(kXKey) && Preferences::HasKey(kYKey) && IsOnAScreen(place, windowedSize))
+        SDL_SetWindowPosition(window.get(), place.x, place.y);
+    NoteWindowedPlace();
+
+    if (options.isFullscreen || Preferences::GetInt(kFullscreenKey) != 0)
+        ToggleFullscreen();
+}
+
+void Window::Keep() {
+    // The last move may not have been handled, as when a signal ends the game; SDL takes it in as it pumps.
+    SDL_PumpEvents();
+    NoteWindowedPlace();
+    Preferences::SetInt(kWidthKey, windowedSize.x);
+    Preferences::SetInt(kHeightKey, windowedSize.y);
+    Preferences::SetInt(kXKey, windowedPlace.x);
+    Preferences::SetInt(kYKey, windowedPlace.y);
+    Preferences::SetInt(kFullscreenKey, (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0 ? 1 : 0);
+}
+
+void Window::ToggleFullscreen() {
+    const bool isFullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Base::Log::Warning("The window cannot go {} ({}).", isFullscreen ? "back from full screen" : "full screen",
+                           SDL_GetError());
+}
+
+void Window::NoteWindowedPlace() {
+    const Uint32 flags = SDL_GetWindowFlags(window.get());
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_HIDDEN)) != 0)
+        return;
+    SDL_GetWindowPosition(window.get(), &windowedPlace.x, &windowedPlace.y);
+    SDL_GetWindowSize(window.get(), &windowedSize.x, &windowedSize.y);
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -142,7 +236,11 @@ void Window::Handle(const SDL_Event& event) {
         Application::RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
         isVisible = (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+        if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            NoteWindowedPlace();
         Measure();
+    } else if (event.type == SDL_KEYDOWN && IsFullscreenKey(event.key)) {
+        ToggleFullscreen();
     } else if (isVisible) {
         FeedInput(event);
     }

@@ -2,6 +2,9 @@
 
 #include "Engine/Rendering/Gpu/RenderTarget.h"
 
+#include <filesystem>
+#include <string>
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -20,10 +23,20 @@ public:
     Base::Vec2Int Fit(Base::Vec2Int size) const;
 };
 
-// The game's window, with its graphics context. It must outlive the runtime.
+// The game's window, with its graphics context. It must outlive the runtime. F11 and Alt+Enter take it to full screen
+// and back. Its size, place and full-screen state are kept in the preferences, and it comes back so at the next start.
 class Window : public Base::Object {
 public:
-    Window(const Display& display, const char* title, Base::Vec2Int size);
+    struct Options {
+        std::string title;
+        std::filesystem::path icon;  // a PNG; without one, the desktop's own
+        Base::Vec2Int size;          // when none is kept
+        bool isSizeGiven = false;    // the size wins over the kept one
+        bool isFullscreen = false;   // whatever was kept
+    };
+
+    // The window stays hidden until it plays.
+    Window(const Display& display, Options options);
     Window(const Window&) = delete;
     ~Window() override;
 
@@ -32,6 +45,10 @@ public:
     void Play(Runtime& runtime, std::string_view scene);
 
 private:
+    void Restore();
+    void Keep();
+    void ToggleFullscreen();
+    void NoteWindowedPlace();
     void Handle(const SDL_Event& event);
     void FeedInput(const SDL_Event& event) const;
     void Measure();
@@ -39,9 +56,13 @@ private:
     void Present();
     void JudgeDrawingTime(double seconds);
 
+    Options options;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     void* context = nullptr;
     RenderTarget surface{RenderTarget::Kind::Window};
+    // The last out of full screen.
+    Base::Vec2Int windowedPlace;
+    Base::Vec2Int windowedSize;
     bool isVisible = true;
     int slowFrames = 0;  // less the quick ones since
 };

@@ -14,7 +14,7 @@ struct Instance {
     std::array<Vec4, 3> data{};  // for a shader of one's own: iData0 to iData2
 };
 
-// Triangles: a voxel model (assets/models/**/NAME.vox), a simple shape (NAME.shape), or ones made by code.
+// Triangles: a voxel model (assets/models/**/NAME.voxels), a simple shape (NAME.shape), or ones made by code.
 // "Cube", "Sphere" and "Quad" (which faces -z) are one unit across, around the origin.
 class Mesh : public Asset {
 public:

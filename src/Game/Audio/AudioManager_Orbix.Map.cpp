@@ -62,7 +62,7 @@ void AudioManager_Orbix::HearInterface() {
 }
 
 void AudioManager_Orbix::HearWorld() {
-    On(WorldManager::onVoxelHit, [this](DestructibleVoxel&, const AttackHit& hit) {
+    On(WorldManager::onVoxelHit, [this](DestructibleVoxel&, const AttackHit& hit, Base::Vec3) {
         Play(Sound::BlockHit);
         if (hit.m_AttackDamage.IsCriticalHit())
             Play(Sound::CriticalHit);

@@ -40,6 +40,7 @@
 #include "Game/Shop/TimeManager.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
+#include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/UI_EggsOfferPromoHUDButton.h"
 #include "Game/UI/UIMainCanvas.h"
@@ -259,7 +260,9 @@ void GameManager::OnBiomeUnlocked(int biomeID) {
 
 void GameManager::Update() {
     onUIGlowPositionUpdated.Raise(std::fmod(static_cast<float>(Engine::Time::Elapsed()) * UIGlowSpeed, kGlowPeriod));
-    if (Engine::Input::WasKeyPressed(Engine::Key::Back) && !Overlays::AnyPopupOrPage())
+    // At the stone of a time travel, the pages it was started from are out of view, and the key asks to quit there too.
+    if (Engine::Input::WasKeyPressed(Engine::Key::Back) && !PopupManager::Instance()->AnyPopupVisible() &&
+        !PagesPanel::PagesInView())
         PopupManager::Instance()->OpenPopup<Popup_QuitAppConfirmation>();
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/UI/Overlays.h"
 
 namespace Game {
 
@@ -32,6 +33,7 @@ void OverlayText::OnDisable() {
 
 void OverlayText::RefreshTextWithIcon(const Engine::Ref<Engine::Sprite>& icon, const std::string& text) {
     animator->speed = animatorSpeed;
+    rectTransform->SetAnchoredPosition({0, Overlays::AnyPopupOrPage() ? overPanelsY : mainScreenY});
     iconImage->Owner().SetActive(static_cast<bool>(icon));
     iconImage->SetSprite(icon);
     overlayText->SetText(text);

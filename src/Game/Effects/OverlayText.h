@@ -5,7 +5,8 @@
 namespace Game {
 
 // The toast: a short message over the game that goes away by itself. A new one replaces the one on screen, and one
-// that is posted while no toast is enabled is lost.
+// that is posted while no toast is enabled is lost. Over the main screen it stands under the tier; while a page or a
+// popup is up it moves onto the top bar, so that it covers none of what they show.
 class OverlayText : public Engine::Component {
 public:
     static void DisplayText(const std::string& text, float speed = 1);
@@ -25,8 +26,12 @@ private:
     Engine::Ref<Engine::RectTransform> layout;
     Engine::Ref<Engine::Image> iconImage;
     Engine::Ref<Engine::Label> overlayText;
+    Engine::Ref<Engine::RectTransform> rectTransform;
+    float mainScreenY = -440;
+    float overPanelsY = -6;
 
-    DESCRIBE(OverlayText, Engine::Component, animator, layout, iconImage, overlayText)
+    DESCRIBE(OverlayText, Engine::Component, animator, layout, iconImage, overlayText, rectTransform, mainScreenY,
+             overPanelsY)
 };
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "Base/Reflection/Json.h"
 #include "Engine/Background.h"
 #include "Engine/Time.h"
+#include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Saving/SaveManager.h"
 #include "Game/Online/AuthentificationManager.h"
 #include "Services/AppPlatform/RemoteConfig.h"
@@ -17,6 +18,7 @@
 namespace Game {
 
 namespace AppPlatform = Services::AppPlatform;
+namespace Messaging = Services::AppPlatform::Messaging;
 using Services::Reply;
 
 namespace {
@@ -78,6 +80,10 @@ Engine::Routine AppPlatformManager::Initialize(std::function<void(bool)> callbac
 }
 
 void AppPlatformManager::InternalInitialize(std::function<void(bool)> callback) {
+    Messaging::onTokenReceived.Remove(this, &AppPlatformManager::OnTokenReceived);
+    Messaging::onTokenReceived.Add(this, &AppPlatformManager::OnTokenReceived);
+    Messaging::onMessageReceived.Remove(this, &AppPlatformManager::OnMessageReceived);
+    Messaging::onMessageReceived.Add(this, &AppPlatformManager::OnMessageReceived);
     AppPlatform::CheckAndFixDependencies(
         [self = Engine::Ref<AppPlatformManager>(this), callback = std::move(callback)](const std::string& status) {
             if (status != "Available" || !self) {
@@ -96,6 +102,8 @@ void AppPlatformManager::InternalInitialize(std::function<void(bool)> callback) 
                                 Services::RemoteConfig::GetBool("can_display_interstitial"));
                 Base::Log::Info("gamedata_variant : {}", Services::RemoteConfig::GetString("gamedata_variant"));
             });
+            if (GameParametersData::NotificationsEnabled())
+                SetNewsSubscription(true);
             if (const auto manager = AuthentificationManager::Instance())
                 manager->FetchAppPlatformAuth();
             self->hasDatabase = true;
@@ -103,6 +111,39 @@ void AppPlatformManager::InternalInitialize(std::function<void(bool)> callback) 
             Base::Log::Info("AppPlatform is Initialized correctly!!!!");
             callback(true);
         });
+}
+
+void AppPlatformManager::SetNewsSubscription(bool follow) {
+    if (follow)
+        Messaging::Subscribe(std::string(kNewsTopic));
+    else
+        Messaging::Unsubscribe(std::string(kNewsTopic));
+}
+
+void AppPlatformManager::OnTokenReceived(const std::string&) {
+    Base::Log::Info("[AppPlatformManager] Received a push registration token");
+}
+
+void AppPlatformManager::OnMessageReceived(const Messaging::Message& message) {
+    Base::Log::Info("From: {}", message.from);
+    Base::Log::Info("MessageID : {}", message.messageId);
+    Base::Log::Info("MessageType : {}", message.messageType);
+    if (const auto& shown = message.notification) {
+        Base::Log::Info("Title : {}", shown->title);
+        Base::Log::Info("Body : {}", shown->body);
+        Base::Log::Info("Icon : {}", shown->icon);
+        Base::Log::Info("Sound : {}", shown->sound);
+        Base::Log::Info("Tag : {}", shown->tag);
+        Base::Log::Info("ClickAction : {}", shown->clickAction);
+        Base::Log::Info("Color : {}", shown->color);
+    }
+    Base::Log::Info("Parsing message data : ");
+    for (const auto& [key, value] : message.data)
+        Base::Log::Info("Key : {} ; Value {}", key, value);
+    Base::Log::Info("Error: {}", message.error);
+    Base::Log::Info("ErrorDescription: {}", message.errorDescription);
+    Base::Log::Info("NotificationOpened: {}", message.notificationOpened);
+    Base::Log::Info("RawData: {}", message.rawData);
 }
 
 void AppPlatformManager::GetInstallationToken(std::function<void(const std::string&)> tokenCallback) {
@@ -196,7 +237,7 @@ void AppPlatformManager::FetchAllCloudSavesLocally(const std::filesystem::path& 
                 const auto folder = rootPath / saveName;
                 const auto saveManager = SaveManager::Instance();
                 for (const AppPlatform::Document& file : files) {
-                    if (!Base::Files::IsPlainName(file.id + ".dat")) {
+                    if (!Base::Files::IsPlainName(file.id)) {
                         Base::Log::Warning("[AppPlatformManager] Skipping a cloud save file of an unusable name");
                         continue;
                     }

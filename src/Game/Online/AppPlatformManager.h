@@ -3,12 +3,14 @@
 #include "Base/DateTime.h"
 #include "Hollowpine/Core/Singleton.h"
 #include "Services/AppPlatform/AppPlatform.h"
+#include "Services/AppPlatform/Messaging.h"
 
 namespace Game {
 
 // Starts the app platform and is the game's way to its documents: the player's own under users/ID/saves, the named
 // cloud saves under cloudSaves, and any other by its path. The remote values are read through
-// Services::RemoteConfig, whose defaults are the game's (docs/services.md).
+// Services::RemoteConfig, whose defaults are the game's (docs/services.md). It follows the push topic "news" while the
+// player's notifications are on, and logs what comes.
 class AppPlatformManager : public Hollowpine::Singleton<AppPlatformManager> {
 public:
     using Snapshot = std::function<void(const Services::Reply&, const std::optional<Services::AppPlatform::Document>&)>;
@@ -16,6 +18,10 @@ public:
     using Written = std::function<void(const Services::Reply&)>;
 
     static constexpr double kStartSeconds = 3;
+    static constexpr std::string_view kNewsTopic = "news";
+
+    // Follows the news, or stops, as the notifications setting says.
+    static void SetNewsSubscription(bool follow);
 
     // Calls back false when the platform has not started within kStartSeconds; it may still start later.
     Engine::Routine Initialize(std::function<void(bool)> callback);
@@ -43,6 +49,8 @@ public:
 
 private:
     void InternalInitialize(std::function<void(bool)> callback);
+    void OnTokenReceived(const std::string& token);
+    void OnMessageReceived(const Services::AppPlatform::Messaging::Message& message);
     bool RequireDatabase(const std::function<void()>& refuse) const;
     std::string PlayerPath(const std::string& documentName) const;
 

@@ -10,6 +10,7 @@
 #include "Engine/Rendering/Atlas.h"
 #include "Engine/Rendering/Gpu/Gpu.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Time.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/UI/Overlays.h"
@@ -253,8 +254,14 @@ void PopupManager::LateUpdate() {
     const auto top = std::ranges::find_if(_popups.rbegin(), _popups.rend(), [](const Engine::Ref<Popup>& popup) {
         return popup && !popup->IsDestroyed() && !popup->IsClosing();
     });
-    if (top != _popups.rend())
+    if (top != _popups.rend()) {
+        backKeyFrame = Engine::Time::FrameCount();
         (*top)->PressBackKey();
+    }
+}
+
+bool PopupManager::TookBackKeyThisFrame() const {
+    return backKeyFrame == Engine::Time::FrameCount();
 }
 
 void PopupManager::OnPopupClosing(Popup& popup) {

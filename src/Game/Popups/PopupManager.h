@@ -62,6 +62,8 @@ public:
     bool IsPopupVisible(PopupTypeEnum popupTypeEnum) const;
     bool AnyPopupVisible() const { return !_popups.empty(); }
     int VisiblePopupCount() const { return static_cast<int>(_popups.size()); }
+    // A popup had the back key in this frame, so nothing under it should act on that press.
+    bool TookBackKeyThisFrame() const;
     // The oldest first.
     std::span<const Engine::Ref<Popup>> OpenPopups() const { return _popups; }
     void CloseAllPopups();
@@ -113,6 +115,7 @@ private:
 
     std::vector<Engine::Ref<Popup>> _popups;  // in the order of their showing, the newest last
     std::vector<Slot> _slotQueue;             // highest priority first
+    int64_t backKeyFrame = -1;
     std::vector<const Base::Type*> prepared;  // the classes kept built ahead
     Engine::Ref<Engine::SceneObject> shelf;   // switched off: what is built ahead waits here
     Engine::Ref<Popup> buildingAhead;         // on the shelf, with parts left to build

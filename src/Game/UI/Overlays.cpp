@@ -1,6 +1,7 @@
 #include "Game/UI/Overlays.h"
 
 #include "Game/Core/TimeSkip/TimeSkipManager.h"
+#include "Game/Data/Player/PlayerData.h"
 #include "Game/Online/Adverts/AdsManager.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/TimeSkip/Popup_FTUETimeSkip.h"
@@ -21,11 +22,14 @@ bool AnyPanel() {
 }  // namespace
 
 bool AnyVisible() {
-    return AnyPanel() || UIDialogBox::IsDisplayingSomething();
+    const auto player = PlayerData::Instance();
+    return AnyPanel() || UIDialogBox::IsDisplayingSomething() || (player && player->IsTimeTravel());
 }
 
+// A scene of its own, such as a test's, may have no popup manager.
 bool AnyPopupOrPage() {
-    return PopupManager::Instance()->AnyPopupVisible() || PagesPanel::PagesVisible();
+    const auto popups = PopupManager::Instance();
+    return (popups && popups->AnyPopupVisible()) || PagesPanel::PagesVisible();
 }
 
 bool CoverHud() {

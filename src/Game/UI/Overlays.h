@@ -3,7 +3,8 @@
 // Whether something lies over the world, for each of those who must make way. A new kind of overlay is added here.
 namespace Game::Overlays {
 
-// Also a line of the tutorial that leaves the world in view.
+// Also a line of the tutorial that leaves the world in view, and the stone of a time travel, over which nothing that
+// waits in the popups' queue may open.
 bool AnyVisible();
 // What the back key closes.
 bool AnyPopupOrPage();

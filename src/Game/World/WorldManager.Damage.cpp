@@ -68,7 +68,7 @@ void WorldManager::HitVoxel(const AttackHit& hit, Voxels* outVoxelsHit) {
 
         if (outVoxelsHit)
             outVoxelsHit->push_back(voxel);
-        onVoxelHit.Raise(*voxel, hit);
+        onVoxelHit.Raise(*voxel, hit, voxel->FaceNormalToward(hit.m_HitPosition));
         if (voxel == nearestFirst.front())
             onHitApplied.Raise(*voxel, hit);
         if (remaining <= 0)
@@ -179,7 +179,7 @@ void WorldManager::DamageAllAliveVoxels(const AttackHit& hit) {
         for (const Ref<TerrainVoxel>& voxel : targets | std::views::reverse) {
             const AttackHit part{{share}, voxel->Center(), hit.m_Origin};
             voxel->TakeDamage(share, hit.m_Origin);
-            onVoxelHit.Raise(*voxel, part);
+            onVoxelHit.Raise(*voxel, part, voxel->FaceNormalToward(part.m_HitPosition));
             onHitApplied.Raise(*voxel, part);
         }
     }

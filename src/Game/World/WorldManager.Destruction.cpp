@@ -75,7 +75,7 @@ void WorldManager::EnterDestroyingState() {
 void WorldManager::BreakVoxel(TerrainVoxel& voxel, AttackHit::Origin origin) {
     const AttackHit hit{.m_AttackDamage = {voxel.HP()}, .m_Origin = origin};
     voxel.TakeDamage(hit.m_AttackDamage.m_Damage, origin);
-    onVoxelHit.Raise(voxel, hit);
+    onVoxelHit.Raise(voxel, hit, voxel.FaceNormalToward(voxel.Center()));
 }
 
 void WorldManager::DestroyAllVoxels(AttackHit::Origin origin) {

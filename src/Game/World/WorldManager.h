@@ -49,8 +49,9 @@ public:
     static inline Base::Event<> onWorldHiddenForTimeTravel;
     static inline Base::Event<int> onGoldenTouchWorldFeedback;  // the world's size
 
-    static inline Base::Event<const AttackHit&> onHit;                           // once for each hit
-    static inline Base::Event<DestructibleVoxel&, const AttackHit&> onVoxelHit;  // for each block that it damages
+    static inline Base::Event<const AttackHit&> onHit;  // once for each hit
+    // For each block that a hit damages, with the outward normal of the face that it struck.
+    static inline Base::Event<DestructibleVoxel&, const AttackHit&, Base::Vec3> onVoxelHit;
     // For the first block of an aimed hit, and for every block of a hit on all.
     static inline Base::Event<DestructibleVoxel&, const AttackHit&> onHitApplied;
     static inline Base::Event<ExtraVoxel&, AttackHit::Origin> onExtraVoxelDeath;

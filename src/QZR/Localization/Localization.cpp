@@ -44,9 +44,6 @@ std::vector<std::filesystem::path> FilesAt(const std::string& path) {
 std::vector<TextTable::Entry> ReadTable(const std::filesystem::path& file) {
     Log::Info("Loading {}", file.string());
     const std::string xml = Base::Files::Read(file);
-    const std::u32string characters = Base::DecodeUtf8(xml);
-    Log::Info("XML Starts with {}", Base::EncodeUtf8(characters.substr(0, 200)));
-    Log::Info("First character is {}", Base::EncodeUtf8(characters.substr(0, 1)));
     try {
         return TextTable::ParseEntries(xml);
     } catch (const Base::FormatError& error) {

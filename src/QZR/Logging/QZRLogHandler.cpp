@@ -15,7 +15,7 @@ using Base::Log::Level;
 
 QZRLogHandler::QZRLogHandler()
     : _defaultLogHandler(Base::Log::CurrentHandler()),
-      file(Engine::Application::DataFolder() / Base::Format("logs_{0:yyyy_MM_dd}.txt", Engine::Time::Now())) {}
+      file(Engine::Application::StateFolder() / Base::Format("logs_{0:yyyy_MM_dd}.txt", Engine::Time::Now())) {}
 
 QZRLogHandler::~QZRLogHandler() {
     Base::Log::Info("Destroying LogHandler");

@@ -55,6 +55,11 @@ constexpr Route kRoutes[] = {
     {"GET", "/platform/documents/", Realm::Platform, GetDocument},
     {"PUT", "/platform/documents/", Realm::Platform, SetDocument},
     {"GET", "/platform/collections/", Realm::Platform, ListCollection},
+
+    {"POST", "/platform/messaging/register", Realm::Installation, RegisterForMessages},
+    {"POST", "/platform/messaging/subscribe", Realm::Installation, SubscribeToTopic},
+    {"POST", "/platform/messaging/unsubscribe", Realm::Installation, UnsubscribeFromTopic},
+    {"POST", "/platform/messaging/inbox", Realm::Installation, CollectMessages},
 };
 
 }  // namespace

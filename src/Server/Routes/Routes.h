@@ -36,6 +36,14 @@ Response GetDocument(const Call& call);
 Response SetDocument(const Call& call);
 Response ListCollection(const Call& call);
 
+// Messaging.cpp
+Response RegisterForMessages(const Call& call);
+Response SubscribeToTopic(const Call& call);
+Response UnsubscribeFromTopic(const Call& call);
+Response CollectMessages(const Call& call);
+// For the operator: `message` may hold "notification" and "data", each an object of texts. Throws when it is not so.
+void Publish(Database& database, std::string_view topic, const nlohmann::json& message);
+
 // Published.cpp
 Response GetContentManifest(const Call& call);
 Response GetContent(const Call& call);

@@ -8,7 +8,7 @@
 namespace Services::Analytics {
 
 std::filesystem::path EventsFile() {
-    return Engine::Application::DataFolder() / "analytics.jsonl";
+    return Engine::Application::StateFolder() / "analytics.jsonl";
 }
 
 void LogEvent(const std::string& name, const Parameters& parameters) {

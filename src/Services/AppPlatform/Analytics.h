@@ -6,7 +6,7 @@
 #include <vector>
 
 // The app platform's analytics. This one keeps each event as a line of JSON, {"event": NAME, "parameters": {...}},
-// in "analytics.jsonl" in the data folder, for the operator to collect.
+// in "analytics.jsonl" in the state folder, for the operator to collect.
 namespace Services::Analytics {
 
 // The name and the value, as text.

@@ -204,6 +204,26 @@ void FetchAndActivate(std::function<void(bool)> done) {
     });
 }
 
+void SendAsInstallation(std::string path, std::string body, std::function<void(const Reply&)> done) {
+    if (state.installationToken.empty()) {
+        Post([done = std::move(done)] { done(Reply::Failure("NoInstallation")); });
+        return;
+    }
+    Send("POST", path, body, state.installationToken,
+         [path, body, done = std::move(done), used = state.installationToken](const Reply& reply) {
+             if (reply.status != 401 || reply.error != "InvalidToken") {
+                 done(reply);
+                 return;
+             }
+             GetInstallationToken(true, [path, body, done, used](const Reply& renewed, const std::string& token) {
+                 if (token.empty() || token == used)
+                     done(token.empty() ? renewed : Reply{.status = 401, .error = "InvalidToken"});
+                 else
+                     Send("POST", path, body, token, done);
+             });
+         });
+}
+
 const std::optional<User>& CurrentUser() {
     return state.user;
 }

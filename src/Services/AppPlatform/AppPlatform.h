@@ -34,6 +34,10 @@ void FetchAndActivate(std::function<void(bool)> done);
 // The installation's token, a new one when `forceRefresh`; empty when none could be had.
 void GetInstallationToken(bool forceRefresh, std::function<void(const Reply&, const std::string& token)> done);
 
+// A route of the platform as this installation, with a JSON body; one whose token has run out gets a new one, and is
+// sent once more. Fails with "NoInstallation" before the platform has started.
+void SendAsInstallation(std::string path, std::string body, std::function<void(const Reply&)> done);
+
 using SignedIn = std::function<void(const Reply&, const std::optional<User>&)>;
 
 const std::optional<User>& CurrentUser();

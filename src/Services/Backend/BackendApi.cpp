@@ -64,9 +64,9 @@ bool User::Has(std::string_view provider) const {
 void Api::Connect(std::string sessionName, std::function<void(std::shared_ptr<Api>, const std::string&)> done) {
     using Faults::Kind;
     const Faults::Fault fault = Faults::Find("backend/connect");
-    if (fault.kind == Kind::Fail || fault.kind == Kind::Stall) {
+    if (fault.kind == Kind::Fail || fault.kind == Kind::Cancel || fault.kind == Kind::Stall) {
         const auto fail = [done = std::move(done)] { done(nullptr, "The backend could not be set up"); };
-        if (fault.kind == Kind::Fail)
+        if (fault.kind != Kind::Stall)
             Engine::Background::Post(fail);
         else
             Faults::After(fault.seconds > 0 ? fault.seconds : kLongestConnectSeconds, fail);
@@ -150,6 +150,22 @@ void Api::ForgetSession() {
     expires = 0;
     for (const char* ending : {".access_token", ".refresh_token", ".expires"})
         Credentials::Delete(sessionName + ending);
+}
+
+void Api::RestoreSession(const Session& session) {
+    if (session.refreshToken.empty()) {
+        ForgetSession();
+        return;
+    }
+    if (user && (!session.user || user->id != session.user->id))
+        onUserLoggingOut.Raise(*user);
+    accessToken = session.accessToken;
+    refreshToken = session.refreshToken;
+    expires = session.expires;
+    StoreSession();
+    user = session.user;
+    if (user)
+        onUserChanged.Raise(*user);
 }
 
 void Api::StoreSession() const {

@@ -28,6 +28,14 @@ using Done = std::function<void(const Reply&)>;
 
 class Api : public std::enable_shared_from_this<Api> {
 public:
+    // The session as it stands, to come back to when the one that replaced it came to nothing.
+    struct Session {
+        std::string accessToken;
+        std::string refreshToken;
+        int64_t expires = 0;
+        std::optional<User> user;
+    };
+
     // Delivers the one Api of the runtime, its session restored from the credentials `sessionName` + ".access_token",
     // ".refresh_token" and ".expires", and its user fetched when the service answers. Without a stored session it
     // begins one as a new anonymous player. It fails only by
@@ -49,6 +57,9 @@ public:
     bool UpdateUser(const Reply& player);
     // Forgets the session here and in the credentials.
     void ForgetSession();
+    Session CurrentSession() const { return {accessToken, refreshToken, expires, user}; }
+    // Makes a session taken earlier the current one again, and stores it.
+    void RestoreSession(const Session& session);
 
     // Calls that need no session; their TOKENS are not applied.
     void CreateUser(Done done);

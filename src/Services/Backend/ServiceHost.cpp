@@ -52,4 +52,9 @@ const std::string& Url() {
     return *url;
 }
 
+Server::Service* OwnService() {
+    Url();
+    return service ? &*service : nullptr;
+}
+
 }  // namespace Services::ServiceHost

@@ -56,7 +56,7 @@ std::string Response::Header(std::string_view name) const {
 void Send(Request request, Completion done) {
     using Faults::Kind;
     const Faults::Fault fault = Faults::Find(PathOf(request.url));
-    if (fault.kind == Kind::Fail) {
+    if (fault.kind == Kind::Fail || fault.kind == Kind::Cancel) {
         Engine::Background::Post([done = std::move(done)] { done({.error = "Could not connect to the server"}); });
         return;
     }

@@ -55,6 +55,7 @@ void SignIn(std::function<void(const Outcome&)> done) {
     case Kind::Fail:
         Engine::Background::Post([done = std::move(done)] { done({.error = "The provider refused the sign-in"}); });
         return;
+    case Kind::Cancel: Engine::Background::Post([done = std::move(done)] { done({.cancelled = true}); }); return;
     case Kind::Stall:
         Faults::After(fault.seconds > 0 ? fault.seconds : kLongestWaitSeconds,
                       [done = std::move(done)] { done({.error = "The provider did not answer"}); });

@@ -21,8 +21,8 @@ constexpr int kHeight = 192;
 class GraphicsTest : public Testing::EngineTest {
 protected:
     GraphicsTest() {
-        WriteAsset("models/Paddle.vox", "scale 1\ngrain 0\ncolor hub #F00 glow 1\ncolor blade #0F0 glow 1\n"
-                                        "box hub -1 -1 0 2 2 1\npart blade 0 0 0\nbox blade 2 -1 0 3 2 1");
+        WriteAsset("models/Paddle.voxels", "scale 1\ngrain 0\ncolor hub #F00 glow 1\ncolor blade #0F0 glow 1\n"
+                                           "box hub -1 -1 0 2 2 1\npart blade 0 0 0\nbox blade 2 -1 0 3 2 1");
         WriteAsset("data/BluePaddle.json", R"({"type": "Material", "palette": {"hub": "#00F"}})");
         WriteAsset("art/Paddle.portrait", R"({"mesh": "Paddle", "material": "BluePaddle", "turn": 0, "tilt": 0})");
         Restart();

@@ -10,8 +10,8 @@ namespace {
 class VoxelModelTest : public Testing::EngineTest {
 protected:
     const Mesh& Load(std::string_view commands) {
-        WriteAsset("models/Probe.vox", fmt::format("scale 1\ncolor a #F00\ncolor b #00F\n{}", commands));
-        WriteAsset("models/Pebble.vox", "box a 0 0 0 1 1 1");
+        WriteAsset("models/Probe.voxels", fmt::format("scale 1\ncolor a #F00\ncolor b #00F\n{}", commands));
+        WriteAsset("models/Pebble.voxels", "box a 0 0 0 1 1 1");
         Restart();
         return Assets::Load<Mesh>("Probe");
     }
@@ -60,7 +60,7 @@ TEST_F(VoxelModelTest, AMirroredPartIsASecondPartWithItsOwnPivot) {
 TEST_F(VoxelModelTest, AMistakeNamesItsLine) {
     for (const char* line : {"blob a", "box c 0 0 0 1 1 1", "box a 0 0 0 1 1", "box a 0 0 0 1 0 1",
                              "box a 0 0 0 1 1 9999", "cut 0 0 0 1 1 1 1", "mirror x", "use Nothing", "use Probe"}) {
-        EXPECT_THAT([&] { Load(line); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("Probe.vox:4:")))
+        EXPECT_THAT([&] { Load(line); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("Probe.voxels:4:")))
             << line;
     }
 }

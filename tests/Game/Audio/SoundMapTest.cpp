@@ -146,7 +146,7 @@ TEST_F(SoundMapTest, WhatIsHeardDependsOnWhatHappened) {
     RunSeconds(1);
     TerrainVoxel& block = *WorldManager::Instance()->GetClosestAliveVoxelFromPosition(Base::Vec3(0));
     const auto hit = [&](DamageSeverity severity) {
-        return PlayedBy([&] { WorldManager::onVoxelHit.Raise(block, {.m_AttackDamage = {1, severity}}); });
+        return PlayedBy([&] { WorldManager::onVoxelHit.Raise(block, {.m_AttackDamage = {1, severity}}, Base::kUp); });
     };
     EXPECT_THAT(hit(DamageSeverity::Normal), ElementsAre("BlockHit"));
     EXPECT_THAT(hit(DamageSeverity::UltraCrit), ElementsAre("BlockHit", "CriticalHit"));

@@ -160,6 +160,21 @@ TEST_F(OfflineProgressionTest, TheTimeSkipSummaryShowsEventTokensOnlyWhenEarned)
     }
 }
 
+TEST_F(OfflineProgressionTest, TheSummaryRevealsItsPetRowsApartAndEndsAFixedPauseAfterTheLast) {
+    std::vector<double> rowsShown;
+    UI_TimeSkipSummaryPet::onPetDisplay.Add(&listener, [&] { rowsShown.push_back(Engine::Time::Elapsed()); });
+    const Popup_TimeSkipSummary& summary = OpenSummary({0, 1, 2, 3, 4});
+    while (summary.Revealing())
+        RunFrames();
+    const double ended = Engine::Time::Elapsed();
+
+    constexpr double kFrame = 1.0 / 60;
+    ASSERT_EQ(rowsShown.size(), 5u);
+    for (size_t row = 1; row < rowsShown.size(); ++row)
+        EXPECT_NEAR(rowsShown[row] - rowsShown[row - 1], 0.05, kFrame) << row;
+    EXPECT_NEAR(ended - rowsShown.back(), 0.3, kFrame / 2) << "The pause after the last row is not a row's gap longer.";
+}
+
 TEST_F(OfflineProgressionTest, TheSummaryPetListGlidesToItsEndWhileTheRowsComeIn) {
     for (const bool tapped : {false, true}) {
         SCOPED_TRACE(tapped);

@@ -109,6 +109,10 @@ TEST_F(StatisticsDataTest, SurvivesARestart) {
     EXPECT_EQ(Statistics().biomesFoundAchievements[4]->Level(), 3);
 }
 
+TEST_F(StatisticsDataTest, ANewSaveHasFoundNoBiome) {
+    EXPECT_THAT(Statistics().BiomesFound(), Each(0));
+}
+
 TEST_F(StatisticsDataTest, ReadsAPartialLegacySave) {
     Base::Files::WriteAtomically(Statistics().SavePath(),
                                  "blocksHit=12\nhighestTierReached=\nbiomesFound=3,x,5\nachievementAdsWatchedLevel=99\n"

@@ -72,6 +72,23 @@ TEST_F(WorldEffectsTest, ABlockBreaksInItsOwnColourAndAPetHitsInIts) {
     EXPECT_LT(glm::distance(Playing("VFXPool_Death")[0]->Owner().Position(), block.Center()), 0.01f);
 }
 
+TEST_F(WorldEffectsTest, HitChipsLeaveTheStruckFaceAlongItsNormal) {
+    TerrainVoxel& block = Block();
+    for (const Vec3& normal : {Vec3(1, 0, 0), Vec3(0, -1, 0), Vec3(0, 0, -1)}) {
+        SCOPED_TRACE(normal.x + 2 * normal.y + 3 * normal.z);
+        const Vec3 struck = block.Center() + normal * 0.45f + Vec3(0.1f, 0.1f, 0.1f) * (Vec3(1) - glm::abs(normal));
+        EXPECT_EQ(block.FaceNormalToward(struck), normal);
+        WorldManager::Instance()->HitVoxel({{1}, struck, AttackHit::Origin::Touch});
+        RunFrames(2);
+        ASSERT_EQ(Playing("VFXPool_Hit").size(), 1u);
+        Vec3 heading(0);
+        for (const Engine::Particle& chip : Playing("VFXPool_Hit")[0]->Particles())
+            heading += chip.velocity;
+        EXPECT_GT(glm::dot(Base::Normalized(heading), normal), 0.7f);
+        RunSeconds(1);
+    }
+}
+
 TEST_F(WorldEffectsTest, TheLowestQualityKeepsOnlyTheRareEffects) {
     GameManager::SetQuality(0);
     WorldManagerEvent::onPetAttackHitVoxel.Raise({.m_PetID = kBlobID}, Block());

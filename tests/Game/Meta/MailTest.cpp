@@ -78,7 +78,8 @@ TEST_F(MailTest, GiftsThatCannotBePaidAreLeftOutWhenTheMailIsMade) {
 }
 
 TEST_F(MailTest, ADayThatDoesNotExistLeavesTheMailOut) {
-    Testing::ExpectError("its dates");
+    Testing::ExpectError("its end date 2027-13-01 names no day");
+    Testing::ExpectError("its start date 2027-02-30 names no day");
     EXPECT_FALSE(MailOf({.expirationDate = {{2027, 13, 1}}}));
     EXPECT_FALSE(MailOf({.fromDate = {{2027, 2, 30}}}));
 }

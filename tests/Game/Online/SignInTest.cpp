@@ -10,6 +10,12 @@
 #include "Game/Online/AuthentificationManager.h"
 #include "Game/Online/Backend/BackendAuthService.h"
 #include "Game/Online/Backend/BackendManager.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Settings/Popup_Settings.h"
+#include "Hollowpine/UI/EnhancedToggle.h"
+#include "Server/Service.h"
+#include "Services/AppPlatform/Messaging.h"
+#include "Services/Backend/ServiceHost.h"
 #include "Services/Credentials/Credentials.h"
 #include "Services/Faults/Faults.h"
 #include "Services/Http/Exchange.h"
@@ -95,6 +101,40 @@ TEST_F(SignInTest, ASecondProviderAccountGetsAPlayerOfItsOwnThatTheNextStartKeep
     EXPECT_NE(second, first);
     Relaunch();
     EXPECT_EQ(Authentication().UserId(), second);
+}
+
+// A second provider account gets a new player, whose session is applied before the link: when the link then fails,
+// the linked player comes back, also for the next start.
+TEST_F(SignInTest, ASecondAccountThatCannotBeLinkedLeavesThePhoneOnItsLinkedPlayer) {
+    Boot();
+    const std::string first = Authentication().UserId();
+    Services::Credentials::Set("ProviderIdentity", std::string(40, 'c'));
+    Services::Faults::Set("/basic/accounts/attach", {.kind = Kind::Fail});
+    Testing::ExpectError("AttachThirdPartyToCurrentUser RegisterThirdPartyCredentials error");
+    RunToEnd(Authentication().HandleBackendAuthentication());
+    EXPECT_EQ(Authentication().UserId(), first);
+    EXPECT_TRUE(Session().isUserFullyAuthenticated);
+    Services::Faults::Clear();
+    Relaunch();
+    EXPECT_EQ(Authentication().UserId(), first);
+}
+
+TEST_F(SignInTest, ASignInThatThePlayerTurnsDownAsksTheBackendNothing) {
+    Boot();
+    std::vector<std::string> asked;
+    Rewrite([&](const Services::Http::Request& request, Services::Http::Response&) {
+        if (request.url.find("/basic/auth/") != std::string::npos ||
+            request.url.find("/basic/accounts/") != std::string::npos)
+            asked.push_back(request.url);
+    });
+    Services::Faults::Set("signin/provider", {.kind = Kind::Cancel});
+    std::optional<bool> answer;
+    Session().LoginToBackend([&](bool success) { answer = success; });
+    RunUntil([&] { return answer.has_value(); });
+    RunFrames(10);
+    EXPECT_FALSE(*answer);
+    EXPECT_THAT(asked, testing::IsEmpty());
+    EXPECT_TRUE(Authentication().AuthenticatedOnline());
 }
 
 TEST_F(SignInTest, AFailedAnonymousLoginStillAnswers) {
@@ -199,7 +239,8 @@ TEST_F(SignInTest, NamedCloudSavesAreCopiedIntoTheirOwnFolders) {
         if (!request.url.ends_with("/platform/collections/cloudSaves/slot/saveData"))
             return;
         auto listing = nlohmann::json::parse(response.body);
-        listing["documents"].push_back({{"id", "../../escaped"}, {"fields", {{"gold", "1"}}}});
+        for (const char* id : {"../../escaped", "", ".", ".."})
+            listing["documents"].push_back({{"id", id}, {"fields", {{"gold", "1"}}}});
         response.body = listing.dump();
     });
     const auto root = dataFolder / "copies";
@@ -211,8 +252,13 @@ TEST_F(SignInTest, NamedCloudSavesAreCopiedIntoTheirOwnFolders) {
     });
     SaveManager::Instance()->SaveImmediate();
 
-    EXPECT_TRUE(Base::Files::Exists(root / "slot" / "appData.dat"));
     EXPECT_FALSE(Base::Files::Exists(dataFolder / "escaped.dat"));
+    std::vector<std::string> copied;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "slot"))
+        copied.push_back(entry.path().filename().string());
+    // The writer's own backup may stand beside the file.
+    EXPECT_THAT(copied,
+                testing::AllOf(testing::Contains("appData.dat"), testing::Each(testing::StartsWith("appData."))));
 }
 
 // The developer's round trip of the slots: up to the platform's user, signing in on the way, and back into "SAVES".
@@ -290,6 +336,52 @@ TEST_F(SignInTest, TheDocumentCopyOfTheSaveComesBackWholeOrNotAtAll) {
     EXPECT_NEAR(Engine::Time::RealElapsed() - start, 25, 0.5);
 }
 
+// The service's operator publishes; the game follows the news while the notifications are on, and logs what comes.
+TEST_F(SignInTest, TheNewsReachTheGameWhileTheNotificationsAreOn) {
+    namespace Messaging = Services::AppPlatform::Messaging;
+    Boot();
+    RunUntil([] { return Messaging::IsFollowing("news"); });
+    const auto lines = [](std::string_view text) {
+        return std::ranges::count_if(Testing::Logged(Base::Log::Level::Info),
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(lines("Received a push registration token"), 1);
+    Server::Service& service = *Services::ServiceHost::OwnService();
+    service.Publish("news", R"({"notification": {"title": "A festival", "body": "Come"}, "data": {"promo": "42"}})");
+    RunUntil([&] { return lines("RawData: ") == 1; });
+    for (const char* line : {"From: /topics/news", "Title : A festival", "Body : Come", "Key : promo ; Value 42"})
+        EXPECT_EQ(lines(line), 1) << line;
+
+    auto& settings = PopupManager::Instance()->OpenPopup<Popup_Settings>();
+    RunSeconds(0.3);
+    const auto notify = [&](bool isOn) {
+        for (const auto& toggle : settings.Owner().GetAllInChildren<Hollowpine::EnhancedToggle>()) {
+            if (toggle->Owner().Name() == "notificationsToggle")
+                toggle->SetToggle(isOn, false);
+        }
+    };
+    const auto settle = [&] {
+        for (int frame = 0; frame < 30; ++frame) {
+            Engine::Background::WaitUntilIdle();
+            RunFrames();
+        }
+    };
+    notify(false);
+    EXPECT_FALSE(Messaging::IsFollowing("news"));
+    settle();
+    EXPECT_FALSE(Messaging::IsFollowing("news")) << "the opening's own wish to follow came back after the stop";
+    service.Publish("news", R"({"data": {"promo": "43"}})");
+    RunSeconds(2 * Messaging::kCollectSeconds);
+    EXPECT_EQ(lines("RawData: "), 1);
+
+    notify(true);
+    RunUntil([] { return Messaging::IsFollowing("news"); });
+    service.Publish("news", R"({"data": {"promo": "44"}})");
+    RunUntil([&] { return lines("RawData: ") == 2; });
+    EXPECT_EQ(lines("Key : promo ; Value 43"), 0) << "published while it was not followed";
+    EXPECT_EQ(lines("Received a push registration token"), 1);
+}
+
 TEST_F(SignInTest, NoTokenOrPasswordReachesTheLogOrThePreferences) {
     Boot();
     Relaunch();
@@ -311,6 +403,7 @@ TEST_F(SignInTest, NoTokenOrPasswordReachesTheLogOrThePreferences) {
         Services::Credentials::Get(session + ".access_token"),
         Services::Credentials::Get(session + ".refresh_token"),
         Services::Credentials::Get("ProviderIdentity"),
+        Services::Credentials::Get("MessagingToken"),
         AuthentificationManager::GetMd5Hash(email),
     };
     const std::string preferences = Base::Files::Read(dataFolder / "preferences.json");

@@ -16,8 +16,7 @@ namespace Play {
 class ErrorWatch : public Base::Log::Handler {
 public:
     void Write(Base::Log::Level level, std::string_view message) override {
-        if (isVerbose || level != Base::Log::Level::Info)
-            next->Write(level, message);
+        next->Write(level, message);
         const std::scoped_lock lock(mutex);
         if (lines.size() < kMostLines)
             lines.emplace_back(message);
@@ -27,7 +26,6 @@ public:
     }
 
     std::shared_ptr<Handler> next = Base::Log::CurrentHandler();
-    bool isVerbose = false;
     std::mutex mutex;
     std::vector<std::string> allowed;
     std::optional<std::string> first;
@@ -61,7 +59,7 @@ void Print(std::string_view line) {
 
 Driver::Driver(Engine::Runtime::Options options, Base::Vec2Int size, bool isVerbose)
     : errors(std::make_shared<ErrorWatch>()) {
-    errors->isVerbose = isVerbose;
+    Base::Log::SetVerbose(isVerbose);
     Base::Log::SetHandler(errors);
     runtime.emplace(std::move(options));
     Engine::Screen::SetSize(size.x, size.y);

@@ -1,4 +1,7 @@
+#include "Base/Errors.h"
 #include "Engine/Assets/AssetStore.h"
+#include "Server/Service.h"
+#include "Services/Backend/ServiceHost.h"
 #include "Services/Faults/Faults.h"
 #include "play/driver/Driver.h"
 
@@ -9,6 +12,15 @@ namespace {
 void SetFault(Driver&, Arguments& arguments) {
     std::string name(arguments.Word());
     Services::Faults::Set(std::move(name), Services::Faults::Parse(arguments.Rest()));
+}
+
+// `publish news {"data": {"promo": "42"}}`: the game's own service sends a push message to the topic's followers.
+void Publish(Driver&, Arguments& arguments) {
+    std::string topic(arguments.Word());
+    Server::Service* service = Services::ServiceHost::OwnService();
+    if (!service)
+        throw Base::ArgumentError("The game uses another service, which publishes by itself.");
+    service->Publish(topic, std::string(arguments.Rest()));
 }
 
 // `server-content data/loot-event`: the game's own server publishes the content of that folder under tests/ (its
@@ -24,6 +36,7 @@ bool HasLogged(Driver& driver, Arguments& arguments) {
 }
 
 AT_STARTUP(AddCommand("fault", SetFault));
+AT_STARTUP(AddCommand("publish", Publish));
 AT_STARTUP(AddCommand("server-content", UseServerContent));
 AT_STARTUP(AddCondition("logged", HasLogged));
 

@@ -3,6 +3,7 @@
 #include "Base/Text.h"
 #include "Engine/UI/Controls/InputField.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Popups/PopupManager.h"
 #include "play/driver/Gestures.h"
 #include "play/driver/Sight.h"
@@ -89,6 +90,32 @@ bool ShowsText(Driver&, Arguments& arguments) {
                                [&](const auto& label) { return Base::Contains(OneLine(*label), text); });
 }
 
+Base::Rect ScreenRectOf(const SceneObject& object) {
+    const auto rect = object.Get<Engine::RectTransform>();
+    if (!rect)
+        throw Base::ArgumentError("{} has no rectangle on screen.", object.Path());
+    return rect->WorldRect();
+}
+
+// overlaps A B: some shown object named A lies, in part at least, over some shown object named B.
+bool Overlap(Driver&, Arguments& arguments) {
+    const std::string first = arguments.Word();
+    const std::string second = arguments.Rest();
+    const Sight sight;
+    const auto shown = [&](std::string_view name) {
+        std::vector<Base::Rect> rects;
+        for (const auto& object : Sight::Named(name)) {
+            if (sight.Shows(*object))
+                rects.push_back(ScreenRectOf(*object));
+        }
+        return rects;
+    };
+    const std::vector<Base::Rect> others = shown(second);
+    return std::ranges::any_of(shown(first), [&](const Base::Rect& rect) {
+        return std::ranges::any_of(others, [&](const Base::Rect& other) { return rect.Overlaps(other); });
+    });
+}
+
 AT_STARTUP(AddCommand("tap", TapCommand));
 AT_STARTUP(AddCommand("hold", Hold));
 AT_STARTUP(AddCommand("swipe", Drag<Engine::MouseButton::Left>));
@@ -101,6 +128,7 @@ AT_STARTUP(AddCondition("visible", IsVisible));
 AT_STARTUP(AddCondition("hidden", IsHidden));
 AT_STARTUP(AddCondition("text", ShowsText));
 AT_STARTUP(AddCondition("reachable", IsReachable));
+AT_STARTUP(AddCondition("overlaps", Overlap));
 
 }  // namespace
 }  // namespace Play

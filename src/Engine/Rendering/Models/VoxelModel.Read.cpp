@@ -144,7 +144,7 @@ private:
     }
 
     void Use(const std::string& name) {
-        const std::vector<std::filesystem::path> files = Assets::Files("models", ".vox");
+        const std::vector<std::filesystem::path> files = Assets::Files("models", ".voxels");
         const auto found = std::ranges::find_if(files, [&](const auto& file) { return file.stem() == name; });
         if (found == files.end())
             throw FormatError("There is no model \"{}\".", name);
@@ -196,7 +196,7 @@ std::unique_ptr<Mesh> LoadVoxelMesh(const std::filesystem::path& file) {
 
 }  // namespace
 
-REGISTER_ASSET(Mesh, "models", ".vox", LoadVoxelMesh)
+REGISTER_ASSET(Mesh, "models", ".voxels", LoadVoxelMesh)
 
 VoxelModel VoxelModel::Read(const std::filesystem::path& file) {
     Reader reader;

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-// What a .vox file says (see docs/rendering.md), on its way to becoming a mesh.
+// What a .voxels file says (see docs/rendering.md), on its way to becoming a mesh.
 struct VoxelModel {
     using Cell = std::array<int, 3>;
 

@@ -80,8 +80,8 @@ struct StatisticsData::SavedValue {
     }
 
     static SavedValue BiomeCounts() {
-        // A new game stands in the first biome, which a load does not count.
-        return {"biomesFound", "1", [](const Self& self) { return BaseData::GetSerializedArray(self.biomesFound); },
+        // A save without counts has found no biome: only a reset counts the first one.
+        return {"biomesFound", "", [](const Self& self) { return BaseData::GetSerializedArray(self.biomesFound); },
                 [](Self& self, const Variant& saved) {
                     self.biomesFound = ByBiome(saved);
                     for (int biome = 0; biome < std::ssize(self.biomesFound); ++biome)

@@ -71,9 +71,9 @@ void VFXManager_Orbix::OnEnable() {
     subscriptions.Add(Meteor::onMeteorImpact, this, &Self::OnMeteorImpact);
 }
 
-void VFXManager_Orbix::OnVoxelHit(const BaseVoxel& voxel, const AttackHit& hit) {
+void VFXManager_Orbix::OnVoxelHit(const BaseVoxel& voxel, const AttackHit& hit, Base::Vec3 faceNormal) {
     if (vfxEnabled)
-        PlayVFX(kVoxelHit, hit.m_HitPosition, voxel.GetVoxelDisplay()->hitVFXColor, 1);
+        PlayVFX(kVoxelHit, hit.m_HitPosition, faceNormal, voxel.GetVoxelDisplay()->hitVFXColor, 1);
 }
 
 void VFXManager_Orbix::OnVoxelDeath(const BaseVoxel& voxel) {

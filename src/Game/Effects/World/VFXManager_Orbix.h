@@ -41,7 +41,8 @@ private:
     }
 
     void OnQualityChanged(int quality) { vfxEnabled = quality > 0; }
-    void OnVoxelHit(const BaseVoxel& voxel, const AttackHit& hit);
+    // The chips leave the struck face along its normal.
+    void OnVoxelHit(const BaseVoxel& voxel, const AttackHit& hit, Base::Vec3 faceNormal);
     void OnVoxelDeath(const BaseVoxel& voxel);
     void OnCollectibleCollected(const CollectibleItem& item);
     void OnWorldCoreExplosion();

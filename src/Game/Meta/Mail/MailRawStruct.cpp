@@ -58,10 +58,12 @@ std::optional<Mail> MailRawStruct::CreateMailFromRaw() {
     if (!giftClaimRequiredVersion)
         giftClaimRequiredVersion = Base::Version();
     // A date that is not valid stands for the present, and the mail shows at once, even if the clock has not moved on.
-    if (NamesNoDay(fromDate) || NamesNoDay(expirationDate)) {
-        Base::Log::Error("Mail {} is left out: its dates {} and {} name no day.", ID, fromDate.ToString(),
-                         expirationDate.ToString());
-        return std::nullopt;
+    for (const auto& [which, date] : {std::pair("start", &fromDate), std::pair("end", &expirationDate)}) {
+        if (NamesNoDay(*date)) {
+            Base::Log::Error("Mail {} is left out: its {} date {}-{:02}-{:02} names no day.", ID, which, date->date[0],
+                             date->date[1], date->date[2]);
+            return std::nullopt;
+        }
     }
     if (fromDate.IsValidDate() && fromDate.GetDateTimeValue() >= Engine::Time::Now())
         return std::nullopt;

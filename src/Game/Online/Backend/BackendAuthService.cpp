@@ -217,12 +217,16 @@ void BackendAuthService::SwitchToLinkedUser(Callback callback, Provider provider
     });
 }
 
-// The new user's session is applied before the link, so that the link goes to it; its refresh token is kept only
-// once the link holds, so that the next start never lands on an account that nothing is linked to.
+// The new user's session is applied before the link, so that the link goes to it. Its refresh token is kept only once
+// the link holds; when the link fails, the previous player's session comes back, so that this device never stays on
+// an account that nothing is linked to.
 void BackendAuthService::CreateUserAndAttach(Callback callback, Provider provider, std::string token) {
     backendApi->CreateUser(
         [self = Engine::Ref<BackendAuthService>(this), callback, provider, token](const Reply& reply) {
-            if (!self || !self->backendApi->ApplyTokens(reply)) {
+            if (!self)
+                return Answer(callback, false);
+            const Services::Backend::Api::Session previous = self->backendApi->CurrentSession();
+            if (!self->backendApi->ApplyTokens(reply)) {
                 Base::Log::Error("[BackendAuth] CreateUser error: {}",
                                  reply.Ok() ? "the tokens are not whole" : reply.error);
                 Answer(callback, false);
@@ -230,9 +234,11 @@ void BackendAuthService::CreateUserAndAttach(Callback callback, Provider provide
             }
             const std::string refreshToken = reply.Json().value("refresh_token", "");
             self->AttachThirdPartyToCurrentUser(
-                [callback, refreshToken](bool attached) {
+                [api = self->backendApi, previous, callback, refreshToken](bool attached) {
                     if (attached)
                         StoreRefreshToken(refreshToken);
+                    else
+                        api->RestoreSession(previous);
                     Answer(callback, attached);
                 },
                 provider, token);

@@ -17,6 +17,14 @@ void Chest::DisplayChest(ChestType chestType) {
         chestMeshes[index]->SetActive(index == static_cast<size_t>(chestType));
 }
 
+Chest::ChestType Chest::TypeOfChest(int chest) {
+    switch (chest) {
+    case 2: return ChestType::Purple;
+    case 3: return ChestType::Golden;
+    default: return ChestType::Normal;
+    }
+}
+
 void Chest::PlayAnim(ChestAnim chestAnim) {
     animator->Play(Base::EnumName(chestAnim));
     switch (chestAnim) {

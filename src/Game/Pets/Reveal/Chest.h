@@ -13,6 +13,8 @@ public:
 
     void SetVisibility(bool visible);
     void DisplayChest(ChestType chestType);
+    // The model of chest 1 to 3, as the shop shows them: wooden, the purple Mystic Chest, the gold Royal Chest.
+    static ChestType TypeOfChest(int chest);
     void PlayAnim(ChestAnim chestAnim);
 
     void StopAllVFX();

@@ -173,13 +173,7 @@ void Popup_EggChestOpening::EnterTriggerUnlockFlow() {
 }
 
 void Popup_EggChestOpening::EnterSummary() {
-    std::vector<RewardSummary::Entry> entries;
-    entries.reserve(eggRewards.size() + petUnlocks.size());
-    for (const EggReward& reward : eggRewards)
-        entries.push_back({.pet = reward.petData, .eggCount = reward.eggCount});
-    for (const auto& pet : petUnlocks)
-        entries.push_back({.pet = pet, .isNew = true});
-    summary->Show(entries);
+    summary->Show(SummaryEntries(eggRewards, petUnlocks));
     ShowContinue(false);
     PlayClip("Anim_Popup_Pet_Summary");
 }

@@ -66,7 +66,7 @@ void Popup_EggChestOpening::PlayEggsRewards(std::vector<EggReward> rewards, std:
     rewardDisplay = true;
     eggRewards = std::move(rewards);
     petSnapshots = std::move(snapshots);
-    chest->DisplayChest(static_cast<Chest::ChestType>(eggRewardIndex - 1));
+    chest->DisplayChest(Chest::TypeOfChest(eggRewardIndex));
     if (HasOpenedAtLeastOnce() && !IsOpening())
         StartChest();
 }

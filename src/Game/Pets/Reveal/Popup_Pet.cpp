@@ -2,6 +2,7 @@
 
 #include "Base/Log.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Input/Screen.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Controls/ScrollView.h"
@@ -30,10 +31,14 @@ REGISTER(Popup_Pet)
 
 void Popup_Pet::ShowPopup(bool forceAnimation) {
     Popup::ShowPopup(forceAnimation);
-    ambientDots->Play();
     subscriptions.Clear();
     subscriptions.Add(PetData::onPetLevelChanged, this, &Popup_Pet::OnPetChanged);
     subscriptions.Add(PetData::onEggCountChanged, this, &Popup_Pet::OnPetChanged);
+    const float ratio = static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
+    petAnchor->SetLocalRotation(Base::FromEuler({petAnchorXRotationByScreenRatio.Evaluate(ratio), 0, 0}));
+    // A pet turned by the player in an earlier showing faces the front again.
+    petView->Owner().SetLocalRotation(Base::FromEuler({0, 0, 0}));
+    ambientDots->Play();
 }
 
 void Popup_Pet::HidePopup() {

@@ -69,6 +69,9 @@ private:
 
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<PetView> petView;
+    Engine::Ref<Engine::SceneObject> petAnchor;  // what the view hangs from, tilted to suit the screen's shape
+    // Degrees about X by the screen's width over its height.
+    Base::Curve petAnchorXRotationByScreenRatio = Base::Curve::Linear(0, 0, 1, 1);
     Engine::Ref<RarityBackdrop> backdrop;
     Engine::Ref<PetRewardCard> card;
     Engine::Ref<RewardSummary> summary;
@@ -95,11 +98,12 @@ private:
     Engine::RoutineHandle nextState;
     Base::Subscriptions subscriptions;
 
-    DESCRIBE(Popup_Pet, Popup, animator, petView, backdrop, card, summary, petNumber, petDescription, _petStats,
-             ribbonNew, levelUpButton, buttonContinue, tapToContinue, ambientDots, burstFVXPetName, rewardStatus,
-             Continue, LevelUp, TryClose, inventoryControls, deckButtons, petRotationScrollRect, petRotationDragFactor,
-             GoToPreviousPet, GoToNextPet, GoToPreviousInventoryPet, GoToNextInventoryPet, OnObtainButtonClicked,
-             OnAssignButtonClicked, OnUnassignButtonClicked, OnSwitchButtonClicked, ScrollRectPetRotationChanged)
+    DESCRIBE(Popup_Pet, Popup, animator, petView, petAnchor, petAnchorXRotationByScreenRatio, backdrop, card, summary,
+             petNumber, petDescription, _petStats, ribbonNew, levelUpButton, buttonContinue, tapToContinue, ambientDots,
+             burstFVXPetName, rewardStatus, Continue, LevelUp, TryClose, inventoryControls, deckButtons,
+             petRotationScrollRect, petRotationDragFactor, GoToPreviousPet, GoToNextPet, GoToPreviousInventoryPet,
+             GoToNextInventoryPet, OnObtainButtonClicked, OnAssignButtonClicked, OnUnassignButtonClicked,
+             OnSwitchButtonClicked, ScrollRectPetRotationChanged)
 };
 
 }  // namespace Game

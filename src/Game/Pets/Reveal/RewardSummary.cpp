@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Label.h"
+#include "Game/Pets/Eggs/EggReward.h"
 #include "Game/Pets/PetData.h"
 #include "Game/UI/Pets/UIPetFrame_V2.h"
 
@@ -21,6 +22,20 @@ void RewardSummary::Show(std::span<const Entry> entries) {
         frame.SetArrowFrameVisibility(entry.isNew);
         summaryEggCounts.at(index)->SetText(entry.eggCount > 0 ? fmt::format("x{}", entry.eggCount) : "");
     }
+}
+
+std::vector<RewardSummary::Entry> SummaryEntries(std::span<const EggReward> rewards,
+                                                 std::span<const Base::Ref<PetData>> unlocks) {
+    std::vector<RewardSummary::Entry> entries;
+    entries.reserve(rewards.size() + unlocks.size());
+    for (const EggReward& reward : rewards)
+        entries.push_back({.pet = reward.petData,
+                           .eggCount = reward.eggCount,
+                           .isNew = std::ranges::count(unlocks, reward.petData) > 0});
+    for (const auto& pet : unlocks)
+        if (std::ranges::none_of(rewards, [&](const EggReward& reward) { return reward.petData == pet; }))
+            entries.push_back({.pet = pet, .isNew = true});
+    return entries;
 }
 
 void RewardSummary::Hide() {

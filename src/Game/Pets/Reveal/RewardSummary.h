@@ -3,8 +3,11 @@
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Pets/PetTypes.h"
 
+#include <span>
+
 namespace Game {
 
+class EggReward;
 class UIPetFrame_V2;
 
 // The grid of all the pets that a reward went to. Those beyond its frames are not shown.
@@ -25,5 +28,9 @@ private:
 
     DESCRIBE(RewardSummary, Engine::Behaviour, summaryPetFrames, summaryEggCounts)
 };
+
+// A frame a pet: a pet that the eggs unlocked keeps its count and is marked new; the other unlocks follow.
+std::vector<RewardSummary::Entry> SummaryEntries(std::span<const EggReward> rewards,
+                                                 std::span<const Base::Ref<PetData>> unlocks);
 
 }  // namespace Game

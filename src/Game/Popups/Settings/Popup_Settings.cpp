@@ -16,6 +16,7 @@
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/SaveManager.h"
+#include "Game/Online/AppPlatformManager.h"
 #include "Game/Online/AuthentificationManager.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Settings/UISocialButton.h"
@@ -153,6 +154,7 @@ void Popup_Settings::SetGiftBoxSound(bool isOn) {
 
 void Popup_Settings::SetNotifications(bool isOn) {
     Engine::Preferences::SetInt(GameParametersData::pp_notifications, isOn ? 1 : 0);
+    AppPlatformManager::SetNewsSubscription(isOn);
     PaintIcon(*notificationsIcon, isOn);
 }
 

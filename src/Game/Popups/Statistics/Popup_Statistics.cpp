@@ -251,8 +251,12 @@ void Popup_Statistics::OnAchievementCollectable() {
     SortAchievements();
 }
 
+// With nothing left to claim, the tab's ribbon has nothing to ask for either.
 void Popup_Statistics::OnAchievementRewardCollected() {
-    achievementsWarningIcon->SetActive(StatisticsData::Instance()->AnyAchievementRewardIsReady());
+    const bool anyReady = StatisticsData::Instance()->AnyAchievementRewardIsReady();
+    achievementsWarningIcon->SetActive(anyReady);
+    if (!anyReady)
+        SetAchievementsArrowFrameVisibility(false);
     SortAchievements();
 }
 

@@ -175,8 +175,9 @@ Engine::Routine Popup_TimeSkipSummary::PlayDisplayAnim(bool tleCurrency) {
         co_await Seconds(currenciesDelay);
     }
     for (int index = 0; index < rewardsCount; ++index) {
+        if (index > 0)
+            co_await Seconds(petsDelay);
         petDisplays[index]->PlayDisplayAnim();
-        co_await Seconds(petsDelay);
     }
     co_await Seconds(endDelay);
     EndDisplayAnim();

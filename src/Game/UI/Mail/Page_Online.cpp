@@ -29,9 +29,14 @@ namespace {
 
 constexpr size_t kMailsRoom = 20;
 
-// Text that is no list of mails, as the registered default is, brings none.
+// The registered default, which is no JSON, stands for no mails.
+constexpr std::string_view kNoRemoteMails = "{ mails=[] }";
+
+// Text that is no list of mails brings none, with a warning unless it is the default.
 std::vector<MailRawStruct> ReadRemoteMails() {
     const std::string text = Services::RemoteConfig::GetString("mails_data");
+    if (text == kNoRemoteMails)
+        return {};
     try {
         return Base::FromJson<MailRawStructs>(text).mails;
     } catch (const Base::FormatError& error) {
@@ -50,7 +55,7 @@ REGISTER(Page_Online)
 
 void Page_Online::Check() const {
     Page::Check();
-    for (const auto& key : {expiresInKeyID, emptyMailBoxKeyID, unObetainalbeMailRewardKeyID})
+    for (const auto& key : {expiresInKeyID, emptyMailBoxKeyID, unObetainalbeMailRewardKeyID, pageUnlockTextKeyID})
         QZR::Localization::RequireKnownKey(key);
 }
 
@@ -71,12 +76,14 @@ void Page_Online::OnEnable() {
     PlayerData::onPlayerDataDeleted.Add(this, &Page_Online::OnPlayerDataDeleted);
     GameManager::onTimeTravel.Add(this, &Page_Online::OnTimeTravel);
     UIMailFrame::onMailframeClicked.Add(this, &Page_Online::OnMailframeClicked);
+    BottomBarSlot::onSlotClicked.Add(this, &Page_Online::OnSlotClicked);
 }
 
 void Page_Online::OnDisable() {
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
     GameManager::onTimeTravel.RemoveAll(this);
     UIMailFrame::onMailframeClicked.RemoveAll(this);
+    BottomBarSlot::onSlotClicked.RemoveAll(this);
 }
 
 void Page_Online::OnLocalizationChanged() {
@@ -95,6 +102,12 @@ void Page_Online::OnTimeTravel() {
         return;
     bottomBarSlot->Unlock();
     CheckMail();
+}
+
+void Page_Online::OnSlotClicked(const BottomBarSlot& slot) {
+    // The tutorial also locks the slots for a while, the mailbox's among them.
+    if (&slot == bottomBarSlot.Get() && slot.Locked() && StatisticsData::Instance()->TimeTravelsPerformed() < 1)
+        OverlayText::DisplayText(QZR::Localization::Localize(pageUnlockTextKeyID));
 }
 
 void Page_Online::OnMailframeClicked(const Mail& mail) {

@@ -41,6 +41,7 @@ private:
     void OnPlayerDataDeleted();
     void OnTimeTravel();
     void OnMailframeClicked(const Mail& mail);
+    void OnSlotClicked(const BottomBarSlot& slot);
 
     Engine::Routine MailCheck();
     Engine::Routine RefreshMailsList();
@@ -65,6 +66,7 @@ private:
     std::string expiresInKeyID;
     std::string emptyMailBoxKeyID;
     std::string unObetainalbeMailRewardKeyID;
+    std::string pageUnlockTextKeyID;
 
     std::vector<Mail> mails;
     std::optional<Mail> currentMail;
@@ -74,7 +76,7 @@ private:
     DESCRIBE(Page_Online, Page, panelMailContent, mailArtwork, mailTitle, mailContent, claimGiftsButton,
              claimGiftsButtonImage, giftsLayout, giftSlots, giftRewards, giftParticleBursts, scrollRectMailsList,
              loadingMailsText, emptyListText, mailFrames, expiresInText, expiresInKeyID, emptyMailBoxKeyID,
-             unObetainalbeMailRewardKeyID, CollectMailGifts, MailCount, IsChecking)
+             unObetainalbeMailRewardKeyID, pageUnlockTextKeyID, CollectMailGifts, MailCount, IsChecking)
 };
 
 }  // namespace Game

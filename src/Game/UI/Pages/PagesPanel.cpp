@@ -10,6 +10,7 @@
 #include "Game/Core/Touch/TouchManager_Orbix.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
+#include "Game/Popups/PopupManager.h"
 #include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/PiggyBankFeedback.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
@@ -60,11 +61,15 @@ void PagesPanel::OnDisable() {
 
 void PagesPanel::OnDestroy() {
     pagesVisible = false;
+    droppedForTimeTravel = false;
 }
 
-// Late, so that the key that lowers the pages has not also opened the quit confirmation.
+// Late, so that the key that lowers the pages has not also opened the quit confirmation. A popup over the pages,
+// also one that is closing or that the key has just closed, takes the key for itself.
 void PagesPanel::LateUpdate() {
-    if (Engine::Input::WasKeyPressed(Engine::Key::Back))
+    const PopupManager& popups = *PopupManager::Instance();
+    if (Engine::Input::WasKeyPressed(Engine::Key::Back) && PagesInView() && !popups.AnyPopupVisible() &&
+        !popups.TookBackKeyThisFrame())
         Close();
     if (pagesVisible)
         CheckSetPagesVFXVisibility();
@@ -78,6 +83,7 @@ void PagesPanel::OnGameLoaded() {
 }
 
 void PagesPanel::OnTimeTravelStarted() {
+    droppedForTimeTravel = true;
     SetShowHideLerp(0);
 }
 
@@ -200,6 +206,7 @@ void PagesPanel::HidePages(bool fireEvent) {
 Engine::Routine PagesPanel::Show() {
     onGoingToPage.Raise(*pages[currentPageIndex]);
     pagesVisible = true;
+    droppedForTimeTravel = false;
     onShowPages.Raise(currentPageIndex);
     Hollowpine::Activate(*canvasGroup);
     onPageVisible.Raise();
@@ -216,6 +223,7 @@ Engine::Routine PagesPanel::Show() {
 
 Engine::Routine PagesPanel::Hide(bool fireEvent) {
     pagesVisible = false;
+    droppedForTimeTravel = false;
     if (fireEvent)
         onHidePages.Raise(currentPageIndex);
     else if (const auto touch = TouchManager_Orbix::Instance())

@@ -31,6 +31,8 @@ public:
 
     // From the start of the rise to the start of the fall.
     static bool PagesVisible() { return pagesVisible; }
+    // Visible, and not dropped out of view by the start of a time travel, which leaves them visible until its reset.
+    static bool PagesInView() { return pagesVisible && !droppedForTimeTravel; }
     static int CurrentPageIndex() { return currentPageIndex; }
 
     // Builds the pages and their slots, once.
@@ -70,6 +72,7 @@ public:
 
 private:
     static inline bool pagesVisible = false;
+    static inline bool droppedForTimeTravel = false;
     static inline int currentPageIndex = 0;
 
     void OnEnable() override;
@@ -96,7 +99,7 @@ private:
     Engine::Routine ScrollToCurrentPage();
 
     // For scripts, which cannot read a static.
-    bool IsShown() const { return pagesVisible; }
+    bool IsShown() const { return PagesInView(); }
     int CurrentPage() const { return currentPageIndex; }
 
     Engine::Ref<Engine::Image> blackOverlay;

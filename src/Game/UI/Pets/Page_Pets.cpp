@@ -174,9 +174,10 @@ void Page_Pets::OnShowPages(int index) {
         displaySubscriptions.Clear();
 }
 
+// The pages open again on the deck, whichever view they were lowered on.
 void Page_Pets::OnHidePages() {
     displaySubscriptions.Clear();
-    DisableSwitchStatus();
+    DisplayLayout(false);
     HidePetDetails();
 }
 

@@ -1,6 +1,7 @@
 #include "Game/UI/Shop/Page_Shop.h"
 
 #include "Base/Maths.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Time.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -157,7 +158,7 @@ void Page_Shop::InitPage(int pageNumber) {
     // Outside an event its tab has nothing to show.
     panels.at(kEventPanel).Hide();
     arrowFramePermanentOffers->SetActive(!player.PageShopCheck01());
-    arrowFramePiggyBank->SetActive(false);
+    arrowFramePiggyBank->SetActive(GameManager::Instance()->piggyBankEnabled && !player.PageShopCheck03());
 
     _caroussel->Init();
     RefreshGoldOffersPurchaseButtons();
@@ -322,6 +323,8 @@ void Page_Shop::RefreshVFXVisibility(bool visibility, bool force) {
     if (!force && visibility == VFXVisibility)
         return;
     Page::RefreshVFXVisibility(visibility, force);
+    for (const auto& animator : warningAnimators)
+        animator->SetEnabled(visibility);
     for (const auto& panel : dailyDealPanels) {
         if (visibility)
             panel->RefreshSquaresVFX();

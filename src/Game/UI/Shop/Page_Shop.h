@@ -314,6 +314,8 @@ private:
     Engine::Ref<Engine::SceneObject> arrowFramePermanentOffers;
     Engine::Ref<Engine::SceneObject> arrowFramePiggyBank;
     Engine::Ref<Engine::Image> mainOffersWarningImage;
+    std::vector<Engine::Ref<Engine::Animator>>
+        warningAnimators;  // of the warning icons; still while the page is hidden
     Engine::Ref<Engine::SceneObject> bannerPopular;
     Engine::Ref<Engine::SceneObject> bannerBestValue;
     Engine::Ref<Engine::SceneObject> _interstitialBanner;
@@ -474,11 +476,11 @@ private:
 
     DESCRIBE(Page_Shop, Page, scrollRectMainOffers, scrollContentRect, panelContents, panelTabs, panelTabsSelected,
              panelTabLabels, tabTextSelectedColor, tabTextUnselectedColor, arrowFramePermanentOffers,
-             arrowFramePiggyBank, mainOffersWarningImage, bannerPopular, bannerBestValue, _interstitialBanner,
-             _pageTopMarginWithoutInterstitialBanner, _pageTopMarginWithInterstitialBanner, focusCurve, checkAnchorTop,
-             checkAnchorBottom, warningIconAnchorKeys01, warningIconAnchorKeys02, warningIconAnchorKeys03,
-             warningIconAnchorFreeDiamonds, warningIconAnchorAd01, warningIconAnchorAd02, pageUnlockTextKeyID,
-             goldEarnedKeyID, newDailyDealsInKeyID, dailyDealsRefreshedKeyID, goldOffersLayoutRect,
+             arrowFramePiggyBank, mainOffersWarningImage, warningAnimators, bannerPopular, bannerBestValue,
+             _interstitialBanner, _pageTopMarginWithoutInterstitialBanner, _pageTopMarginWithInterstitialBanner,
+             focusCurve, checkAnchorTop, checkAnchorBottom, warningIconAnchorKeys01, warningIconAnchorKeys02,
+             warningIconAnchorKeys03, warningIconAnchorFreeDiamonds, warningIconAnchorAd01, warningIconAnchorAd02,
+             pageUnlockTextKeyID, goldEarnedKeyID, newDailyDealsInKeyID, dailyDealsRefreshedKeyID, goldOffersLayoutRect,
              goldOffer1AmountText, goldOffer2AmountText, goldOffer3AmountText, goldOffer1Button, goldOffer2Button,
              goldOffer3Button, _caroussel, layoutEggsOffers, eggsOffer1, eggsOffer2, eggsOffer3, unlockGaugeTarget,
              chestPoint_Diamonds, chestPoint_Keys, piggyImages, piggyBankLevel, piggyBankDiamondsCount,

@@ -112,7 +112,7 @@ void UIDialogBox::ShowStep() {
     case ReachTier8:
     case ReachTimeTravelTier: return ShowGoal(keyIDReachTier, "%tier%");
     case PerformTimeTravel:
-        if (timeTravelMenuCheck)
+        if (timeTravelMenuCheck || StandsAsideForTheStone())
             return SetDisplay(Display::Simple, Localize(keyIDTimeTravelSimple));
         return SetDisplay(Display::PetArt, Localize(keyIDTimeTravel));
     case Complete:
@@ -123,6 +123,12 @@ void UIDialogBox::ShowStep() {
             RestartRoutine(continuePrompt, ArmContinuePrompt());
         return;
     }
+}
+
+// The stone has its own line, which nothing may cover. The box keeps the step's line meanwhile, so that the screen
+// is not free for the popups' queue until the next step's box is up.
+bool UIDialogBox::StandsAsideForTheStone() const {
+    return ftueState == PerformTimeTravel && PlayerData::Instance()->IsTimeTravel();
 }
 
 void UIDialogBox::ShowRequest(const std::string& key, const std::string& forceKey) {
@@ -206,7 +212,7 @@ Engine::Routine UIDialogBox::ChangeDisplay() {
     co_await Seconds(hide_duration);
 
     RefreshDisplay();
-    if (!IsInFTUEEnd())
+    if (!IsInFTUEEnd() && !StandsAsideForTheStone())
         animator->Play("Show");
     if (isInRuneFTUE && StatisticsData::Instance()->TimeTravelsPerformed() == 1)
         StartUpgradeRuneFTUE();

@@ -54,6 +54,7 @@ bool UIDialogBox::IsFirstEggWorld() {
 void UIDialogBox::OnEnable() {
     GameManager::onGameLoaded.Add(this, &UIDialogBox::OnGameLoaded);
     GameManager::onTimeTravel.Add(this, &UIDialogBox::OnTimeTravel);
+    GameManager::onTimeTravelStarted.Add(this, &UIDialogBox::OnTimeTravelStarted);
     PlayerData::onPlayerDataDeleted.Add(this, &UIDialogBox::OnPlayerDataDeleted);
     PlayerData::OnUpdateFTUEState.Add(this, &UIDialogBox::OnUpdateFTUEState);
     StatisticsData::onBlocksDestroyedChanged.Add(this, &UIDialogBox::OnBlocksDestroyedChanged);
@@ -78,6 +79,7 @@ void UIDialogBox::OnEnable() {
 void UIDialogBox::OnDisable() {
     GameManager::onGameLoaded.RemoveAll(this);
     GameManager::onTimeTravel.RemoveAll(this);
+    GameManager::onTimeTravelStarted.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
     PlayerData::OnUpdateFTUEState.RemoveAll(this);
     StatisticsData::onBlocksDestroyedChanged.RemoveAll(this);
@@ -167,7 +169,10 @@ void UIDialogBox::SetFTUEState(FTUEState newState, bool gameLoad) {
         }
         QZR::Logger::Log(fmt::format("RefreshDisplay from setFTUEState : {}", Base::EnumName(ftueState)));
         RefreshDisplay();
-        animator->Play("Show");
+        if (StandsAsideForTheStone())
+            HideAtOnce();
+        else
+            animator->Play("Show");
         return;
     }
     if (newState == ftueState)
@@ -244,6 +249,11 @@ void UIDialogBox::TopUpGold(const Base::BigInteger& least) {
 void UIDialogBox::OnCollectibleStartCollect(CollectibleItem& item) {
     if (item.CollectibleType() == CollectibleItem::CollectibleTypeEnum::Egg && ftueState <= FindEgg)
         GoToNextFTUEState();
+}
+
+void UIDialogBox::OnTimeTravelStarted() {
+    if (ftueState == PerformTimeTravel)
+        ReplayDisplay();
 }
 
 void UIDialogBox::OnPageShown(int pageIndex) {

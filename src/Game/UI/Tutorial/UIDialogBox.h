@@ -92,11 +92,13 @@ private:
     void OnPetAddedToDeck() { Finish(FTUEState::AssignCompanion); }
     void OnPetLevelUpgraded() { Finish(FTUEState::LevelUpPet); }
     void OnTimeTravel() { SetFTUEState(FTUEState::Complete, false); }
+    void OnTimeTravelStarted();
     void OnPageShown(int pageIndex);
     void OnWorldCreated(WorldManager& world);
     void OnLocalizationChanged();
     void Finish(FTUEState step);
     bool IsStepForced() const;
+    bool StandsAsideForTheStone() const;
     static void TopUpGold(const Base::BigInteger& least);
 
     void ShowStep();

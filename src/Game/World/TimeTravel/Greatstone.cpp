@@ -10,6 +10,7 @@
 #include "Game/Core/Touch/TouchManager_Orbix.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Popups/PopupManager.h"
 #include "Game/World/Voxels/VoxelParameters.h"
 #include "Game/World/WorldManager.h"
 
@@ -31,7 +32,8 @@ float LengthOf(const Base::Curve& curve) {
 bool TapReleasedThisFrame(const Engine::OptionalRef<TouchManager_Orbix>& touches) {
     if (touches && touches->TouchInfos().empty())
         return false;
-    return GameManager::SimpleTouchReleased();
+    const auto popups = PopupManager::Instance();
+    return GameManager::SimpleTouchReleased() && !(popups && popups->AnyPopupVisible());
 }
 
 }  // namespace
@@ -98,6 +100,7 @@ void Greatstone::EndShow() {
     view->SetActive(true);
     view->SetLocalScale(Base::Vec3(1));
     hitVFX->StopAndClear();
+    onGreatstoneReady.Raise();
 }
 
 void Greatstone::Hide() {

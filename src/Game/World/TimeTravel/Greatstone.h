@@ -11,18 +11,22 @@ class VoxelParameters;
 
 // The stone of a time travel. Once the world has shrunk away it rises in its place, turns and bobs, and takes taps
 // anywhere on the screen until it cracks open and explodes; the explosion lets the time travel go on to its reset.
-// A game loaded in the middle of a time travel shows it at once, with a fresh crack.
+// A game loaded in the middle of a time travel shows it at once, with a fresh crack. A tap that a popup over it
+// takes, such as the quit confirmation's, is not one for the stone.
 class Greatstone : public Hollowpine::EnhancedBehaviour {
 public:
     static inline Base::Event<> onGreastoneHit;
     static inline Base::Event<float> onGreastoneStartsExploding;  // the seconds that it swells
     static inline Base::Event<> onGreastoneExplosion;
+    // It stands whole and takes taps: after rising, or at once in a game loaded during a time travel.
+    static inline Base::Event<> onGreatstoneReady;
 
     void Show();
     void EndShow();
     void Hide();
 
     int CurrentHitCount() const { return currentHitCount; }
+    int HitCount() const { return hitCount; }
     bool TouchEnabled() const { return touchEnabled; }
     bool IsShown() const { return view && view->IsActive(); }
 

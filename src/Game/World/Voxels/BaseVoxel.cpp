@@ -6,6 +6,22 @@
 
 namespace Game {
 
+Base::Vec3 BaseVoxel::FaceNormalToward(Base::Vec3 point) const {
+    constexpr float kAtCentre = 1e-4f;
+    Base::Vec3 away = point - Center();
+    if (glm::length(away) < kAtCentre)
+        away = Center();
+    // Up first, then across, when a point on an edge is as near to two faces.
+    int axis = 1;
+    for (const int other : {0, 2}) {
+        if (std::abs(away[other]) > std::abs(away[axis]))
+            axis = other;
+    }
+    Base::Vec3 normal(0);
+    normal[axis] = away[axis] < 0 ? -1.0f : 1.0f;
+    return normal;
+}
+
 void BaseVoxel::Show() {
     view->SetActive(true);
     isVisible = true;

@@ -11,6 +11,9 @@ class VoxelDisplay;
 class BaseVoxel : public Hollowpine::EnhancedBehaviour {
 public:
     Base::Vec3 Center() const { return Position() + Base::Vec3(0.5f); }
+    // The outward normal of the face nearest to `point`. From the centre itself, the face that looks away from the
+    // world's middle.
+    Base::Vec3 FaceNormalToward(Base::Vec3 point) const;
     bool IsVisible() const { return isVisible; }
     bool IsAnimating() const { return animation.IsRunning(); }
 

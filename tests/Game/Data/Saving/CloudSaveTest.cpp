@@ -46,6 +46,31 @@ TEST(CloudSaveFilesTest, WritesCompactJsonWithEveryCharacterOutsidePrintableAsci
         EXPECT_FALSE(CloudSaveFiles::FromJson(broken)) << broken;
 }
 
+// What the cloud copy's writer has always given for valid text, and the replacement character for broken UTF-8, whose
+// bytes used to be dropped or mangled.
+TEST(CloudSaveFilesTest, WritesEachTextAsBeforeAndReplacesBrokenUtf8) {
+    const struct {
+        std::string text;
+        std::string json;
+    } cases[] = {
+        {"", R"({"t":""})"},
+        {"plain words, 1/2 & <b>", R"({"t":"plain words, 1/2 & <b>"})"},
+        {std::string("\x1f \x7f \0.", 6), R"({"t":"\u001f \u007f \u0000."})"},
+        {"\xc2\xa0 \xc3\xbf \xdf\xbf \xe0\xa0\x80 \xef\xbf\xbd", R"({"t":"\u00a0 \u00ff \u07ff \u0800 \ufffd"})"},
+        {"\xf0\x90\x80\x80 \xf4\x8f\xbf\xbf", R"({"t":"\ud800\udc00 \udbff\udfff"})"},
+        {"Ünïcödé ×÷ 日本語 한국어 العربية Русский",
+         R"({"t":"\u00dcn\u00efc\u00f6d\u00e9 \u00d7\u00f7 \u65e5\u672c\u8a9e )"
+         R"(\ud55c\uad6d\uc5b4 \u0627\u0644\u0639\u0631\u0628\u064a\u0629 )"
+         R"(\u0420\u0443\u0441\u0441\u043a\u0438\u0439"})"},
+        {"cut \xe2\x82", R"({"t":"cut \ufffd"})"},
+        {"lone \x80 and \xff", R"({"t":"lone \ufffd and \ufffd"})"},
+        {"overlong \xc0\xaf", R"({"t":"overlong \ufffd\ufffd"})"},
+    };
+    for (const auto& [text, json] : cases)
+        EXPECT_EQ(CloudSaveFiles::ToJson({{"t", text}}), json) << text;
+    EXPECT_EQ(CloudSaveFiles::ToJson({{"k\xe2", 1}}), R"({"k\ufffd":1})");
+}
+
 TEST(CloudSaveFilesTest, TheConflictRuleAsksUnlessTheLocalSaveIsAsFarOnAndFromTheSameFirstSave) {
     const Base::DateTime first(2027, 1, 2, 8, 0, 0);
     const Base::DateTime now(2027, 1, 4, 9, 0, 0);

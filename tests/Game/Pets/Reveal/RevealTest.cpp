@@ -1,5 +1,6 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
+#include "Engine/Input/Screen.h"
 #include "Engine/Rendering/Bloom.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Label.h"
@@ -16,6 +17,7 @@
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
 #include "Game/Pets/Reveal/UI_EggAmountDisplay.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Pets/World/PetView.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Popup_PaymentConfirmation.h"
@@ -198,6 +200,28 @@ TEST_F(PetReveal, BrowsingFollowsThePetAndSwitchesItIntoAnOnlySlotInPlace) {
     RunSeconds(1);
     EXPECT_EQ(Player().GetPetIDAtDeckSlot(0), 5);
     EXPECT_TRUE(Popups().IsPopupVisible<Popup_Pet>());
+}
+
+TEST_F(PetReveal, ThePetLeansByTheScreensShapeAndFacesTheFrontAtEachShowing) {
+    struct Case {
+        int width, height;
+        float degrees;  // the template's tilt for that shape
+    };
+    for (const Case& shape : {Case{540, 960, -13.75f}, Case{600, 800, -10}, Case{540, 1200, -15}}) {
+        SCOPED_TRACE(shape.height);
+        Engine::Screen::SetSize(shape.width, shape.height);
+        auto& popup = Popups().OpenPopup<Popup_Pet>();
+        popup.DisplayInventoryPet(Pet(0));
+        Engine::SceneObject& pet = popup.Owner().GetInChildren<PetView>(true)->Owner();
+        pet.SetLocalRotation(Base::FromEuler({0, 75, 0}));
+        popup.ShowPopup(false);
+
+        const Base::Quat lean = popup.Owner().Find("petStand")->LocalRotation();
+        EXPECT_NEAR(std::abs(glm::dot(lean, Base::FromEuler({shape.degrees, 0, 0}))), 1, 1e-6);
+        EXPECT_NEAR(std::abs(glm::dot(pet.LocalRotation(), Base::FromEuler({0, 0, 0}))), 1, 1e-6);
+        Popups().CloseAllPopups();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(PetReveal, ARewardFrameRollsOverIntoEachLevelThatTheEggsBuy) {

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(MailboxTest, TheFirstTimeTravelOpensTheMailboxAndListsWhatFitsOfTheValidMails) {
     EXPECT_TRUE(Page().GetBottomBarSlot()->Locked());
-    Testing::ExpectError("Mail bad-date is left out: its dates");
+    Testing::ExpectError("Mail bad-date is left out: its end date 2027-13-01 names no day.");
     Receive({RemoteMail("a"), RemoteMail("expired", "", "[2027, 1, 2]"), RemoteMail("bad-date", "", "[2027, 13, 1]"),
              RemoteMail("b"), RemoteMail("c"), RemoteMail("d"), RemoteMail("e")});
     EXPECT_FALSE(Page().GetBottomBarSlot()->Locked());
@@ -63,14 +63,19 @@ TEST_F(MailboxTest, TheFirstTimeTravelOpensTheMailboxAndListsWhatFitsOfTheValidM
     EXPECT_FALSE(Page().IsChecking());
 }
 
+// The registered default is no JSON, and means no mails: only another such value is worth a warning.
 TEST_F(MailboxTest, AValueThatIsNoListEndsTheCheckWithAnEmptyMailbox) {
-    Services::RemoteConfig::Activate("mails_data", "{ mails=[] }");
-    Statistics().SetTimeTravelsPerformed(1);
-    GameManager::onTimeTravel.Raise();
-    RunUntil([] { return !Page().IsChecking(); });
-    EXPECT_EQ(Page().MailCount(), 0);
-    EXPECT_FALSE(Page().Owner().Find("loadingMailsText")->IsActive());
-    EXPECT_TRUE(Page().Owner().Find("emptyListText")->IsActive());
+    for (const bool isDefault : {true, false}) {
+        SCOPED_TRACE(isDefault);
+        const auto warnings = Testing::Logged(Base::Log::Level::Warning).size();
+        Services::RemoteConfig::Activate("mails_data", isDefault ? "{ mails=[] }" : R"({"mails": 5})");
+        Page().CheckMail();
+        RunUntil([] { return !Page().IsChecking(); });
+        EXPECT_EQ(Page().MailCount(), 0);
+        EXPECT_FALSE(Page().Owner().Find("loadingMailsText")->IsActive());
+        EXPECT_TRUE(Page().Owner().Find("emptyListText")->IsActive());
+        EXPECT_EQ(Testing::Logged(Base::Log::Level::Warning).size(), warnings + (isDefault ? 0 : 1));
+    }
 }
 
 TEST_F(MailboxTest, GiftsAreClaimedOnceAlsoAfterARestart) {

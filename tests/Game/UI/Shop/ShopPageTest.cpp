@@ -1,4 +1,5 @@
 #include "Base/Errors.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Controls/Button.h"
@@ -159,6 +160,18 @@ TEST_F(ShopPageTest, AFocusScrollsOverTheCurveOnlyWhenTheMainPanelIsAlreadyInVie
     EXPECT_NE(scroll.VerticalNormalizedPosition(), target("layoutEggsOffers"));
     RunSeconds(1.1);
     EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), target("layoutEggsOffers"));
+}
+
+TEST_F(ShopPageTest, TheWarningIconsPulseOnlyWhileThePageIsInView) {
+    const auto& pulse = The<Engine::Animator>("mainOffersWarningImage");
+    RunSeconds(0.5);
+    EXPECT_FALSE(pulse.IsEnabled()) << "the pages are closed";
+    Slot(0).Click();
+    RunSeconds(1);
+    EXPECT_TRUE(pulse.IsEnabled());
+    Panel().HidePages(true);
+    RunSeconds(1);
+    EXPECT_FALSE(pulse.IsEnabled());
 }
 
 TEST_F(ShopPageTest, ADealIsSoldOutByItsOwnSlotAlsoWhenAnotherSlotSellsTheSamePet) {

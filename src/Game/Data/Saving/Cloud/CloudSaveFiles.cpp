@@ -14,79 +14,28 @@
 namespace Game::CloudSaveFiles {
 namespace {
 
-void AppendEscaped(std::string& out, std::string_view text) {
-    out += '"';
-    // Code points, so that a character beyond the basic plane becomes its two UTF-16 halves.
-    for (size_t at = 0; at < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        uint32_t code = byte;
-        size_t length = 1;
-        if (byte >= 0xF0 && at + 3 < text.size()) {
-            code = ((byte & 0x07u) << 18) | ((text[at + 1] & 0x3Fu) << 12) | ((text[at + 2] & 0x3Fu) << 6) |
-                   (text[at + 3] & 0x3Fu);
-            length = 4;
-        } else if (byte >= 0xE0 && at + 2 < text.size()) {
-            code = ((byte & 0x0Fu) << 12) | ((text[at + 1] & 0x3Fu) << 6) | (text[at + 2] & 0x3Fu);
-            length = 3;
-        } else if (byte >= 0xC0 && at + 1 < text.size()) {
-            code = ((byte & 0x1Fu) << 6) | (text[at + 1] & 0x3Fu);
-            length = 2;
-        }
-        at += length;
-        switch (code) {
-        case '"': out += "\\\""; continue;
-        case '\\': out += "\\\\"; continue;
-        case '\b': out += "\\b"; continue;
-        case '\f': out += "\\f"; continue;
-        case '\n': out += "\\n"; continue;
-        case '\r': out += "\\r"; continue;
-        case '\t': out += "\\t"; continue;
-        default: break;
-        }
-        if (code >= 32 && code <= 126) {
-            out += static_cast<char>(code);
-        } else if (code > 0xFFFF) {
-            const uint32_t rest = code - 0x10000;
-            out += fmt::format("\\u{:04x}\\u{:04x}", 0xD800 + (rest >> 10), 0xDC00 + (rest & 0x3FF));
-        } else {
-            out += fmt::format("\\u{:04x}", code);
-        }
-    }
-    out += '"';
-}
-
-void AppendValue(std::string& out, const Base::Variant& value) {
-    value.Visit([&]<class T>(const T& held) {
+nlohmann::ordered_json ToJsonValue(const Base::Variant& value) {
+    return value.Visit([&]<class T>(const T& held) -> nlohmann::ordered_json {
         if constexpr (std::is_same_v<T, std::monostate>)
-            out += "null";
-        else if constexpr (std::is_same_v<T, bool>)
-            out += held ? "true" : "false";
-        else if constexpr (std::is_integral_v<T>)
-            out += std::to_string(held);
+            return nullptr;
+        else if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_same_v<T, std::string>)
+            return held;
         else if constexpr (std::is_floating_point_v<T>)
             // Infinities and NaN have no JSON form.
-            out += std::isfinite(held) ? nlohmann::json(held).dump() : "null";
-        else if constexpr (std::is_same_v<T, std::string>)
-            AppendEscaped(out, held);
+            return std::isfinite(held) ? nlohmann::ordered_json(held) : nullptr;
         else
-            AppendEscaped(out, value.ToString());
+            return value.ToString();
     });
 }
 
 }  // namespace
 
 std::string ToJson(const SaveDictionary& data) {
-    std::string out = "{";
-    bool first = true;
-    for (const auto& [key, value] : data) {
-        if (!std::exchange(first, false))
-            out += ',';
-        AppendEscaped(out, key);
-        out += ':';
-        AppendValue(out, value);
-    }
-    out += '}';
-    return out;
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : data)
+        object.emplace(key, ToJsonValue(value));
+    // A character beyond the basic plane becomes its two UTF-16 halves; broken UTF-8 becomes U+FFFD.
+    return object.dump(-1, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::optional<SaveDictionary> FromJson(std::string_view text) {

@@ -1,0 +1,59 @@
+# The desktop's metainfo: its releases come from CHANGELOG.md, its screenshots from those that scripts/screens keeps in
+# docs/screenshots/, published under the homepage.
+set(ORBIX_HOMEPAGE "https://orbix.io" CACHE STRING "Where the game is published; its screenshots are under it")
+
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/CHANGELOG.md
+                                                              ${CMAKE_SOURCE_DIR}/docs/screenshots/captions.txt)
+
+function(orbix_escape_xml result text)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+# "## 1.8.0 (2026-12-29)" opens a release, and each "- " line below it is one of its changes. The first is this version.
+set(ORBIX_RELEASES "")
+set(is_open FALSE)
+file(STRINGS ${CMAKE_SOURCE_DIR}/CHANGELOG.md changelog ENCODING UTF-8)
+foreach(line IN LISTS changelog)
+    if(line MATCHES "^## ([0-9.]+) \\(([0-9-]+)\\)$")
+        if(NOT is_open AND NOT CMAKE_MATCH_1 VERSION_EQUAL PROJECT_VERSION)
+            message(FATAL_ERROR "CHANGELOG.md begins at ${CMAKE_MATCH_1}, and the project is at ${PROJECT_VERSION}.")
+        endif()
+        if(is_open)
+            string(APPEND ORBIX_RELEASES "        </ul>\n      </description>\n    </release>\n")
+        endif()
+        string(APPEND ORBIX_RELEASES "    <release version=\"${CMAKE_MATCH_1}\" date=\"${CMAKE_MATCH_2}\">\n"
+                                     "      <description>\n        <ul>\n")
+        set(is_open TRUE)
+    elseif(is_open AND line MATCHES "^- (.+)$")
+        orbix_escape_xml(change "${CMAKE_MATCH_1}")
+        string(APPEND ORBIX_RELEASES "          <li>${change}</li>\n")
+    elseif(line MATCHES "^## ")
+        message(FATAL_ERROR "CHANGELOG.md: a release is headed \"## 1.8.0 (2026-12-29)\", not \"${line}\".")
+    endif()
+endforeach()
+if(NOT is_open)
+    message(FATAL_ERROR "CHANGELOG.md names no release.")
+endif()
+string(APPEND ORBIX_RELEASES "        </ul>\n      </description>\n    </release>\n")
+
+# "FILE CAPTION", one screenshot a line, the first the one shown first.
+set(ORBIX_SCREENSHOTS "")
+set(kind " type=\"default\"")
+file(STRINGS ${CMAKE_SOURCE_DIR}/docs/screenshots/captions.txt captions ENCODING UTF-8)
+foreach(line IN LISTS captions)
+    if(NOT line MATCHES "^([^ ]+\\.jpg) (.+)$")
+        message(FATAL_ERROR "docs/screenshots/captions.txt: \"${line}\" is not \"FILE.jpg CAPTION\".")
+    endif()
+    orbix_escape_xml(caption "${CMAKE_MATCH_2}")
+    string(APPEND ORBIX_SCREENSHOTS "    <screenshot${kind}>\n"
+                                    "      <caption>${caption}</caption>\n"
+                                    "      <image>${ORBIX_HOMEPAGE}/screenshots/${CMAKE_MATCH_1}</image>\n"
+                                    "    </screenshot>\n")
+    set(kind "")
+endforeach()
+
+configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/orbix.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/${ORBIX_DESKTOP_ID}.metainfo.xml @ONLY)
