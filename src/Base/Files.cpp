@@ -252,6 +252,11 @@ KeptBytes ReadWithGeneration(const Path& file, std::string_view what,
         flaw = FlawOf(file, isWhole, found.bytes);
         if (!flaw) {
             found.kept = Kept::Whole;
+            // Every write of the file replaces its generation first, and none can replace a folder.
+            if (IsFolder(generation)) {
+                Log::Error("{}'s last good copy is damaged (a folder). It is kept as {}.", what,
+                           KeepAside(generation).string());
+            }
             return found;
         }
         damage = fmt::format("{} is damaged ({}). It is kept as {}", what, *flaw, KeepAside(file).string());

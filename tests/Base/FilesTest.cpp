@@ -1,5 +1,6 @@
 #include "Base/Files.h"
 
+#include "Support/Base/ExpectedLog.h"
 #include "Support/Base/FileFault.h"
 #include "Support/Base/TemporaryFolder.h"
 
@@ -61,6 +62,26 @@ TEST(Files, WhatCannotBeLookedAtDoesNotPassForMissing) {
     EXPECT_TRUE(Exists(folder / "loop"));
     for (const Path& missing : {folder / "other", folder / "file/below", folder / std::string(300, 'x')})
         EXPECT_FALSE(Exists(missing)) << missing;
+}
+
+// Every later write of the file goes through its generation first, so a folder there would refuse them all while the
+// file itself still reads whole.
+TEST(Files, AGenerationThatIsAFolderIsKeptAsideBesideAWholeFile) {
+    const Testing::TemporaryFolder folder;
+    const Path file = folder / "save";
+    WriteWithGeneration(file, "one");
+    Delete(GenerationOf(file));
+    MakeFolders(GenerationOf(file) / "below");
+
+    Testing::ExpectError("The save's last good copy is damaged (a folder)");
+    const KeptBytes found = ReadWithGeneration(file, "The save", [](const std::string&) { return true; });
+    EXPECT_EQ(found.kept, Kept::Whole);
+    EXPECT_EQ(found.bytes, "one");
+    EXPECT_TRUE(IsFolder(GenerationOf(file).string() + ".damaged-1"));
+
+    WriteWithGeneration(file, "two");
+    EXPECT_EQ(Read(file), "two");
+    EXPECT_EQ(Read(GenerationOf(file)), "two");
 }
 
 TEST(Files, APlainNameCannotLeaveItsFolder) {

@@ -114,6 +114,19 @@ void SaveManager::CheckCheaters() {
         if (data != unchecked)
             data->CheckCheaters();
     }
+
+    // What was lost to damage stands again at once, as its defaults: with its damaged copies aside and nothing in
+    // their place, a kill before the next save would make the next start a first one, which wipes the files that are
+    // still whole and forgets the damage. Only now, for a marker left by a killed run must be seen first.
+    bool isAnyLost = false;
+    for (IBaseData* data : DataSingletons()) {
+        if (data->IsLostToDamage()) {
+            data->SaveData();
+            isAnyLost = true;
+        }
+    }
+    if (isAnyLost)
+        SaveImmediate();
 }
 
 void SaveManager::DeleteLocalData() {

@@ -137,6 +137,18 @@ TEST_P(BothCopiesOfAFile, OffersTheCloudSaveUntilThePlayerHasChosen) {
     EXPECT_FALSE(Saves().IsLocalSaveDamaged());
 }
 
+// Killed before any later save: the next start is no first one, which would wipe the files still whole.
+TEST_P(BothCopiesOfAFile, StandsAgainAtOnceWithItsDamageRemembered) {
+    Play();
+    DamageBoth();
+    Testing::ExpectError("its last good copy is damaged too");
+    Relaunch();
+    EXPECT_TRUE(Files::Exists(dataFolder / GetParam()));
+    EXPECT_TRUE(App().DataExists());
+    EXPECT_NE(Files::Read(dataFolder / "preferences.json").find("DAMAGED_SAVE_KEY"), std::string::npos);
+    EXPECT_EQ(Files::Read(dataFolder / GetParam()), Files::Read(Files::GenerationOf(dataFolder / GetParam())));
+}
+
 TEST_P(BothCopiesOfAFile, IsUploadedWhenThePlayerKeepsIt) {
     Play();
     DamageBoth();
