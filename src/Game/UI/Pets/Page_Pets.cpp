@@ -174,10 +174,9 @@ void Page_Pets::OnShowPages(int index) {
         displaySubscriptions.Clear();
 }
 
-// The pages open again on the deck, whichever view they were lowered on.
 void Page_Pets::OnHidePages() {
     displaySubscriptions.Clear();
-    DisplayLayout(false);
+    DisableSwitchStatus();
     HidePetDetails();
 }
 

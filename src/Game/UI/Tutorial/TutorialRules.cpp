@@ -88,19 +88,6 @@ bool HasStandIn(FTUEState step) {
     return step == CollectGiftBox || step == ActivateTempBoost || step == ClaimAchievement;
 }
 
-bool LetsUpgradesBePointedAt(FTUEState step) {
-    switch (step) {
-    case PurchaseUpgrade:
-    case UpgradeCompanion:
-    case ReachTier3:
-    case ReachTier4:
-    case ReachTier6:
-    case ReachTier8:
-    case ReachTimeTravelTier: return true;
-    default: return false;
-    }
-}
-
 void UnlockBetween(FTUEState from, FTUEState to) {
     AnnounceUnlocks(from, std::min(to, FindEgg));
     // Whoever was asked to find the egg gets the pet from it.

@@ -23,9 +23,6 @@ FTUEState StepAtTier(FTUEState step, int tier, int timeTravelTier);
 bool IsForced(FTUEState step, Place place);
 // Such a step is done through a stand-in over the cover, and not through a page.
 bool HasStandIn(FTUEState step);
-// Whether the upgrades' slot may point out an upgrade to buy: in the steps that ask for one, and in those that ask for
-// a tier, which upgrades bring nearer. Elsewhere the arrow would lead away from what the step asks.
-bool LetsUpgradesBePointedAt(FTUEState step);
 
 // Raises the event of each feature that opens on the way, and makes up for a first pet that is jumped over.
 void UnlockBetween(FTUEState from, FTUEState to);

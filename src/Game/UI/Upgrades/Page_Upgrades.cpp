@@ -11,7 +11,6 @@
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Tutorial/FTUE.h"
-#include "Game/UI/Tutorial/TutorialRules.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Upgrades/UIUpgradePanel.h"
@@ -188,8 +187,7 @@ void Page_Upgrades::StartWatchingUpdradeUntilFTUECompleted() {
 Engine::Routine Page_Upgrades::WatchUpgrades() {
     while (true) {
         UIFocusArrow& arrow = *bottomBarSlot->GetUIFocusArrow();
-        const bool worthPointing = !bottomBarSlot->Locked() && !IsAnotherSlotInFocus() && HasAnyUpgradeAvailable() &&
-                                   TutorialRules::LetsUpgradesBePointedAt(PlayerData::Instance()->CurrentFTUEState());
+        const bool worthPointing = !bottomBarSlot->Locked() && !IsAnotherSlotInFocus() && HasAnyUpgradeAvailable();
         const bool visible = worthPointing && (arrow.IsVisible() || !PagesPanel::PagesVisible());
         if (visible != arrow.IsVisible())
             arrow.SetVisibility(visible);
