@@ -14,7 +14,8 @@ inline constexpr std::string_view kHelp = R"(Usage: orbix [OPTION]...
 Plays Orbix, an idle action game, in a window.
 
   --data-dir DIR  keep saves, settings and logs in DIR (by default saves and
-                  settings go to $XDG_DATA_HOME/orbix, logs to $XDG_STATE_HOME/orbix)
+                  settings go to $XDG_DATA_HOME/orbix, logs to
+                  $XDG_STATE_HOME/orbix)
   --size WxH      the size of the window (default: the last one, or 540x960)
   --fullscreen    start full screen (F11 or Alt+Enter toggles it)
   --scene NAME    start in another scene than Main

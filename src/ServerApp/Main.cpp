@@ -17,9 +17,11 @@ constexpr std::string_view kHelp = R"(Usage: orbix-server --state-dir DIR [OPTIO
 Runs the Orbix backend until it is interrupted.
 
   --state-dir DIR    where accounts, saves and their backups are kept
-  --content-dir DIR  the content and remote values to serve (default: the shipped ones)
-  --host ADDRESS     where to listen (default: 127.0.0.1): the address that players
-                     reach, as pre-signed addresses name it; the service speaks plain HTTP
+  --content-dir DIR  the content and remote values to serve (default: the
+                     shipped ones)
+  --host ADDRESS     where to listen (default: 127.0.0.1): the address that
+                     players reach, as pre-signed addresses name it; the service
+                     speaks plain HTTP
   --port NUMBER      0 takes any free one (default: 8470)
   --help             shows this text
   --version          shows the version
