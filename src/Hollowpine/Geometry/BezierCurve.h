@@ -2,27 +2,15 @@
 
 #include "Base/Reflection/Describe.h"
 #include "Hollowpine/Core/EnhancedBehaviour.h"
+#include "QZR/Maths/BezierCurve.h"
 #include "QZR/Maths/Plane.h"
 
 #include <vector>
 
 namespace Hollowpine {
 
-// A point of the toolkit's path, with handles that arrive and leave relative to it.
-struct BezierAnchor {
-    static constexpr Base::Vec3 defaultInTangent{0, -2, 0};
-
-    BezierAnchor() = default;
-    explicit BezierAnchor(Base::Vec3 anchor) : anchor(anchor) {}
-    BezierAnchor(Base::Vec3 anchor, Base::Vec3 inTangent, Base::Vec3 outTangent)
-        : anchor(anchor), inTangent(inTangent), outTangent(outTangent) {}
-
-    Base::Vec3 anchor{0};
-    Base::Vec3 inTangent = defaultInTangent;
-    Base::Vec3 outTangent = -defaultInTangent;
-
-    DESCRIBE_RECORD(BezierAnchor, anchor, inTangent, outTangent)
-};
+// The toolkit's path takes the framework's points, whose handles arrive and leave relative to them.
+using BezierAnchor = QZR::BezierAnchor;
 
 // The toolkit's path of cubic Bézier segments, with the polyline sampled from it, which comes with it as data in
 // its local space. Unlike the framework's, it keeps no table by distance.
