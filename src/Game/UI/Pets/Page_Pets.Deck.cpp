@@ -19,9 +19,9 @@
 #include "Game/UI/Pets/UICompanionSlot.h"
 #include "Game/UI/Pets/UICompanionsLoadout.h"
 #include "Game/UI/Pets/UIPetFrame_V2.h"
+#include "Game/UI/Text/TextLocalizer_QX.h"
 #include "Game/UI/UIParameters.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
-#include "QZR/Localization/Localization.h"
 
 namespace Game {
 namespace {
@@ -42,10 +42,13 @@ UICompanionSlot::Status StatusOfSlot(int slot) {
 
 }  // namespace
 
+// The frame's title keeps its own text in the language of the moment, also when it is enabled again or the language
+// changes after this page has heard of it: written past it, the frame's key would come back over the statistics. So
+// the view changes the key that the title follows.
 void Page_Pets::RefreshTitle() {
     // The button back to the deck shows while the statistics do.
     const bool detail = buttonCompanionsDeck->IsActive();
-    titleText->SetText(QZR::Localization::Localize(detail ? titleStatisticsKeyID : titleCompanionsKeyID));
+    titleText->Owner().Ensure<TextLocalizer_QX>().SetKey(detail ? titleStatisticsKeyID : titleCompanionsKeyID);
 }
 
 void Page_Pets::DisplayLayout(bool detail) {

@@ -129,9 +129,9 @@ void Page_Pets::Update() {
         WobbleDeckFrames();
 }
 
+// A new language brings the page back to the deck.
 void Page_Pets::OnLocalizationChanged() {
-    // Only the words change: the player stays on the view that was open.
-    RefreshTitle();
+    DisplayLayout(false);
     RefreshFilterLabel();
     if (m_Initialized)
         RefreshCollectionCount();
