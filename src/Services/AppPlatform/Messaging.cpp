@@ -18,13 +18,20 @@ using nlohmann::json;
 
 constexpr std::string_view kCredential = "MessagingToken";
 
+// A topic has one request out at a time: two sent at once may reach the service in either order, and leave it on
+// the wish that came first.
+struct Topic {
+    bool wished = false;  // the last wish
+    bool isSending = false;
+};
+
 struct State {
     std::string token;
     bool isAnnounced = false;
     bool isRegistering = false;
     std::vector<std::function<void(const std::string&)>> waiting;  // for the token
-    std::map<std::string, bool, std::less<>> wished;               // the last wish for each topic
-    std::set<std::string, std::less<>> following;                  // wished, and confirmed by the service
+    std::map<std::string, Topic, std::less<>> topics;
+    std::set<std::string, std::less<>> following;  // wished, and confirmed by the service
     bool isCollecting = false;
     double nextCollect = 0;
 };
@@ -84,13 +91,13 @@ void WithToken(std::function<void(const std::string&)> then) {
     SendAsInstallation("/platform/messaging/register", "{}", [](const Reply& reply) {
         state.isRegistering = false;
         const std::string token = reply.Ok() ? TextIn(reply.Json(), "token") : "";
-        // Without a token, what waited for one is dropped: the next wish to follow a topic asks again.
+        // Without a token, what waited for one hears so with an empty one: the next wish asks again.
         auto waiting = std::exchange(state.waiting, {});
-        if (token.empty())
-            return;
-        Credentials::Set(kCredential, token);
-        state.token = token;
-        Announce();
+        if (!token.empty()) {
+            Credentials::Set(kCredential, token);
+            state.token = token;
+            Announce();
+        }
         for (const auto& then : waiting)
             then(token);
     });
@@ -105,19 +112,40 @@ void ForgetRefusedToken(const Reply& reply) {
     }
 }
 
-void Follow(const std::string& topic, bool follows) {
-    state.wished[topic] = follows;
-    if (!follows)
-        state.following.erase(topic);
+void SendWish(const std::string& topic);
+
+// A wish made while the request was out goes now, so the last one wins.
+void Answered(const std::string& topic, bool follows, bool isConfirmed) {
+    Topic& entry = state.topics[topic];
+    entry.isSending = false;
+    if (entry.wished != follows)
+        SendWish(topic);
+    else if (isConfirmed && follows)
+        state.following.insert(topic);
+}
+
+void SendWish(const std::string& topic) {
+    Topic& entry = state.topics[topic];
+    entry.isSending = true;
+    const bool follows = entry.wished;
     WithToken([topic, follows](const std::string& token) {
+        if (token.empty())
+            return Answered(topic, follows, false);
         SendAsInstallation(follows ? "/platform/messaging/subscribe" : "/platform/messaging/unsubscribe",
                            json{{"token", token}, {"topic", topic}}.dump(), [topic, follows](const Reply& reply) {
                                ForgetRefusedToken(reply);
-                               // An answer that comes after a later wish to stop changes nothing.
-                               if (reply.Ok() && follows && state.wished[topic])
-                                   state.following.insert(topic);
+                               Answered(topic, follows, reply.Ok());
                            });
     });
+}
+
+void Follow(const std::string& topic, bool follows) {
+    Topic& entry = state.topics[topic];
+    entry.wished = follows;
+    if (!follows)
+        state.following.erase(topic);
+    if (!entry.isSending)
+        SendWish(topic);
 }
 
 void CollectWhenDue() {

@@ -41,6 +41,7 @@ inline Base::Event<const Message&> onMessageReceived;
 
 inline constexpr double kCollectSeconds = 5;
 
+// A topic has one request out at a time; a wish made meanwhile is sent once it is answered, so the last one holds.
 void Subscribe(const std::string& topic);
 void Unsubscribe(const std::string& topic);
 bool IsFollowing(const std::string& topic);

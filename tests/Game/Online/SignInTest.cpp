@@ -22,6 +22,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
 namespace Game {
 namespace {
 
@@ -60,6 +62,19 @@ protected:
                                         done(*response);
                                     });
         });
+    }
+
+    // The settings' notifications switch, as a tap sets it.
+    static void SetNotifications(Popup_Settings& settings, bool isOn) {
+        for (const auto& toggle : settings.Owner().GetAllInChildren<Hollowpine::EnhancedToggle>()) {
+            if (toggle->Owner().Name() == "notificationsToggle")
+                toggle->SetToggle(isOn, false);
+        }
+    }
+
+    static long LinesLogged(std::string_view text) {
+        return std::ranges::count_if(Testing::Logged(Base::Log::Level::Info),
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     bool SignOut() {
@@ -341,25 +356,16 @@ TEST_F(SignInTest, TheNewsReachTheGameWhileTheNotificationsAreOn) {
     namespace Messaging = Services::AppPlatform::Messaging;
     Boot();
     RunUntil([] { return Messaging::IsFollowing("news"); });
-    const auto lines = [](std::string_view text) {
-        return std::ranges::count_if(Testing::Logged(Base::Log::Level::Info),
-                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    };
-    EXPECT_EQ(lines("Received a push registration token"), 1);
+    EXPECT_EQ(LinesLogged("Received a push registration token"), 1);
     Server::Service& service = *Services::ServiceHost::OwnService();
     service.Publish("news", R"({"notification": {"title": "A festival", "body": "Come"}, "data": {"promo": "42"}})");
-    RunUntil([&] { return lines("RawData: ") == 1; });
+    RunUntil([&] { return LinesLogged("RawData: ") == 1; });
     for (const char* line : {"From: /topics/news", "Title : A festival", "Body : Come", "Key : promo ; Value 42"})
-        EXPECT_EQ(lines(line), 1) << line;
+        EXPECT_EQ(LinesLogged(line), 1) << line;
 
     auto& settings = PopupManager::Instance()->OpenPopup<Popup_Settings>();
     RunSeconds(0.3);
-    const auto notify = [&](bool isOn) {
-        for (const auto& toggle : settings.Owner().GetAllInChildren<Hollowpine::EnhancedToggle>()) {
-            if (toggle->Owner().Name() == "notificationsToggle")
-                toggle->SetToggle(isOn, false);
-        }
-    };
+    const auto notify = [&](bool isOn) { SetNotifications(settings, isOn); };
     const auto settle = [&] {
         for (int frame = 0; frame < 30; ++frame) {
             Engine::Background::WaitUntilIdle();
@@ -372,14 +378,67 @@ TEST_F(SignInTest, TheNewsReachTheGameWhileTheNotificationsAreOn) {
     EXPECT_FALSE(Messaging::IsFollowing("news")) << "the opening's own wish to follow came back after the stop";
     service.Publish("news", R"({"data": {"promo": "43"}})");
     RunSeconds(2 * Messaging::kCollectSeconds);
-    EXPECT_EQ(lines("RawData: "), 1);
+    EXPECT_EQ(LinesLogged("RawData: "), 1);
 
     notify(true);
     RunUntil([] { return Messaging::IsFollowing("news"); });
     service.Publish("news", R"({"data": {"promo": "44"}})");
-    RunUntil([&] { return lines("RawData: ") == 2; });
-    EXPECT_EQ(lines("Key : promo ; Value 43"), 0) << "published while it was not followed";
-    EXPECT_EQ(lines("Received a push registration token"), 1);
+    RunUntil([&] { return LinesLogged("RawData: ") == 2; });
+    EXPECT_EQ(LinesLogged("Key : promo ; Value 43"), 0) << "published while it was not followed";
+    EXPECT_EQ(LinesLogged("Received a push registration token"), 1);
+}
+
+// Off and on again in one frame, and the other way round: the service ends on the last wish, as the game believes,
+// also when the first request is slow to reach it and the second would overtake it.
+TEST_F(SignInTest, TheLastOfTwoQuickWishesForTheNewsHolds) {
+    namespace Messaging = Services::AppPlatform::Messaging;
+    Boot();
+    RunUntil([] { return Messaging::IsFollowing("news"); });
+    // The first request about a topic after each arming comes to the service 0.3 s late.
+    const auto armed = std::make_shared<bool>(false);
+    Services::Http::SetTransport([armed](Services::Http::Request request, Services::Http::Completion done) {
+        const bool isTopic = request.url.ends_with("/platform/messaging/subscribe") ||
+                             request.url.ends_with("/platform/messaging/unsubscribe");
+        const bool isLate = isTopic && std::exchange(*armed, false);
+        const auto response = std::make_shared<Services::Http::Response>();
+        Engine::Background::Run(
+            [response, request, isLate] {
+                if (isLate)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                *response = Services::Http::Exchange(request);
+            },
+            [response, done] { done(*response); });
+    });
+    auto& settings = PopupManager::Instance()->OpenPopup<Popup_Settings>();
+    RunSeconds(0.3);
+    const auto settle = [&] {
+        for (int frame = 0; frame < 60; ++frame) {
+            Engine::Background::WaitUntilIdle();
+            RunFrames();
+        }
+    };
+    Server::Service& service = *Services::ServiceHost::OwnService();
+
+    *armed = true;
+    SetNotifications(settings, false);
+    SetNotifications(settings, true);
+    settle();
+    EXPECT_TRUE(Messaging::IsFollowing("news"));
+    service.Publish("news", R"({"data": {"promo": "1"}})");
+    RunSeconds(2 * Messaging::kCollectSeconds);
+    EXPECT_EQ(LinesLogged("Key : promo ; Value 1"), 1) << "the service was left unsubscribed";
+
+    *armed = true;
+    SetNotifications(settings, true);
+    SetNotifications(settings, false);
+    settle();
+    EXPECT_FALSE(Messaging::IsFollowing("news"));
+    service.Publish("news", R"({"data": {"promo": "2"}})");
+    SetNotifications(settings, true);
+    RunUntil([] { return Messaging::IsFollowing("news"); });
+    service.Publish("news", R"({"data": {"promo": "3"}})");
+    RunUntil([] { return LinesLogged("Key : promo ; Value 3") == 1; });
+    EXPECT_EQ(LinesLogged("Key : promo ; Value 2"), 0) << "the service was left subscribed";
 }
 
 TEST_F(SignInTest, NoTokenOrPasswordReachesTheLogOrThePreferences) {
