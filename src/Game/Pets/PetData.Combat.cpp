@@ -38,13 +38,10 @@ BigInteger PetData::GetDamageGainAtEffectiveNextLevel() const {
     return GetProjectileDamageAtNextEffectiveLevel() - GetProjectileDamageAtCurrentEffectiveLevel();
 }
 
-BigInteger PetData::GetCurrentLevelProjectileHitTotalDamage(DamageSeverity severity, bool withBoosts) const {
-    return HitTotalDamage(currentHitDamage, severity, withBoosts);
-}
-
 // Each step rounds up, so their order is part of the result.
-BigInteger PetData::HitTotalDamage(BigInteger damage, DamageSeverity severity, bool withBoosts) const {
+BigInteger PetData::GetCurrentLevelProjectileHitTotalDamage(DamageSeverity severity, bool withBoosts) const {
     const GameManager& hub = *GameManager::Instance();
+    BigInteger damage = currentHitDamage;
     if (withBoosts && hub.DamageBoostEnabled())
         damage *= Damage::kBoostFactor;
     if (withBoosts && hub.PetsFireAtWillEnabled()) {
@@ -112,16 +109,7 @@ BigInteger PetData::GetCurrentLevelTotalAverageDPS(bool withBoosts) const {
 }
 
 BigInteger PetData::GetCurrentLevelTotalAverageDPSWithCrits(bool withBoosts) const {
-    return TotalAverageDPSWithCrits(currentHitDamage, withBoosts);
-}
-
-BigInteger PetData::GetNextLevelTotalAverageDPSWithCrits(bool withBoosts) const {
-    return TotalAverageDPSWithCrits(nextHitDamage, withBoosts);
-}
-
-BigInteger PetData::TotalAverageDPSWithCrits(const BigInteger& hitBaseDamage, bool withBoosts) const {
-    const BigInteger plain =
-        GetAverageDPSWithProjectileHitDamage(HitTotalDamage(hitBaseDamage, DamageSeverity::Normal, withBoosts));
+    const BigInteger plain = GetCurrentLevelTotalAverageDPS(withBoosts);
     const BigInteger critical = GameManager::Instance()->ApplyPetsCriticalStrengthMultiplierToDamage(plain);
     return Damage::Expected(plain, critical, GetTotalCriticalChanceClamped());
 }

@@ -170,12 +170,8 @@ public:
     Base::BigInteger GetAddedBaseAverageDPS() const;
     Base::BigInteger GetCurrentLevelTotalAverageDPS(bool withBoosts) const;
     Base::BigInteger GetCurrentLevelTotalAverageDPSWithCrits(bool withBoosts) const;
-    Base::BigInteger GetNextLevelTotalAverageDPSWithCrits(bool withBoosts) const;
 
 private:
-    Base::BigInteger HitTotalDamage(Base::BigInteger damage, DamageSeverity severity, bool withBoosts) const;
-    Base::BigInteger TotalAverageDPSWithCrits(const Base::BigInteger& hitBaseDamage, bool withBoosts) const;
-
     int _ID = 0;
     Base::OptionalRef<Engine::Material> meshMaterial;
     Base::Color vfxColor;

@@ -30,8 +30,7 @@ std::string PetBaseStatViewController::ValueText(const PetData& pet) const {
     case PetBaseStatType::ATTACK_SPEED: return Base::Format("{0:0.##}/s", pet.GetTotalFireRate());
     case PetBaseStatType::CRITICAL:
         return Hollowpine::SpaceSeparate(Base::Replace(Base::ToString(pet.GetTotalCriticalChance(), "0.##"), ".", ","),
-                                         3) +
-               "%";
+                                         3);
     case PetBaseStatType::PROJECTILES_AMOUNT: return Base::ToString(pet.GetPetGameData().m_NbProjectiles);
     case PetBaseStatType::NUMBER_OF_HITS: return Base::ToString(pet.GetPetGameData().m_NbMultiHitsPerProjectile);
     }

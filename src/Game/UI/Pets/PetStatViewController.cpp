@@ -76,10 +76,8 @@ void PetStatViewController::DrawAverageDPS(const PetData& pet, PetStatView& view
     const auto perSecond = [](const Base::BigInteger& damage) {
         return UIParameters::Instance()->GetBigIntegerDisplay().GetFullCleanDisplay(damage) + "/s";
     };
-    // The number the deck's statistics show for this pet and add up, so that the two always agree.
-    const Base::BigInteger now = pet.GetCurrentLevelTotalAverageDPSWithCrits(true);
-    const Base::BigInteger next = pet.GetNextLevelTotalAverageDPSWithCrits(true);
-    const StatTexts texts{perSecond(now), perSecond(next), "+" + perSecond(next - now)};
+    const StatTexts texts{perSecond(pet.GetCurrentLevelBaseAverageDPS()), perSecond(pet.GetNextLevelBaseAverageDPS()),
+                          "+" + perSecond(pet.GetAddedBaseAverageDPS())};
     view.SetIcon(statAtlas->GetStatEffectIcon(StatEffect::Effect::PetDamage));
     UpdateIfUpgradable(pet, view, texts, Localization::Localize(_averageDPSLock));
 }
