@@ -23,12 +23,41 @@ bool GoesBefore(const Item& a, const Item& b) {
 
 bool HasOwnLook(const Item& item) {
     return item.poseCount > 0 || item.blendShape != 0 ||
-           (item.renderer && !item.renderer->properties.Entries().empty());
+           (item.usesOwnProperties && item.renderer && !item.renderer->properties.Entries().empty());
 }
 
 bool CanJoin(const Item& a, const Item& b) {
     return a.mesh == b.mesh && a.material == b.material && a.sprite == b.sprite && a.castsShadows == b.castsShadows &&
            !HasOwnLook(a) && !HasOwnLook(b);
+}
+
+// A mesh whose look is all in its vertices and its instance, so that its triangles can move into another mesh.
+bool IsMergeable(const Item& item) {
+    return item.mayMerge && item.instanceCount == 1 && !HasOwnLook(item) && item.mesh->palette.empty() &&
+           item.mesh->parts.empty() && item.mesh->grain == 0;
+}
+
+bool CanMerge(const Item& a, const Item& b) {
+    return IsMergeable(a) && IsMergeable(b) && a.material == b.material && a.sprite == b.sprite && a.blend == b.blend &&
+           a.castsShadows == b.castsShadows && a.sortingOrder == b.sortingOrder;
+}
+
+bool IsFactor(std::string_view name) {
+    return name == "_Color" || name == "_Opacity" || name == "_Alpha";
+}
+
+// Every shader takes the three factors as one tint of the vertex, the instance and the material together: where
+// the renderer sets nothing else and the material leaves them at 1, the renderer's go into its instances' colours,
+// and it can share a draw with others of its mesh.
+std::optional<Color> FoldedTint(const Item& item) {
+    if (!item.renderer || item.renderer->properties.Entries().empty())
+        return std::nullopt;
+    for (const MaterialProperties::Entry& entry : item.renderer->properties.Entries()) {
+        if (!IsFactor(entry.name) || item.material->properties.Find(entry.name))
+            return std::nullopt;
+    }
+    const Vec4 color = item.Property("_Color");
+    return Color{color.r, color.g, color.b, color.a * item.Property("_Opacity").x * item.Property("_Alpha").x};
 }
 
 }  // namespace
@@ -44,7 +73,7 @@ View View::Perspective(Vec3 position, Quat rotation, float fieldOfView, float as
 }
 
 Vec4 DrawList::Item::Property(std::string_view name) const {
-    const std::optional<Vec4> own = renderer ? renderer->properties.Find(name) : std::nullopt;
+    const std::optional<Vec4> own = renderer && usesOwnProperties ? renderer->properties.Find(name) : std::nullopt;
     return own ? *own : material->Property(name);
 }
 
@@ -53,6 +82,7 @@ void DrawList::Begin(const View& newView) {
     items.clear();
     instances.clear();
     poses.clear();
+    mergedUsed = 0;
 }
 
 void DrawList::Add(const Renderer* renderer, const Draw& draw) {
@@ -72,7 +102,11 @@ void DrawList::Add(const Renderer* renderer, const Draw& draw) {
               .blend = material.blend,
               .sortingOrder = renderer ? renderer->sortingOrder : 0,
               .distance = glm::dot(center - view.position, view.forward),
-              .inAnyOrder = draw.inAnyOrder};
+              .inAnyOrder = draw.inAnyOrder,
+              .castsShadows = false,
+              .mayMerge = draw.mayMerge,
+              .usesOwnProperties = true,
+              .isMerged = false};
 
     const float opacity = item.Property("_Color").a * item.Property("_Opacity").x * item.Property("_Alpha").x;
     if (opacity <= 0 || !std::isfinite(item.distance))
@@ -81,9 +115,23 @@ void DrawList::Add(const Renderer* renderer, const Draw& draw) {
         item.blend = Blend::Transparent;
     item.castsShadows = item.blend == Blend::Opaque && (!renderer || renderer->castsShadows);
 
+    const std::optional<Color> tint = FoldedTint(item);
+    item.usesOwnProperties = !tint;
     items.push_back(item);
     instances.insert(instances.end(), draw.instances.begin(), draw.instances.end());
+    if (tint) {
+        for (Instance& instance : std::span(instances).last(draw.instances.size()))
+            instance.color = instance.color * *tint;
+    }
     poses.insert(poses.end(), draw.partPoses.begin(), draw.partPoses.end());
+}
+
+Mesh& DrawList::NextMergedMesh() {
+    if (mergedUsed == merged.size())
+        merged.push_back(std::make_unique<Mesh>());
+    Mesh& mesh = *merged[mergedUsed++];
+    mesh.Clear();
+    return mesh;
 }
 
 void DrawList::Finish() {
@@ -92,6 +140,20 @@ void DrawList::Finish() {
     size_t kept = 0;
     for (Item item : items) {
         const std::span<const Instance> own = InstancesOf(item);
+        if (kept > 0 && CanMerge(items[kept - 1], item)) {
+            // Neighbours in the order of drawing: their triangles keep it within the one mesh.
+            Item& into = items[kept - 1];
+            Instance& placed = sortedInstances[into.firstInstance];
+            if (!into.isMerged) {
+                Mesh& mesh = NextMergedMesh();
+                mesh.Append(*into.mesh, placed);
+                into.mesh = &mesh;
+                into.isMerged = true;
+                placed = {};
+            }
+            into.mesh->Append(*item.mesh, own.front());
+            continue;
+        }
         item.firstInstance = sortedInstances.size();
         sortedInstances.insert(sortedInstances.end(), own.begin(), own.end());
         if (kept > 0 && CanJoin(items[kept - 1], item))

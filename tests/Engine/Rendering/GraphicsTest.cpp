@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Bloom.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/TrailRenderer.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -85,6 +86,44 @@ TEST_F(GraphicsTest, LikeRenderersShareADrawUntilOneHasPropertiesOfItsOwn) {
     EXPECT_EQ(countDraws(), shared + 1);
     EXPECT_EQ(last.GetFloat("_Opacity"), 0.5f);
     EXPECT_EQ(cubes.Child(0).Get<MeshRenderer>()->GetFloat("_Opacity"), 1);
+}
+
+// A tint is folded into the instance, so tinted copies of a mesh share a draw; lines side by side, each a mesh of its
+// own, are drawn as one, each in its own colour.
+TEST_F(GraphicsTest, TintedCopiesShareADrawAndNeighbouringLinesMerge) {
+    const auto countDraws = [&] {
+        const int64_t before = Gpu::DrawCalls();
+        Shoot();
+        return Gpu::DrawCalls() - before;
+    };
+    SceneObject& lone = Build(R"(<MeshRenderer mesh="Cube" tint="red" offset="-4 0 0" scale="3"/>)");
+    const int64_t one = countDraws();
+    lone.Destroy();
+    RunFrames();
+    Build(R"(<Object>
+      <MeshRenderer mesh="Cube" tint="red" offset="-4 0 0" scale="3"/>
+      <MeshRenderer mesh="Cube" tint="#0000FF" offset="4 0 0" scale="3"/>
+      <MeshRenderer mesh="Cube" tint="#00FF00" opacity="0.5" offset="0 4 0" scale="2"/>
+    </Object>)");
+    EXPECT_EQ(countDraws(), one + 1) << "the two solid cubes in one draw, the glass one in another";
+    EXPECT_EQ(Hue(-4, 0), "r");
+    EXPECT_EQ(Hue(4, 0), "b");
+    EXPECT_NEAR(At(0, 4).g, 0.5, 0.03);
+
+    const auto line = [&](float y, Color color) {
+        const Ref<LineRenderer> renderer = Build(R"(<LineRenderer width="1"/>)").Get<LineRenderer>();
+        renderer->positions = {{-8, y, 0}, {8, y, 0}};
+        renderer->SetColor("_Color", color);
+    };
+    const int64_t cubes = countDraws();
+    line(-4, Base::Color{1, 0, 0, 1});
+    const int64_t oneLine = countDraws();
+    line(-6, Base::Color{0, 0, 1, 1});
+    line(-8, Base::Color{0, 1, 0, 1});
+    EXPECT_EQ(countDraws(), oneLine) << "three lines, one draw (" << oneLine - cubes << " for the first)";
+    EXPECT_EQ(Hue(2, -4), "r");
+    EXPECT_EQ(Hue(2, -6), "b");
+    EXPECT_EQ(Hue(2, -8), "g");
 }
 
 TEST_F(GraphicsTest, AChildPosesItsPartAndAMaterialRecolours) {
