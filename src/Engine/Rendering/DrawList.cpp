@@ -42,6 +42,47 @@ bool CanMerge(const Item& a, const Item& b) {
            a.castsShadows == b.castsShadows && a.sortingOrder == b.sortingOrder;
 }
 
+// How far back a draw that may merge looks for one to merge with, past draws that it does not overlap.
+constexpr size_t kMergeLookBack = 16;
+// Beyond this many instances a draw is taken to cover the whole screen, rather than measured.
+constexpr size_t kMostInstancesMeasured = 64;
+
+// Where on the screen a draw may touch, in clip space; the whole of it when that cannot be told.
+struct Area {
+    Vec2 min{std::numeric_limits<float>::lowest()};
+    Vec2 max{std::numeric_limits<float>::max()};
+
+    static Area Of(const Mesh& mesh, std::span<const Instance> instances, const Mat4& worldToClip) {
+        if (instances.size() > kMostInstancesMeasured)
+            return {};
+        Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        const Base::Bounds& bounds = mesh.Bounds();
+        for (const Instance& instance : instances) {
+            const Mat4 toClip = worldToClip * instance.matrix;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point((corner & 1) != 0 ? bounds.max.x : bounds.min.x,
+                                 (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
+                                 (corner & 4) != 0 ? bounds.max.z : bounds.min.z);
+                const Vec4 clip = toClip * Vec4(point, 1);
+                // Behind the eye, or on its plane, a point has no place on the screen that bounds it.
+                if (clip.w <= 1e-4f)
+                    return {};
+                area.min = glm::min(area.min, Vec2(clip) / clip.w);
+                area.max = glm::max(area.max, Vec2(clip) / clip.w);
+            }
+        }
+        return area;
+    }
+
+    bool Overlaps(const Area& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
+    void Add(const Area& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+};
+
 bool IsFactor(std::string_view name) {
     return name == "_Color" || name == "_Opacity" || name == "_Alpha";
 }
@@ -134,15 +175,30 @@ Mesh& DrawList::NextMergedMesh() {
     return mesh;
 }
 
+// A draw may merge with an earlier one as long as it overlaps none of the draws between them on the screen: what
+// it covers comes out the same, drawn before them or after.
 void DrawList::Finish() {
     std::ranges::stable_sort(items, GoesBefore);
     sortedInstances.clear();
+    std::vector<Area> areas;  // of the kept draws
+    areas.reserve(items.size());
     size_t kept = 0;
+    const auto mergeTarget = [&](const Item& item, const Area& area) -> std::optional<size_t> {
+        for (size_t place = kept; place-- > 0 && kept - place <= kMergeLookBack;) {
+            if (CanMerge(items[place], item))
+                return place;
+            if (areas[place].Overlaps(area))
+                return std::nullopt;
+        }
+        return std::nullopt;
+    };
     for (Item item : items) {
         const std::span<const Instance> own = InstancesOf(item);
-        if (kept > 0 && CanMerge(items[kept - 1], item)) {
-            // Neighbours in the order of drawing: their triangles keep it within the one mesh.
-            Item& into = items[kept - 1];
+        const Area area = Area::Of(*item.mesh, own, view.worldToClip);
+        if (const std::optional<size_t> target = mergeTarget(item, area)) {
+            // Their triangles keep the order of drawing within the one mesh.
+            Item& into = items[*target];
+            areas[*target].Add(area);
             Instance& placed = sortedInstances[into.firstInstance];
             if (!into.isMerged) {
                 Mesh& mesh = NextMergedMesh();
@@ -156,10 +212,13 @@ void DrawList::Finish() {
         }
         item.firstInstance = sortedInstances.size();
         sortedInstances.insert(sortedInstances.end(), own.begin(), own.end());
-        if (kept > 0 && CanJoin(items[kept - 1], item))
+        if (kept > 0 && CanJoin(items[kept - 1], item)) {
             items[kept - 1].instanceCount += item.instanceCount;
-        else
+            areas[kept - 1].Add(area);
+        } else {
             items[kept++] = item;
+            areas.push_back(area);
+        }
     }
     items.resize(kept);
     instances.swap(sortedInstances);

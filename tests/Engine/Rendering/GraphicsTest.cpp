@@ -126,6 +126,32 @@ TEST_F(GraphicsTest, TintedCopiesShareADrawAndNeighbouringLinesMerge) {
     EXPECT_EQ(Hue(2, -8), "g");
 }
 
+// Glass between two lines in depth is passed over where it stands apart from the nearer line on the screen, and keeps
+// its place where the line crosses it.
+TEST_F(GraphicsTest, ALineMergesPastGlassThatItDoesNotCrossOnTheScreen) {
+    const auto countDraws = [&] {
+        const int64_t before = Gpu::DrawCalls();
+        Shoot();
+        return Gpu::DrawCalls() - before;
+    };
+    Build(R"(<MeshRenderer mesh="Cube" tint="#00FF00" opacity="0.5" offset="0 4 0" scale="3"/>)");
+    const auto line = [&](float y, float z, Color color) {
+        const Ref<LineRenderer> renderer = Build(R"(<LineRenderer width="1"/>)").Get<LineRenderer>();
+        renderer->positions = {{-8, y, z}, {8, y, z}};
+        renderer->SetColor("_Color", color);
+        return renderer;
+    };
+    line(-6, 10, Base::Color{1, 0, 0, 1});
+    const int64_t farLine = countDraws();
+    const Ref<LineRenderer> nearLine = line(-8, -10, Base::Color{0, 0, 1, 1});
+    EXPECT_EQ(countDraws(), farLine);
+
+    nearLine->positions = {{-8, 4, -10}, {8, 4, -10}};
+    EXPECT_EQ(countDraws(), farLine + 1);
+    EXPECT_GT(At(0, 4).b, 0.9f) << "the near line over the glass";
+    EXPECT_LT(At(0, 4).g, 0.1f);
+}
+
 TEST_F(GraphicsTest, AChildPosesItsPartAndAMaterialRecolours) {
     Build(R"(<MeshRenderer mesh="Paddle" material="BluePaddle"><Object name="blade" angles="0 0 90"/></MeshRenderer>)");
     Shoot();
