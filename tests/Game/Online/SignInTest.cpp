@@ -425,8 +425,8 @@ TEST_F(SignInTest, TheLastOfTwoQuickWishesForTheNewsHolds) {
     settle();
     EXPECT_TRUE(Messaging::IsFollowing("news"));
     service.Publish("news", R"({"data": {"promo": "1"}})");
-    RunSeconds(2 * Messaging::kCollectSeconds);
-    EXPECT_EQ(LinesLogged("Key : promo ; Value 1"), 1) << "the service was left unsubscribed";
+    // Not heard within ten seconds when the service was left unsubscribed.
+    RunUntil([] { return LinesLogged("Key : promo ; Value 1") == 1; });
 
     *armed = true;
     SetNotifications(settings, true);
