@@ -113,12 +113,11 @@ struct Catalogue::Files {
 
 // The promo codes are optional: a folder without them redeems none.
 Catalogue::Catalogue(const std::filesystem::path& folder)
-    : files(new Files{Load(folder / "content.json", ResolveContents),
-                      Load(folder / "remote-values.json", ResolveRemoteValues),
-                      Load(folder / "documents.json", ResolveDocuments),
-                      Base::Files::Exists(folder / "promo-codes.json")
-                          ? Load(folder / "promo-codes.json", ResolvePromoCodes)
-                          : json::array()}) {}
+    : files(new Files{
+          Load(folder / "content.json", ResolveContents), Load(folder / "remote-values.json", ResolveRemoteValues),
+          Load(folder / "documents.json", ResolveDocuments),
+          Base::Files::Exists(folder / "promo-codes.json") ? Load(folder / "promo-codes.json", ResolvePromoCodes)
+                                                           : json::array()}) {}
 
 Catalogue::~Catalogue() = default;
 

@@ -12,12 +12,13 @@ void AnalyticsWrapper::AddEngagementListeners() {
         SendCustomEventToThirdParties("research_done", {{"question_index", question.GetQuestionIndex()}},
                                       AnalyticFlag::NONE);
     });
-    UIQuizQuestion::OnAnswerButtonClickedAnalytics.Add(this, [this](UIQuizQuestion& question, int answer, bool correct) {
-        SendCustomEventToThirdParties(
-            "question_answered",
-            {{"question_index", question.GetQuestionIndex()}, {"answer_index", answer}, {"is_correct", correct}},
-            AnalyticFlag::NONE);
-    });
+    UIQuizQuestion::OnAnswerButtonClickedAnalytics.Add(
+        this, [this](UIQuizQuestion& question, int answer, bool correct) {
+            SendCustomEventToThirdParties(
+                "question_answered",
+                {{"question_index", question.GetQuestionIndex()}, {"answer_index", answer}, {"is_correct", correct}},
+                AnalyticFlag::NONE);
+        });
     Popup_PromoCode::onPromocodeEntered.Add(
         this, [this](const std::string& code, BackendPromoCodesService::ReturnCode returnCode) {
             SendCustomEventToThirdParties(

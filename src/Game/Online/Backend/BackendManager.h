@@ -56,8 +56,8 @@ private:
     bool m_isWaitingForInternet = false;
     bool autoSetup = false;
 
-    DESCRIBE(BackendManager, Hollowpine::SingletonBase, m_BackendAuthService, m_BackendPromoCodesService, autoSetup, IsInitialized,
-             IsWaitingForInternet, HasBeenInitializedOnline)
+    DESCRIBE(BackendManager, Hollowpine::SingletonBase, m_BackendAuthService, m_BackendPromoCodesService, autoSetup,
+             IsInitialized, IsWaitingForInternet, HasBeenInitializedOnline)
 };
 
 }  // namespace Game

@@ -17,12 +17,12 @@ REGISTER(BackendPromoCodesService)
 
 std::string BackendPromoCodesService::ReturnCodeName(ReturnCode code) {
     switch (code) {
-        case ReturnCode::SUCCESS: return "SUCCESS";
-        case ReturnCode::ALREADY_USED: return "ALREADY_USED";
-        case ReturnCode::INVALID_CODE: return "INVALID_CODE";
-        case ReturnCode::INVALID_VERSION: return "INVALID_VERSION";
-        case ReturnCode::NO_INTERNET: return "NO_INTERNET";
-        case ReturnCode::INTERNAL_ERROR: return "INTERNAL_ERROR";
+    case ReturnCode::SUCCESS: return "SUCCESS";
+    case ReturnCode::ALREADY_USED: return "ALREADY_USED";
+    case ReturnCode::INVALID_CODE: return "INVALID_CODE";
+    case ReturnCode::INVALID_VERSION: return "INVALID_VERSION";
+    case ReturnCode::NO_INTERNET: return "NO_INTERNET";
+    case ReturnCode::INTERNAL_ERROR: return "INTERNAL_ERROR";
     }
     return std::to_string(static_cast<int32_t>(code));
 }

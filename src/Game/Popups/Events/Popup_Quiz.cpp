@@ -1,9 +1,9 @@
 #include "Game/Popups/Events/Popup_Quiz.h"
 
 #include "Base/Log.h"
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Host/Browser.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Storage/Settings.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"
@@ -164,9 +164,9 @@ void Popup_Quiz::RefreshUIQuestion(UIQuizQuestion& question, int questionIndex) 
 
     if (!answered) {
         for (int answer = 0; answer < QuizData::kAnswerCount; ++answer) {
-            question.SetAnswerButtonSpriteAndColor(
-                answer, searched ? m_AnswerDefaultSprite : m_AnswerUnlickableDefaultSprite,
-                searched ? m_AnswerDefaultColor : m_AnswerUnlickableDefaultColor);
+            question.SetAnswerButtonSpriteAndColor(answer,
+                                                   searched ? m_AnswerDefaultSprite : m_AnswerUnlickableDefaultSprite,
+                                                   searched ? m_AnswerDefaultColor : m_AnswerUnlickableDefaultColor);
         }
         return;
     }

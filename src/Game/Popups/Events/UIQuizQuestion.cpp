@@ -1,8 +1,8 @@
 #include "Game/Popups/Events/UIQuizQuestion.h"
 
 #include "Base/Errors.h"
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Image.h"

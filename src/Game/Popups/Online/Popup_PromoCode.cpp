@@ -33,12 +33,12 @@ namespace {
 size_t ToastIndex(BackendPromoCodesService::ReturnCode code) {
     using enum BackendPromoCodesService::ReturnCode;
     switch (code) {
-        case SUCCESS: return 0;
-        case ALREADY_USED: return 1;
-        case INVALID_CODE: return 2;
-        case INVALID_VERSION: return 3;
-        case NO_INTERNET: return 4;
-        default: return 5;
+    case SUCCESS: return 0;
+    case ALREADY_USED: return 1;
+    case INVALID_CODE: return 2;
+    case INVALID_VERSION: return 3;
+    case NO_INTERNET: return 4;
+    default: return 5;
     }
 }
 
@@ -49,7 +49,7 @@ std::string Popup_PromoCode::ToastKey(ReturnCode code) const {
 }
 
 std::array<std::string, 6> Popup_PromoCode::ToastKeys() const {
-    return {noErrorLocaId,        alredyUsedLocaId,  invalidCodeLocaId,
+    return {noErrorLocaId,        alredyUsedLocaId, invalidCodeLocaId,
             invalidVersionLocaId, noInternetLocaId, internalErrorLocaId};
 }
 

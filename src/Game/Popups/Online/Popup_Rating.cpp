@@ -1,8 +1,8 @@
 #include "Game/Popups/Online/Popup_Rating.h"
 
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Host/Browser.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Storage/Settings.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"

@@ -171,15 +171,16 @@ private:
              soundsIcon, soundsToggle, giftBoxSoundCanvasGroup, giftBoxSoundIcon, giftBoxSoundToggle, notificationsIcon,
              notificationsToggle, qualityIcon, batteryToggle, qualityText, qualityDisabledText, qualitySlider,
              qualitySliderCanvasGroup, sliderFillDot02, brightnessSlider, socialButtonFacebook, socialButtonTwitter,
-             socialButtonInstagram, socialButtonDiscord, socialButtonYoutube, redeemCodeButton, spamCreditButton, cheatsLayout,
-             deviceIDText, deviceIDValueText, deviceIDButton, latestSaveText, cloudSaveButtons, googleConnectedButton,
-             googleDisconnectedButton, disconnectAllButton, claimSocialRewardDelay, socialRewardButtonLockedDelay,
-             diamondsEarnedKeyID, qualityLowKeyID, qualityMediumKeyID, qualityHighKeyID, languageNameKeys,
-             saveDateKeyID, connectingPopupWaitingKeyID, disconnectingPopupWaitingKeyID, deviceIDClipboardKeyID,
-             disconnectSuccessKeyID, loginSuccessRetrievingDataKeyID, loginFailedKeyID, timeoutErrorRetrievingDataKeyID,
-             diamondIcon, NumberOfClick, EndDragQualitySlider, RefreshFillDotVisibility, LanguageButtonClicked,
-             OnCreditButtonPressed, OnRedeemCodeButtonPressed, CopyDeviceIDToClipboard, ConnectWithGoogle, DisconnectAllLoginAnonymously,
-             ManualSave, ManualLoad, DataDeleteRequest)
+             socialButtonInstagram, socialButtonDiscord, socialButtonYoutube, redeemCodeButton, spamCreditButton,
+             cheatsLayout, deviceIDText, deviceIDValueText, deviceIDButton, latestSaveText, cloudSaveButtons,
+             googleConnectedButton, googleDisconnectedButton, disconnectAllButton, claimSocialRewardDelay,
+             socialRewardButtonLockedDelay, diamondsEarnedKeyID, qualityLowKeyID, qualityMediumKeyID, qualityHighKeyID,
+             languageNameKeys, saveDateKeyID, connectingPopupWaitingKeyID, disconnectingPopupWaitingKeyID,
+             deviceIDClipboardKeyID, disconnectSuccessKeyID, loginSuccessRetrievingDataKeyID, loginFailedKeyID,
+             timeoutErrorRetrievingDataKeyID, diamondIcon, NumberOfClick, EndDragQualitySlider,
+             RefreshFillDotVisibility, LanguageButtonClicked, OnCreditButtonPressed, OnRedeemCodeButtonPressed,
+             CopyDeviceIDToClipboard, ConnectWithGoogle, DisconnectAllLoginAnonymously, ManualSave, ManualLoad,
+             DataDeleteRequest)
 };
 
 }  // namespace Game
