@@ -219,7 +219,8 @@ bool Body::Refresh() {
     if (glm::determinant(basis) < 0)
         basis[0] = -basis[0];
     const Quat rotation = glm::quat_cast(basis);
-    object.setWorldTransform(PoseAt(Vec3(now[3]) - rotation * (collider.center * scale), rotation));
+    const Vec3 origin = now * Vec4(collider.center, 1);
+    object.setWorldTransform(btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(origin)));
     if (!std::exchange(usable, true))
         world.world.addCollisionObject(&object);
     else
