@@ -76,7 +76,8 @@ void Before(benchmark::State& state) {
 }
 
 void After(benchmark::State& state) {
-    Swipe(state, [](const Base::Ray& ray, float reach, int mask) { return Engine::Physics::Raycast(ray, reach, mask); });
+    Swipe(state,
+          [](const Base::Ray& ray, float reach, int mask) { return Engine::Physics::Raycast(ray, reach, mask); });
 }
 
 BENCHMARK(Before)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);

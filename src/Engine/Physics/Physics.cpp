@@ -220,7 +220,8 @@ bool Body::Refresh() {
         basis[0] = -basis[0];
     const Quat rotation = glm::quat_cast(basis);
     const Vec3 origin = now * Vec4(collider.center, 1);
-    object.setWorldTransform(btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(origin)));
+    object.setWorldTransform(
+        btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(origin)));
     if (!std::exchange(usable, true))
         world.world.addCollisionObject(&object);
     else
@@ -244,8 +245,7 @@ std::vector<RaycastHit> RaycastAll(const Base::Ray& ray, float maxDistance, int 
         return hits;
     RayCandidates candidates;
     for (int axis = 0; axis < 3; ++axis) {
-        candidates.m_rayDirectionInverse[axis] =
-            unit.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / unit.direction[axis];
+        candidates.m_rayDirectionInverse[axis] = unit.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / unit.direction[axis];
         candidates.m_signs[axis] = candidates.m_rayDirectionInverse[axis] < 0;
     }
     candidates.m_lambda_max = *length;
@@ -267,8 +267,7 @@ std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, 
 
 std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance, int layerMask) {
     const btSphereShape shape(radius);
-    return Sweep(shape, btTransform(btQuaternion::getIdentity(), ToBullet(origin)), direction, maxDistance,
-                 layerMask);
+    return Sweep(shape, btTransform(btQuaternion::getIdentity(), ToBullet(origin)), direction, maxDistance, layerMask);
 }
 
 std::optional<RaycastHit> CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction, float maxDistance,

@@ -119,11 +119,10 @@ bool BaseCharacterController3D::IsGrounded(Engine::RaycastHit& hit) {
     return IsGrounded(GetCapsuleTopSpherePosition(), GetCapsuleBottomSpherePosition(), hit);
 }
 
-std::optional<Engine::RaycastHit> BaseCharacterController3D::StepCapsuleCast(const Step& step,
-                                                                             float deltaTime) const {
+std::optional<Engine::RaycastHit> BaseCharacterController3D::StepCapsuleCast(const Step& step, float deltaTime) const {
     return Engine::Physics::CapsuleCast(GetCapsuleBottomSpherePosition(step), GetCapsuleTopSpherePosition(step),
-                                        capsuleCollider->radius, step.velocity,
-                                        glm::length(step.velocity) * deltaTime, layerMask);
+                                        capsuleCollider->radius, step.velocity, glm::length(step.velocity) * deltaTime,
+                                        layerMask);
 }
 
 void BaseCharacterController3D::GetSteps(float deltaTime) {
@@ -183,9 +182,9 @@ void BaseCharacterController3D::ComputePenetration() {
     Vec3 sum(0);
     bool reported = false;
     for (const Engine::Ref<Engine::Collider>& other : penetrationColliders) {
-        if (const auto penetration = Engine::Physics::ComputePenetration(
-                *penetrationCapsuleCollider, Owner().Position(), Owner().Rotation(), *other, other->Owner().Position(),
-                other->Owner().Rotation())) {
+        if (const auto penetration =
+                Engine::Physics::ComputePenetration(*penetrationCapsuleCollider, Owner().Position(), Owner().Rotation(),
+                                                    *other, other->Owner().Position(), other->Owner().Rotation())) {
             sum += penetration->direction * penetration->distance;
             reported = true;
         }

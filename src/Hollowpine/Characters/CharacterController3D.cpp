@@ -19,8 +19,7 @@ Vec3 ReorientMotionVector(Vec3 inVelocity, Vec3 hitNormal, bool enableAttenuatio
         hitNormal = Base::Normalized(Vec3(hitNormal.x, 0, hitNormal.z));
     }
     const Vec3 reflected = inVelocity - 2 * glm::dot(inVelocity, hitNormal) * hitNormal;
-    const float share =
-        enableAttenuation ? 1 - std::abs(glm::dot(Base::Normalized(inVelocity), hitNormal)) : 1.f;
+    const float share = enableAttenuation ? 1 - std::abs(glm::dot(Base::Normalized(inVelocity), hitNormal)) : 1.f;
     return (reflected + inVelocity) * 0.5f * share;
 }
 
@@ -103,8 +102,7 @@ void CharacterController3D::Update() {
     _velocity *= 1 - std::clamp(dampen * deltaTime, 0.f, 1.f);
 }
 
-Vec3 CharacterController3D::OutOfOverlapVector(const CharacterSphere& sphere,
-                                               const PhysicsIteration& iteration) const {
+Vec3 CharacterController3D::OutOfOverlapVector(const CharacterSphere& sphere, const PhysicsIteration& iteration) const {
     const Engine::Ref<Engine::SphereCollider>& collider = sphere.sphereCollider;
     // One given after the start has no collider, and so no push.
     if (!collider)
@@ -254,9 +252,8 @@ void CharacterController3D::SetVector2InputVelocity(Engine::Vec2 inputAxis) {
         return;
     PhysicsIteration& pose = lastFrameIteration();
     const Base::Ray down{CachedTransform().Position(), -Base::kUp};
-    const bool probe = Engine::Physics::Raycast(down, groundDetectionOffset + _overallWallSpacing,
-                                                _detectionLayerMask)
-                           .has_value();
+    const bool probe =
+        Engine::Physics::Raycast(down, groundDetectionOffset + _overallWallSpacing, _detectionLayerMask).has_value();
     const Engine::Quat ontoGround = Base::FromToRotation(Base::kUp, groundHit.normal);
     Vec3 wanted(inputAxis.x, pose.velocity.y, inputAxis.y);
     if (_isGrounded && probe)

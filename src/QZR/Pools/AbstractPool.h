@@ -90,7 +90,7 @@ protected:
     virtual void OnObjectSpawned(H object) = 0;
     virtual void OnObjectDespawned(H object) = 0;
 
-    std::vector<H> stack;  // its back is the top
+    std::vector<H> stack;                         // its back is the top
     std::optional<std::vector<H>> activeObjects;  // in spawn order; none before InitWithSize
     Base::Ref<Engine::SceneObject> parentTransform;
     bool isInitialized = false;

@@ -1,6 +1,5 @@
-#include "QZR/Pools/AutoDespawnPool.h"
-
 #include "Engine/Time.h"
+#include "QZR/Pools/AutoDespawnPool.h"
 #include "Support/Base/ExpectedLog.h"
 #include "Support/Engine/EngineTest.h"
 
