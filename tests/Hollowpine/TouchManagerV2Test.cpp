@@ -16,6 +16,7 @@ protected:
         Show(R"(<RectTransform name="zone" anchor="0 0 0.6 1"/>)");
         touches = &Spawn<TouchManagerV2>();
         touches->UICamera = &Engine::SceneObject::Create("Eye").Add<Engine::Camera>();
+        touches->touchZones = {&RectNamed("zone")};
         TouchManagerV2::onTouchStarted.Add(&listener,
                                            [this](const auto&, int count) { heard += fmt::format("S{}", count); });
         TouchManagerV2::onTouchReleased.Add(&listener,
@@ -25,7 +26,7 @@ protected:
     }
 
     void Mouse(Vec2 point) {
-        Engine::Input::MouseMove(point);
+        Engine::Input::Feed::MouseMove(point);
         RunFrames();
     }
 
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(TouchManagerV2Test, TheMouseDragsOneFingerInPixelsViewportUnitsAndCentimetres) {
     touches->mouseSimulation = true;
-    Engine::Input::MouseDown(Engine::MouseButton::Left, {100, 500});
+    Engine::Input::Feed::MouseDown(Engine::MouseButton::Left, {100, 500});
     RunFrames();
     for (int step = 1; step <= 6; ++step)
         Mouse({100 + 50 * step, 500});
@@ -47,20 +48,20 @@ TEST_F(TouchManagerV2Test, TheMouseDragsOneFingerInPixelsViewportUnitsAndCentime
     EXPECT_FLOAT_EQ(touches->GetOverallViewportDeltaPosition().x, 0.05f);
     EXPECT_FLOAT_EQ(touches->GetOverallCMDeltaPosition().x, 0.5f);
     // 3 cm in a tenth of a second: a swipe.
-    Engine::Input::MouseUp(Engine::MouseButton::Left, {400, 500});
+    Engine::Input::Feed::MouseUp(Engine::MouseButton::Left, {400, 500});
     RunFrames();
     EXPECT_EQ(heard, "S1R1W");
     EXPECT_EQ(touches->touchCount(), 0);
 
     // As far, but too slowly; then one that leaves the zone is let go there.
     heard.clear();
-    Engine::Input::MouseDown(Engine::MouseButton::Left, {100, 500});
+    Engine::Input::Feed::MouseDown(Engine::MouseButton::Left, {100, 500});
     RunFrames();
     for (int step = 1; step <= 30; ++step)
         Mouse({100 + 10 * step, 500});
-    Engine::Input::MouseUp(Engine::MouseButton::Left, {400, 500});
+    Engine::Input::Feed::MouseUp(Engine::MouseButton::Left, {400, 500});
     RunFrames();
-    Engine::Input::MouseDown(Engine::MouseButton::Left, {500, 500});
+    Engine::Input::Feed::MouseDown(Engine::MouseButton::Left, {500, 500});
     RunFrames();
     Mouse({700, 500});
     EXPECT_EQ(heard, "S1R1S1R1");
@@ -68,8 +69,8 @@ TEST_F(TouchManagerV2Test, TheMouseDragsOneFingerInPixelsViewportUnitsAndCentime
 
 TEST_F(TouchManagerV2Test, WithShiftTheMouseIsTwoFingersAboutIt) {
     touches->mouseSimulation = true;
-    Engine::Input::KeyDown(Engine::Key::Shift);
-    Engine::Input::MouseDown(Engine::MouseButton::Left, {300, 500});
+    Engine::Input::Feed::KeyDown(Engine::Key::Shift);
+    Engine::Input::Feed::MouseDown(Engine::MouseButton::Left, {300, 500});
     RunFrames();
     ASSERT_EQ(touches->ValidTouches().size(), 2u);
     EXPECT_EQ(touches->touches()[0].position, Vec2(200, 500));
@@ -79,7 +80,7 @@ TEST_F(TouchManagerV2Test, WithShiftTheMouseIsTwoFingersAboutIt) {
     // Side by side, they neither turn nor pinch.
     EXPECT_FLOAT_EQ(touches->GetOverallRotationDisplacement().angle, 0);
     EXPECT_FLOAT_EQ(touches->GetOverallRotationDisplacement().magnitude, 0);
-    Engine::Input::MouseUp(Engine::MouseButton::Left, {320, 500});
+    Engine::Input::Feed::MouseUp(Engine::MouseButton::Left, {320, 500});
     RunFrames();
     EXPECT_EQ(heard, "S1S2R2R1");
 }
@@ -92,12 +93,12 @@ TEST_F(TouchManagerV2Test, FingersTurningAndClosingInGiveARotationAndAPinchOfThe
         const float reach = 100 - 5 * float(step);
         return middle + Vec2(std::cos(turn), std::sin(turn)) * reach;
     };
-    Engine::Input::TouchDown(0, place(0, 0));
-    Engine::Input::TouchDown(1, place(1, 0));
+    Engine::Input::Feed::TouchDown(0, place(0, 0));
+    Engine::Input::Feed::TouchDown(1, place(1, 0));
     RunFrames();
     for (int step = 1; step <= 3; ++step) {
-        Engine::Input::TouchMove(0, place(0, step));
-        Engine::Input::TouchMove(1, place(1, step));
+        Engine::Input::Feed::TouchMove(0, place(0, step));
+        Engine::Input::Feed::TouchMove(1, place(1, step));
         RunFrames();
         const auto update = touches->GetOverallDeltaRotationDisplacement();
         EXPECT_NEAR(update.angle, 10, 1e-3) << step;
@@ -110,21 +111,18 @@ TEST_F(TouchManagerV2Test, FingersTurningAndClosingInGiveARotationAndAPinchOfThe
     EXPECT_NEAR(touches->GetOverallViewportRotationDisplacement().magnitude, 0.015f, 1e-5);
 }
 
-TEST_F(TouchManagerV2Test, WithNoDpiEveryCentimetreIsNoneAndNothingIsASwipe) {
-    Engine::Screen::SetDpi(0);
-    touches->Owner().DestroyImmediately();
-    touches = &Spawn<TouchManagerV2>();
-    touches->UICamera = &Engine::SceneObject::Create("Eye").Add<Engine::Camera>();
-    RunFrames();
-    Engine::Input::TouchDown(0, {100, 500});
-    RunFrames();
-    Engine::Input::TouchMove(0, {500, 500});
-    RunFrames();
-    EXPECT_EQ(touches->GetOverallCMDeltaPosition(), Vec2(0));
-    EXPECT_EQ(touches->touches()[0].GetCMDragVector(0), Vec2(0));
-    Engine::Input::TouchUp(0, {500, 500});
-    RunFrames();
-    EXPECT_EQ(heard.find('W'), std::string::npos);
+TEST(EnhancedTouchTest, WithNoDpiEveryCentimetreIsNoneAndNothingIsASwipe) {
+    TouchManagerV2::EnhancedTouch touch(0, {100, 500});
+    touch.UpdatePosition({500, 500}, 0.1f);
+    EXPECT_EQ(touch.GetCMDragVector(0), Vec2(0));
+    EXPECT_EQ(touch.GetDragSpeed(0), 0);
+    EXPECT_FALSE(touch.IsSwipe(0, 1, 20, 0.25f));
+    // The same drag at a hundred pixels to the centimetre: 4 cm in a tenth of a second.
+    EXPECT_FLOAT_EQ(touch.GetDragSpeed(254), 40);
+    EXPECT_TRUE(touch.IsSwipe(254, 1, 20, 0.25f));
+    EXPECT_FALSE(touch.IsSwipe(254, 5, 20, 0.25f));
+    EXPECT_FALSE(touch.IsSwipe(254, 1, 50, 0.25f));
+    EXPECT_FALSE(touch.IsSwipe(254, 1, 20, 0.05f));
 }
 
 }  // namespace

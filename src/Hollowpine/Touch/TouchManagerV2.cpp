@@ -1,6 +1,7 @@
 #include "Hollowpine/Touch/TouchManagerV2.h"
 
 #include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
