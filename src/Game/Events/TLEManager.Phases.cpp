@@ -83,6 +83,7 @@ void TLEManager::StartEvent() {
             InitFTUE();
         }
     }
+    ListenForVIPBundle();
     onTLEStart.Raise(entered);
 }
 
@@ -92,6 +93,7 @@ void TLEManager::ProcessStart() {
     player.SetTLECurrency(0, "tle_start");
     player.ResetTLEFTUEComplete();
     SetStartPhase(TLEPhase::INACTIVE);
+    StopDynamicOffers();
     player.SetTLEEndWillNeedProcessing(true);
     player.SetTLEStartProcessed(true);
 }
@@ -114,6 +116,7 @@ void TLEManager::ProcessEnd() {
     SetStartPhase(TLEPhase::INACTIVE);
     SetCurrentTLEID({});
     onlineID.clear();
+    StopDynamicOffers();
     player.SetTLEStartProcessed(false);
     player.SetTLEEndWillNeedProcessing(false);
     SetPhase(TLEPhase::INACTIVE);
@@ -130,11 +133,14 @@ void TLEManager::EndAnnouncement() {
 
 void TLEManager::InitLootEvent() {
     Base::Log::Info("Init TLE Loot (Phase: {})", Base::EnumName(Phase()));
+    EnableLevelBoosts();
     onTLEInitLoot.Raise();
 }
 
 void TLEManager::InitShopEvent() {
     Base::Log::Info("Init TLE Shop (Phase: {})", Base::EnumName(Phase()));
+    if (Phase() == TLEPhase::SHOP_ONLY)
+        RefreshDynamicOffers(true, true);
     onTLEInitShop.Raise();
 }
 
@@ -143,6 +149,8 @@ void TLEManager::InitFTUE() {
 }
 
 void TLEManager::EndEventLoot() {
+    DisableLevelBoosts();
+    RefreshDynamicOffers(true, true);
     onTLEEndLoot.Raise();
 }
 
@@ -181,6 +189,7 @@ void TLEManager::Init() {
     else
         Hollowpine::StopAndStartCoroutine(this, checkTLEParametersDataDatesFetched,
                                           CheckTLEParametersDataDatesFetchedCo());
+    ListenForVIPBundle();
     Hollowpine::StopAndStartCoroutine(this, checkUpdate, CheckUpdateRoutine());
     init = true;
     onInitialized.Raise();

@@ -29,6 +29,7 @@ void TLEManager::OnAwake() {
 void TLEManager::OnEnable() {
     BackendEventsService::onEventsUpdated.Add(this, &TLEManager::UpdateTLEParametersDataWithRemoteInfos);
     TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &TLEManager::OnTLE_FTUEStateChanged);
+    PetData::onPetBaseLevelChanged.Add(this, &TLEManager::OnPetBaseLevelChanged);
     if (init)
         Hollowpine::StopAndStartCoroutine(this, checkUpdate, CheckUpdateRoutine());
 }
@@ -36,6 +37,7 @@ void TLEManager::OnEnable() {
 void TLEManager::OnDisable() {
     BackendEventsService::onEventsUpdated.Remove(this, &TLEManager::UpdateTLEParametersDataWithRemoteInfos);
     TLE_FTUEevents::onTLE_FTUEStateChanged.Remove(this, &TLEManager::OnTLE_FTUEStateChanged);
+    PetData::onPetBaseLevelChanged.Remove(this, &TLEManager::OnPetBaseLevelChanged);
     checkUpdate.Stop();
 }
 
