@@ -18,6 +18,9 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Shop/Popup_TLECurrency_Offer.h"
 #include "Game/Shop/Shop.h"
+#include "Game/UI/Events/UI_Frame_TLE.h"
+#include "Game/UI/Events/UI_TLE_PetsUnlockList.h"
+#include "Game/UI/Pages/PagesPanel.h"
 #include "Hollowpine/UI/EnhancedUI.h"
 #include "QZR/Localization/Localization.h"
 
@@ -43,6 +46,9 @@ void Page_Shop::AddTLEListeners() {
     PlayerData::onTLECurrencyChanged.Add(this, &Page_Shop::OnTLECurrencyChanged);
     Popup_TLECurrency_Offer::onOfferPurchasedAndClose.Add(this, &Page_Shop::OnTLECurrencyOfferPurchasedAndClose);
     TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &Page_Shop::OnTLE_FTUEStateChanged);
+    UI_Frame_TLE::onTLEFrameClicked.Add(this, [this] { SetPanel(kEventPanel); });
+    // Back on the main screen, event currency flies to the HUD's frame.
+    PagesPanel::onHidePages.Add(this, [](int) { UI_Frame_TLE::onTLEFrameVisible.Raise(); });
     if (initialized && TLEManager::Instance()->Initialized())
         OnTLEManagerInitialized();
 }
@@ -56,6 +62,8 @@ void Page_Shop::RemoveTLEListeners() {
     PlayerData::onTLECurrencyChanged.RemoveAll(this);
     Popup_TLECurrency_Offer::onOfferPurchasedAndClose.RemoveAll(this);
     TLE_FTUEevents::onTLE_FTUEStateChanged.RemoveAll(this);
+    UI_Frame_TLE::onTLEFrameClicked.RemoveAll(this);
+    PagesPanel::onHidePages.RemoveAll(this);
 }
 
 bool Page_Shop::TLETabShown() const {
@@ -119,6 +127,7 @@ void Page_Shop::InitTLEShopTab() {
     RefreshTLEExpirationTimer();
     tleCurrencyAmount->SetText(DigitGroups(PlayerData::Instance()->TLECurrency()));
     UpdateTLEKeyOfferPurchaseButtons();
+    Owner().GetInChildren<UI_TLE_PetsUnlockList>(true)->InitCards(TLEManager::Instance()->GetTLEParametersData());
 }
 
 void Page_Shop::RefreshTLEDescriptionAndExpirationText() {
