@@ -19,6 +19,7 @@
 #include "Game/Popups/Shop/Popup_TLECurrency_Offer.h"
 #include "Game/Shop/Shop.h"
 #include "Game/UI/Events/UI_Frame_TLE.h"
+#include "Game/UI/Events/TLEShopExpirationTimer.h"
 #include "Game/UI/Events/UI_TLE_PetsUnlockList.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Hollowpine/UI/EnhancedUI.h"
@@ -113,7 +114,6 @@ void Page_Shop::HideTLETab() {
         tleKeyOffer2SquaresVFX->Stop();
     if (tleKeyOffer3SquaresVFX)
         tleKeyOffer3SquaresVFX->Stop();
-    tleTimer.Stop();
 }
 
 // The panel is the event's while its part shows, and else the piggy bank's.
@@ -150,19 +150,7 @@ Base::DateTime Page_Shop::TLEPhaseEndDate() const {
 }
 
 void Page_Shop::RefreshTLEExpirationTimer() {
-    tleEndDate = TLEPhaseEndDate();
-    RestartRoutine(tleTimer, TLEExpirationTimerCo());
-}
-
-Engine::Routine Page_Shop::TLEExpirationTimerCo() {
-    while (true) {
-        // The event's dates are in UTC.
-        const double left = (tleEndDate - Engine::Time::UtcNow()).TotalSeconds();
-        // The phase ends on the event manager's clock; until it says so the label rests at zero.
-        const int seconds = left > 0 ? static_cast<int>(left) : 0;
-        tleExpirationTimer->SetText(Hollowpine::EnhancedUI::SecondsToLargeTimer(seconds, true));
-        co_await Engine::RealSeconds(1);
-    }
+    tleExpirationTimer->Owner().Get<TLEShopExpirationTimer>()->Init(TLEPhaseEndDate());
 }
 
 void Page_Shop::UpdateTLEKeyOfferPurchaseButtons() {
