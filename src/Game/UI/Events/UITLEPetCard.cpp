@@ -30,19 +30,30 @@ constexpr Base::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 void UITLEPetCard::OnEnable() {
     if (!active)
         return;
-    PlayerData::onTLECurrencyChanged.Remove(this, &UITLEPetCard::OnTLECurrencyChanged);
-    PlayerData::onTLECurrencyChanged.Add(this, &UITLEPetCard::OnTLECurrencyChanged);
+    Listen();
     UpdatePurchaseButton(state == State::BuyEggs);
 }
 
 void UITLEPetCard::OnDisable() {
+    StopListening();
+}
+
+// After the gathering a short purse no longer leads to the exchange, so the end of the gathering greys the buttons
+// that the purse cannot pay.
+void UITLEPetCard::Listen() {
+    StopListening();
+    PlayerData::onTLECurrencyChanged.Add(this, &UITLEPetCard::OnTLECurrencyChanged);
+    TLEManager::onTLEEndLoot.Add(this, [this] { OnTLECurrencyChanged(0); });
+}
+
+void UITLEPetCard::StopListening() {
     PlayerData::onTLECurrencyChanged.Remove(this, &UITLEPetCard::OnTLECurrencyChanged);
+    TLEManager::onTLEEndLoot.RemoveAll(this);
 }
 
 void UITLEPetCard::Init(int petID, int eggQuantity, int eggPurchasePrice, int firstPurchasePrice) {
     active = true;
-    PlayerData::onTLECurrencyChanged.Remove(this, &UITLEPetCard::OnTLECurrencyChanged);
-    PlayerData::onTLECurrencyChanged.Add(this, &UITLEPetCard::OnTLECurrencyChanged);
+    Listen();
     petOfferInfo = {petID, eggQuantity, eggPurchasePrice, firstPurchasePrice};
     petData = PetsList::Instance()->FindPetData(petID);
     const PetGameData& design = petData->GetPetGameData();
@@ -65,7 +76,7 @@ void UITLEPetCard::Init(int petID, int eggQuantity, int eggPurchasePrice, int fi
 
 void UITLEPetCard::Clear() {
     active = false;
-    PlayerData::onTLECurrencyChanged.Remove(this, &UITLEPetCard::OnTLECurrencyChanged);
+    StopListening();
     petData = nullptr;
     StopSquaresVFX();
 }

@@ -44,6 +44,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Listen();
+    void StopListening();
     void OnTLECurrencyChanged(int);
     void SetSize(float scale);
     void SetBaseMaterial();

@@ -21,6 +21,7 @@
 #include "Game/UI/Events/UI_Frame_TLE.h"
 #include "Game/UI/Events/TLEShopExpirationTimer.h"
 #include "Game/UI/Events/UI_TLE_PetsUnlockList.h"
+#include "Game/UI/Events/UI_TLE_Shop_HCtoTLEAdjustableOffer.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Hollowpine/UI/EnhancedUI.h"
 #include "QZR/Localization/Localization.h"
@@ -48,6 +49,9 @@ void Page_Shop::AddTLEListeners() {
     Popup_TLECurrency_Offer::onOfferPurchasedAndClose.Add(this, &Page_Shop::OnTLECurrencyOfferPurchasedAndClose);
     TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &Page_Shop::OnTLE_FTUEStateChanged);
     UI_Frame_TLE::onTLEFrameClicked.Add(this, [this] { SetPanel(kEventPanel); });
+    UI_TLE_Shop_HCtoTLEAdjustableOffer::onOfferPurchasedAndClose.Add(this, [](int diamonds) {
+        PurchaseTLECurrencyWithDiamonds(diamonds, "shop_tle_adjustable_currency_offer");
+    });
     // Back on the main screen, event currency flies to the HUD's frame.
     PagesPanel::onHidePages.Add(this, [](int) { UI_Frame_TLE::onTLEFrameVisible.Raise(); });
     if (initialized && TLEManager::Instance()->Initialized())
@@ -64,6 +68,7 @@ void Page_Shop::RemoveTLEListeners() {
     Popup_TLECurrency_Offer::onOfferPurchasedAndClose.RemoveAll(this);
     TLE_FTUEevents::onTLE_FTUEStateChanged.RemoveAll(this);
     UI_Frame_TLE::onTLEFrameClicked.RemoveAll(this);
+    UI_TLE_Shop_HCtoTLEAdjustableOffer::onOfferPurchasedAndClose.RemoveAll(this);
     PagesPanel::onHidePages.RemoveAll(this);
 }
 
