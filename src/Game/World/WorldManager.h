@@ -298,8 +298,8 @@ private:
     DESCRIBE(WorldManager, Singleton, worldGroup, worldAnchor, worldCoreTemplate, worldCreationBumpCurve,
              timeTravelHideCurve, touchEnabledWhileDisplay, voxelTemplate, extraVoxelTemplate, goldenBoostedMaterial,
              goldenBoostedVoxelTileMapping, goldenBoostedFeedbackDelay, cameraBehaviour, voxelsLayerMask, eggTemplate,
-             eggPoolSize, tleItemTemplate, State, IsBoss, IsStunned, CurrentWorldSize, CurrentWorldHP, WorldHP, WorldGoldValue,
-             VoxelsAliveCount)
+             eggPoolSize, tleItemTemplate, State, IsBoss, IsStunned, CurrentWorldSize, CurrentWorldHP, WorldHP,
+             WorldGoldValue, VoxelsAliveCount)
 };
 
 }  // namespace Game

@@ -1,4 +1,5 @@
 #include "Engine/Time.h"
+#include "Game/Data/WorldData.h"
 #include "Game/Events/HandFedContent.h"
 #include "Game/Events/TLEManager.h"
 #include "Game/Events/TLEParametersData.h"
@@ -6,7 +7,6 @@
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/PopupManager.h"
-#include "Game/Data/WorldData.h"
 #include "Game/Popups/PopupPriority.h"
 #include "Services/Http/Http.h"
 #include "Support/Base/ExpectedLog.h"
@@ -31,14 +31,11 @@ protected:
                   .headers = {{"date", Engine::Time::UtcNow().ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'")}}});
         });
         RunSeconds(21);
-        PlayerData::onDiamondsChangedAnalytics.Add(
-            &listener, [this](const std::string& origin, int, const std::string&, const std::string&) {
-                spent.push_back(origin);
-            });
-        PlayerData::onTLECurrencyChangedAnalytics.Add(
-            &listener, [this](const std::string& origin, int, const std::string&, const std::string&) {
-                pearlOrigins.push_back(origin);
-            });
+        PlayerData::onDiamondsChangedAnalytics.Add(&listener, [this](const std::string& origin, int, const std::string&,
+                                                                     const std::string&) { spent.push_back(origin); });
+        PlayerData::onTLECurrencyChangedAnalytics.Add(&listener,
+                                                      [this](const std::string& origin, int, const std::string&,
+                                                             const std::string&) { pearlOrigins.push_back(origin); });
     }
 
     static TLEManager& Manager() { return *TLEManager::Instance(); }
@@ -185,8 +182,8 @@ TEST_P(TLETutorialTopUpTest, TheBuyStepTopsThePearlsUpToTheFirstPet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Purses, TLETutorialTopUpTest,
-                         testing::Values(TopUp{30, 100, {"tle_ftue"}}, TopUp{0, 100, {"tle_ftue"}},
-                                         TopUp{100, 100, {}}, TopUp{150, 150, {}}));
+                         testing::Values(TopUp{30, 100, {"tle_ftue"}}, TopUp{0, 100, {"tle_ftue"}}, TopUp{100, 100, {}},
+                                         TopUp{150, 150, {}}));
 
 TEST_F(TLEPetOffersTest, AnEventThatEndedUnfinishedAsksForNoWelcome) {
     Publish(13);

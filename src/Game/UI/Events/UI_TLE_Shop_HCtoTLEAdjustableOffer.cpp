@@ -58,8 +58,8 @@ bool UI_TLE_Shop_HCtoTLEAdjustableOffer::MinusInteractable() const {
 }
 
 void UI_TLE_Shop_HCtoTLEAdjustableOffer::RefreshHCButtonValue() {
-    buyButton->SetPrice(
-        TLEManager::Instance()->GetTLEParametersData().ConvertTLECurrencyIntoDiamonds(currencyDisplay->CurrentAmount()));
+    buyButton->SetPrice(TLEManager::Instance()->GetTLEParametersData().ConvertTLECurrencyIntoDiamonds(
+        currencyDisplay->CurrentAmount()));
 }
 
 void UI_TLE_Shop_HCtoTLEAdjustableOffer::RefreshButtonAvailablity() {

@@ -18,8 +18,8 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Shop/Popup_TLECurrency_Offer.h"
 #include "Game/Shop/Shop.h"
-#include "Game/UI/Events/UI_Frame_TLE.h"
 #include "Game/UI/Events/TLEShopExpirationTimer.h"
+#include "Game/UI/Events/UI_Frame_TLE.h"
 #include "Game/UI/Events/UI_TLE_PetsUnlockList.h"
 #include "Game/UI/Events/UI_TLE_Shop_HCtoTLEAdjustableOffer.h"
 #include "Game/UI/Pages/PagesPanel.h"
@@ -49,9 +49,8 @@ void Page_Shop::AddTLEListeners() {
     Popup_TLECurrency_Offer::onOfferPurchasedAndClose.Add(this, &Page_Shop::OnTLECurrencyOfferPurchasedAndClose);
     TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &Page_Shop::OnTLE_FTUEStateChanged);
     UI_Frame_TLE::onTLEFrameClicked.Add(this, [this] { SetPanel(kEventPanel); });
-    UI_TLE_Shop_HCtoTLEAdjustableOffer::onOfferPurchasedAndClose.Add(this, [](int diamonds) {
-        PurchaseTLECurrencyWithDiamonds(diamonds, "shop_tle_adjustable_currency_offer");
-    });
+    UI_TLE_Shop_HCtoTLEAdjustableOffer::onOfferPurchasedAndClose.Add(
+        this, [](int diamonds) { PurchaseTLECurrencyWithDiamonds(diamonds, "shop_tle_adjustable_currency_offer"); });
     // Back on the main screen, event currency flies to the HUD's frame.
     PagesPanel::onHidePages.Add(this, [](int) { UI_Frame_TLE::onTLEFrameVisible.Raise(); });
     if (initialized && TLEManager::Instance()->Initialized())
