@@ -8,6 +8,7 @@
 #include "Game/Pets/PetData.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/VIPPackSystem.h"
+#include "Game/UI/Events/UI_TLE_PetsUnlockList.h"
 #include "Game/UI/Shop/Page_Shop.h"
 
 namespace Game {
@@ -116,6 +117,8 @@ void TLEManager::BuyLevelUpAllOffer(int price, ShoppingOrigin uiSource) {
 void TLEManager::ListenForVIPBundle() {
     Page_Shop::onAnyTLEKeyOfferPurchased.Remove(this, &TLEManager::CheckIfShouldUnlockVIPBunde);
     Page_Shop::onAnyTLEKeyOfferPurchased.Add(this, &TLEManager::CheckIfShouldUnlockVIPBunde);
+    UI_TLE_PetsUnlockList::onPetPurchased.Remove(this, &TLEManager::OnEventPetPurchased);
+    UI_TLE_PetsUnlockList::onPetPurchased.Add(this, &TLEManager::OnEventPetPurchased);
 }
 
 // A player who has bought into the event's pets has earned the bundle's offer.

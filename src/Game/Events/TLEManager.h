@@ -13,6 +13,7 @@
 namespace Game {
 
 struct PetOffer;
+struct TLEPetOfferInfo;
 struct TLEParametersData;
 enum class TLE_FTUEState;
 
@@ -178,6 +179,7 @@ private:
     void BuyLevelUpAllOffer(int price, ShoppingOrigin uiSource);
     void OnPetBaseLevelChanged(PetData& pet);
     void CheckIfShouldUnlockVIPBunde();
+    void OnEventPetPurchased(const TLEPetOfferInfo&) { CheckIfShouldUnlockVIPBunde(); }
     void ListenForVIPBundle();
 
     mutable Engine::Ref<TLEParametersData> _tleParametersData;
