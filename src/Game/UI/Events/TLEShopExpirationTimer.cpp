@@ -12,6 +12,7 @@ REGISTER(TLEShopExpirationTimer)
 void TLEShopExpirationTimer::Init(Base::DateTime end) {
     endDate = end;
     init = true;
+    RefreshTimerText();
     Hollowpine::StopAndStartCoroutine(this, timer, Tick());
 }
 
