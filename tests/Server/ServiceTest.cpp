@@ -1,4 +1,5 @@
 #include "Base/Files.h"
+#include "Base/Text.h"
 #include "Server/Message.h"
 #include "Server/ServerTest.h"
 
@@ -95,19 +96,20 @@ TEST_F(Service, APushMessageReachesOnceEachInstallationThatFollowsItsTopic) {
 }
 
 TEST_F(Published, OffersFollowTheCalendar) {
-    // The time asked, and the starts of the VIP week, the egg weekend and the midweek sale that are served then.
-    const std::tuple<DateTime, std::string, std::string, std::string> cases[] = {
-        {DateTime(2027, 1, 4), "2027-01-04", "2027-01-08", "2027-01-06"},
-        {DateTime(2027, 1, 10, 23, 59, 59), "2027-01-04", "2027-01-08", "2027-01-13"},
-        {DateTime(2027, 1, 11), "2027-01-11", "2027-01-15", "2027-01-13"},
-        {DateTime(2100, 1, 2), "2099-12-28", "2100-01-01", "2100-01-06"},
+    // The time asked, and the starts of the VIP week, the egg weekend, the midweek sale and the four-weekly event that
+    // are served then.
+    const std::tuple<DateTime, std::string, std::string, std::string, std::string> cases[] = {
+        {DateTime(2027, 1, 4), "2027-01-04", "2027-01-08", "2027-01-06", "2027-01-18"},
+        {DateTime(2027, 1, 10, 23, 59, 59), "2027-01-04", "2027-01-08", "2027-01-13", "2027-01-18"},
+        {DateTime(2027, 1, 11), "2027-01-11", "2027-01-15", "2027-01-13", "2027-01-18"},
+        {DateTime(2100, 1, 2), "2099-12-28", "2100-01-01", "2100-01-06", "2100-01-11"},
     };
     std::set<json> promotionIds;
-    for (const auto& [time, vipStart, eggsStart, midweekStart] : cases) {
+    for (const auto& [time, vipStart, eggsStart, midweekStart, eventStart] : cases) {
         now = time.ToUnixSeconds();
         const std::string token = NewPlayer().token;
         const json entries = Send("GET", "/basic/content/manifest", token).Json().at("entries");
-        ASSERT_EQ(entries.size(), 3u);
+        ASSERT_EQ(entries.size(), 4u);
         const auto resolve = [&](const json& entry) -> json {
             const std::string id = entry.at("contentId");
             return Send("GET", "/basic/content/objects/" + id, token).Json().at("properties");
@@ -122,6 +124,11 @@ TEST_F(Published, OffersFollowTheCalendar) {
         const json midweek = resolve(entries[2]);
         EXPECT_EQ(midweek.at("m_StartTime"), midweekStart + "T00:00:00Z");
         promotionIds.insert(midweek.at("m_TLEId"));
+        // An event lasts as long as its phases.
+        const json event = resolve(entries[3]);
+        EXPECT_EQ(event.at("m_StartTime"), eventStart + "T00:00:00Z");
+        EXPECT_FALSE(event.contains("m_DurationInSeconds"));
+        EXPECT_EQ(event.at("m_TLEId"), "tides_" + Base::Replace(eventStart, "-", ""));
     }
     EXPECT_EQ(promotionIds.size(), 6u);
 }

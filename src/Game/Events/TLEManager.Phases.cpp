@@ -3,7 +3,7 @@
 
 #include "Base/Log.h"
 #include "Game/Data/Player/PlayerData.h"
-#include "Game/Events/TLE_FTUEevents.h"
+#include "Game/Events/TLE_FTUE.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 
 namespace Game {
@@ -77,12 +77,17 @@ void TLEManager::StartEvent() {
         PlayerData& player = *PlayerData::Instance();
         if (player.IsTLEFTUECompleted() || StartPhase() != TLEPhase::LOOT) {
             // Whoever joins after the loot has nothing to be taught: the shop opens at once.
-            player.CompleteTLEFTUE();
+            if (const auto tutorial = TLE_FTUE::Instance())
+                tutorial->CompleteFTUE();
+            // The tutorial records nothing when it was complete already, since the last event.
+            if (!player.IsTLEFTUECompleted())
+                player.CompleteTLEFTUE();
             InitShopEvent();
         } else {
             InitFTUE();
         }
     }
+    ListenForVIPBundle();
     onTLEStart.Raise(entered);
 }
 
@@ -92,6 +97,7 @@ void TLEManager::ProcessStart() {
     player.SetTLECurrency(0, "tle_start");
     player.ResetTLEFTUEComplete();
     SetStartPhase(TLEPhase::INACTIVE);
+    StopDynamicOffers();
     player.SetTLEEndWillNeedProcessing(true);
     player.SetTLEStartProcessed(true);
 }
@@ -114,6 +120,7 @@ void TLEManager::ProcessEnd() {
     SetStartPhase(TLEPhase::INACTIVE);
     SetCurrentTLEID({});
     onlineID.clear();
+    StopDynamicOffers();
     player.SetTLEStartProcessed(false);
     player.SetTLEEndWillNeedProcessing(false);
     SetPhase(TLEPhase::INACTIVE);
@@ -130,19 +137,26 @@ void TLEManager::EndAnnouncement() {
 
 void TLEManager::InitLootEvent() {
     Base::Log::Info("Init TLE Loot (Phase: {})", Base::EnumName(Phase()));
+    EnableLevelBoosts();
     onTLEInitLoot.Raise();
 }
 
 void TLEManager::InitShopEvent() {
     Base::Log::Info("Init TLE Shop (Phase: {})", Base::EnumName(Phase()));
+    if (Phase() == TLEPhase::SHOP_ONLY)
+        RefreshDynamicOffers(true, true);
     onTLEInitShop.Raise();
 }
 
 void TLEManager::InitFTUE() {
     Base::Log::Info("Init TLE FTUE (Phase: {})", Base::EnumName(Phase()));
+    if (const auto tutorial = TLE_FTUE::Instance())
+        tutorial->Initialize();
 }
 
 void TLEManager::EndEventLoot() {
+    DisableLevelBoosts();
+    RefreshDynamicOffers(true, true);
     onTLEEndLoot.Raise();
 }
 
@@ -181,6 +195,7 @@ void TLEManager::Init() {
     else
         Hollowpine::StopAndStartCoroutine(this, checkTLEParametersDataDatesFetched,
                                           CheckTLEParametersDataDatesFetchedCo());
+    ListenForVIPBundle();
     Hollowpine::StopAndStartCoroutine(this, checkUpdate, CheckUpdateRoutine());
     init = true;
     onInitialized.Raise();

@@ -29,6 +29,7 @@ void TLEManager::OnAwake() {
 void TLEManager::OnEnable() {
     BackendEventsService::onEventsUpdated.Add(this, &TLEManager::UpdateTLEParametersDataWithRemoteInfos);
     TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &TLEManager::OnTLE_FTUEStateChanged);
+    PetData::onPetBaseLevelChanged.Add(this, &TLEManager::OnPetBaseLevelChanged);
     if (init)
         Hollowpine::StopAndStartCoroutine(this, checkUpdate, CheckUpdateRoutine());
 }
@@ -36,6 +37,7 @@ void TLEManager::OnEnable() {
 void TLEManager::OnDisable() {
     BackendEventsService::onEventsUpdated.Remove(this, &TLEManager::UpdateTLEParametersDataWithRemoteInfos);
     TLE_FTUEevents::onTLE_FTUEStateChanged.Remove(this, &TLEManager::OnTLE_FTUEStateChanged);
+    PetData::onPetBaseLevelChanged.Remove(this, &TLEManager::OnPetBaseLevelChanged);
     checkUpdate.Stop();
 }
 
@@ -170,12 +172,17 @@ void TLEManager::UpdateTLEParametersDataWithRemoteInfos() {
     parameters.TLEAnnoucementEndDate = announcementEnd;
     parameters.TLELootEndDate = lootEnd;
     parameters.TLECompleteEndDate = completeEnd;
-    Engine::Preferences::SetString(kCachedStartDateKey, start.ToString());
-    Engine::Preferences::SetString(kCachedEndDateKey, completeEnd.ToString());
+    Engine::Preferences::SetString(kCachedStartDateKey, start.ToString(kCachedDateFormat));
+    Engine::Preferences::SetString(kCachedEndDateKey, completeEnd.ToString(kCachedDateFormat));
 
     m_TLEParametersDataFetched = fetched;
     if (fetched && init)
         CheckWhenOnlineDateRetrieved();
+}
+
+Base::DateTime TLEManager::ReadCachedDate(std::string_view key) {
+    const std::string text = Engine::Preferences::GetString(key);
+    return Base::DateTime::TryParseExact(text, kCachedDateFormat).value_or(Base::DateTime::MinValue());
 }
 
 void TLEManager::SetTLEParametersDataFetched(bool fetched) {

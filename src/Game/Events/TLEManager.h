@@ -3,23 +3,40 @@
 #include "Base/DateTime.h"
 #include "Base/Event.h"
 #include "Game/Events/TLEPhase.h"
+#include "Game/Pets/Eggs/EggReward.h"
+#include "Game/Pets/Roster/LevelUpOfferPetData.h"
 #include "Hollowpine/Core/Singleton.h"
 
 #include <functional>
+#include <vector>
 
 namespace Game {
 
+struct PetOffer;
+struct TLEPetOfferInfo;
 struct TLEParametersData;
 enum class TLE_FTUEState;
+
+// Where a purchase of an event offer was made. Its name goes into the spend's origin.
+enum class ShoppingOrigin { SHOP = 0, POPUP = 1 };
 
 // Decides in which phase of the time-limited event the player is, enters and leaves the phases, and prepares and
 // clears the player's event state at the start and the end. The dates come from the backend's event, and the clock is
 // the server's: the machine's clock only lets a phase that the save says is running go on to its end. The phase is in
 // the save, so an event survives restarts and its end is processed even when the game was closed across it.
+//
+// It also answers what the event's pets are, boosts the boosted pets while the loot runs, and in the shop-only phase
+// sells for diamonds first every event pet still locked (unlock-all), then the eggs that bring them to the level the
+// player's other pets have (level-up-all). These two offers live in memory only: the shop phase sets them up again.
 class TLEManager : public Hollowpine::Singleton<TLEManager> {
 public:
     static constexpr std::string_view kCachedStartDateKey = "CachedUnreliableTLEStartDate";
     static constexpr std::string_view kCachedEndDateKey = "CachedUnreliableTLEEndDate";
+    // The one text form of the cached dates, in UTC, for the writer and the loading screen alike: it reads the same
+    // whatever the language of the machine.
+    static constexpr std::string_view kCachedDateFormat = "yyyy-MM-dd'T'HH:mm:ss";
+    // The cached date under `key`; the minimum date when it is missing or unreadable.
+    static Base::DateTime ReadCachedDate(std::string_view key);
 
     static inline Base::Event<> onInitialized;
     static inline Base::Event<TLEPhase> onTLEStart;  // the phase entered
@@ -29,6 +46,13 @@ public:
     static inline Base::Event<> onTLEEnd;
     // After the phase check that follows a refresh of the dates, and when the server's date becomes known.
     static inline Base::Event<> onTLEDatesRefreshed;
+
+    using EggRewards = std::vector<EggReward>;
+    using Snapshots = std::vector<PetData::Snapshot>;
+    static inline Base::Event<> onUnlockAllOfferBecomeAvailable, onUnlockAllOfferBought, onUnlockAllOfferEnd;
+    static inline Base::Event<> onLevelUpAllOfferBecomeAvailable, onLevelUpAllOfferEnd;
+    // The eggs given, and the pets as they were before.
+    static inline Base::Event<EggRewards, Snapshots> onLevelUpAllOfferBought;
 
     // Once, from GameManager::Init. The rest waits until the tutorial is complete.
     void Initialize();
@@ -65,6 +89,45 @@ public:
     std::string FillTLECurrencyNameString(std::string_view text) const;  // %tleCurrencyName%, ...Plural%
     std::string FillTLEFamilyNameString(std::string_view text) const;    // %familyName%, %familyNamePlural%
     std::string FillTLETabNameString(std::string_view text) const;       // %tleTabName%
+
+    // ---- The event's pets (TLEManager.Pets.cpp) ----
+    // An id of the design data that no pet of the roster has is logged and skipped.
+    PetDatas GetEntireUnlockablePetsList() const;  // in the order of the offers
+    PetDatas GetRemainingPetsToUnlock() const;     // the same, those still locked
+    PetDatas GetAllTLEPetData() const;
+    PetDatas GetBoostedPetsList() const;
+    const std::vector<PetOffer>& GetOrderedUnlockablePetOffers() const;
+    bool PetIsUnlockableDuringTLE(const PetData& pet) const;
+    bool IsTLEPet(const PetData* pet) const;
+    // The value of the rarity's argument; the common one for a value that is no rarity.
+    static int GetRelevantLevelForRarity(int common, int rare, int epic, int legendary, PetRarity rarity);
+    static int GetEggsNeededToReachLevel(const PetData& pet, int level);
+
+    // The level-up-all lines as the shop's carousel shows them: each rarity's reference level is the average of the
+    // player's other pets of that rarity, raised to the event's minimum level, and only pets that lack eggs count.
+    std::vector<LevelUpOfferPetData> GetTLELevelUpOfferPetData() const;
+    // The lines for `pets`, against the plain averages (no minimum), one a pet, eggs or not.
+    std::vector<LevelUpOfferPetData> GetLevelUpOfferValues(const PetDatas& pets) const;
+    bool PetToLevelUpAvailable(const PetDatas& pets) const;
+    int GetTLELevelUpOfferPrice() const;
+    // The diamond price by rarity of every unlockable pet, locked or not.
+    int GetTLEUnlockAllOfferPrice() const;
+    static bool CanShowPopup();
+
+    // ---- The dynamic offers (TLEManager.Offers.cpp) ----
+    bool UnlockAllOfferIsActive() const { return unlockAllOfferIsActive; }
+    bool LevelUpAllOfferIsActive() const { return levelUpAllOfferIsActive; }
+    // Stops an offer that has nothing left to sell; starts one only in the shop-only phase, and only with `canStart`.
+    void RefreshDynamicOffers(bool showPopup, bool canStart);
+    void StopUnlockAllOffer();
+    void StopLevelUpAllOffer();
+    // The caller has had the payment confirmed. From the shop the level-up-all purchase gives the lines the carousel
+    // showed; from a popup, the lines the popup showed.
+    void OnUnlockAllOfferBought(int price, ShoppingOrigin uiSource);
+    void OnLevelUpAllOfferBought(int price, ShoppingOrigin uiSource);
+
+    void EnableLevelBoosts();
+    void DisableLevelBoosts();
 
     // Fetched once. The phase machine writes the backend's dates into it.
     TLEParametersData& GetTLEParametersData() const;
@@ -109,16 +172,29 @@ private:
     void EndEventShop();
     void OnTLE_FTUEStateChanged(TLE_FTUEState state);
 
+    void StartUnlockAllOfferIfNeeded(bool openPopup);
+    void StartLevelUpAllOfferIfNeeded(bool openPopup, const PetDatas& pets);
+    void StopDynamicOffers();
+    void BuyUnlockAllOffer(int price, ShoppingOrigin uiSource);
+    void BuyLevelUpAllOffer(int price, ShoppingOrigin uiSource);
+    void OnPetBaseLevelChanged(PetData& pet);
+    void CheckIfShouldUnlockVIPBunde();
+    void OnEventPetPurchased(const TLEPetOfferInfo&) { CheckIfShouldUnlockVIPBunde(); }
+    void ListenForVIPBundle();
+
     mutable Engine::Ref<TLEParametersData> _tleParametersData;
     bool init = false;
     std::string onlineID;
     bool m_TLEParametersDataFetched = false;
+    bool unlockAllOfferIsActive = false;
+    bool levelUpAllOfferIsActive = false;
     Engine::RoutineHandle checkUpdate;
     Engine::RoutineHandle checkWhenOnlineDateRetrieved;
     Engine::RoutineHandle checkTLEParametersDataDatesFetched;
 
     DESCRIBE(TLEManager, Singleton, dateCheckInterval, Phase, StartPhase, CurrentTLEID, Initialized,
-             TLEParametersDataFetched, TLEisAnnoucementActive, TLEisLootActive, TLEisShopActive, CheckUpdate)
+             TLEParametersDataFetched, TLEisAnnoucementActive, TLEisLootActive, TLEisShopActive, CheckUpdate,
+             UnlockAllOfferIsActive, LevelUpAllOfferIsActive, GetTLEUnlockAllOfferPrice, GetTLELevelUpOfferPrice)
 };
 
 }  // namespace Game

@@ -261,7 +261,7 @@ TEST_F(SoundMapTest, ATimeTravelHasItsOwnMusic) {
 
 TEST_F(SoundMapTest, EverySoundStandsAtItsIdAndIsSoft) {
     const auto& sounds = Engine::Assets::Load<Hollowpine::SoundsList>("SoundsList").Sounds();
-    ASSERT_EQ(std::ssize(sounds), static_cast<int>(Sound::PiggyBankFull) + 1);
+    ASSERT_EQ(std::ssize(sounds), static_cast<int>(Sound::TLEItemCollect) + 1);
     for (int id = 0; const auto& sound : sounds) {
         SCOPED_TRACE(sound->SoundName());
         EXPECT_EQ(Base::TryParseEnum<Sound>(sound->SoundName()), static_cast<Sound>(id++));

@@ -13,6 +13,7 @@
 #include "Game/Pets/Reveal/Popup_Pet.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Pets/Popup_PetDetails.h"
+#include "Game/UI/Events/UI_Frame_TLE.h"
 #include "Game/UI/Pets/PetFrameAtlasSprites.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/AnimCurves.h"
@@ -223,6 +224,8 @@ void Popup_TimeSkipSummary::EndHidePopup() {
     Popup::EndHidePopup();
     if (closes && initialized) {
         initialized = false;
+        // The event currency of the skip flies to the HUD's event frame.
+        UI_Frame_TLE::onTLEFrameVisible.Raise();
         TimeSkipManager::Instance()->SummaryClosed();
     }
 }

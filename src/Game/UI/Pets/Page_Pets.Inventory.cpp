@@ -4,6 +4,7 @@
 #include "Engine/Assets/Template.h"
 #include "Engine/UI/Label.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Events/TLEParametersData.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
@@ -13,6 +14,7 @@
 #include "Game/UI/Pets/UIPetFrame_V2.h"
 #include "Game/UI/Pets/UIPetSilhouette.h"
 #include "Game/UI/UIParameters.h"
+#include "Game/UI/Widgets/UITimer.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -22,11 +24,13 @@ using QZR::Localization;
 namespace {
 
 // An event's pets cannot be found outside the event.
+// The event's pets are to be found only while the event sells them.
 PetDatas PetsToFind() {
-    const auto event = DesignData().GetTLEParametersData();
+    const TLEManager& events = *TLEManager::Instance();
+    const bool selling = events.TLEisLootOrShopActive();
     PetDatas pets = PetsList::Instance()->GetAllPetDatas();
     std::erase_if(pets, [&](const auto& pet) {
-        return pet->IsUnlocked() || std::ranges::count(event->GetAllTLEPetIds(), pet->ID()) > 0;
+        return pet->IsUnlocked() || (events.IsTLEPet(pet.Get()) && !(selling && events.PetIsUnlockableDuringTLE(*pet)));
     });
     return pets;
 }
@@ -85,6 +89,30 @@ void Page_Pets::RefreshPetsNotFound() {
     for (size_t index = 0; index < pets.size(); ++index)
         petsNotFound[index]->SetPetData(pets[index]);
     petsNotFoundTitle->SetActive(!pets.empty());
+}
+
+// The pets that an announced event will sell, in the order of its offers, with the time before they can be had.
+void Page_Pets::RefreshPetsComingSoon() {
+    const TLEManager& events = *TLEManager::Instance();
+    const bool announced = events.TLEisAnnoucementActive();
+    for (const auto& parent : petsComingSoonParents)
+        parent->SetActive(announced);
+    if (!announced)
+        return;
+    petsComingSoonTimer->SetTimerEndDate(events.GetTLEParametersData().TLEAnnoucementEndDate);
+    const PetDatas pets = events.GetEntireUnlockablePetsList();
+    while (petsComingSoon.size() > pets.size()) {
+        petsComingSoon.back()->Owner().Destroy();
+        petsComingSoon.pop_back();
+    }
+    while (petsComingSoon.size() < pets.size()) {
+        UIPetSilhouette& silhouette = silhouetteTemplate->Instantiate<UIPetSilhouette>(petsComingSoonLayout);
+        silhouette.Owner().SetName(Base::Format("comingSoon{0}", petsComingSoon.size()));
+        silhouette.ChangePetArtColor(true);
+        petsComingSoon.push_back(silhouette);
+    }
+    for (size_t index = 0; index < pets.size(); ++index)
+        petsComingSoon[index]->SetPetData(pets[index]);
 }
 
 void Page_Pets::OnPetNotFoundClicked(PetData& pet) {

@@ -8,6 +8,7 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Effects/OverlayText.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Reveal/Popup_Pet.h"
 #include "Game/Pets/Roster/PetsList.h"
@@ -22,6 +23,7 @@
 #include "Game/UI/Pets/UIPetSilhouette.h"
 #include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
+#include "Game/UI/Widgets/UITimer.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -103,6 +105,14 @@ void Page_Pets::ListenWhileDisplayed() {
     displaySubscriptions.Add(PetData::onPetRemovedFromDeck, this, &Page_Pets::OnDeckSlotChanged);
     displaySubscriptions.Add(PlayerData::onPetSlotUnlocked, this, &Page_Pets::OnPetSlotUnlocked);
     displaySubscriptions.Add(GameManager::onCompanionsDetailsRefresh, this, &Page_Pets::RefreshCompanionsDetails);
+    displaySubscriptions.Add(TLEManager::onTLEInitAnnouncement, this, &Page_Pets::OnEventChanged);
+    displaySubscriptions.Add(TLEManager::onTLEInitLoot, this, &Page_Pets::OnEventChanged);
+    displaySubscriptions.Add(TLEManager::onTLEEnd, this, &Page_Pets::OnEventChanged);
+}
+
+void Page_Pets::OnEventChanged() {
+    RefreshPetsComingSoon();
+    RefreshPetsNotFound();
 }
 
 void Page_Pets::OnDestroy() {
@@ -155,6 +165,7 @@ void Page_Pets::OnPageIsAboutToBeDisplayed() {
     if (!m_Initialized)
         return RestartRoutine(pendingDisplay, DisplayOnceInitialized());
     ListenWhileDisplayed();
+    RefreshPetsComingSoon();
     RefreshPetsNotFound();
     RefreshCollectionCount();
     RefreshDeck();

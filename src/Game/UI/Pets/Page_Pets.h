@@ -18,6 +18,7 @@ class UICompanionsLoadout;
 class UIFocusArrow;
 class UIPetFrame_V2;
 class UIPetSilhouette;
+class UITimer;
 
 // The deck with its loadouts, the pets that are owned, and the silhouettes of those that are not. The current loadout
 // is the deck (PlayerData copies every change of a slot into it); switching loadouts replaces the deck.
@@ -98,6 +99,8 @@ private:
     void AddInventoryFrame(Base::Ref<PetData> pet);
     void RefreshPetsInventory();
     void RefreshPetsNotFound();
+    void RefreshPetsComingSoon();
+    void OnEventChanged();
     void RefreshCollectionCount();
     void RefreshFilterLabel();
     std::string CollectionText(std::string_view separator, int count) const;
@@ -140,6 +143,9 @@ private:
     Engine::Ref<Engine::Template> silhouetteTemplate;
     Engine::Ref<Engine::SceneObject> petsNotFoundLayout;
     Engine::Ref<Engine::SceneObject> petsNotFoundTitle;
+    std::vector<Engine::Ref<Engine::SceneObject>> petsComingSoonParents;
+    Engine::Ref<UITimer> petsComingSoonTimer;
+    Engine::Ref<Engine::SceneObject> petsComingSoonLayout;
     Engine::Ref<UIPetFrame_V2> switchPetFrame;
     Engine::Ref<Engine::SceneObject> switchStatusOverlay;
     float switchStatusWobbleStrength = 1;
@@ -158,6 +164,7 @@ private:
 
     std::vector<Engine::Ref<UIPetFrame_V2>> petsInventory;  // sorting moves the pets, and never the frames
     std::vector<Engine::Ref<UIPetSilhouette>> petsNotFound;
+    std::vector<Engine::Ref<UIPetSilhouette>> petsComingSoon;
     int _filterIndex = 0;
     bool m_Initialized = false;
     Base::Ref<PetData> switchPet;
@@ -173,11 +180,12 @@ private:
     DESCRIBE(Page_Pets, Page, titleText, mainScrollRect, topBound, buttonCompanionsDeck, buttonCompanionsDetails,
              layoutPetsDeck, layoutPetsDeckUnlocks, layoutCompanionsDetail, totalCompanionsDPSText, companionDetails,
              petFrames, companionSlots, allDeckButton, companionsLoadout, petFrameTemplate, petsInventoryLayout,
-             silhouetteTemplate, petsNotFoundLayout, petsNotFoundTitle, switchPetFrame, switchStatusOverlay,
-             switchStatusWobbleStrength, switchStatusRotationSpeed, switchStatusScaleStrength, switchStatusScaleSpeed,
-             focusArrowFTUEInventory, focusArrowFTUECompanionSlot, titleCompanionsKeyID, titleStatisticsKeyID,
-             pageUnlockTextKeyID, numberOfPetFoundText, _filterLabel, _numberOfPetsFound, _filterLabels, DisplayLayout,
-             PetSlotClicked, SetCompanionsLoadout, OpenCompanionsLoadouts, OnFilterBtnClicked, DisableSwitchStatus)
+             silhouetteTemplate, petsNotFoundLayout, petsNotFoundTitle, petsComingSoonParents, petsComingSoonTimer,
+             petsComingSoonLayout, switchPetFrame, switchStatusOverlay, switchStatusWobbleStrength,
+             switchStatusRotationSpeed, switchStatusScaleStrength, switchStatusScaleSpeed, focusArrowFTUEInventory,
+             focusArrowFTUECompanionSlot, titleCompanionsKeyID, titleStatisticsKeyID, pageUnlockTextKeyID,
+             numberOfPetFoundText, _filterLabel, _numberOfPetsFound, _filterLabels, DisplayLayout, PetSlotClicked,
+             SetCompanionsLoadout, OpenCompanionsLoadouts, OnFilterBtnClicked, DisableSwitchStatus)
 };
 
 }  // namespace Game
