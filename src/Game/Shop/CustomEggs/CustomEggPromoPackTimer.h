@@ -62,7 +62,8 @@ private:
     PetDatas equippedPets;
     Base::Ref<PetData> relevantPetData;
 
-    DESCRIBE(CustomEggPromoPackTimer, GameplaySystem, RelevantPetFound, Timer, TimerIsActive)
+    DESCRIBE(CustomEggPromoPackTimer, GameplaySystem, RelevantPetFound, Timer, TimerIsActive, CheckIsOnMainScreen,
+             CheckPlayersPrestiges, CheckLastDisplayTime, CheckLastIAPBoughtTime, CheckCurrentSessionPlayTime)
 };
 
 }  // namespace Game
