@@ -25,7 +25,9 @@ void ApplySchedule(json& properties, const json& schedule, DateTime now) {
     const int window = day / everyDays + (day % everyDays < lastsDays ? 0 : 1);
     const DateTime start = first.AddDays(window * everyDays);
     properties["m_StartTime"] = start.ToString("s") + "Z";
-    properties["m_DurationInSeconds"] = int64_t{lastsDays} * 86'400;
+    // An event lasts as long as its phases.
+    if (!properties.contains("m_EventPhases"))
+        properties["m_DurationInSeconds"] = int64_t{lastsDays} * 86'400;
     // The game remembers by id which promotions it has shown, so each window is an offer of its own.
     properties["m_TLEId"] = properties.at("m_TLEId").get<std::string>() + start.ToString("'_'yyyyMMdd");
 }

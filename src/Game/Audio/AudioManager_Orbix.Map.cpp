@@ -102,6 +102,8 @@ void AudioManager_Orbix::HearWorld() {
     On(CollectibleItem::onCollectibleCollected, [this](CollectibleItem& item) {
         if (item.CollectibleType() == CollectibleItem::CollectibleTypeEnum::Egg)
             Play(Sound::EggCollect);
+        else if (item.CollectibleType() == CollectibleItem::CollectibleTypeEnum::TLEItem)
+            Play(Sound::TLEItemCollect);
     });
 }
 

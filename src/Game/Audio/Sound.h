@@ -54,6 +54,7 @@ enum class Sound {
     Purchase = 47,
     PiggyBankCoin = 48,
     PiggyBankFull = 49,
+    TLEItemCollect = 50,
 };
 
 }  // namespace Game

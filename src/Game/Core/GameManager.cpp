@@ -38,6 +38,7 @@
 #include "Game/Shop/Hud/UI_TimeLimitedStarterPackHUDButton.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/TimeManager.h"
+#include "Game/UI/Events/UITLEItemCollected.h"
 #include "Game/UI/Hud/UIEggCollected.h"
 #include "Game/UI/Overlays.h"
 #include "Game/UI/Pages/PagesPanel.h"
@@ -169,6 +170,7 @@ void GameManager::InitializeSystems() {
     UIMainCanvas::Instance()->Init();
     Engine::Scene::FindFirst<ShardsGathered>()->Init();
     Engine::Scene::FindFirst<UIEggCollected>()->Init();
+    Engine::Scene::FindFirst<UITLEItemCollected>()->Init();
     PowerUpsManager::Instance()->Initialize();
     TimeSkipManager::Instance()->Init();
 }

@@ -3,7 +3,7 @@
 
 #include "Base/Log.h"
 #include "Game/Data/Player/PlayerData.h"
-#include "Game/Events/TLE_FTUEevents.h"
+#include "Game/Events/TLE_FTUE.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 
 namespace Game {
@@ -77,7 +77,11 @@ void TLEManager::StartEvent() {
         PlayerData& player = *PlayerData::Instance();
         if (player.IsTLEFTUECompleted() || StartPhase() != TLEPhase::LOOT) {
             // Whoever joins after the loot has nothing to be taught: the shop opens at once.
-            player.CompleteTLEFTUE();
+            if (const auto tutorial = TLE_FTUE::Instance())
+                tutorial->CompleteFTUE();
+            // The tutorial records nothing when it was complete already, since the last event.
+            if (!player.IsTLEFTUECompleted())
+                player.CompleteTLEFTUE();
             InitShopEvent();
         } else {
             InitFTUE();
@@ -146,6 +150,8 @@ void TLEManager::InitShopEvent() {
 
 void TLEManager::InitFTUE() {
     Base::Log::Info("Init TLE FTUE (Phase: {})", Base::EnumName(Phase()));
+    if (const auto tutorial = TLE_FTUE::Instance())
+        tutorial->Initialize();
 }
 
 void TLEManager::EndEventLoot() {

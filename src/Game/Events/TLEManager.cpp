@@ -172,12 +172,17 @@ void TLEManager::UpdateTLEParametersDataWithRemoteInfos() {
     parameters.TLEAnnoucementEndDate = announcementEnd;
     parameters.TLELootEndDate = lootEnd;
     parameters.TLECompleteEndDate = completeEnd;
-    Engine::Preferences::SetString(kCachedStartDateKey, start.ToString());
-    Engine::Preferences::SetString(kCachedEndDateKey, completeEnd.ToString());
+    Engine::Preferences::SetString(kCachedStartDateKey, start.ToString(kCachedDateFormat));
+    Engine::Preferences::SetString(kCachedEndDateKey, completeEnd.ToString(kCachedDateFormat));
 
     m_TLEParametersDataFetched = fetched;
     if (fetched && init)
         CheckWhenOnlineDateRetrieved();
+}
+
+Base::DateTime TLEManager::ReadCachedDate(std::string_view key) {
+    const std::string text = Engine::Preferences::GetString(key);
+    return Base::DateTime::TryParseExact(text, kCachedDateFormat).value_or(Base::DateTime::MinValue());
 }
 
 void TLEManager::SetTLEParametersDataFetched(bool fetched) {

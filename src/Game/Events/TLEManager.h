@@ -31,6 +31,11 @@ class TLEManager : public Hollowpine::Singleton<TLEManager> {
 public:
     static constexpr std::string_view kCachedStartDateKey = "CachedUnreliableTLEStartDate";
     static constexpr std::string_view kCachedEndDateKey = "CachedUnreliableTLEEndDate";
+    // The one text form of the cached dates, in UTC, for the writer and the loading screen alike: it reads the same
+    // whatever the language of the machine.
+    static constexpr std::string_view kCachedDateFormat = "yyyy-MM-dd'T'HH:mm:ss";
+    // The cached date under `key`; the minimum date when it is missing or unreadable.
+    static Base::DateTime ReadCachedDate(std::string_view key);
 
     static inline Base::Event<> onInitialized;
     static inline Base::Event<TLEPhase> onTLEStart;  // the phase entered

@@ -8,10 +8,13 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Game/World/Collectibles/Egg.h"
+#include "Game/World/Collectibles/TLEItem.h"
 #include "Game/World/Voxels/ExtraVoxel.h"
 
 namespace Game {
@@ -112,6 +115,7 @@ void WorldManager::OnCollectibleCollected(CollectibleItem& item) {
 
 void WorldManager::HandleCollectibleSpawns() {
     SpawnEggIfNeeded();
+    SpawnTLEItemsIfNeeded();
 }
 
 void WorldManager::SpawnEggIfNeeded() {
@@ -159,6 +163,45 @@ std::optional<Vec2Int> WorldManager::DrawEggSpot() const {
     return spot;
 }
 
+// ---- The event's items
+
+void WorldManager::SpawnTLEItemsIfNeeded() {
+    if (!TLEManager::LootActive())
+        return;
+    const TLEParametersData& parameters = TLEManager::Instance()->GetTLEParametersData();
+    int chance = parameters.TLEItemSpawnChanceRate.GetValueAtStep(WorldData::Instance()->TierCount());
+    if (PlayerData::Instance()->EggSpawnRateDoubled())
+        chance *= 2;
+    if (Base::Random::Range(0, 100) < chance)
+        SpawnInitTLEItemAtRandomPosition();
+}
+
+void WorldManager::SpawnInitTLEItemAtRandomPosition() {
+    const auto spot = GetRandomAvailableItemSpot();
+    if (!spot)
+        return Base::Log::Error("No available spot found to spawn an item !");
+    SpawnInitTLEItemAtPosition(*spot);
+}
+
+void WorldManager::SpawnInitTLEItemAtPosition(Vec2Int spot) {
+    const TLEParametersData& parameters = TLEManager::Instance()->GetTLEParametersData();
+    if (parameters.TLEItemDestroyedRewardAmount.empty())
+        return Base::Log::Error("The event has no items to place on the world.");
+    TLEItem& item = SpawnTLEItem();
+    AddCollectibleItemAtPosition(item, spot);
+    const int index = parameters.GetTLEItemRandomIndex();
+    item.Init(parameters.GetTLEItemRewardAmount(index), spot, index);
+}
+
+TLEItem& WorldManager::SpawnTLEItem() {
+    TLEItem& item = tleItemTemplate->Instantiate<TLEItem>(worldAnchor);
+    item.Owner().SetName("TLEItem");
+    Park(item);
+    std::erase_if(_activeTLEItems, [](const Ref<TLEItem>& active) { return !active; });
+    _activeTLEItems.emplace_back(item);
+    return item;
+}
+
 // ---- Their pool
 
 Egg& WorldManager::InitNewEgg() {
@@ -200,15 +243,20 @@ void WorldManager::HideAllEggs() {
 }
 
 // Out of the group, which is about to shrink and be switched off, so that they can finish being collected.
-void WorldManager::LiftActiveEggs() {
-    for (const Ref<Egg>& egg : _activeEggs) {
-        Engine::SceneObject& object = egg->Owner();
+void WorldManager::LiftActiveCollectibles() {
+    std::erase_if(_activeTLEItems, [](const Ref<TLEItem>& item) { return !item; });
+    const auto lift = [this](CollectibleItem& item) {
+        Engine::SceneObject& object = item.Owner();
         object.SetParent(worldGroup->Parent(), true);
         Base::Vec3 position = object.LocalPosition();
         position.y = static_cast<float>(currentWorldSize) / 2;
         object.SetLocalPosition(position);
         object.SetLocalScale(Base::Vec3(1));
-    }
+    };
+    for (const Ref<Egg>& egg : _activeEggs)
+        lift(*egg);
+    for (const Ref<TLEItem>& item : _activeTLEItems)
+        lift(*item);
 }
 
 }  // namespace Game

@@ -189,7 +189,7 @@ Engine::Routine WorldManager::CoCreateWorld(float delay, int biomeID, int size) 
         currentWorldSize = gridSize;
     else
         currentWorldSize = size >= 0 ? size : DrawWorldSize();
-    LiftActiveEggs();
+    LiftActiveCollectibles();
     worldGroup->SetLocalScale(Base::Vec3(0));
     worldGroup->SetActive(false);
     co_await NextFrame();
@@ -256,7 +256,7 @@ Engine::Routine WorldManager::HideForTimeTravel() {
     ClearCollectibleItems(false);
     state = WorldState::TimeTraveling;
     FinishDeaths();
-    LiftActiveEggs();
+    LiftActiveCollectibles();
     worldGroup->SetActive(false);
     onWorldHiddenForTimeTravel.Raise();
 }

@@ -18,6 +18,7 @@ class CameraBehaviour;
 class CollectibleItem;
 class DestructibleVoxel;
 class Egg;
+class TLEItem;
 class ExtraVoxel;
 class PetData;
 class TerrainVoxel;
@@ -263,6 +264,9 @@ public:
     void InitEggAtRandomPosition(Egg& egg, Base::Ref<PetData> pet);
     void InitRandomEggAtPosition(Egg& egg, bool mysticNest, Base::Vec2Int spot);
     void InitRandomEggAtRandomPosition(Egg& egg, bool mysticNest);
+    // The event's items, worth and look drawn from the event's data.
+    void SpawnInitTLEItemAtPosition(Base::Vec2Int spot);
+    void SpawnInitTLEItemAtRandomPosition();
 
 private:
     void InitCollectibles();
@@ -271,27 +275,31 @@ private:
     void ClearCollectibleItems(bool collect);
     void HandleCollectibleSpawns();
     void SpawnEggIfNeeded();
+    void SpawnTLEItemsIfNeeded();
+    TLEItem& SpawnTLEItem();
     std::optional<Base::Vec2Int> DrawEggSpot() const;
     Egg& InitNewEgg();
     void Park(CollectibleItem& item) const;
     void ReturnEgg(Egg& egg);
     void HideAllEggs();
-    void LiftActiveEggs();
+    void LiftActiveCollectibles();
     void OnCollectibleDisplay(CollectibleItem& item);
     void OnCollectibleCollected(CollectibleItem& item);
 
     Engine::Ref<Engine::Template> eggTemplate;
     int eggPoolSize = 3;
+    Engine::Ref<Engine::Template> tleItemTemplate;
 
     std::vector<Base::Ref<CollectibleItem>> itemSpots;
     std::vector<Base::Ref<Egg>> _eggPool;
     std::vector<Base::Ref<Egg>> _activeEggs;
+    std::vector<Base::Ref<TLEItem>> _activeTLEItems;  // a destroyed one tests false until it is swept out
 
     DESCRIBE(WorldManager, Singleton, worldGroup, worldAnchor, worldCoreTemplate, worldCreationBumpCurve,
              timeTravelHideCurve, touchEnabledWhileDisplay, voxelTemplate, extraVoxelTemplate, goldenBoostedMaterial,
              goldenBoostedVoxelTileMapping, goldenBoostedFeedbackDelay, cameraBehaviour, voxelsLayerMask, eggTemplate,
-             eggPoolSize, State, IsBoss, IsStunned, CurrentWorldSize, CurrentWorldHP, WorldHP, WorldGoldValue,
-             VoxelsAliveCount)
+             eggPoolSize, tleItemTemplate, State, IsBoss, IsStunned, CurrentWorldSize, CurrentWorldHP, WorldHP,
+             WorldGoldValue, VoxelsAliveCount)
 };
 
 }  // namespace Game

@@ -98,7 +98,8 @@ TEST_F(TLEManagerTest, AnEventRunsThroughItsPhasesOnTheServersClock) {
     Publish("tides", 11);
     EXPECT_EQ(Manager().Phase(), TLEPhase::ANNOUNCEMENT);
     EXPECT_THAT(Heard(), ElementsAre("InitAnnouncement"));
-    EXPECT_EQ(Engine::Preferences::GetString(TLEManager::kCachedStartDateKey), Now().AddHours(-11).ToString());
+    EXPECT_EQ(TLEManager::ReadCachedDate(TLEManager::kCachedStartDateKey).ToString(TLEManager::kCachedDateFormat),
+              Now().AddHours(-11).ToString(TLEManager::kCachedDateFormat));
     EXPECT_FALSE(MetaReward::isEventLootActive());
 
     // A player who joins in the loot is taught first: the shop opens at the tutorial's shop step.

@@ -9,8 +9,12 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Core/Touch/TouchManager_Orbix.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Events/TLE_FTUEevents.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Shop/Popup_HC_Offer.h"
+#include "Game/Popups/Shop/Popup_TLECurrency_Offer.h"
+#include "Game/UI/Events/UI_Frame_TLE.h"
 #include "Game/UI/Shop/Page_Shop.h"
 #include "Game/UI/Shop/PiggyBankFeedback.h"
 #include "Game/UI/Tutorial/UIFocusArrow.h"
@@ -44,6 +48,13 @@ void PagesPanel::OnEnable() {
     });
     PlayerData::onPlayerDataDeleted.Add(this, &PagesPanel::CloseSilently);
     PiggyBankFeedback::onPiggyBankFeedbackClicked.Add(this, &PagesPanel::OpenShop);
+    UI_Frame_TLE::onTLEFrameClicked.Add(this, &PagesPanel::OpenShop);
+    // What these popups sell on the main screen flies to the event's frame.
+    Popup::onPopupOpening.Add(this, [](Popup& popup) {
+        if (dynamic_cast<Popup_TLECurrency_Offer*>(&popup) || dynamic_cast<Popup_HC_Offer*>(&popup))
+            UI_Frame_TLE::onTLEFrameVisible.Raise();
+    });
+    TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &PagesPanel::OnTLE_FTUEStateChanged);
 }
 
 void PagesPanel::OnDisable() {
@@ -57,6 +68,19 @@ void PagesPanel::OnDisable() {
     Popup_Metagoal::onMetagoalRewardClaimed.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
     PiggyBankFeedback::onPiggyBankFeedbackClicked.RemoveAll(this);
+    UI_Frame_TLE::onTLEFrameClicked.RemoveAll(this);
+    Popup::onPopupOpening.RemoveAll(this);
+    TLE_FTUEevents::onTLE_FTUEStateChanged.RemoveAll(this);
+}
+
+// The event's tutorial walks the player to the shop, and holds the strip still until its pet is bought.
+void PagesPanel::OnTLE_FTUEStateChanged(TLE_FTUEState state) {
+    if (state == TLE_FTUEState::SHOP_MENU) {
+        OpenShop();
+        scrollRect->SetEnabled(false);
+    } else {
+        scrollRect->SetEnabled(state != TLE_FTUEState::BUY_PET);
+    }
 }
 
 void PagesPanel::OnDestroy() {

@@ -7,6 +7,8 @@
 
 namespace Game {
 
+enum class TLE_FTUEState;
+
 // The strip of pages, which rises over the world, and the bottom bar that picks one. It shares its object with the
 // strip's scroll view, whose drags it keeps to the pages that are unlocked.
 class PagesPanel : public QZR::Singleton<PagesPanel>, public Engine::DragHandler {
@@ -82,6 +84,7 @@ private:
 
     void OnGameLoaded();
     void OnSlotClicked(const BottomBarSlot& slot);
+    void OnTLE_FTUEStateChanged(TLE_FTUEState state);
     void OnTimeTravelStarted();
     void Close() { HidePages(true); }
     void CloseSilently() { HidePages(false); }

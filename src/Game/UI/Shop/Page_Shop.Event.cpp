@@ -18,6 +18,11 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Shop/Popup_TLECurrency_Offer.h"
 #include "Game/Shop/Shop.h"
+#include "Game/UI/Events/TLEShopExpirationTimer.h"
+#include "Game/UI/Events/UI_Frame_TLE.h"
+#include "Game/UI/Events/UI_TLE_PetsUnlockList.h"
+#include "Game/UI/Events/UI_TLE_Shop_HCtoTLEAdjustableOffer.h"
+#include "Game/UI/Pages/PagesPanel.h"
 #include "Hollowpine/UI/EnhancedUI.h"
 #include "QZR/Localization/Localization.h"
 
@@ -43,6 +48,11 @@ void Page_Shop::AddTLEListeners() {
     PlayerData::onTLECurrencyChanged.Add(this, &Page_Shop::OnTLECurrencyChanged);
     Popup_TLECurrency_Offer::onOfferPurchasedAndClose.Add(this, &Page_Shop::OnTLECurrencyOfferPurchasedAndClose);
     TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &Page_Shop::OnTLE_FTUEStateChanged);
+    UI_Frame_TLE::onTLEFrameClicked.Add(this, [this] { SetPanel(kEventPanel); });
+    UI_TLE_Shop_HCtoTLEAdjustableOffer::onOfferPurchasedAndClose.Add(
+        this, [](int diamonds) { PurchaseTLECurrencyWithDiamonds(diamonds, "shop_tle_adjustable_currency_offer"); });
+    // Back on the main screen, event currency flies to the HUD's frame.
+    PagesPanel::onHidePages.Add(this, [](int) { UI_Frame_TLE::onTLEFrameVisible.Raise(); });
     if (initialized && TLEManager::Instance()->Initialized())
         OnTLEManagerInitialized();
 }
@@ -56,6 +66,9 @@ void Page_Shop::RemoveTLEListeners() {
     PlayerData::onTLECurrencyChanged.RemoveAll(this);
     Popup_TLECurrency_Offer::onOfferPurchasedAndClose.RemoveAll(this);
     TLE_FTUEevents::onTLE_FTUEStateChanged.RemoveAll(this);
+    UI_Frame_TLE::onTLEFrameClicked.RemoveAll(this);
+    UI_TLE_Shop_HCtoTLEAdjustableOffer::onOfferPurchasedAndClose.RemoveAll(this);
+    PagesPanel::onHidePages.RemoveAll(this);
 }
 
 bool Page_Shop::TLETabShown() const {
@@ -105,7 +118,6 @@ void Page_Shop::HideTLETab() {
         tleKeyOffer2SquaresVFX->Stop();
     if (tleKeyOffer3SquaresVFX)
         tleKeyOffer3SquaresVFX->Stop();
-    tleTimer.Stop();
 }
 
 // The panel is the event's while its part shows, and else the piggy bank's.
@@ -119,6 +131,7 @@ void Page_Shop::InitTLEShopTab() {
     RefreshTLEExpirationTimer();
     tleCurrencyAmount->SetText(DigitGroups(PlayerData::Instance()->TLECurrency()));
     UpdateTLEKeyOfferPurchaseButtons();
+    Owner().GetInChildren<UI_TLE_PetsUnlockList>(true)->InitCards(TLEManager::Instance()->GetTLEParametersData());
 }
 
 void Page_Shop::RefreshTLEDescriptionAndExpirationText() {
@@ -141,19 +154,7 @@ Base::DateTime Page_Shop::TLEPhaseEndDate() const {
 }
 
 void Page_Shop::RefreshTLEExpirationTimer() {
-    tleEndDate = TLEPhaseEndDate();
-    RestartRoutine(tleTimer, TLEExpirationTimerCo());
-}
-
-Engine::Routine Page_Shop::TLEExpirationTimerCo() {
-    while (true) {
-        // The event's dates are in UTC.
-        const double left = (tleEndDate - Engine::Time::UtcNow()).TotalSeconds();
-        // The phase ends on the event manager's clock; until it says so the label rests at zero.
-        const int seconds = left > 0 ? static_cast<int>(left) : 0;
-        tleExpirationTimer->SetText(Hollowpine::EnhancedUI::SecondsToLargeTimer(seconds, true));
-        co_await Engine::RealSeconds(1);
-    }
+    tleExpirationTimer->Owner().Get<TLEShopExpirationTimer>()->Init(TLEPhaseEndDate());
 }
 
 void Page_Shop::UpdateTLEKeyOfferPurchaseButtons() {

@@ -269,7 +269,6 @@ private:
     void RefreshTLEExpirationTimer();
     void RefreshTLETabLabel();
     void OnTLE_FTUEStateChanged(TLE_FTUEState state);
-    Engine::Routine TLEExpirationTimerCo();
     void UpdateTLEKeyOfferPurchaseButtons();
     Engine::Routine UpdateCurrencyRoutine(int amount, float duration, bool instant);
     void OnTLEStart(TLEPhase phase);
@@ -457,10 +456,8 @@ private:
     std::string tleLootPhaseDescriptionKey, tleShopPhaseDescriptionKey;
     std::string tleLootPhaseExpirationTextKey, tleShopPhaseExpirationTextKey;
     std::string tleKeyOffer1NameKey, tleKeyOffer2NameKey, tleKeyOffer3NameKey;
-    Base::DateTime tleEndDate;
     int currencyAmount = 0;
     Engine::RoutineHandle currencyCounter;
-    Engine::RoutineHandle tleTimer;
 
     // Daily deals
     std::vector<Engine::Ref<UIDailyDealPanel>> dailyDealPanels;

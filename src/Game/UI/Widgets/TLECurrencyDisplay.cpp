@@ -10,6 +10,7 @@ namespace Game {
 REGISTER(TLECurrencyDisplay)
 
 void TLECurrencyDisplay::SetAmount(int amount) {
+    currentAmount = amount;
     const std::string figure = Hollowpine::SpaceSeparate(std::to_string(amount));
     amountText->SetText(textKeyID.empty() ? figure
                                           : Base::Replace(QZR::Localization::Localize(textKeyID), "%amount%", figure));

@@ -11,10 +11,13 @@ class TLECurrencyDisplay : public Engine::Behaviour {
 public:
     // Space-grouped, in the text of `textKeyID` when there is one ("%amount%" stands for the figure).
     void SetAmount(int amount);
+    void AddAmount(int amount) { SetAmount(currentAmount + amount); }
+    int CurrentAmount() const { return currentAmount; }
 
 private:
     Engine::Ref<Engine::Label> amountText;
     std::string textKeyID;
+    int currentAmount = 0;
 
     DESCRIBE(TLECurrencyDisplay, Engine::Behaviour, amountText, textKeyID)
 };

@@ -45,6 +45,7 @@ Engine::Routine CollectibleItem::CoCollect() {
     EndCollect();
     Hide();
     onCollectibleCollected.Raise(*this);
+    OnCollectionOver();
 }
 
 Engine::Routine CollectibleItem::HandleCollectAnimation() {

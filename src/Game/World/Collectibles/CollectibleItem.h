@@ -38,6 +38,8 @@ protected:
     virtual void Collect() {}
     virtual Engine::Routine HandleCollectAnimation();
     virtual void EndCollect() { SetState(CollectibleState::Collected); }
+    // The last step of a collection, once everyone has heard of it.
+    virtual void OnCollectionOver() {}
 
     void SetState(CollectibleState newState);
     void OnDestroy() override { SetState(CollectibleState::Uninitialized); }

@@ -1,0 +1,201 @@
+#include "Engine/Time.h"
+#include "Game/Data/WorldData.h"
+#include "Game/Events/HandFedContent.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
+#include "Game/Events/TLE_FTUE.h"
+#include "Game/Pets/PetData.h"
+#include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/PopupPriority.h"
+#include "Services/Http/Http.h"
+#include "Support/Base/ExpectedLog.h"
+
+#include <map>
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+namespace Http = Services::Http;
+
+// The shipped event (pets 40 to 44, all boosted), published by hand on the server's clock.
+class TLEPetOffersTest : public EventsTest {
+protected:
+    TLEPetOffersTest() {
+        BootWith(backend);
+        SkipTutorial();
+        RunFrames(2);
+        Http::SetTransport([](const Http::Request&, const Http::Completion& done) {
+            done({.status = 200,
+                  .headers = {{"date", Engine::Time::UtcNow().ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'")}}});
+        });
+        RunSeconds(21);
+        PlayerData::onDiamondsChangedAnalytics.Add(&listener, [this](const std::string& origin, int, const std::string&,
+                                                                     const std::string&) { spent.push_back(origin); });
+        PlayerData::onTLECurrencyChangedAnalytics.Add(&listener,
+                                                      [this](const std::string& origin, int, const std::string&,
+                                                             const std::string&) { pearlOrigins.push_back(origin); });
+    }
+
+    static TLEManager& Manager() { return *TLEManager::Instance(); }
+    static PetData& Pet(int id) { return *PetsList::Instance()->GetPetData(id); }
+
+    // 12 hours of announcement, 48 of gathering and 24 of shop only, begun `sinceStart` hours ago.
+    void Publish(double sinceStart) {
+        const Base::DateTime start = Engine::Time::UtcNow().AddHours(-sinceStart);
+        backend->Publish("CustomTLEContent.tides", HandFedContent::Event("tides", start, 12, 48, 24));
+        RunFrames(2);
+    }
+
+    void PassHours(double hours) {
+        Engine::Time::SetNow(Engine::Time::Now().AddHours(hours));
+        RunSeconds(61);
+    }
+
+    std::shared_ptr<HandFedContent> backend = std::make_shared<HandFedContent>();
+    std::vector<std::string> spent, pearlOrigins;
+};
+
+TEST_F(TLEPetOffersTest, TheShopPhaseSellsTheLockedPetsThenTheEggsTheCarouselShowed) {
+    Publish(61);
+    ASSERT_EQ(Manager().Phase(), TLEPhase::SHOP_ONLY);
+    EXPECT_TRUE(Manager().UnlockAllOfferIsActive());
+    EXPECT_FALSE(Manager().LevelUpAllOfferIsActive());
+
+    // The player's other pets stand at level 5 in every rarity: the new ones lag behind, though not as far as the
+    // event's minimum levels would have them.
+    for (const PetRarity rarity : kPetRarities) {
+        for (const auto& pet : PetsList::Instance()->GetPetsWithRarity(rarity)) {
+            if (!Manager().IsTLEPet(pet.Get())) {
+                pet->SetUnlocked(true);
+                pet->SetLevel(5);
+            }
+        }
+    }
+    Player().SetDiamonds(5000);
+    spent.clear();
+    Manager().OnUnlockAllOfferBought(1380, ShoppingOrigin::POPUP);
+    for (const auto& pet : Manager().GetEntireUnlockablePetsList())
+        EXPECT_TRUE(pet->IsUnlocked()) << pet->ID();
+    EXPECT_FALSE(Manager().UnlockAllOfferIsActive());
+    EXPECT_EQ(Player().Diamonds(), 5000 - 1380);
+    EXPECT_THAT(spent, ElementsAre("POPUP_tle_dynamic_unlock_all"));
+
+    // Then the level-up offer follows (a second later, on a free screen, past the reveals of the new pets).
+    Manager().RefreshDynamicOffers(false, true);
+    EXPECT_TRUE(Manager().LevelUpAllOfferIsActive());
+    const std::vector<LevelUpOfferPetData> shown = Manager().GetTLELevelUpOfferPetData();
+    ASSERT_FALSE(shown.empty());
+    // The carousel's lines are raised to the event's minimum levels; the popup's are not.
+    int shownEggs = 0, popupEggs = 0;
+    for (const auto& line : shown)
+        shownEggs += line.eggsNeeded;
+    for (const auto& line : Manager().GetLevelUpOfferValues(Manager().GetEntireUnlockablePetsList()))
+        popupEggs += line.eggsNeeded;
+    ASSERT_GT(shownEggs, popupEggs);
+
+    std::map<int, int> given;
+    TLEManager::onLevelUpAllOfferBought.Add(&listener, [&](const auto& rewards, const auto&) {
+        for (const EggReward& reward : rewards)
+            given[reward.petData->ID()] += reward.eggCount;
+    });
+    spent.clear();
+    Manager().OnLevelUpAllOfferBought(900, ShoppingOrigin::SHOP);
+    std::map<int, int> expected;
+    for (const auto& line : shown)
+        expected[line.PetData->ID()] = line.eggsNeeded;
+    EXPECT_EQ(given, expected) << "from the shop, the eggs that the carousel showed";
+    EXPECT_THAT(spent, ElementsAre("SHOP_tle_dynamic_unlock_all"));
+    EXPECT_FALSE(Manager().LevelUpAllOfferIsActive());
+}
+
+TEST_F(TLEPetOffersTest, ALevelUpWithNothingToGiveSpendsNothing) {
+    Publish(61);
+    for (const auto& pet : Manager().GetEntireUnlockablePetsList())
+        pet->SetUnlocked(true);
+    Player().SetDiamonds(5000);
+    // Every event pet as high as the others of its rarity, and above the minimums.
+    for (const auto& pet : PetsList::Instance()->GetAllPetDatas())
+        if (pet->IsUnlocked())
+            pet->SetLevel(20);
+    Testing::ExpectError("No EggRewards given when buying LevelUpAllOffer.");
+    Manager().OnLevelUpAllOfferBought(900, ShoppingOrigin::POPUP);
+    EXPECT_EQ(Player().Diamonds(), 5000);
+}
+
+TEST_F(TLEPetOffersTest, IdsOutsideTheRosterAreSkipped) {
+    TLEParametersData& parameters = Manager().GetTLEParametersData();
+    const auto kept = parameters.orderedUnlockablePetOffers;
+    parameters.orderedUnlockablePetOffers = {{40, 100}, {9999, 5}, {-3, 5}, {41, 200}};
+    Testing::ExpectError("Invalid PetData (ID: 9999) in OrderedUnlockablePetOffers.");
+    Testing::ExpectError("Invalid PetData (ID: -3) in OrderedUnlockablePetOffers.");
+    const PetDatas pets = Manager().GetEntireUnlockablePetsList();
+    parameters.orderedUnlockablePetOffers = kept;
+    ASSERT_EQ(pets.size(), 2u);
+    EXPECT_EQ(pets[0]->ID(), 40);
+    EXPECT_EQ(pets[1]->ID(), 41);
+}
+
+TEST_F(TLEPetOffersTest, BoostedPetsReachTheBestLevelOfTheirRarityWhileTheGatheringRuns) {
+    PetData& boosted = Pet(40);
+    boosted.SetUnlocked(true);
+    boosted.SetLevel(3);
+    PetData* other = nullptr;
+    for (const auto& pet : PetsList::Instance()->GetPetsWithRarity(boosted.GetRarity()))
+        if (pet->ID() < 40)
+            other = pet.Get();
+    ASSERT_NE(other, nullptr);
+    other->SetUnlocked(true);
+    other->SetLevel(12);
+
+    Publish(13);
+    ASSERT_EQ(Manager().Phase(), TLEPhase::LOOT);
+    EXPECT_EQ(boosted.EffectiveLevel(), std::min(12, boosted.MaxLevel()));
+    other->SetLevel(13);
+    PetData::onPetBaseLevelChanged.Raise(*other);
+    EXPECT_EQ(boosted.EffectiveLevel(), std::min(13, boosted.MaxLevel()));
+
+    PassHours(48);
+    ASSERT_EQ(Manager().Phase(), TLEPhase::SHOP_ONLY);
+    EXPECT_EQ(boosted.EffectiveLevel(), 3);
+}
+
+struct TopUp {
+    int held;
+    int after;
+    std::vector<std::string> origins;
+};
+
+class TLETutorialTopUpTest : public TLEPetOffersTest, public testing::WithParamInterface<TopUp> {};
+
+TEST_P(TLETutorialTopUpTest, TheBuyStepTopsThePearlsUpToTheFirstPet) {
+    Publish(13);
+    TLE_FTUE& tutorial = *TLE_FTUE::Instance();
+    ASSERT_EQ(tutorial.CurrentState(), TLE_FTUEState::WELCOME);
+    Player().SetTLECurrency(GetParam().held);
+    pearlOrigins.clear();
+    tutorial.SetFTUEState(TLE_FTUEState::SHOP_MENU);
+    tutorial.SetFTUEState(TLE_FTUEState::BUY_PET);
+    EXPECT_EQ(Player().TLECurrency(), GetParam().after);
+    EXPECT_EQ(pearlOrigins, GetParam().origins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purses, TLETutorialTopUpTest,
+                         testing::Values(TopUp{30, 100, {"tle_ftue"}}, TopUp{0, 100, {"tle_ftue"}}, TopUp{100, 100, {}},
+                                         TopUp{150, 150, {}}));
+
+TEST_F(TLEPetOffersTest, AnEventThatEndedUnfinishedAsksForNoWelcome) {
+    Publish(13);
+    ASSERT_EQ(TLE_FTUE::Instance()->CurrentState(), TLE_FTUEState::WELCOME);
+    PassHours(72);
+    ASSERT_EQ(Manager().Phase(), TLEPhase::INACTIVE);
+    Statistics().SetTimeTravelsPerformed(4);
+    WorldData::Instance()->SetTierCount(9);
+    EXPECT_FALSE(PopupManager::Instance()->HasAlreadyScheduledSlot(PopupPriority::Popup_TLE_FTUE));
+    RunSeconds(1);
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupVisible(PopupTypeEnum::Popup_TLE_FTUE));
+}
+
+}  // namespace
+}  // namespace Game
