@@ -113,7 +113,7 @@ bool CustomEggPromoPackTimer::CheckTimerTrigger() const {
            CheckCurrentSessionPlayTime();
 }
 
-bool CustomEggPromoPackTimer::CheckIsOnMainScreen() {
+bool CustomEggPromoPackTimer::CheckIsOnMainScreen() const {
     return GameManager::IsOnMainScreen();
 }
 

@@ -26,7 +26,7 @@ public:
     bool TimerIsActive() const { return timerIsActive; }
 
     bool CheckTimerTrigger() const;
-    static bool CheckIsOnMainScreen();
+    bool CheckIsOnMainScreen() const;
     bool CheckPlayersPrestiges() const;
     bool CheckLastDisplayTime() const;
     bool CheckLastIAPBoughtTime() const;
