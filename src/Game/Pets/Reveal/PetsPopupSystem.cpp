@@ -1,6 +1,7 @@
 #include "Game/Pets/Reveal/PetsPopupSystem.h"
 
 #include "Game/Core/GameManager.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
 #include "Game/Meta/Rewards/UIMetaReward.h"
 #include "Game/Pets/Eggs/EggRewardProbabilities.h"
@@ -41,6 +42,9 @@ void PetsPopupSystem::OnEnable() {
         [this](const Rewards& rewards, const Snapshots& snapshots) { PlayEggsRewards(rewards, snapshots); });
     subscriptions.Add(
         UIDailyConnectionRewardPanel::onDailyConnectionEggsRewardsDisplay, this,
+        [this](const Rewards& rewards, const Snapshots& snapshots) { PlayEggsRewards(rewards, snapshots); });
+    subscriptions.Add(
+        TLEManager::onLevelUpAllOfferBought, this,
         [this](const Rewards& rewards, const Snapshots& snapshots) { PlayEggsRewards(rewards, snapshots); });
     subscriptions.Add(Popup_EggChestOpening::onTriggerPetUnlockFlow, this, &Self::PlayUnlockPetFlowFromWaitingList);
     subscriptions.Add(PetData::onPetUnlocked, this, &Self::OnPetUnlocked);

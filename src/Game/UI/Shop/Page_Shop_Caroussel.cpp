@@ -7,6 +7,7 @@
 #include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Meta/Rewards/MetaRewardsContainer.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetGameData.h"
@@ -14,6 +15,9 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/ShopParameters.h"
+#include "Game/UI/Shop/Offers/Page_Shop_Carousel_PFO_Button.h"
+#include "Game/UI/Shop/Offers/UI_TLE_DynamicOffer_LevelUpDisplay.h"
+#include "Game/UI/Shop/Offers/UI_TLE_DynamicOffer_UnlockAllDisplay.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
 
 namespace Game {
@@ -57,6 +61,7 @@ void Page_Shop_Caroussel::OnEnable() {
     PlayerData::onBoosterPack00PurchasedSet.Add(this, &Page_Shop_Caroussel::OnBoosterPack00PurchasedSet);
     PlayerData::onBoosterPack01PurchasedSet.Add(this, &Page_Shop_Caroussel::OnBoosterPack01PurchasedSet);
     PlayerData::onBoosterPack02PurchasedSet.Add(this, &Page_Shop_Caroussel::OnBoosterPack02PurchasedSet);
+    ListenToEventOffers();
 }
 
 void Page_Shop_Caroussel::OnDisable() {
@@ -64,6 +69,7 @@ void Page_Shop_Caroussel::OnDisable() {
     PlayerData::onBoosterPack00PurchasedSet.RemoveAll(this);
     PlayerData::onBoosterPack01PurchasedSet.RemoveAll(this);
     PlayerData::onBoosterPack02PurchasedSet.RemoveAll(this);
+    StopListeningToEventOffers();
 }
 
 void Page_Shop_Caroussel::Init() {
@@ -75,9 +81,17 @@ void Page_Shop_Caroussel::Init() {
     boosterPack02PurchaseButton.Button->SetLayout(false);
     UpdateCarouselState();
     tleDynamicOfferFrame->Owner().SetActive(false);
+    if (TLEManager::Instance()->Initialized()) {
+        RefreshTLEOffers();
+    } else {
+        TLEManager::onInitialized.Remove(this, &Page_Shop_Caroussel::RefreshTLEOffers);
+        TLEManager::onInitialized.Add(this, &Page_Shop_Caroussel::RefreshTLEOffers);
+    }
     InitBoosterPack00Info();
     InitBoosterPack01Info();
     InitBoosterPack02Info();
+    petFamilyOfferButton->OnVisibilityChanged.Add(this, &Page_Shop_Caroussel::OnOfferSlideVisibilityChanged);
+    petFamilyOfferButton->Init();
     RefreshScrollSnap();
     initialized = true;
 }
@@ -164,6 +178,11 @@ void Page_Shop_Caroussel::ShowBoosterPackPet(int index) {
     if (!eggs || !eggs->GetPetData())
         throw Base::InvalidOperationError("Booster pack {} has no pet to show.", index);
     PopupManager::Instance()->OpenPopup<Popup_PetDetails>().DisplayInventoryPet(eggs->GetPetData());
+}
+
+void Page_Shop_Caroussel::OnOfferSlideVisibilityChanged(bool) {
+    UpdateCarouselState();
+    RefreshScrollSnap();
 }
 
 void Page_Shop_Caroussel::RefreshScrollSnap() {

@@ -14,6 +14,11 @@ class ScrollSnap;
 
 namespace Game {
 
+class Page_Shop_Carousel_PFO_Button;
+class PetData;
+class UI_TLE_DynamicOffer_LevelUpDisplay;
+class UI_TLE_DynamicOffer_UnlockAllDisplay;
+
 // The strip of large slides at the top of the shop page, swiped from one to the next. It sells the three booster packs,
 // each once: a pack that is owned leaves for good, and with no slide left the strip goes too. It also holds the places
 // of the event's offer and of the pet-family offer, which their own displays fill.
@@ -37,6 +42,15 @@ public:
     void InitBoosterPack00Info() { InitBoosterPackInfo(0); }
     void InitBoosterPack01Info() { InitBoosterPackInfo(1); }
     void InitBoosterPack02Info() { InitBoosterPackInfo(2); }
+
+    // The event's dynamic offer: its frame shows whichever of the two runs and has pets.
+    void RefreshTLEUnlockAllOffer();
+    void RefreshTLELevelUpAllOffer();
+    void DisableTLEUnlockAllOffer();
+    void DisableTLELevelUpAllOffer();
+    // Bound to the event displays' affordable press; the confirmed purchase goes to the event manager.
+    void OnUnlockAllOfferClicked(int price);
+    void OnLevelUpAllOfferClicked(int price);
 
     void BoosterPack00ButtonClicked() { RequestBoosterPack(0); }
     void BoosterPack01ButtonClicked() { RequestBoosterPack(1); }
@@ -71,6 +85,13 @@ private:
     void RequestBoosterPack(int index);
     void ShowBoosterPackPet(int index);
     void RefreshScrollSnap();
+    void OnOfferSlideVisibilityChanged(bool);
+    void ListenToEventOffers();
+    void StopListeningToEventOffers();
+    void OnUnlockAllOfferEnd();
+    void OnLevelUpAllOfferEnd();
+    void OnPetLevelChanged(PetData&);
+    void RefreshTLEOffers();
 
     Engine::Ref<Engine::SceneObject> carouselLayout;
     Engine::Ref<Engine::ScrollSnap> carouselScrollSnap;
@@ -91,7 +112,10 @@ private:
     PurchaseButton boosterPack02PurchaseButton;
     // Filled by the event's offer displays and the pet-family offer; hidden until they show.
     Engine::Ref<Engine::RectTransform> tleDynamicOfferFrame;
+    Engine::Ref<UI_TLE_DynamicOffer_UnlockAllDisplay> tleUnlockAllDisplay;
+    Engine::Ref<UI_TLE_DynamicOffer_LevelUpDisplay> tleLevelUpAllDisplay;
     Engine::Ref<Engine::RectTransform> petFamilyOfferSlide;
+    Engine::Ref<Page_Shop_Carousel_PFO_Button> petFamilyOfferButton;
     bool initialized = false;
     // The pack whose request is under way, and whether the store has delivered it yet.
     std::optional<int> requestedPack;
@@ -102,9 +126,10 @@ private:
              boosterPack00PetName, boosterPack00EggCount, boosterPack00DiamondsCount, boosterPack00PurchaseButton,
              boosterPack01Rect, boosterPack01PetName, boosterPack01EggCount, boosterPack01DiamondsCount,
              boosterPack01PurchaseButton, boosterPack02Rect, boosterPack02PetName, boosterPack02EggCount,
-             boosterPack02DiamondsCount, boosterPack02PurchaseButton, tleDynamicOfferFrame, petFamilyOfferSlide,
-             Initialized, BoosterPack00ButtonClicked, BoosterPack01ButtonClicked, BoosterPack02ButtonClicked,
-             BoosterPack00InfoClicked, BoosterPack01InfoClicked, BoosterPack02InfoClicked)
+             boosterPack02DiamondsCount, boosterPack02PurchaseButton, tleDynamicOfferFrame, tleUnlockAllDisplay,
+             tleLevelUpAllDisplay, petFamilyOfferSlide, petFamilyOfferButton, Initialized, BoosterPack00ButtonClicked,
+             BoosterPack01ButtonClicked, BoosterPack02ButtonClicked, BoosterPack00InfoClicked, BoosterPack01InfoClicked,
+             BoosterPack02InfoClicked)
 };
 
 }  // namespace Game

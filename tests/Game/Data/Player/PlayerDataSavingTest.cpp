@@ -1,4 +1,5 @@
 #include "Base/Reflection/Property.h"
+#include "Base/Text.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/ProfileTest.h"
 #include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
@@ -57,9 +58,11 @@ TEST_F(PlayerDataSavingTest, AKeyFillsThePropertyOfItsName) {
             continue;
         Player().ApplyLoadedData(SaveDictionary{{key, value}});
         property->Read(profile, [&](Base::Place place) {
-            EXPECT_THAT(Base::ToLowerAscii(Base::WriteJson(place)),
-                        testing::HasSubstr(Base::ToLowerAscii(value.ToString())))
-                << key;
+            // A list of records in their text form is one text in the save, joined by commas.
+            std::string written = Base::WriteJson(place);
+            if (written.starts_with("[\""))
+                written = Base::Replace(written.substr(2, written.size() - 4), "\",\"", ",");
+            EXPECT_THAT(Base::ToLowerAscii(written), testing::HasSubstr(Base::ToLowerAscii(value.ToString()))) << key;
         });
         ++checked;
     }

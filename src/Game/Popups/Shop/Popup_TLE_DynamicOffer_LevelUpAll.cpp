@@ -1,0 +1,89 @@
+#include "Game/Popups/Shop/Popup_TLE_DynamicOffer_LevelUpAll.h"
+
+#include "Base/Log.h"
+#include "Game/Data/Player/PlayerData.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Pets/PetData.h"
+#include "Game/Shop/DiamondPayment.h"
+#include "Game/Shop/FamilyOffer/PetFamilyOffer.h"
+#include "Game/UI/Shop/Offers/UI_TLE_DynamicOffer_LevelUpDisplay.h"
+#include "Game/UI/Widgets/InfoButton.h"
+#include "Game/UI/Widgets/InfoPanel.h"
+#include "QZR/Localization/Localization.h"
+
+namespace Game {
+
+REGISTER(Popup_TLE_DynamicOffer_LevelUpAll)
+
+void Popup_TLE_DynamicOffer_LevelUpAll::Init(std::vector<LevelUpOfferPetData> pets, int offerPrice) {
+    m_RemainingPetsToUnlock = std::move(pets);
+    m_DiamondsPrice = offerPrice;
+    offerDisplay->Display(m_RemainingPetsToUnlock);
+    offerDisplay->onOfferBought.RemoveAll(this);
+    offerDisplay->onOfferBought.Add(this, &Popup_TLE_DynamicOffer_LevelUpAll::OnOfferClicked);
+    offerDisplay->onOfferTimedOut.RemoveAll(this);
+    offerDisplay->onOfferTimedOut.Add(this, &Popup_TLE_DynamicOffer_LevelUpAll::OnOfferTimedOut);
+    PlayerData::onDiamondsChanged.RemoveAll(this);
+    PlayerData::onDiamondsChanged.Add(this, &Popup_TLE_DynamicOffer_LevelUpAll::OnDiamondsChanged);
+    InfoButton::onInfoButtonClicked.RemoveAll(this);
+    InfoButton::onInfoButtonClicked.Add(this, &Popup_TLE_DynamicOffer_LevelUpAll::OnInfoButtonClicked);
+    PetData::onEggCountChanged.RemoveAll(this);
+    PetData::onEggCountChanged.Add(this, &Popup_TLE_DynamicOffer_LevelUpAll::OnEggCountChanged);
+    offerDisplay->SetPurchaseButton(m_DiamondsPrice);
+    init = true;
+}
+
+void Popup_TLE_DynamicOffer_LevelUpAll::HidePopup() {
+    offerDisplay->onOfferBought.RemoveAll(this);
+    offerDisplay->onOfferTimedOut.RemoveAll(this);
+    offerDisplay->StopRefreshingTimer();
+    PlayerData::onDiamondsChanged.RemoveAll(this);
+    InfoButton::onInfoButtonClicked.RemoveAll(this);
+    PetData::onEggCountChanged.RemoveAll(this);
+    DiamondPayment::Of(*this).Cancel();
+    Popup::HidePopup();
+}
+
+void Popup_TLE_DynamicOffer_LevelUpAll::OnDiamondsChanged(int) {
+    if (init)
+        offerDisplay->SetPurchaseButton(m_DiamondsPrice);
+}
+
+void Popup_TLE_DynamicOffer_LevelUpAll::OnEggCountChanged(PetData&) {
+    if (!init)
+        return;
+    const TLEManager& manager = *TLEManager::Instance();
+    m_RemainingPetsToUnlock = manager.GetLevelUpOfferValues(manager.GetEntireUnlockablePetsList());
+    offerDisplay->RefreshDisplay(m_RemainingPetsToUnlock);
+    offerDisplay->SetPurchaseButton(m_DiamondsPrice);
+}
+
+void Popup_TLE_DynamicOffer_LevelUpAll::OnInfoButtonClicked(InfoButton& info) {
+    if (&info == infoButton.Get())
+        InfoPanel::Instance()->SetText(QZR::Localization::Localize(infoButtonLocalizationKey),
+                                       Engine::Label::Align::Center);
+}
+
+// The answer goes first; the event manager then gives the eggs and spends the diamonds.
+void Popup_TLE_DynamicOffer_LevelUpAll::OnOfferClicked(int displayPrice) {
+    price = displayPrice;
+    DiamondPayment::Of(*this).Arm(price, [this](int paid) {
+        AnswerPayment(true, true);
+        TLEManager::Instance()->OnLevelUpAllOfferBought(paid, ShoppingOrigin::POPUP);
+    });
+}
+
+void Popup_TLE_DynamicOffer_LevelUpAll::RefusePayment() {
+    Base::Log::Info("[Analytics] Dynamic Offer lvlup: RefusePayment: LevelUp all");
+    AnswerPayment(false, false);
+}
+
+void Popup_TLE_DynamicOffer_LevelUpAll::AnswerPayment(bool response, bool couldAfford) {
+    HidePopup();
+    Base::Log::Info("[Analytics] [TLE] Answer payment : Level up  all, responseEvent : {}",
+                    response ? "True" : "False");
+    PetFamilyOffer::RaiseAnswer<Popup_TLE_DynamicOffer_LevelUpAll>("tle_levelup_all", response, couldAfford,
+                                                                   offerDisplay->DiamondsPrice(), {});
+}
+
+}  // namespace Game
