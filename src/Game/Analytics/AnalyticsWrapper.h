@@ -7,6 +7,7 @@
 #include "Hollowpine/Core/Singleton.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
                              const std::string& transactionId);
     void TrackCurrencySpent(const std::string& context, int amount, CurrencyId currency,
                             const std::string& itemPurchased);
+    // A purchase paid in diamonds or keys; `keyType` is left out where the purchase has none.
+    void RegisterHardTransactionEvent(const std::string& offerType, const std::string& offerName, int price,
+                                      std::optional<int> keyType, int itemAmount);
+    // An advert that was closed before it counted. Nothing in the game reports one yet.
+    void OnAdImpressionCancelled(AdsManager::AdType adType);
 
 private:
     void StartAnalytics();
@@ -86,6 +92,7 @@ private:
     void OnTLECurrencyChanged(const std::string& context, int delta, const std::string& offerName,
                               const std::string& transactionId);
     void OnAdImpressionSuccess(const Services::AdImpression& impression, AdsManager::AdType adType);
+    void OnTimeTravelStarted();
     void OnTimeTravel();
     void OnTimeTravelStartedWithHC();
     void OnAnyShopOfferPurchased(OfferType type, OfferName name, int price);
@@ -100,7 +107,16 @@ private:
     void OnTierSkipPopupClosed(int adsNumber, const Base::BigInteger& shards);
     void OnGiftBoxFireDTEvent(const std::string& content, const std::string& action, bool golden);
 
+    // What the run was when its time travel began: the reset, before "prestige", takes world, shards and option away.
+    struct RunBeforeTimeTravel {
+        int worldReached = 0;
+        std::string tesseractsEarned;
+        int option = 0;
+    };
+    static RunBeforeTimeTravel ReadRunBeforeTimeTravel();
+
     int sessionIdx = 0;
+    std::optional<RunBeforeTimeTravel> runBeforeTimeTravel;  // until its "prestige" is sent
     std::vector<std::pair<AnalyticFlag, Base::Ref<IAnalyticsConnector>>> thirdPartiesAnalytics;
     bool gameLoaded = false;
 
