@@ -282,6 +282,14 @@ void AnalyticsWrapper::TrackCurrencySpent(const std::string& context, int amount
         AnalyticFlag::NONE);
 }
 
+void AnalyticsWrapper::OnDynamicOfferAnswered(const std::string& name, const std::string& answer, int price,
+                                              CurrencyId currency) {
+    SendCustomEventToThirdParties(
+        "dynamic_offer",
+        {{"name", name}, {"action", answer}, {"price", price}, {"currency_id", Base::EnumName(currency)}},
+        AnalyticFlag::NONE);
+}
+
 void AnalyticsWrapper::OnAdImpressionSuccess(const Services::AdImpression& impression, AdsManager::AdType adType) {
     const std::string type = Base::EnumName(adType);
     SendCustomEventToThirdParties("ad_impression",

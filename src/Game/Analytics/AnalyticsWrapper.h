@@ -62,6 +62,9 @@ public:
                                       std::optional<int> keyType, int itemAmount);
     // An advert that was closed before it counted. Nothing in the game reports one yet.
     void OnAdImpressionCancelled(AdsManager::AdType adType);
+    // The answer to one of the offers to unlock or level up all the pets of an event or a family: "bought",
+    // "cannot_affort" or "refused". Each offer's popup raises it as `onOfferAnsweredAnalyticsDTD`.
+    void OnDynamicOfferAnswered(const std::string& name, const std::string& answer, int price, CurrencyId currency);
 
 private:
     void StartAnalytics();

@@ -371,6 +371,21 @@ TEST_F(CatalogueTest, EveryFactBecomesItsEventWithTheCommonBlockAndGoesWhereItsF
          [] { TempBoostsManager::onTempBoostDurationExtended.Raise(BoostType::Gold); },
          {{"temp_boost_activation", {{"context", boostType}, {"has_double_tesseract", "False"}}}},
          {{"ad_boost_ended", {{"boostType", boostType}}}}},
+        {"an event's offer refused, one too dear",
+         [] {
+             Analytics().OnDynamicOfferAnswered("tle_unlock_all", "refused", 300,
+                                                AnalyticsWrapper::CurrencyId::DIAMONDS);
+             Analytics().OnDynamicOfferAnswered("pfo_levelup_all", "cannot_affort", 80,
+                                                AnalyticsWrapper::CurrencyId::TLE_CURRENCY);
+         },
+         {{"dynamic_offer",
+           {{"name", "tle_unlock_all"}, {"action", "refused"}, {"price", "300"}, {"currency_id", "DIAMONDS"}}},
+          {"dynamic_offer",
+           {{"name", "pfo_levelup_all"},
+            {"action", "cannot_affort"},
+            {"price", "80"},
+            {"currency_id", "TLE_CURRENCY"}}}},
+         {}},
         {"an advert seen",
          [&] { AdsManager::onImpressionSuccess.Raise(impression, AdsManager::AdType::Interstitial_BossDestroyed); },
          {{"ad_impression",
