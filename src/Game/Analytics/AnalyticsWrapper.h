@@ -95,6 +95,13 @@ private:
     void OnTLECurrencyChanged(const std::string& context, int delta, const std::string& offerName,
                               const std::string& transactionId);
     void OnAdImpressionSuccess(const Services::AdImpression& impression, AdsManager::AdType adType);
+    // What the run was when its time travel began: the reset, before "prestige", takes world, shards and option away.
+    struct RunBeforeTimeTravel {
+        int worldReached = 0;
+        std::string tesseractsEarned;
+        int option = 0;
+    };
+    static RunBeforeTimeTravel ReadRunBeforeTimeTravel();
     void OnTimeTravelStarted();
     void OnTimeTravel();
     void OnTimeTravelStartedWithHC();
@@ -110,18 +117,10 @@ private:
     void OnTierSkipPopupClosed(int adsNumber, const Base::BigInteger& shards);
     void OnGiftBoxFireDTEvent(const std::string& content, const std::string& action, bool golden);
 
-    // What the run was when its time travel began: the reset, before "prestige", takes world, shards and option away.
-    struct RunBeforeTimeTravel {
-        int worldReached = 0;
-        std::string tesseractsEarned;
-        int option = 0;
-    };
-    static RunBeforeTimeTravel ReadRunBeforeTimeTravel();
-
     int sessionIdx = 0;
-    std::optional<RunBeforeTimeTravel> runBeforeTimeTravel;  // until its "prestige" is sent
     std::vector<std::pair<AnalyticFlag, Base::Ref<IAnalyticsConnector>>> thirdPartiesAnalytics;
     bool gameLoaded = false;
+    std::optional<RunBeforeTimeTravel> runBeforeTimeTravel;  // until its "prestige" is sent
 
     DESCRIBE(AnalyticsWrapper, Singleton, GetSessionIdx)
 };
