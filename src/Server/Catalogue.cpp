@@ -3,8 +3,11 @@
 #include "Base/Errors.h"
 #include "Base/Files.h"
 #include "Base/Hashes.h"
+#include "Base/Text.h"
 
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 namespace Server {
 
@@ -67,6 +70,25 @@ json ResolveDocuments(const json& documents, DateTime) {
     return documents.get<std::map<std::string, json::object_t>>();
 }
 
+// A code is open from the midnight UTC that starts its first day to the one that ends its last.
+bool IsAvailable(const json& code, DateTime now) {
+    const auto day = [&](const char* key) {
+        return DateTime::ParseExact(code.at(key).get<std::string>(), "yyyy-MM-dd");
+    };
+    return day("m_AvailabilityStartDate") <= now && now < day("m_AvailabilityEndDate").AddDays(1);
+}
+
+json ResolvePromoCodes(const json& codes, DateTime now) {
+    std::set<std::string> ids;
+    for (const json& code : codes.get_ref<const json::array_t&>()) {
+        const std::string id = code.at("m_PromoCodeId").get<std::string>();
+        if (id.empty() || id != Base::ToUpper(id) || !ids.insert(id).second)
+            throw Base::FormatError("The promo code \"{}\" is empty, not in upper case or given twice.", id);
+        IsAvailable(code, now);
+    }
+    return codes;
+}
+
 // Resolves the file once on trial, so that a fault stops the start and not a player's request.
 template <class Resolve>
 json Load(const std::filesystem::path& file, Resolve resolve) {
@@ -86,12 +108,16 @@ struct Catalogue::Files {
     json contents;
     json remoteValues;
     json documents;
+    json promoCodes;
 };
 
+// The promo codes are optional: a folder without them redeems none.
 Catalogue::Catalogue(const std::filesystem::path& folder)
-    : files(new Files{Load(folder / "content.json", ResolveContents),
-                      Load(folder / "remote-values.json", ResolveRemoteValues),
-                      Load(folder / "documents.json", ResolveDocuments)}) {}
+    : files(new Files{
+          Load(folder / "content.json", ResolveContents), Load(folder / "remote-values.json", ResolveRemoteValues),
+          Load(folder / "documents.json", ResolveDocuments),
+          Base::Files::Exists(folder / "promo-codes.json") ? Load(folder / "promo-codes.json", ResolvePromoCodes)
+                                                           : json::array()}) {}
 
 Catalogue::~Catalogue() = default;
 
@@ -105,6 +131,15 @@ json Catalogue::RemoteValues(DateTime now) const {
 
 const json& Catalogue::Documents() const {
     return files->documents;
+}
+
+json Catalogue::PromoCode(std::string_view code, DateTime now) const {
+    const std::string wanted = Base::ToUpper(code);
+    for (const json& content : files->promoCodes) {
+        if (content.at("m_PromoCodeId").get<std::string>() == wanted)
+            return IsAvailable(content, now) ? content : json();
+    }
+    return json();
 }
 
 }  // namespace Server

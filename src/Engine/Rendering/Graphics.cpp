@@ -1,5 +1,7 @@
 #include "Engine/Rendering/Graphics.h"
 
+#include "Engine/Rendering/GuiRenderer.h"
+
 #include "Base/Maths.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Rendering/Bloom.h"
@@ -140,6 +142,8 @@ void DrawFrame(RenderTarget& target) {
     Gpu::SetBackFaceCulling(false);
     onDrawOverlay.Raise();
     Dim();
+    // Developer tools stay bright over a dimmed game.
+    GuiRenderer::Draw();
 }
 
 float RenderScale() {

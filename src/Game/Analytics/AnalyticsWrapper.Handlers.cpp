@@ -80,6 +80,7 @@ void AnalyticsWrapper::AddListeners() {
     Page_Shop::onAnyOfferPurchased.Add(this, &AnalyticsWrapper::OnAnyShopOfferPurchased);
     Page_Shop::onDailDealPurchased.Add(this, &AnalyticsWrapper::OnDailyDealPurchased);
     Page_Shop::onPageShopIsOpen.Add(this, &AnalyticsWrapper::OnPageShopIsOpen);
+    AddEngagementListeners();
 }
 
 void AnalyticsWrapper::RemoveListeners() {
@@ -116,6 +117,7 @@ void AnalyticsWrapper::RemoveListeners() {
     TimeSkipManager::onTimeSkipDone.Remove(this, &AnalyticsWrapper::TimeSkipDone);
     Popup_TierSkip::onTierSkipPopupClosed.Remove(this, &AnalyticsWrapper::OnTierSkipPopupClosed);
     GiftBox::onGiftboxActionAnalytics.Remove(this, &AnalyticsWrapper::OnGiftBoxFireDTEvent);
+    RemoveEngagementListeners();
 }
 
 // ---- The tutorial ---------------------------------------------------------------------------------------------------

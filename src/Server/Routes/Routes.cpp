@@ -42,6 +42,7 @@ constexpr Route kRoutes[] = {
 
     {"GET", "/basic/content/manifest", Realm::Backend, GetContentManifest},
     {"GET", "/basic/content/objects/", Realm::Backend, GetContent},
+    {"POST", "/basic/promocodes/fetch", Realm::Backend, FetchPromoCode},
 
     {"POST", "/platform/installations", kNoToken, RegisterInstallation},
     {"GET", "/platform/remote-values", Realm::Installation, GetRemoteValues},

@@ -9,6 +9,7 @@ class Api;
 namespace Game {
 
 class BackendAuthService;
+class BackendPromoCodesService;
 
 // Brings the backend up and hands its Api to the game's backend services, or, while the game is offline, waits and
 // tries again after the next probe that succeeds. Its object holds the services (docs/services.md).
@@ -31,6 +32,7 @@ public:
     bool HasBeenInitializedOnline() const;
 
     Engine::Ref<BackendAuthService> GetBackendAuthService() const { return m_BackendAuthService; }
+    Engine::Ref<BackendPromoCodesService> GetBackendPromoCodesService() const { return m_BackendPromoCodesService; }
     // Empty until the backend is up.
     const std::shared_ptr<Services::Backend::Api>& Api() const { return m_BackendAPI; }
 
@@ -48,13 +50,14 @@ private:
     Engine::Routine Connect(std::shared_ptr<std::shared_ptr<Services::Backend::Api>> api);
 
     Engine::Ref<BackendAuthService> m_BackendAuthService;
+    Engine::Ref<BackendPromoCodesService> m_BackendPromoCodesService;
     std::shared_ptr<Services::Backend::Api> m_BackendAPI;
     bool m_Initialized = false;
     bool m_isWaitingForInternet = false;
     bool autoSetup = false;
 
-    DESCRIBE(BackendManager, Hollowpine::SingletonBase, m_BackendAuthService, autoSetup, IsInitialized,
-             IsWaitingForInternet, HasBeenInitializedOnline)
+    DESCRIBE(BackendManager, Hollowpine::SingletonBase, m_BackendAuthService, m_BackendPromoCodesService, autoSetup,
+             IsInitialized, IsWaitingForInternet, HasBeenInitializedOnline)
 };
 
 }  // namespace Game
