@@ -17,6 +17,9 @@
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
+#include "Game/Popups/Events/UIQuizQuestion.h"
+#include "Game/Popups/Online/Popup_PromoCode.h"
+#include "Game/Popups/Online/Popup_Rating.h"
 #include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/Popups/TimeTravel/Popup_TimeTravel.h"
 #include "Game/PowerUps/PowerUp.h"
@@ -165,6 +168,8 @@ TEST_F(CatalogueTest, EveryFactBecomesItsEventWithTheCommonBlockAndGoesWhereItsF
     const Services::AdImpression impression{
         .revenue = 0.25, .adNetwork = "net", .adUnit = "unit", .instanceName = "i1"};
     const std::string boostType = "Gold";
+    UIQuizQuestion& question = *Build("<QuizQuestion/>").Get<UIQuizQuestion>();
+    question.SetQuestionIndex(4);
 
     // What happens; then the events routed to NONE, and those that reach the app platform (events without their
     // common block here: it is added to each below).
@@ -281,6 +286,22 @@ TEST_F(CatalogueTest, EveryFactBecomesItsEventWithTheCommonBlockAndGoesWhereItsF
             {"upgrade_count", "1"},
             {"upgrade_type", "rune"},
             {"eggs_spent", "-1"}}}},
+         {}},
+        {"a quiz question searched, then answered wrong",
+         [&] {
+             UIQuizQuestion::OnSearchButtonClickedAnalytics.Raise(question);
+             UIQuizQuestion::OnAnswerButtonClickedAnalytics.Raise(question, 2, false);
+         },
+         {{"research_done", {{"question_index", "4"}}},
+          {"question_answered", {{"question_index", "4"}, {"answer_index", "2"}, {"is_correct", "False"}}}},
+         {}},
+        {"a promo code used before",
+         [] { Popup_PromoCode::onPromocodeEntered.Raise("spring24", Popup_PromoCode::ReturnCode::ALREADY_USED); },
+         {{"redeem_code", {{"return_code", "ALREADY_USED"}, {"code_redeemed", "spring24"}}}},
+         {}},
+        {"the rating prompt closed for good",
+         [] { Popup_Rating::onRatingAskedAnalytics.Raise(3); },
+         {{"rating_asked", {{"action", "3"}}}},
          {}},
         {"a companion slot",
          [] { Page_Pets::onPetSlotPurchased.Raise(2, 400); },
