@@ -66,6 +66,7 @@ void AnalyticsWrapper::AddListeners() {
     RuneStat::onRuneUnlocked.Add(this, &AnalyticsWrapper::OnRuneUnlocked);
     RuneStat::onRuneUpgraded.Add(this, &AnalyticsWrapper::OnRuneUpgraded);
     UIDialogBox::onFTUEForcedStep.Add(this, &AnalyticsWrapper::OnFTUEForcedStep);
+    GameManager::onTimeTravelStarted.Add(this, &AnalyticsWrapper::OnTimeTravelStarted);
     GameManager::onTimeTravel.Add(this, &AnalyticsWrapper::OnTimeTravel);
     Popup_TimeTravel::onTimeTravelStartedWithHC.Add(this, &AnalyticsWrapper::OnTimeTravelStartedWithHC);
     PowerUpsManager::onPowerUpStart.Add(this, &AnalyticsWrapper::OnPowerUpStart);
@@ -102,6 +103,7 @@ void AnalyticsWrapper::RemoveListeners() {
     RuneStat::onRuneUnlocked.Remove(this, &AnalyticsWrapper::OnRuneUnlocked);
     RuneStat::onRuneUpgraded.Remove(this, &AnalyticsWrapper::OnRuneUpgraded);
     UIDialogBox::onFTUEForcedStep.Remove(this, &AnalyticsWrapper::OnFTUEForcedStep);
+    GameManager::onTimeTravelStarted.Remove(this, &AnalyticsWrapper::OnTimeTravelStarted);
     GameManager::onTimeTravel.Remove(this, &AnalyticsWrapper::OnTimeTravel);
     Page_Shop::onAnyOfferPurchased.Remove(this, &AnalyticsWrapper::OnAnyShopOfferPurchased);
     Page_Shop::onDailDealPurchased.Remove(this, &AnalyticsWrapper::OnDailyDealPurchased);
@@ -282,6 +284,14 @@ void AnalyticsWrapper::TrackCurrencySpent(const std::string& context, int amount
         AnalyticFlag::NONE);
 }
 
+void AnalyticsWrapper::OnDynamicOfferAnswered(const std::string& name, const std::string& answer, int price,
+                                              CurrencyId currency) {
+    SendCustomEventToThirdParties(
+        "dynamic_offer",
+        {{"name", name}, {"action", answer}, {"price", price}, {"currency_id", Base::EnumName(currency)}},
+        AnalyticFlag::NONE);
+}
+
 void AnalyticsWrapper::OnAdImpressionSuccess(const Services::AdImpression& impression, AdsManager::AdType adType) {
     const std::string type = Base::EnumName(adType);
     SendCustomEventToThirdParties("ad_impression",
@@ -301,36 +311,56 @@ void AnalyticsWrapper::OnAdImpressionSuccess(const Services::AdImpression& impre
                                   AnalyticFlag::APP_PLATFORM);
 }
 
-// ---- Time travel, power-ups and boosts
-// -------------------------------------------------------------------------------
+void AnalyticsWrapper::OnAdImpressionCancelled(AdsManager::AdType adType) {
+    SendCustomEventToThirdParties("ad_cancelled", {{"context", Base::EnumName(adType)}}, AnalyticFlag::NONE);
+}
+
+// ---- Time travel, power-ups and boosts ----------------------------------------------------------------------------
+
+AnalyticsWrapper::RunBeforeTimeTravel AnalyticsWrapper::ReadRunBeforeTimeTravel() {
+    const WorldData& world = *WorldData::Instance();
+    return {world.WorldCount() + DesignData().GetWorldParametersData()->worldsPerTier * (world.TierCount() - 1),
+            GameManager::Instance()->OverallTesseractsEarnings().ToString(),
+            PlayerData::Instance()->TimeTravelOption()};
+}
+
+void AnalyticsWrapper::OnTimeTravelStarted() {
+    if (gameLoaded && GameManager::Instance())
+        runBeforeTimeTravel = ReadRunBeforeTimeTravel();
+}
 
 void AnalyticsWrapper::OnTimeTravel() {
-    const auto hub = GameManager::Instance();
-    if (!gameLoaded || !hub)
+    if (!gameLoaded || !GameManager::Instance())
         return;
-    const WorldData& world = *WorldData::Instance();
-    const int option = PlayerData::Instance()->TimeTravelOption();
-    // Heard after the reset, so this is the first world of the new run.
-    const int worldReached =
-        world.WorldCount() + DesignData().GetWorldParametersData()->worldsPerTier * (world.TierCount() - 1);
+    // A start that this run did not hear (the game was left while the stone stood) leaves only the run after the
+    // reset to describe.
+    const RunBeforeTimeTravel run = runBeforeTimeTravel ? *runBeforeTimeTravel : ReadRunBeforeTimeTravel();
+    runBeforeTimeTravel.reset();
     SendCustomEventToThirdParties("prestige",
-                                  {{"world_reached", worldReached},
-                                   {"tesseract_earned", hub->OverallTesseractsEarnings().ToString()},
-                                   {"bonus", GameManager::GetTimeTravelTesseractBonusPercent(option)},
-                                   {"prestige_type", option == 1   ? "ad_button"
-                                                     : option == 2 ? "hard_currency"
-                                                                   : "normal"}},
+                                  {{"world_reached", run.worldReached},
+                                   {"tesseract_earned", run.tesseractsEarned},
+                                   {"bonus", GameManager::GetTimeTravelTesseractBonusPercent(run.option)},
+                                   {"prestige_type", run.option == 1   ? "ad_button"
+                                                     : run.option == 2 ? "hard_currency"
+                                                                       : "normal"}},
                                   AnalyticFlag::NONE);
 }
 
+void AnalyticsWrapper::RegisterHardTransactionEvent(const std::string& offerType, const std::string& offerName,
+                                                    int price, std::optional<int> keyType, int itemAmount) {
+    Parameters parameters{{"transaction_type", offerType},
+                          {"item_purchased", offerName},
+                          {"item_amount", itemAmount},
+                          {"currency_spent", price}};
+    if (keyType)
+        parameters.Add("key_type", *keyType);
+    SendCustomEventToThirdParties("hard_transaction", std::move(parameters), AnalyticFlag::NONE);
+}
+
 void AnalyticsWrapper::OnTimeTravelStartedWithHC() {
-    SendCustomEventToThirdParties(
-        "hard_transaction",
-        {{"transaction_type", "TesseractsBonus"},
-         {"item_purchased", "TesseractsBonusHC"},
-         {"item_amount", 1},
-         {"currency_spent", DesignData().GetGameParametersData()->timeTravelTesseractsBonus02Cost}},
-        AnalyticFlag::NONE);
+    RegisterHardTransactionEvent("TesseractsBonus", "TesseractsBonusHC",
+                                 DesignData().GetGameParametersData()->timeTravelTesseractsBonus02Cost, std::nullopt,
+                                 1);
 }
 
 // A chest bought with a key names the key's tier; everything else bought in the shop is paid in diamonds.
@@ -338,23 +368,11 @@ void AnalyticsWrapper::OnAnyShopOfferPurchased(OfferType type, OfferName name, i
     int keyType = 0;
     if (name == OfferName::KeyToEggs001 || name == OfferName::KeyToEggs002 || name == OfferName::KeyToEggs003)
         keyType = static_cast<int>(name) - static_cast<int>(OfferName::KeyToEggs001) + 1;
-    SendCustomEventToThirdParties("hard_transaction",
-                                  {{"transaction_type", Base::EnumName(type)},
-                                   {"item_purchased", OfferNameText(name)},
-                                   {"item_amount", 1},
-                                   {"currency_spent", price},
-                                   {"key_type", keyType}},
-                                  AnalyticFlag::NONE);
+    RegisterHardTransactionEvent(Base::EnumName(type), OfferNameText(name), price, keyType, 1);
 }
 
 void AnalyticsWrapper::OnDailyDealPurchased(OfferType type, OfferName name, int price) {
-    SendCustomEventToThirdParties("hard_transaction",
-                                  {{"transaction_type", Base::EnumName(type)},
-                                   {"item_purchased", OfferNameText(name)},
-                                   {"item_amount", 1},
-                                   {"currency_spent", price},
-                                   {"key_type", 0}},
-                                  AnalyticFlag::NONE);
+    RegisterHardTransactionEvent(Base::EnumName(type), OfferNameText(name), price, 0, 1);
 }
 
 void AnalyticsWrapper::OnPageShopIsOpen() {

@@ -7,6 +7,7 @@
 #include "Hollowpine/Core/Singleton.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,14 @@ public:
                              const std::string& transactionId);
     void TrackCurrencySpent(const std::string& context, int amount, CurrencyId currency,
                             const std::string& itemPurchased);
+    // A purchase paid in diamonds or keys; `keyType` is left out where the purchase has none.
+    void RegisterHardTransactionEvent(const std::string& offerType, const std::string& offerName, int price,
+                                      std::optional<int> keyType, int itemAmount);
+    // An advert that was closed before it counted. Nothing in the game reports one yet.
+    void OnAdImpressionCancelled(AdsManager::AdType adType);
+    // The answer to one of the offers to unlock or level up all the pets of an event or a family: "bought",
+    // "cannot_affort" or "refused". Each offer's popup raises it as `onOfferAnsweredAnalyticsDTD`.
+    void OnDynamicOfferAnswered(const std::string& name, const std::string& answer, int price, CurrencyId currency);
 
 private:
     void StartAnalytics();
@@ -86,6 +95,14 @@ private:
     void OnTLECurrencyChanged(const std::string& context, int delta, const std::string& offerName,
                               const std::string& transactionId);
     void OnAdImpressionSuccess(const Services::AdImpression& impression, AdsManager::AdType adType);
+    // What the run was when its time travel began: the reset, before "prestige", takes world, shards and option away.
+    struct RunBeforeTimeTravel {
+        int worldReached = 0;
+        std::string tesseractsEarned;
+        int option = 0;
+    };
+    static RunBeforeTimeTravel ReadRunBeforeTimeTravel();
+    void OnTimeTravelStarted();
     void OnTimeTravel();
     void OnTimeTravelStartedWithHC();
     void OnAnyShopOfferPurchased(OfferType type, OfferName name, int price);
@@ -107,6 +124,7 @@ private:
     int sessionIdx = 0;
     std::vector<std::pair<AnalyticFlag, Base::Ref<IAnalyticsConnector>>> thirdPartiesAnalytics;
     bool gameLoaded = false;
+    std::optional<RunBeforeTimeTravel> runBeforeTimeTravel;  // until its "prestige" is sent
 
     DESCRIBE(AnalyticsWrapper, Singleton, GetSessionIdx)
 };
