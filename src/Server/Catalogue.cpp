@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace Server {
 
 using Base::DateTime;
@@ -67,6 +69,24 @@ json ResolveDocuments(const json& documents, DateTime) {
     return documents.get<std::map<std::string, json::object_t>>();
 }
 
+// A trial's document is served by its name, so that name must be one step of an address.
+json ResolveTrials(const json& authored, DateTime) {
+    json trials = json::array();
+    std::set<std::string> names;
+    for (const json& trial : authored.get_ref<const json::array_t&>()) {
+        const std::string name = trial.at("name");
+        if (!Base::Files::IsPlainName(name) || !names.insert(name).second)
+            throw Base::FormatError("The trial name \"{}\" is not a plain name of its own.", name);
+        const json& text = trial.at("text");
+        trials.push_back({{"id", trial.at("id").get<int64_t>()},
+                          {"version", trial.value("version", int64_t{1})},
+                          {"ref", trial.at("ref").get<std::string>()},
+                          {"name", name},
+                          {"text", text.is_string() ? text.get<std::string>() : text.dump()}});
+    }
+    return trials;
+}
+
 // Resolves the file once on trial, so that a fault stops the start and not a player's request.
 template <class Resolve>
 json Load(const std::filesystem::path& file, Resolve resolve) {
@@ -86,12 +106,14 @@ struct Catalogue::Files {
     json contents;
     json remoteValues;
     json documents;
+    json trials;
 };
 
 Catalogue::Catalogue(const std::filesystem::path& folder)
     : files(new Files{Load(folder / "content.json", ResolveContents),
                       Load(folder / "remote-values.json", ResolveRemoteValues),
-                      Load(folder / "documents.json", ResolveDocuments)}) {}
+                      Load(folder / "documents.json", ResolveDocuments),
+                      ResolveTrials(Load(folder / "trials.json", ResolveTrials), DateTime::UnixEpoch())}) {}
 
 Catalogue::~Catalogue() = default;
 
@@ -105,6 +127,10 @@ json Catalogue::RemoteValues(DateTime now) const {
 
 const json& Catalogue::Documents() const {
     return files->documents;
+}
+
+const json& Catalogue::Trials() const {
+    return files->trials;
 }
 
 }  // namespace Server

@@ -23,6 +23,8 @@ public:
     nlohmann::json RemoteValues(Base::DateTime now) const;
     // The fields of each document, by path.
     const nlohmann::json& Documents() const;
+    // A list of {id, version, ref, name, text}: the trials that every player takes part in, and the text of each.
+    const nlohmann::json& Trials() const;
 
 private:
     struct Files;

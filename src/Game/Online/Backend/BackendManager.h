@@ -9,6 +9,10 @@ class Api;
 namespace Game {
 
 class BackendAuthService;
+namespace Backend {
+class BackendGamedataService;
+class BackendTrialsService;
+}  // namespace Backend
 
 // Brings the backend up and hands its Api to the game's backend services, or, while the game is offline, waits and
 // tries again after the next probe that succeeds. Its object holds the services (docs/services.md).
@@ -31,6 +35,13 @@ public:
     bool HasBeenInitializedOnline() const;
 
     Engine::Ref<BackendAuthService> GetBackendAuthService() const { return m_BackendAuthService; }
+    // The set-up leaves these two alone: nothing in the game starts them.
+    Engine::OptionalRef<Backend::BackendGamedataService> GetBackendGamedataService() const {
+        return m_BackendGamedataService;
+    }
+    Engine::OptionalRef<Backend::BackendTrialsService> GetBackendTrialsService() const {
+        return m_BackendTrialsService;
+    }
     // Empty until the backend is up.
     const std::shared_ptr<Services::Backend::Api>& Api() const { return m_BackendAPI; }
 
@@ -48,12 +59,15 @@ private:
     Engine::Routine Connect(std::shared_ptr<std::shared_ptr<Services::Backend::Api>> api);
 
     Engine::Ref<BackendAuthService> m_BackendAuthService;
+    Engine::OptionalRef<Backend::BackendGamedataService> m_BackendGamedataService;
+    Engine::OptionalRef<Backend::BackendTrialsService> m_BackendTrialsService;
     std::shared_ptr<Services::Backend::Api> m_BackendAPI;
     bool m_Initialized = false;
     bool m_isWaitingForInternet = false;
     bool autoSetup = false;
 
-    DESCRIBE(BackendManager, Hollowpine::SingletonBase, m_BackendAuthService, autoSetup, IsInitialized,
+    DESCRIBE(BackendManager, Hollowpine::SingletonBase, m_BackendAuthService, m_BackendGamedataService,
+             m_BackendTrialsService, autoSetup, IsInitialized,
              IsWaitingForInternet, HasBeenInitializedOnline)
 };
 
