@@ -50,14 +50,28 @@ protected:
     }
     json Published(const std::string& file) const { return json::parse(Base::Files::Read(content / file)); }
 
-    // The game, pointed at the test's service, up to its loaded hub with the backend set up.
-    void BootOnline() {
+    // The game, pointed at the test's service, up to its loaded hub with the backend set up. `onBackend` runs as soon
+    // as the backend is up.
+    void BootOnline(const std::function<void()>& onBackend = {}) {
         service.emplace(Server::Options{.stateFolder = state.Path(), .contentFolder = content.Path()});
         Base::Files::WriteAtomically(dataFolder / "settings.json", json{{"serverUrl", service->Url()}}.dump());
         Quit();
         Record();
-        Boot();
-        RunUntil([] { return BackendManager::Instance()->Api() != nullptr; });
+        Launch();
+        const auto accepting = [](const std::function<bool()>& done) {
+            return [done] {
+                if (const auto agreement = Agreement(); agreement && !agreement->IsClosing())
+                    agreement->Accept();
+                return done();
+            };
+        };
+        RunUntil(accepting([] {
+            const auto manager = BackendManager::Instance();
+            return manager && manager->Api() != nullptr;
+        }));
+        if (onBackend)
+            onBackend();
+        RunUntil(accepting([] { return GameManager::Instance() && Hub().GameInitialized(); }));
     }
 
     // Every request goes out for real, and is noted as "METHOD path BODY".
@@ -247,38 +261,43 @@ TEST_F(BackendServicesTest, CurrencyChangesGoInPacedBatchesAndAFailedSendIsKeptF
 }
 
 TEST_F(BackendServicesTest, StatsCarryOnlyWhatChangedSinceTheLastUploadThatSucceeded) {
-    BootOnline();
-    auto& stats = Find<Backend::BackendStatsService>();
-    stats.SetupBackend(Api());
     const auto uploads = [&] { return Sent("PUT /basic/stats/private"); };
     const auto uploaded = [&](size_t index) { return json::parse(uploads().at(index).substr(25)).at("stats"); };
-
+    BootOnline([&] {
+        ASSERT_FALSE(Hub().GameInitialized());
+        Find<Backend::BackendStatsService>().SetupBackend(Api());
+    });
     RunOnline(0.1);
-    ASSERT_EQ(uploads().size(), 1u) << "The first frame's periodic upload carries everything.";
+    ASSERT_EQ(uploads().size(), 1u) << "The end of the load uploads everything.";
     EXPECT_EQ(uploaded(0).at("diamonds"), std::to_string(Player().Diamonds()));
     EXPECT_TRUE(uploaded(0).contains("session_idx"));
     EXPECT_TRUE(uploaded(0).contains("tierCount"));
 
+    const auto diamonds = [] {
+        return json({{"diamonds", std::to_string(Player().Diamonds())},
+                     {"lifetimeDiamonds", std::to_string(Player().LifetimeDiamonds())}});
+    };
     Player().SetDiamonds(Player().Diamonds() + 3);
     runtime->SetFocus(false);
     runtime->SetFocus(true);
     RunOnline(0.1);
     ASSERT_EQ(uploads().size(), 2u) << "A focus loss uploads.";
-    EXPECT_EQ(uploaded(1), json({{"diamonds", std::to_string(Player().Diamonds())}}));
+    EXPECT_EQ(uploaded(1), diamonds());
 
+    // A failed upload never reaches the network, which the fault stands for.
     Testing::ExpectError("[BackendStatsService] UpdateStats ERROR");
     Services::Faults::Set("/basic/stats/", {.kind = Services::Faults::Kind::Fail});
     Player().SetDiamonds(Player().Diamonds() + 1);
     RunOnline(41);
+    EXPECT_EQ(uploads().size(), 2u);
     Services::Faults::Set("/basic/stats/", {});
     RunOnline(41);
-    ASSERT_EQ(uploads().size(), 4u) << "Every 40 s.";
-    EXPECT_EQ(uploaded(3), json({{"diamonds", std::to_string(Player().Diamonds())}}))
-        << "The failed upload's change comes again.";
+    ASSERT_EQ(uploads().size(), 3u) << "Every 40 s.";
+    EXPECT_EQ(uploaded(2), diamonds()) << "The failed upload's change comes again.";
     EXPECT_EQ(AsPlayer("GET", "/basic/stats/private").at("stats").at("diamonds"), std::to_string(Player().Diamonds()));
 
     RunOnline(41);
-    EXPECT_EQ(uploads().size(), 4u) << "Nothing changed.";
+    EXPECT_EQ(uploads().size(), 3u) << "Nothing changed.";
     EXPECT_EQ(std::ranges::count(Testing::Logged(Base::Log::Level::Info),
                                  "<color=orange>[BackendStatsService] UpdateStats NO CHANGES DETECTED</color>"),
               1);
