@@ -107,7 +107,7 @@ TEST_F(Published, OffersFollowTheCalendar) {
         now = time.ToUnixSeconds();
         const std::string token = NewPlayer().token;
         const json entries = Send("GET", "/basic/content/manifest", token).Json().at("entries");
-        ASSERT_EQ(entries.size(), 3u);
+        ASSERT_EQ(entries.size(), 4u) << "The three offers and the currency.";
         const auto resolve = [&](const json& entry) -> json {
             const std::string id = entry.at("contentId");
             return Send("GET", "/basic/content/objects/" + id, token).Json().at("properties");
