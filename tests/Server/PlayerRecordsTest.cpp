@@ -12,7 +12,8 @@ TEST_F(PlayerRecords, CurrencyChangesApplyTogetherOrNotAtAllAndStayWithTheirPlay
     const auto update = [&](const json& changes) {
         return Send("POST", "/basic/inventory/update", player.token, {{"currencies", changes}});
     };
-    EXPECT_EQ(Send("GET", "/basic/inventory", player.token).Json(), json({{"currencies", json::object()}, {"items", json::object()}}));
+    EXPECT_EQ(Send("GET", "/basic/inventory", player.token).Json(),
+              json({{"currencies", json::object()}, {"items", json::object()}}));
     EXPECT_EQ(update({{{"id", "currency.soft_golds"}, {"amount", 40}}}).Json().at("currencies"),
               json({{"currency.soft_golds", 40}}));
     EXPECT_EQ(update({{{"id", "currency.soft_golds"}, {"amount", 5}}, {{"id", "currency.soft_golds"}, {"amount", -50}}})
@@ -26,7 +27,9 @@ TEST_F(PlayerRecords, CurrencyChangesApplyTogetherOrNotAtAllAndStayWithTheirPlay
 
 TEST_F(PlayerRecords, StatsKeepTheKeysNotSentAndRefuseWhatCouldNotBeOne) {
     const Session player = NewPlayer();
-    const auto put = [&](const json& stats) { return Send("PUT", "/basic/stats/private", player.token, {{"stats", stats}}); };
+    const auto put = [&](const json& stats) {
+        return Send("PUT", "/basic/stats/private", player.token, {{"stats", stats}});
+    };
     EXPECT_EQ(put({{"diamonds", "5"}, {"tierCount", "2"}}).Outcome(), "200");
     EXPECT_EQ(put({{"diamonds", "6"}}).Json().at("stats"), json({{"diamonds", "6"}, {"tierCount", "2"}}));
     EXPECT_EQ(put({{"../x", "1"}}).Outcome(), "400 BadName");
@@ -47,7 +50,8 @@ TEST_F(PlayerRecords, TrialsAreListedWithTheirPlaceOnThisServiceAndServedThere) 
     Server::Options options = Options();
     std::filesystem::copy(options.contentFolder, folder / "content");
     options.contentFolder = folder / "content";
-    Base::Files::WriteAtomically(folder / "content/trials.json", R"([{"id": 1, "ref": "a", "name": "../a", "text": ""}])");
+    Base::Files::WriteAtomically(folder / "content/trials.json",
+                                 R"([{"id": 1, "ref": "a", "name": "../a", "text": ""}])");
     EXPECT_THAT([&] { service.emplace(options); },
                 testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("not a plain name")));
 }

@@ -163,9 +163,9 @@ Engine::Routine GameDataServices::FindMetaFilesToDownload(
     jobCtx->SetSuccessWithResult(std::move(requests));
 }
 
-Engine::Routine GameDataServices::GetMetaFilesFromDB(
-    int gameDataVersion, std::vector<std::string> assetsNames,
-    std::shared_ptr<Jobs::JobContextWithResult<std::vector<MetafileDTO>>> jobCtx) {
+Engine::Routine
+GameDataServices::GetMetaFilesFromDB(int gameDataVersion, std::vector<std::string> assetsNames,
+                                     std::shared_ptr<Jobs::JobContextWithResult<std::vector<MetafileDTO>>> jobCtx) {
     const auto answer = std::make_shared<std::optional<std::optional<std::vector<MetafileDTO>>>>();
     if (!connector) {
         Base::Log::Error("[GameData] Error while loading meta files");
@@ -219,7 +219,8 @@ Engine::Routine GameDataServices::DownloadAllAssets(std::vector<MetaFileRequest>
 Engine::Routine GameDataServices::DownloadFile(std::string assetName, int appVersion, Jobs::TextJob::Ptr jobCtx) {
     const auto answer = std::make_shared<std::optional<DownloadedFileArgs>>();
     if (connector)
-        connector->DownloadFile(assetName, appVersion, [answer](DownloadedFileArgs args) { *answer = std::move(args); });
+        connector->DownloadFile(assetName, appVersion,
+                                [answer](DownloadedFileArgs args) { *answer = std::move(args); });
     else
         *answer = DownloadedFileArgs{.Error = "No connector"};
     co_await Engine::Until([answer] { return answer->has_value(); });

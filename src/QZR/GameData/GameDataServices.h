@@ -61,10 +61,12 @@ public:
     // Downloads the files whose tags differ and loads again. A failed search or download fails the job, and then
     // nothing of the server's is written over the texts here.
     Engine::Routine LoadOnlineData(int version, Jobs::JobContextPtr jobCtx);
-    virtual Engine::Routine FindMetaFilesToDownload(
-        int version, std::shared_ptr<Jobs::JobContextWithResult<std::vector<MetaFileRequest>>> jobCtx);
-    virtual Engine::Routine GetMetaFilesFromDB(int gameDataVersion, std::vector<std::string> assetsNames,
-                                               std::shared_ptr<Jobs::JobContextWithResult<std::vector<MetafileDTO>>> jobCtx);
+    virtual Engine::Routine
+    FindMetaFilesToDownload(int version,
+                            std::shared_ptr<Jobs::JobContextWithResult<std::vector<MetaFileRequest>>> jobCtx);
+    virtual Engine::Routine
+    GetMetaFilesFromDB(int gameDataVersion, std::vector<std::string> assetsNames,
+                       std::shared_ptr<Jobs::JobContextWithResult<std::vector<MetafileDTO>>> jobCtx);
     // Writes the texts only once all have come.
     Engine::Routine DownloadAllAssets(std::vector<MetaFileRequest> requests, int version, Jobs::JobContextPtr jobCtx);
     // The text, which is not written yet.

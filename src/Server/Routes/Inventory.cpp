@@ -26,9 +26,8 @@ std::optional<int64_t> InitialAmount(const Call& call, const std::string& curren
 
 json View(const Call& call) {
     json currencies = json::object();
-    for (const Row& row :
-         call.database.Run("SELECT currency, amount FROM currencies WHERE account = ? ORDER BY currency",
-                           {call.account}))
+    for (const Row& row : call.database.Run(
+             "SELECT currency, amount FROM currencies WHERE account = ? ORDER BY currency", {call.account}))
         currencies[row.Text(0)] = row.Integer(1);
     return {{"currencies", currencies}, {"items", json::object()}};
 }

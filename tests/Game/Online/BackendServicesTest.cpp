@@ -42,7 +42,8 @@ protected:
     BackendServicesTest() {
         const auto programs = std::filesystem::canonical("/proc/self/exe").parent_path();
         std::filesystem::copy(programs / "../share/orbix/server", content.Path(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
     }
 
     void Publish(const std::string& file, const json& value) const {
@@ -109,10 +110,11 @@ protected:
     }
 
     json AsPlayer(const std::string& method, const std::string& path, const json& body = {}) const {
-        const auto reply = Http::Exchange({.url = service->Url() + path,
-                                           .method = method,
-                                           .headers = {{"Authorization", "Bearer " + Api()->CurrentSession().accessToken}},
-                                           .body = body.is_null() ? "" : body.dump()});
+        const auto reply =
+            Http::Exchange({.url = service->Url() + path,
+                            .method = method,
+                            .headers = {{"Authorization", "Bearer " + Api()->CurrentSession().accessToken}},
+                            .body = body.is_null() ? "" : body.dump()});
         return json::parse(reply.body);
     }
 
@@ -127,7 +129,8 @@ TEST(GamedataOverrideTest, TheValidOverrideOfTheHighestLowestVersionWinsAndTheFi
     const auto overrides = [](std::vector<std::string> versions) {
         std::vector<std::shared_ptr<GamedataOverrideContentScriptable>> list;
         for (const std::string& version : versions)
-            list.push_back(std::make_shared<GamedataOverrideContentScriptable>("{\"v\": \"" + version + "\"}", version));
+            list.push_back(
+                std::make_shared<GamedataOverrideContentScriptable>("{\"v\": \"" + version + "\"}", version));
         return list;
     };
     const auto chosen = [&](std::vector<std::string> versions, std::string_view app) -> std::string {
@@ -174,12 +177,14 @@ TEST_F(BackendServicesTest, TheFittingOverrideReachesTheDesignDataAndTheParamete
     contents.push_back(override("old", "1.5", 111));
     contents.push_back(override("same", "1.5.0", 222));
     contents.push_back(override("future", "9.0", 333));
-    contents.push_back({{"contentId", "GameParameterContent.lives"},
-                        {"properties", {{"m_GameParameterName", "lives"}, {"m_GameParameterType", 1},
-                                        {"m_GameParameterObject", "5"}}}});
-    contents.push_back({{"contentId", "GameParameterContent.greeting"},
-                        {"properties", {{"m_GameParameterName", "greeting"}, {"m_GameParameterType", 4},
-                                        {"m_GameParameterObject", "hello"}}}});
+    contents.push_back(
+        {{"contentId", "GameParameterContent.lives"},
+         {"properties",
+          {{"m_GameParameterName", "lives"}, {"m_GameParameterType", 1}, {"m_GameParameterObject", "5"}}}});
+    contents.push_back(
+        {{"contentId", "GameParameterContent.greeting"},
+         {"properties",
+          {{"m_GameParameterName", "greeting"}, {"m_GameParameterType", 4}, {"m_GameParameterObject", "hello"}}}});
     Publish("content.json", contents);
     BootOnline();
 
@@ -205,9 +210,10 @@ TEST_F(BackendServicesTest, TheFittingOverrideReachesTheDesignDataAndTheParamete
 
 TEST_F(BackendServicesTest, OnlyAnOverrideForNoVersionIsNoneAndNothingIsHandedOn) {
     json contents = Published("content.json");
-    contents.push_back({{"contentId", "GamedataOverrideContent.none"},
-                        {"properties", {{"m_GamedataOverrideMinVersion", "0.0.0"},
-                                        {"m_GamedataOverrideContent", R"({"maxOfflineTime": 5})"}}}});
+    contents.push_back(
+        {{"contentId", "GamedataOverrideContent.none"},
+         {"properties",
+          {{"m_GamedataOverrideMinVersion", "0.0.0"}, {"m_GamedataOverrideContent", R"({"maxOfflineTime": 5})"}}}});
     Publish("content.json", contents);
     BootOnline();
     const int before =
@@ -218,9 +224,9 @@ TEST_F(BackendServicesTest, OnlyAnOverrideForNoVersionIsNoneAndNothingIsHandedOn
     EXPECT_EQ(gamedata.GetGamedataOverride(), "");
     EXPECT_EQ(OnlineServiceInterface::Instance()->GetOrbixGameDataService().GetGameParametersData()->maxOfflineTime,
               before);
-    EXPECT_EQ(std::ranges::count(Testing::Logged(Base::Log::Level::Info),
-                                 "[BackendGamedataService] No gameFile selected."),
-              1);
+    EXPECT_EQ(
+        std::ranges::count(Testing::Logged(Base::Log::Level::Info), "[BackendGamedataService] No gameFile selected."),
+        1);
 }
 
 TEST_F(BackendServicesTest, CurrencyChangesGoInPacedBatchesAndAFailedSendIsKeptForTheNext) {
@@ -305,18 +311,19 @@ TEST_F(BackendServicesTest, StatsCarryOnlyWhatChangedSinceTheLastUploadThatSucce
 
 TEST_F(BackendServicesTest, TrialsAreFetchedFromTheBackendAndRoutedByTheirReferenceNames) {
     json contents = Published("content.json");
-    contents.push_back({{"contentId", "GameParameterContent.lives"},
-                        {"properties", {{"m_GameParameterName", "lives"}, {"m_GameParameterType", 1},
-                                        {"m_GameParameterObject", "5"}}}});
+    contents.push_back(
+        {{"contentId", "GameParameterContent.lives"},
+         {"properties",
+          {{"m_GameParameterName", "lives"}, {"m_GameParameterType", 1}, {"m_GameParameterObject", "5"}}}});
     Publish("content.json", contents);
-    Publish("trials.json", json::array({
-                               {{"id", 1}, {"ref", "base_cohort"}, {"name", "cohort"}, {"text", "everyone"}},
-                               {{"id", 2}, {"ref", "base_gamedata_override"}, {"name", "override"},
-                                {"text", {{"maxOfflineTime", 4242}}}},
-                               {{"id", 3}, {"ref", "base_remote_config"}, {"name", "parameters"},
-                                {"text", {{"lives", "12"}}}},
-                               {{"id", 4}, {"ref", "a_b_version_name"}, {"name", "side"}, {"text", "side_b"}},
-                           }));
+    Publish(
+        "trials.json",
+        json::array({
+            {{"id", 1}, {"ref", "base_cohort"}, {"name", "cohort"}, {"text", "everyone"}},
+            {{"id", 2}, {"ref", "base_gamedata_override"}, {"name", "override"}, {"text", {{"maxOfflineTime", 4242}}}},
+            {{"id", 3}, {"ref", "base_remote_config"}, {"name", "parameters"}, {"text", {{"lives", "12"}}}},
+            {{"id", 4}, {"ref", "a_b_version_name"}, {"name", "side"}, {"text", "side_b"}},
+        }));
     BootOnline();
     auto& gamedata = Find<Backend::BackendGamedataService>();
     gamedata.SetupBackend(Api());
@@ -325,8 +332,8 @@ TEST_F(BackendServicesTest, TrialsAreFetchedFromTheBackendAndRoutedByTheirRefere
     auto& trials = Find<Backend::BackendTrialsService>();
     trials.SetupBackend(Api());
     RunUntil([&] { return !trials.IsLoading(); });
-    EXPECT_THAT(Sent("GET /trials/"),
-                ElementsAre("GET /trials/cohort", "GET /trials/override", "GET /trials/parameters", "GET /trials/side"));
+    EXPECT_THAT(Sent("GET /trials/"), ElementsAre("GET /trials/cohort", "GET /trials/override",
+                                                  "GET /trials/parameters", "GET /trials/side"));
     EXPECT_EQ(OnlineServiceInterface::Instance()->GetOrbixGameDataService().GetGameParametersData()->maxOfflineTime,
               4242);
     EXPECT_EQ(gamedata.GetGameParameterInt("lives", 0), 12);
@@ -341,23 +348,24 @@ TEST_F(BackendServicesTest, ATrialOnAnotherHostIsRefusedAndNothingOfItIsApplied)
     Http::SetTransport([this](Http::Request request, Http::Completion done) {
         const auto response = std::make_shared<Http::Response>();
         sent.push_back(request.method + " " + request.url);
-        Engine::Background::Run([response, request] { *response = Http::Exchange(request); },
-                                [response, request, done] {
-                                    if (request.url.ends_with("/basic/trials/manifest")) {
-                                        response->body = json{{"trials",
-                                                               {{{"id", 1},
-                                                                 {"ref", "a_b_version_name"},
-                                                                 {"uri", "127.0.0.1:9/trials/a_b_version"}}}}}
-                                                             .dump();
-                                    }
-                                    done(*response);
-                                });
+        Engine::Background::Run(
+            [response, request] { *response = Http::Exchange(request); },
+            [response, request, done] {
+                if (request.url.ends_with("/basic/trials/manifest")) {
+                    response->body =
+                        json{{"trials",
+                              {{{"id", 1}, {"ref", "a_b_version_name"}, {"uri", "127.0.0.1:9/trials/a_b_version"}}}}}
+                            .dump();
+                }
+                done(*response);
+            });
     });
     auto& trials = Find<Backend::BackendTrialsService>();
     trials.SetupBackend(Api());
     RunUntil([&] { return !trials.IsLoading(); });
     EXPECT_EQ(trials.GetABVersion(), "");
-    EXPECT_TRUE(std::ranges::none_of(sent, [](const std::string& line) { return line.find(":9/") != std::string::npos; }));
+    EXPECT_TRUE(
+        std::ranges::none_of(sent, [](const std::string& line) { return line.find(":9/") != std::string::npos; }));
 }
 
 // The design data brought up to date from the platform's documents. Each file's tag must be there; the changed one's
@@ -417,9 +425,7 @@ protected:
     }
 
     static AuthentificationManager& Authentication() { return *AuthentificationManager::Instance(); }
-    int MaxOfflineTime() const {
-        return loader->SafeGetGameDataObject<GameParametersData>(kChanged)->maxOfflineTime;
-    }
+    int MaxOfflineTime() const { return loader->SafeGetGameDataObject<GameParametersData>(kChanged)->maxOfflineTime; }
 
     Engine::Ref<QZR::GameData::BackendConnector> connector;
     std::optional<QZR::GameData::GameDataServices> loader;

@@ -52,12 +52,12 @@ void BackendGamedataService::SetupBackend(std::shared_ptr<IContentService> servi
     gameParametersContentDic.clear();
     content = std::move(service);
     m_EventServiceSubscription = std::make_shared<bool>(true);
-    content->SubscribeToManifest([self = Engine::Ref<BackendGamedataService>(this),
-                                  subscription = std::weak_ptr<bool>(m_EventServiceSubscription)](
-                                     const ContentManifest& manifest) {
-        if (self && !subscription.expired())
-            self->OnManifest(manifest);
-    });
+    content->SubscribeToManifest(
+        [self = Engine::Ref<BackendGamedataService>(this),
+         subscription = std::weak_ptr<bool>(m_EventServiceSubscription)](const ContentManifest& manifest) {
+            if (self && !subscription.expired())
+                self->OnManifest(manifest);
+        });
 }
 
 void BackendGamedataService::OnManifest(const ContentManifest& manifest) {

@@ -67,8 +67,7 @@ private:
     bool autoSetup = false;
 
     DESCRIBE(BackendManager, Hollowpine::SingletonBase, m_BackendAuthService, m_BackendGamedataService,
-             m_BackendTrialsService, autoSetup, IsInitialized,
-             IsWaitingForInternet, HasBeenInitializedOnline)
+             m_BackendTrialsService, autoSetup, IsInitialized, IsWaitingForInternet, HasBeenInitializedOnline)
 };
 
 }  // namespace Game

@@ -44,9 +44,8 @@ bool BackendStatsService::CanUpdateStatsNow() const {
 }
 
 bool BackendStatsService::ShouldUpdateStatsNow() const {
-    return CanUpdateStatsNow() &&
-           (m_DebugForceUpdateStatsNow ||
-            Engine::Time::RealElapsed() - m_LastUploadAttemptTime >= m_DelayBetweenUploads);
+    return CanUpdateStatsNow() && (m_DebugForceUpdateStatsNow ||
+                                   Engine::Time::RealElapsed() - m_LastUploadAttemptTime >= m_DelayBetweenUploads);
 }
 
 void BackendStatsService::OnEnable() {
@@ -111,7 +110,8 @@ void BackendStatsService::UpdateAndUploadStats() {
     std::map<std::string, std::string> currentStats;
     nlohmann::json changed = nlohmann::json::object();
     for (auto& [key, value] : GetCurrentStats()) {
-        if (const auto previous = m_PreviousStats.find(key); previous == m_PreviousStats.end() || previous->second != value)
+        if (const auto previous = m_PreviousStats.find(key);
+            previous == m_PreviousStats.end() || previous->second != value)
             changed[key] = value;
         currentStats[key] = std::move(value);
     }

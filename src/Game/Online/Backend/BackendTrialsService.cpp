@@ -91,14 +91,13 @@ Engine::Routine BackendTrialsService::LoadTrialData() {
             co_return;
         }
         const auto fetch = std::make_shared<Fetch>();
-        Services::Http::Send({.url = *address, .acceptsCompression = true},
-                             [fetch](const Services::Http::Response& response) {
-                                 *fetch = {.done = true,
-                                           .ok = !response.Failed(),
-                                           .body = response.body,
-                                           .error = response.error.empty() ? std::to_string(response.status)
-                                                                           : response.error};
-                             });
+        Services::Http::Send(
+            {.url = *address, .acceptsCompression = true}, [fetch](const Services::Http::Response& response) {
+                *fetch = {.done = true,
+                          .ok = !response.Failed(),
+                          .body = response.body,
+                          .error = response.error.empty() ? std::to_string(response.status) : response.error};
+            });
         co_await Until([fetch] { return fetch->done; });
         if (!fetch->ok) {
             Base::Log::Error("[TrialData] The trial {} could not be downloaded: {}", trial.ref, fetch->error);

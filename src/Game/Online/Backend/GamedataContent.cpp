@@ -28,15 +28,16 @@ AT_STARTUP(ContentTypes::Register(std::string(GamedataOverrideContentScriptable:
                                           Text(properties, "m_GamedataOverrideMinVersion"));
                                   }));
 
-AT_STARTUP(ContentTypes::Register(std::string(GameParameterScriptable::kTypeName), [](const nlohmann::json& properties) {
-    const auto type = properties.find("m_GameParameterType");
-    if (type == properties.end() || !type->is_number_integer() || type->get<int>() < 0 ||
-        type->get<int>() > static_cast<int>(GameParameterType::DATE_TIME))
-        throw Base::FormatError("The parameter's type is none of the six.");
-    return std::make_unique<GameParameterScriptable>(Text(properties, "m_GameParameterName"),
-                                                     static_cast<GameParameterType>(type->get<int>()),
-                                                     Text(properties, "m_GameParameterObject"));
-}));
+AT_STARTUP(
+    ContentTypes::Register(std::string(GameParameterScriptable::kTypeName), [](const nlohmann::json& properties) {
+        const auto type = properties.find("m_GameParameterType");
+        if (type == properties.end() || !type->is_number_integer() || type->get<int>() < 0 ||
+            type->get<int>() > static_cast<int>(GameParameterType::DATE_TIME))
+            throw Base::FormatError("The parameter's type is none of the six.");
+        return std::make_unique<GameParameterScriptable>(Text(properties, "m_GameParameterName"),
+                                                         static_cast<GameParameterType>(type->get<int>()),
+                                                         Text(properties, "m_GameParameterObject"));
+    }));
 
 }  // namespace
 
@@ -52,8 +53,9 @@ bool GamedataOverrideContentScriptable::IsHigherVersionThan(std::string_view ver
     return GameVersionExtension::IsHigherThan(m_GamedataOverrideMinVersion, version);
 }
 
-std::shared_ptr<GamedataOverrideContentScriptable> SelectOverride(
-    const std::vector<std::shared_ptr<GamedataOverrideContentScriptable>>& overrides, std::string_view appVersion) {
+std::shared_ptr<GamedataOverrideContentScriptable>
+SelectOverride(const std::vector<std::shared_ptr<GamedataOverrideContentScriptable>>& overrides,
+               std::string_view appVersion) {
     std::shared_ptr<GamedataOverrideContentScriptable> selection;
     std::string best = "0.0.0";
     for (const auto& content : overrides) {
@@ -106,12 +108,12 @@ Base::DateTime GameParameterScriptable::GetDateTimeValue() const {
 
 bool GameParameterScriptable::IsCorrectType(std::string_view value) const {
     switch (m_GameParameterType) {
-        case GameParameterType::BOOL: return Base::TryParseBool(value).has_value();
-        case GameParameterType::INT: return Base::TryParseInt(value).has_value();
-        case GameParameterType::LONG: return Base::TryParseLong(value).has_value();
-        case GameParameterType::FLOAT: return Base::TryParseFloat(value).has_value();
-        case GameParameterType::STRING: return true;
-        case GameParameterType::DATE_TIME: return Base::DateTime::TryParseExact(value, kDateTimeFormat).has_value();
+    case GameParameterType::BOOL: return Base::TryParseBool(value).has_value();
+    case GameParameterType::INT: return Base::TryParseInt(value).has_value();
+    case GameParameterType::LONG: return Base::TryParseLong(value).has_value();
+    case GameParameterType::FLOAT: return Base::TryParseFloat(value).has_value();
+    case GameParameterType::STRING: return true;
+    case GameParameterType::DATE_TIME: return Base::DateTime::TryParseExact(value, kDateTimeFormat).has_value();
     }
     return false;
 }

@@ -65,7 +65,8 @@ private:
 
 // The override that fits `appVersion` best: the valid one with the highest lowest version, the first of equals. None
 // when none is valid.
-std::shared_ptr<GamedataOverrideContentScriptable> SelectOverride(
-    const std::vector<std::shared_ptr<GamedataOverrideContentScriptable>>& overrides, std::string_view appVersion);
+std::shared_ptr<GamedataOverrideContentScriptable>
+SelectOverride(const std::vector<std::shared_ptr<GamedataOverrideContentScriptable>>& overrides,
+               std::string_view appVersion);
 
 }  // namespace Game::Backend

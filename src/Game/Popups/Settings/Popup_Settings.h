@@ -186,10 +186,10 @@ private:
              diamondsEarnedKeyID, qualityLowKeyID, qualityMediumKeyID, qualityHighKeyID, languageNameKeys,
              saveDateKeyID, connectingPopupWaitingKeyID, disconnectingPopupWaitingKeyID, deviceIDClipboardKeyID,
              disconnectSuccessKeyID, loginSuccessRetrievingDataKeyID, loginFailedKeyID, timeoutErrorRetrievingDataKeyID,
-             loadingDataPopupWaitingKeyID, loginPreviousCloudSaveCancelledKeyID, noDataFoundKeyID,
-             keepCurrentSaveKeyID, retrieveOldSaveCancelKeyID, diamondIcon, NumberOfClick, EndDragQualitySlider, RefreshFillDotVisibility, LanguageButtonClicked,
-             OnCreditButtonPressed, CopyDeviceIDToClipboard, ConnectWithGoogle, DisconnectAllLoginAnonymously,
-             ManualSave, ManualLoad, RecoverOldData, DataDeleteRequest)
+             loadingDataPopupWaitingKeyID, loginPreviousCloudSaveCancelledKeyID, noDataFoundKeyID, keepCurrentSaveKeyID,
+             retrieveOldSaveCancelKeyID, diamondIcon, NumberOfClick, EndDragQualitySlider, RefreshFillDotVisibility,
+             LanguageButtonClicked, OnCreditButtonPressed, CopyDeviceIDToClipboard, ConnectWithGoogle,
+             DisconnectAllLoginAnonymously, ManualSave, ManualLoad, RecoverOldData, DataDeleteRequest)
 };
 
 }  // namespace Game

@@ -48,9 +48,8 @@ private:
     Engine::RoutineHandle load;
     std::shared_ptr<DataInstance> fetched;
 
-    DESCRIBE(Popup_TypeDeviceID, Popup, inputField, loadButton, clipboardEmptyKeyID, searchingKeyID,
-             retrievingKeyID, notFoundKeyID, loadFailedKeyID, PasteFromClipboard, LoadFromDeviceID, SaveLocalData,
-             IsLoading)
+    DESCRIBE(Popup_TypeDeviceID, Popup, inputField, loadButton, clipboardEmptyKeyID, searchingKeyID, retrievingKeyID,
+             notFoundKeyID, loadFailedKeyID, PasteFromClipboard, LoadFromDeviceID, SaveLocalData, IsLoading)
 };
 
 }  // namespace Game

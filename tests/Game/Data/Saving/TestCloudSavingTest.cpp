@@ -1,7 +1,8 @@
 // The developer's console of the cloud-saving routes, against the real service on loopback.
+#include "Game/Data/Saving/Cloud/TestCloudSaving.h"
+
 #include "Base/Files.h"
 #include "Game/Data/Saving/CloudSaveTest.h"
-#include "Game/Data/Saving/Cloud/TestCloudSaving.h"
 #include "Support/Base/ExpectedLog.h"
 
 namespace Game {
@@ -69,17 +70,22 @@ TEST_F(TestCloudSavingTest, AFailedTransferOrAMissingFileOrAHostileKeyCommitsNot
     MakeUpFiles();
     const auto upload = [&] {
         std::optional<std::optional<CloudSaveTransfers::Manifest>> answer;
-        console.UploadFiles({{.objectKey = "fakeFile.txt", .sizeInBytes = 50,
-                              .checksum = CloudSaveTransfers::Checksum(std::string(50, 'f')), .playerId = player.id},
-                             {.objectKey = "testFile.json", .sizeInBytes = 14,
-                              .checksum = CloudSaveTransfers::Checksum(R"({"made": "up"})"), .playerId = player.id}},
+        console.UploadFiles({{.objectKey = "fakeFile.txt",
+                              .sizeInBytes = 50,
+                              .checksum = CloudSaveTransfers::Checksum(std::string(50, 'f')),
+                              .playerId = player.id},
+                             {.objectKey = "testFile.json",
+                              .sizeInBytes = 14,
+                              .checksum = CloudSaveTransfers::Checksum(R"({"made": "up"})"),
+                              .playerId = player.id}},
                             [&](std::optional<CloudSaveTransfers::Manifest> manifest, int) { answer = manifest; });
         RunCloudSeconds(2);
         EXPECT_TRUE(answer.has_value());
         return answer && *answer;
     };
 
-    backend->intercept = [](const std::string& method, const std::string& target) -> std::optional<CloudBackend::Reply> {
+    backend->intercept = [](const std::string& method,
+                            const std::string& target) -> std::optional<CloudBackend::Reply> {
         if (method == "PUT" && target.find("/transfer/") != std::string::npos)
             return CloudBackend::Reply{500, R"({"error":"InternalError"})"};
         return std::nullopt;
@@ -90,8 +96,8 @@ TEST_F(TestCloudSavingTest, AFailedTransferOrAMissingFileOrAHostileKeyCommitsNot
     backend->intercept = [this](const std::string& method,
                                 const std::string& target) -> std::optional<CloudBackend::Reply> {
         if (target.ends_with("/uploadURL"))
-            return CloudBackend::Reply{200, R"({"response": [{"objectKey": "../../escaped", "url": ")" +
-                                                service.Url() + R"(/transfer/x"}]})"};
+            return CloudBackend::Reply{200, R"({"response": [{"objectKey": "../../escaped", "url": ")" + service.Url() +
+                                                R"(/transfer/x"}]})"};
         return std::nullopt;
     };
     EXPECT_FALSE(upload()) << "A key that is no plain file name.";

@@ -52,7 +52,8 @@ void TestCloudSaving::GetManifest(bool createIfMissing, Transfers::ManifestDone 
             nlohmann::json entries = nlohmann::json::array();
             for (const auto& entry : manifest->entries)
                 entries.push_back({{"key", entry.key}, {"size", entry.size}, {"eTag", entry.eTag}});
-            Base::Log::Info("GetManifest Response: {}", nlohmann::json{{"id", manifest->id}, {"manifest", entries}}.dump());
+            Base::Log::Info("GetManifest Response: {}",
+                            nlohmann::json{{"id", manifest->id}, {"manifest", entries}}.dump());
         }
         if (done)
             done(std::move(manifest), status);

@@ -21,8 +21,7 @@ public:
     void UploadAllFiles();
     // Asks for the upload addresses, sends each file there in turn and commits only once all have gone. A file that
     // is missing, an address for no plain file name, or a transfer that fails for good fails it, committing nothing.
-    void UploadFiles(std::vector<CloudSaveTransfers::UploadEntry> entries,
-                     CloudSaveTransfers::ManifestDone done = {});
+    void UploadFiles(std::vector<CloudSaveTransfers::UploadEntry> entries, CloudSaveTransfers::ManifestDone done = {});
     void GetManifest(bool createIfMissing, CloudSaveTransfers::ManifestDone done);
     // The place of a file in the cloud-saving service's folder.
     std::filesystem::path GetBackendPath(std::string_view fileName) const;
@@ -30,7 +29,8 @@ public:
 private:
     void Start() override { InitBackend(); }
     Engine::Routine SendFiles(std::vector<CloudSaveTransfers::UploadEntry> entries,
-                              std::vector<CloudSaveTransfers::PresignedUrl> urls, CloudSaveTransfers::ManifestDone done);
+                              std::vector<CloudSaveTransfers::PresignedUrl> urls,
+                              CloudSaveTransfers::ManifestDone done);
 
     std::shared_ptr<CloudBackend> backend;
 
