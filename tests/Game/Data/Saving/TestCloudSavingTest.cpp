@@ -2,6 +2,7 @@
 #include "Game/Data/Saving/Cloud/TestCloudSaving.h"
 
 #include "Base/Files.h"
+#include "Engine/UI/Controls/Button.h"
 #include "Game/Data/Saving/CloudSaveTest.h"
 #include "Support/Base/ExpectedLog.h"
 
@@ -14,7 +15,16 @@ using testing::HasSubstr;
 
 class TestCloudSavingTest : public CloudSaveTest {
 protected:
-    TestCloudSavingTest() : console(Spawn<TestCloudSaving>()) { RunFrames(); }
+    TestCloudSavingTest() : console(*Build("<CloudConsole/>").Get<TestCloudSaving>()) { RunFrames(); }
+
+    // As a developer's tap on the console's button of that name.
+    void Press(std::string_view name) {
+        for (const auto& button : console.Owner().GetAllInChildren<Engine::Button>()) {
+            if (button->Owner().Name() == name)
+                return button->onClick.Raise();
+        }
+        FAIL() << "No button " << name;
+    }
 
     static size_t Lines(std::string_view text) {
         return std::ranges::count_if(Testing::Logged(Base::Log::Level::Info),
@@ -32,7 +42,7 @@ protected:
 
 TEST_F(TestCloudSavingTest, TwoMadeUpFilesGoThroughTheWholeUploadAndTheManifestIsLoggedAndDownloaded) {
     MakeUpFiles();
-    console.UploadAllFiles();
+    Press("uploadAllButton");
     RunCloudSeconds(1);
     const auto manifest = Manifest();
     ASSERT_EQ(manifest.size(), 2u);
@@ -40,7 +50,7 @@ TEST_F(TestCloudSavingTest, TwoMadeUpFilesGoThroughTheWholeUploadAndTheManifestI
     EXPECT_EQ(Lines("File to upload: "), 2u);
     EXPECT_EQ(Lines("[TestCloudSaving] CommitManifest called"), 1u);
 
-    console.LogManifest();
+    Press("logManifestButton");
     RunCloudSeconds(0.5);
     EXPECT_EQ(Lines(R"({"bucketName":)"), 2u) << "One line an entry.";
 
@@ -50,7 +60,7 @@ TEST_F(TestCloudSavingTest, TwoMadeUpFilesGoThroughTheWholeUploadAndTheManifestI
     const auto saved = Manifest();
     for (const char* file : {"appData.dat", "allPlayerData.dat"})
         Files::Delete(console.GetBackendPath(file));
-    console.DownloadAllFiles();
+    Press("downloadAllButton");
     RunCloudSeconds(1);
     EXPECT_EQ(Lines("[TestCloudSaving] all files are downloaded, checking"), 1u);
     EXPECT_EQ(Lines("AppData exists"), 1u);
