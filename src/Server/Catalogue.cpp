@@ -113,7 +113,10 @@ Catalogue::Catalogue(const std::filesystem::path& folder)
     : files(new Files{Load(folder / "content.json", ResolveContents),
                       Load(folder / "remote-values.json", ResolveRemoteValues),
                       Load(folder / "documents.json", ResolveDocuments),
-                      ResolveTrials(Load(folder / "trials.json", ResolveTrials), DateTime::UnixEpoch())}) {}
+                      // Optional, as a folder written before there were trials has none.
+                      Base::Files::Exists(folder / "trials.json")
+                          ? ResolveTrials(Load(folder / "trials.json", ResolveTrials), DateTime::UnixEpoch())
+                          : json::array()}) {}
 
 Catalogue::~Catalogue() = default;
 

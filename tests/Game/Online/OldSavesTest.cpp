@@ -84,7 +84,6 @@ TEST_F(OldSavesTest, TheDocumentsComeBackAsWrittenAndTheRecoveryAppliesAndSavesT
 }
 
 TEST_F(OldSavesTest, ARecoveryThatFindsNoCopyTellsSoAndChangesNothing) {
-    Testing::ExpectError("Loading data resulted in a timeout");
     Player().SetDiamonds(17);
     auto& settings = PopupManager::Instance()->OpenPopup<Popup_Settings>();
     RunSeconds(0.3);

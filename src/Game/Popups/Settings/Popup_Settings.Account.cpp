@@ -195,7 +195,8 @@ Engine::Routine Popup_Settings::Recover() {
 void Popup_Settings::OfferOldData(std::optional<DataInstance> data) {
     Base::Log::Info("[Settings] The older save's load has ended");
     if (!data) {
-        Base::Log::Error("Loading data resulted in a timeout");
+        // Most often the player never had an older copy, which is no fault.
+        Base::Log::Warning("[Settings] No older save could be loaded");
         Toast(noDataFoundKeyID);
         HidePopup();
         return;
