@@ -13,16 +13,6 @@ namespace Game::Backend {
 
 REGISTER(BackendGamedataService)
 
-namespace {
-
-struct Resolution {
-    bool done = false;
-    std::shared_ptr<ContentObject> object;
-    std::string error;
-};
-
-}  // namespace
-
 void BackendGamedataService::Log(std::string_view message) const {
     if (m_LogMessages)
         Base::Log::Info("[BackendGamedataService] {}", message);
@@ -69,10 +59,7 @@ Engine::Routine BackendGamedataService::UpdateGamedataContent(std::shared_ptr<co
     for (const ContentEntry& entry : manifest->entries) {
         if (!ContentInfoIsGamedataContent(entry.contentId))
             continue;
-        const auto resolution = std::make_shared<Resolution>();
-        content->Resolve(entry, [resolution](std::shared_ptr<ContentObject> object, const std::string& error) {
-            *resolution = {.done = true, .object = std::move(object), .error = error};
-        });
+        const auto resolution = StartResolve(*content, entry);
         co_await Until([resolution] { return resolution->done; });
         if (!resolution->object) {
             LogError(fmt::format(" while resolving CustomGamedataContent {}. {}", entry.contentId, resolution->error));

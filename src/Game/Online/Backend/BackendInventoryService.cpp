@@ -46,12 +46,6 @@ InventoryView ReadView(const json& body) {
     return view;
 }
 
-struct Resolution {
-    bool done = false;
-    std::shared_ptr<ContentObject> object;
-    std::string error;
-};
-
 }  // namespace
 
 bool BackendInventoryService::IsMatchingClientContentInfo(std::string_view contentId, std::string_view contentType) {
@@ -75,13 +69,9 @@ Engine::Routine BackendInventoryService::Setup(std::shared_ptr<Services::Backend
     m_BackendAPI = api;
     const auto& user = api->CurrentUser();
     Base::Log::Info("[BackendInventoryService] backendAPI.User.id = {}", user ? user->id : 0);
-    BackendContentService content(BackendContentService::Over(api));
+    const auto content = std::make_shared<BackendContentService>(BackendContentService::Over(api));
     for (const std::string& reference : m_CurrencyRefs) {
-        const auto resolution = std::make_shared<Resolution>();
-        content.Resolve({.contentId = reference},
-                        [resolution](std::shared_ptr<ContentObject> object, const std::string& error) {
-                            *resolution = {.done = true, .object = std::move(object), .error = error};
-                        });
+        const auto resolution = StartResolve(*content, {.contentId = reference});
         co_await Until([resolution] { return resolution->done; });
         const auto* currency = dynamic_cast<const CurrencyObject*>(resolution->object.get());
         if (!currency) {
