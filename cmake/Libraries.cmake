@@ -12,9 +12,18 @@ endfunction()
 
 orbix_libraries(Base fmt glm gmp icu-i18n icu-uc libcrypto nlohmann_json pugixml zlib)
 orbix_libraries(Server cpp-httplib sqlite3)
-orbix_libraries(Engine egl fontconfig freetype2 glesv2 harfbuzz openal sdl2 SDL2_image)
+orbix_libraries(Engine egl fontconfig freetype2 glesv2 harfbuzz imgui openal sdl2 SDL2_image)
 orbix_libraries(Services dbus-1 libcurl)
 
 # Debian's cpp-httplib is a compiled library: its header must see the switches that it was built with.
 add_compile_definitions(CPPHTTPLIB_OPENSSL_SUPPORT CPPHTTPLIB_ZLIB_SUPPORT CPPHTTPLIB_BROTLI_SUPPORT)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
+# Bullet serves the physics world alone: only its sources see Bullet's headers, so that no other file's build changes.
+pkg_check_modules(Physics REQUIRED bullet)
+function(orbix_physics layer)
+    file(GLOB sources ${CMAKE_SOURCE_DIR}/src/Engine/Physics/*.cpp)
+    list(TRANSFORM Physics_INCLUDE_DIRS PREPEND "-isystem" OUTPUT_VARIABLE options)
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${layer}Objects PROPERTIES COMPILE_OPTIONS "${options}")
+    target_link_libraries(${layer} INTERFACE ${Physics_LINK_LIBRARIES})
+endfunction()

@@ -8,6 +8,7 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Background.h"
 #include "Engine/Clock.h"
+#include "Engine/Gui/GuiPass.h"
 #include "Engine/Routines/Scheduler.h"
 #include "Engine/Scene/Lifecycle.h"
 #include "Engine/Scene/Scene.h"
@@ -146,6 +147,7 @@ void Runtime::RunFrame(double realSeconds) {
     Updates::RunLate();
     RaiseGuarded("Simulation", onSimulate);
     RaiseGuarded("Layout", onLayout);
+    Base::Log::Guarded("GUI pass", [] { Gui::Pass::Run([] { Updates::RunGui(); }); });
     RaiseGuarded("Presentation", onPresent);
     Scheduler::ResumeAtEndOfFrame();
     Lifecycle::EndFrame();

@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Base/Files.h"
 #include "Base/Hashes.h"
+#include "Base/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -87,6 +88,25 @@ json ResolveTrials(const json& authored, DateTime) {
     return trials;
 }
 
+// A code is open from the midnight UTC that starts its first day to the one that ends its last.
+bool IsAvailable(const json& code, DateTime now) {
+    const auto day = [&](const char* key) {
+        return DateTime::ParseExact(code.at(key).get<std::string>(), "yyyy-MM-dd");
+    };
+    return day("m_AvailabilityStartDate") <= now && now < day("m_AvailabilityEndDate").AddDays(1);
+}
+
+json ResolvePromoCodes(const json& codes, DateTime now) {
+    std::set<std::string> ids;
+    for (const json& code : codes.get_ref<const json::array_t&>()) {
+        const std::string id = code.at("m_PromoCodeId").get<std::string>();
+        if (id.empty() || id != Base::ToUpper(id) || !ids.insert(id).second)
+            throw Base::FormatError("The promo code \"{}\" is empty, not in upper case or given twice.", id);
+        IsAvailable(code, now);
+    }
+    return codes;
+}
+
 // Resolves the file once on trial, so that a fault stops the start and not a player's request.
 template <class Resolve>
 json Load(const std::filesystem::path& file, Resolve resolve) {
@@ -106,17 +126,21 @@ struct Catalogue::Files {
     json contents;
     json remoteValues;
     json documents;
+    json promoCodes;
     json trials;
 };
 
+// The promo codes are optional: a folder without them redeems none.
 Catalogue::Catalogue(const std::filesystem::path& folder)
-    : files(new Files{Load(folder / "content.json", ResolveContents),
-                      Load(folder / "remote-values.json", ResolveRemoteValues),
-                      Load(folder / "documents.json", ResolveDocuments),
-                      // Optional, as a folder written before there were trials has none.
-                      Base::Files::Exists(folder / "trials.json")
-                          ? ResolveTrials(Load(folder / "trials.json", ResolveTrials), DateTime::UnixEpoch())
-                          : json::array()}) {}
+    : files(new Files{
+          Load(folder / "content.json", ResolveContents), Load(folder / "remote-values.json", ResolveRemoteValues),
+          Load(folder / "documents.json", ResolveDocuments),
+          Base::Files::Exists(folder / "promo-codes.json") ? Load(folder / "promo-codes.json", ResolvePromoCodes)
+                                                           : json::array(),
+          // Optional, as a folder written before there were trials has none.
+          Base::Files::Exists(folder / "trials.json")
+              ? ResolveTrials(Load(folder / "trials.json", ResolveTrials), DateTime::UnixEpoch())
+              : json::array()}) {}
 
 Catalogue::~Catalogue() = default;
 
@@ -134,6 +158,15 @@ const json& Catalogue::Documents() const {
 
 const json& Catalogue::Trials() const {
     return files->trials;
+}
+
+json Catalogue::PromoCode(std::string_view code, DateTime now) const {
+    const std::string wanted = Base::ToUpper(code);
+    for (const json& content : files->promoCodes) {
+        if (content.at("m_PromoCodeId").get<std::string>() == wanted)
+            return IsAvailable(content, now) ? content : json();
+    }
+    return json();
 }
 
 }  // namespace Server

@@ -136,6 +136,22 @@ TEST_F(Published, RemoteValuesAreTextsAndTheWelcomeMailNeverRunsOut) {
     EXPECT_EQ(mail.at("expirationDate"), json({{"date", {2091, 1, 14}}}));
 }
 
+TEST_F(Published, APromoCodeIsFoundInAnyCaseWithinItsDaysOnly) {
+    const std::string token = NewPlayer().token;
+    const auto fetch = [&](const std::string& code) {
+        return Send("POST", "/basic/promocodes/fetch", token, {{"code", code}}).Json().at("content");
+    };
+    const json stardust = fetch("stardust");
+    EXPECT_EQ(stardust.at("m_PromoCodeId"), "STARDUST");
+    EXPECT_EQ(stardust.at("m_MailExpirationDelay"), 604'800);
+    EXPECT_EQ(fetch("NextGalaxy").at("m_MinRequiredVersion"), "99.0.0");
+    for (const char* none : {"LAUNCHWEEK", "NOSUCHCODE", ""})
+        EXPECT_TRUE(fetch(none).is_null()) << none;
+    now = DateTime(2024, 1, 7, 23, 59, 59).ToUnixSeconds();
+    EXPECT_EQ(fetch("launchweek").at("m_PromoCodeId"), "LAUNCHWEEK");
+    EXPECT_EQ(Send("POST", "/basic/promocodes/fetch", token, json::object()).Outcome(), "400 BadBody");
+}
+
 TEST_F(Published, AnOperatorsFolderIsServedAndAFaultInItStopsTheStart) {
     Server::Options options = Options();
     std::filesystem::copy(options.contentFolder, folder / "content");
@@ -149,6 +165,13 @@ TEST_F(Published, AnOperatorsFolderIsServedAndAFaultInItStopsTheStart) {
         "schedule": {"from": "2024-01-01", "everyDays": 0, "lastsDays": 1}}])");
     EXPECT_THAT([&] { service.emplace(options); },
                 testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("content.json: lastsDays")));
+
+    std::filesystem::copy_file(Options().contentFolder / "content.json", folder / "content/content.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    Base::Files::WriteAtomically(folder / "content/promo-codes.json", R"([{"m_PromoCodeId": "lower",
+        "m_AvailabilityStartDate": "2024-01-01", "m_AvailabilityEndDate": "2024-01-02"}])");
+    EXPECT_THAT([&] { service.emplace(options); },
+                testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("promo-codes.json")));
 }
 
 }  // namespace

@@ -58,6 +58,12 @@ std::shared_ptr<void> Method::Call(Place record, std::span<const void* const> ar
     return call(record.As(*owner).address, arguments.data());
 }
 
+std::shared_ptr<void> StaticFunction::Call(std::span<const void* const> arguments) const {
+    if (arguments.size() < parameters.size())
+        throw ArgumentError("{} takes {} values.", name, parameters.size());
+    return call(arguments.data());
+}
+
 std::string_view Type::Name() const {
     return ShortTypeName(*id);
 }

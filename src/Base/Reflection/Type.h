@@ -50,6 +50,34 @@ struct Method {
     std::shared_ptr<void> Call(Place record, std::span<const void* const> arguments = {}) const;
 };
 
+// What a static function is marked with, for a scanner to find: a class of its own that derives from this.
+struct Mark {
+    virtual ~Mark() = default;
+};
+
+// A static function that a class declares, listed with MARK_STATIC. Parameters have the names given there.
+struct StaticFunction {
+    std::string_view name;
+    std::vector<TypeGetter> parameters;
+    std::vector<std::string> parameterNames;
+    TypeGetter result;  // null when there is none
+    std::shared_ptr<void> (*call)(const void* const* arguments);
+    std::vector<std::shared_ptr<const Mark>> marks;
+    const Type* owner = nullptr;
+
+    // As Method::Call, with no record.
+    std::shared_ptr<void> Call(std::span<const void* const> arguments = {}) const;
+    // The first mark of that class, or null.
+    template <class M>
+    const M* FindMark() const {
+        for (const auto& mark : marks) {
+            if (const auto* found = dynamic_cast<const M*>(mark.get()))
+                return found;
+        }
+        return nullptr;
+    }
+};
+
 struct Type {
     enum class Kind {
         Opaque,
@@ -89,6 +117,7 @@ struct Type {
     void* (*toBase)(void* record) = nullptr;
     std::vector<Field> fields;  // with those of the base classes first
     std::vector<Method> methods;
+    std::vector<StaticFunction> functions;  // its own, in the order they were listed; not those of its bases
     Object* (*toObject)(void* record) = nullptr;
     std::unique_ptr<Object> (*create)() = nullptr;
     AnyRef (*instance)() = nullptr;  // for a class with a static Instance()

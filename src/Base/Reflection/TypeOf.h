@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 // Builds the Type of a C++ type. Kept thin, since it is compiled for every class: the logic lives in the readers.
 namespace Base {
@@ -66,6 +67,39 @@ void AddMethod(Type& type, std::string_view name) {
     if constexpr (!std::is_void_v<Result>)
         result = &TypeOf<Stored<Result>>;
     type.methods.push_back({name, {&TypeOf<Stored<Parameters>>...}, result, call, &type});
+}
+
+template <auto function, class Result, class... Parameters>
+StaticFunction MakeStatic(std::string_view name, Result (*)(Parameters...)) {
+    const auto call = [](const void* const* arguments) {
+        return [&]<size_t... index>(std::index_sequence<index...>) -> std::shared_ptr<void> {
+            const auto run = [&]() -> Result {
+                return function(At<Stored<Parameters>>(const_cast<void*>(arguments[index]))...);
+            };
+            if constexpr (std::is_void_v<Result>)
+                return run(), nullptr;
+            else
+                return Own(new Stored<Result>(run()), [](void* at) { delete static_cast<Stored<Result>*>(at); });
+        }(std::index_sequence_for<Parameters...>{});
+    };
+    TypeGetter result = nullptr;
+    if constexpr (!std::is_void_v<Result>)
+        result = &TypeOf<Stored<Result>>;
+    return {name, {&TypeOf<Stored<Parameters>>...}, {}, result, call, {}, nullptr};
+}
+
+// Lists a static function of the class, with its mark and the names of its parameters, and registers the class.
+template <class Class, auto function, class M>
+void AddStatic(std::string_view name, M mark, std::initializer_list<std::string_view> parameterNames) {
+    Type& type = const_cast<Type&>(TypeOf<Class>());
+    StaticFunction added = MakeStatic<function>(name, function);
+    if (parameterNames.size() != added.parameters.size())
+        throw std::logic_error("MARK_STATIC names every parameter of " + std::string(name));
+    added.parameterNames.assign(parameterNames.begin(), parameterNames.end());
+    added.marks.push_back(std::make_shared<const M>(std::move(mark)));
+    added.owner = &type;
+    type.functions.push_back(std::move(added));
+    Type::Register(type);
 }
 
 template <class Class, auto method, class Result, class Owner, class... Parameters>

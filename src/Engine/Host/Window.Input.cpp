@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace Engine {
 
 namespace {
@@ -22,16 +24,33 @@ constexpr Binding kBindings[] = {
     {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
     {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End},        {SDLK_a, Key::SelectAll, true},   {SDLK_c, Key::Copy, true},
-    {SDLK_x, Key::Cut, true},    {SDLK_v, Key::Paste, true},
+    {SDLK_x, Key::Cut, true},    {SDLK_v, Key::Paste, true},       {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},      {SDLK_LSHIFT, Key::Shift},        {SDLK_RSHIFT, Key::Shift},
+    {SDLK_TAB, Key::Tab},
 };
 
+std::optional<Key> KeyOf(const SDL_Keysym& keysym) {
+    const bool hasControl = (keysym.mod & KMOD_CTRL) != 0;
+    for (const Binding& binding : kBindings) {
+        if (binding.code == keysym.sym && (!binding.needsControl || hasControl))
+            return binding.key;
+    }
+    if (keysym.sym >= SDLK_F1 && keysym.sym <= SDLK_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (keysym.sym - SDLK_F1));
+    if (keysym.sym >= SDLK_a && keysym.sym <= SDLK_z && !hasControl)
+        return static_cast<Key>(static_cast<int>(Key::A) + (keysym.sym - SDLK_a));
+    return std::nullopt;
+}
+
 void FeedKey(const SDL_KeyboardEvent& event) {
-    const auto* binding = std::ranges::find(kBindings, event.keysym.sym, &Binding::code);
-    if (binding == std::end(kBindings) || (binding->needsControl && (event.keysym.mod & KMOD_CTRL) == 0))
+    const std::optional<Key> key = KeyOf(event.keysym);
+    if (!key)
         return;
+    if (event.type == SDL_KEYUP)
+        return Feed::KeyUp(*key);
     // Holding the back key must not close one screen after another.
-    if (!event.repeat || binding->key != Key::Back)
-        Feed::KeyPress(binding->key);
+    if (!event.repeat || *key != Key::Back)
+        Feed::KeyDown(*key);
 }
 
 void FeedButton(const SDL_MouseButtonEvent& event, Vec2 position) {
@@ -68,7 +87,8 @@ void Window::FeedInput(const SDL_Event& event) const {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: FeedFinger(event.tfinger); break;
-    case SDL_KEYDOWN: FeedKey(event.key); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: FeedKey(event.key); break;
     case SDL_TEXTINPUT: Feed::Text(event.text.text); break;
     default: break;
     }

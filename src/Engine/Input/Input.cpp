@@ -20,6 +20,8 @@ struct Fed {
     std::vector<TouchReport> touches;
     std::deque<bool> rightButton;
     std::vector<Keystroke> keystrokes;
+    std::vector<Key> released;
+    std::vector<Key> held;
     Vec2 mouse{0};
     Vec2 wheel{0};
     bool supportsTouch = false;
@@ -28,6 +30,8 @@ struct Fed {
 struct Frame {
     std::vector<Touch> touches;
     std::vector<Keystroke> keystrokes;
+    std::vector<Key> released;
+    std::vector<Key> held;
     Vec2 mouse{0};
     Vec2 wheel{0};
     bool isRightHeld = false;
@@ -87,6 +91,8 @@ void Sample() {
     frame.mouse = frame.touches.empty() ? fed.mouse : frame.touches.front().position;
     frame.wheel = std::exchange(fed.wheel, Vec2(0));
     frame.keystrokes = std::exchange(fed.keystrokes, {});
+    frame.released = std::exchange(fed.released, {});
+    frame.held = fed.held;
     frame.wasRightHeld = frame.isRightHeld;
     if (!fed.rightButton.empty()) {
         frame.isRightHeld = fed.rightButton.front();
@@ -158,6 +164,14 @@ bool WasKeyPressed(Key key) {
     return std::ranges::any_of(frame.keystrokes, [key](const Keystroke& stroke) { return stroke.key == key; });
 }
 
+bool WasKeyReleased(Key key) {
+    return std::ranges::count(frame.released, key) > 0;
+}
+
+bool IsKeyHeld(Key key) {
+    return std::ranges::count(frame.held, key) > 0;
+}
+
 std::span<const Keystroke> Keystrokes() {
     return frame.keystrokes;
 }
@@ -198,6 +212,7 @@ void Feed::CancelTouches() {
     for (const Touch& touch : frame.touches)
         fed.touches.push_back({touch.fingerId, TouchPhase::Canceled, touch.position});
     fed.rightButton = {false};
+    fed.held.clear();
 }
 
 void Feed::MouseDown(MouseButton button, Vec2 position) {
@@ -226,6 +241,18 @@ void Feed::Wheel(Vec2 notches) {
 
 void Feed::KeyPress(Key key) {
     fed.keystrokes.push_back({key, {}});
+    fed.released.push_back(key);
+}
+
+void Feed::KeyDown(Key key) {
+    fed.keystrokes.push_back({key, {}});
+    if (std::ranges::count(fed.held, key) == 0)
+        fed.held.push_back(key);
+}
+
+void Feed::KeyUp(Key key) {
+    std::erase(fed.held, key);
+    fed.released.push_back(key);
 }
 
 void Feed::Text(std::string text) {

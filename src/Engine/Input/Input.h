@@ -11,7 +11,63 @@ namespace Engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 enum class MouseButton { Left, Right };
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Paste };
+// Back is also Escape. The letters are keys as they are pressed, apart from the text that they type.
+enum class Key {
+    Back,
+    Enter,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    SelectAll,
+    Copy,
+    Cut,
+    Paste,
+    Up,
+    Down,
+    Shift,
+    Tab,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z
+};
 
 // A finger, or the mouse while its left button is down. Positions are screen pixels from the bottom left.
 struct Touch {
@@ -52,8 +108,10 @@ bool WasMouseReleased(MouseButton button = MouseButton::Left);
 // In notches; y is positive away from the player.
 Vec2 Wheel();
 
-// Key::Back is Escape.
+// Key::Back is Escape. A key held down presses again as it repeats.
 bool WasKeyPressed(Key key);
+bool WasKeyReleased(Key key);
+bool IsKeyHeld(Key key);
 std::span<const Keystroke> Keystrokes();
 // Whoever reads after this, in this frame, finds none.
 void DiscardKeystrokes();
@@ -77,7 +135,10 @@ void MouseMove(Vec2 position);
 void MouseUp(MouseButton button, Vec2 position);
 void Wheel(Vec2 notches);
 
+// Down and up in the same frame.
 void KeyPress(Key key);
+void KeyDown(Key key);
+void KeyUp(Key key);
 void Text(std::string text);
 
 // Until this is called the clipboard is the process's own. Empty functions go back to that.

@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Bloom.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Gpu/Shader.h"
+#include "Engine/Rendering/GuiRenderer.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Painter.h"
 #include "Engine/Rendering/Renderer.h"
@@ -140,6 +141,8 @@ void DrawFrame(RenderTarget& target) {
     Gpu::SetBackFaceCulling(false);
     onDrawOverlay.Raise();
     Dim();
+    // Developer tools stay bright over a dimmed game.
+    GuiRenderer::Draw();
 }
 
 float RenderScale() {

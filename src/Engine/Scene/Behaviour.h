@@ -36,12 +36,14 @@ protected:
 private:
     friend class Updates;
 
-    enum Stage : uint8_t { kFixed = 1, kUpdate = 2, kLate = 4 };
+    enum Stage : uint8_t { kFixed = 1, kUpdate = 2, kLate = 4, kGui = 8 };
 
     // Override these freely. Reaching one of the bodies here tells the engine never to call again.
     virtual void FixedUpdate() { unusedStages |= kFixed; }
     virtual void Update() { unusedStages |= kUpdate; }
     virtual void LateUpdate() { unusedStages |= kLate; }
+    // The GUI pass, after the layout of the frame: draws with Engine::Gui, over everything else. Developer tools only.
+    virtual void OnGUI() { unusedStages |= kGui; }
 
     void Schedule() final;
     void OnOwnerInactive() final { StopAllRoutines(); }

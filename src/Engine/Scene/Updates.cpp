@@ -27,6 +27,7 @@ std::span<Updates::List> Updates::Lists() {
         {Behaviour::kFixed, &Behaviour::FixedUpdate, "FixedUpdate"},
         {Behaviour::kUpdate, &Behaviour::Update, "Update"},
         {Behaviour::kLate, &Behaviour::LateUpdate, "LateUpdate"},
+        {Behaviour::kGui, &Behaviour::OnGUI, "OnGUI"},
     };
     return lists;
 }
@@ -89,6 +90,12 @@ void Updates::Run() {
 }
 void Updates::RunLate() {
     Run(Lists()[2]);
+}
+void Updates::RunGui() {
+    Run(Lists()[3]);
+}
+bool Updates::HasGui() {
+    return !Lists()[3].entries.empty();
 }
 
 void Updates::Tell(const char* hook, Base::FunctionRef<void(Behaviour&)> call) {

@@ -14,6 +14,9 @@ public:
     static void RunFixed();
     static void Run();
     static void RunLate();
+    static void RunGui();
+    // Whether a behaviour that draws in the GUI pass may be enabled.
+    static bool HasGui();
 
     static void TellOfFocus(bool hasFocus);
     static void TellOfQuit();

@@ -100,7 +100,7 @@ Font* Font::Fallback(char32_t character) {
     return nullptr;
 }
 
-Font::Font(const std::string& file, int index) {
+Font::Font(const std::string& file, int index) : file(file) {
     if (FT_New_Face(Library(), file.c_str(), index, &face) != 0)
         throw Base::FileError("The font {} cannot be read.", file);
     const auto blob = Owned<hb_blob_destroy>(hb_blob_create_from_file(file.c_str()));

@@ -3,6 +3,7 @@
 #include "Engine/Forward.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 struct FT_FaceRec_;
@@ -36,6 +37,7 @@ public:
     ~Font();
 
     bool Has(char32_t character) const;
+    const std::string& File() const { return file; }
     hb_font_t* Shaper() const { return shaper; }
     // Of the shaper's positions.
     float UnitsPerEm() const;
@@ -43,6 +45,7 @@ public:
     Bitmap Rasterize(const GlyphRequest& request);
 
 private:
+    std::string file;
     FT_FaceRec_* face = nullptr;
     hb_font_t* shaper = nullptr;
 };

@@ -79,6 +79,7 @@ void AnalyticsWrapper::AddListeners() {
     Page_Shop::onAnyOfferPurchased.Add(this, &AnalyticsWrapper::OnAnyShopOfferPurchased);
     Page_Shop::onDailDealPurchased.Add(this, &AnalyticsWrapper::OnDailyDealPurchased);
     Page_Shop::onPageShopIsOpen.Add(this, &AnalyticsWrapper::OnPageShopIsOpen);
+    AddEngagementListeners();
 }
 
 void AnalyticsWrapper::RemoveListeners() {
@@ -114,6 +115,7 @@ void AnalyticsWrapper::RemoveListeners() {
     TimeSkipManager::onTimeSkipDone.Remove(this, &AnalyticsWrapper::TimeSkipDone);
     Popup_TierSkip::onTierSkipPopupClosed.Remove(this, &AnalyticsWrapper::OnTierSkipPopupClosed);
     GiftBox::onGiftboxActionAnalytics.Remove(this, &AnalyticsWrapper::OnGiftBoxFireDTEvent);
+    RemoveEngagementListeners();
 }
 
 // ---- The tutorial ---------------------------------------------------------------------------------------------------

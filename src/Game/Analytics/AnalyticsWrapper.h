@@ -100,6 +100,10 @@ private:
     void OnTierSkipPopupClosed(int adsNumber, const Base::BigInteger& shards);
     void OnGiftBoxFireDTEvent(const std::string& content, const std::string& action, bool golden);
 
+    // The quiz, promo codes and the rating prompt, in AnalyticsWrapper.Engagement.cpp.
+    void AddEngagementListeners();
+    void RemoveEngagementListeners();
+
     int sessionIdx = 0;
     std::vector<std::pair<AnalyticFlag, Base::Ref<IAnalyticsConnector>>> thirdPartiesAnalytics;
     bool gameLoaded = false;

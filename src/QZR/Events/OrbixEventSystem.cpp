@@ -2,6 +2,7 @@
 
 #include "Base/Format.h"
 #include "Base/Log.h"
+#include "QZR/Camera/CameraShaker.h"
 #include "QZR/Localization/LocalizationEvents.h"
 #include "QZR/PlayerData/PlayerDataEvents.h"
 
@@ -14,6 +15,7 @@ OrbixEventSystem::OrbixEventSystem() {
     AddEventContainer(std::make_unique<OrbixEventContainer>());
     AddEventContainer(std::make_unique<LocalizationEventContainer>());
     AddEventContainer(std::make_unique<PlayerDataEventContainer>());
+    AddEventContainer(std::make_unique<CameraShakeEventContainer>());
 }
 
 void OrbixEventSystemExample::Run() {

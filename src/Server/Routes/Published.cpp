@@ -23,6 +23,11 @@ Response GetContent(const Call& call) {
     throw Refusal(Status::NotFound, "NoSuchContent");
 }
 
+// Null for a code that is unknown or out of its dates. Claims are not counted: the game redeems a code once a profile.
+Response FetchPromoCode(const Call& call) {
+    return Reply({{"content", call.catalogue.PromoCode(TextIn(call.Body(), "code"), call.now)}});
+}
+
 Response GetRemoteValues(const Call& call) {
     return Reply({{"values", call.catalogue.RemoteValues(call.now)}});
 }

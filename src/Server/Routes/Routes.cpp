@@ -49,6 +49,7 @@ constexpr Route kRoutes[] = {
     {"POST", "/basic/inventory/update", Realm::Backend, UpdateInventory},
     {"GET", "/basic/stats/private", Realm::Backend, GetPrivateStats},
     {"PUT", "/basic/stats/private", Realm::Backend, SetPrivateStats},
+    {"POST", "/basic/promocodes/fetch", Realm::Backend, FetchPromoCode},
 
     {"POST", "/platform/installations", kNoToken, RegisterInstallation},
     {"GET", "/platform/remote-values", Realm::Installation, GetRemoteValues},

@@ -47,6 +47,7 @@ void Publish(Database& database, std::string_view topic, const nlohmann::json& m
 // Published.cpp
 Response GetContentManifest(const Call& call);
 Response GetContent(const Call& call);
+Response FetchPromoCode(const Call& call);
 Response GetRemoteValues(const Call& call);
 Response GetTrialManifest(const Call& call);
 Response GetTrialDocument(const Call& call);

@@ -16,6 +16,9 @@ TEST_F(PhysicsTest, ShapesFollowTheirObjects) {
         {R"(<BoxCollider angles="0 45 0"/>)", 9.2929f},
         {R"(<BoxCollider center="0 0 1" scale="-2"/>)", 7},
         {R"(<BoxCollider offset="0.51 0 0"/>)", {}},
+        {R"(<BoxCollider center="3 0 0" offset="-3 0 0"/>)", 9.5f},
+        {R"(<BoxCollider center="2 0 0" offset="-1 0 0" angles="0 0 90"/>)", {}},
+        {R"(<BoxCollider center="1 0 0" offset="1 0 0" angles="0 180 0"/>)", 9.5f},
         {R"(<BoxCollider offset="0.75 0 0" angles="0 45 0"/>)", {}},
         {R"(<BoxCollider offset="0 0 -10"/>)", {}},
         {R"(<BoxCollider offset="0 0 -20"/>)", {}},
@@ -25,6 +28,11 @@ TEST_F(PhysicsTest, ShapesFollowTheirObjects) {
         {R"(<SphereCollider offset="0.6 0 0"/>)", {}},
         {R"(<SphereCollider radius="11"/>)", {}},
         {R"(<SphereCollider active="false"/>)", {}},
+        {R"(<CapsuleCollider direction="2"/>)", 9},
+        {R"(<CapsuleCollider radius="1" height="4" angles="0 90 0"/>)", 9},
+        {R"(<CapsuleCollider offset="0.9 0 0" scale="2 1 1"/>)", 9.5641f},
+        {R"(<CapsuleCollider radius="1" height="1"/>)", 9},
+        {R"(<CapsuleCollider offset="0 0 -10"/>)", {}},
     };
     for (const auto& [xml, distance] : cases) {
         SceneObject& object = Build(xml);
@@ -46,6 +54,76 @@ TEST_F(PhysicsTest, TheNearestWithinReachAndMaskIsHit) {
     EXPECT_EQ(&hit.collider->Owner(), &far);
     EXPECT_EQ(hit.point, Vec3(0, 0, -0.5f));
     EXPECT_EQ(hit.normal, Vec3(0, 0, -1));
+}
+
+TEST_F(PhysicsTest, AQueryFollowsWhatMovedOrWasSwitchedSinceTheLast) {
+    SceneObject& box = Build(R"(<BoxCollider/>)");
+    EXPECT_NEAR(Physics::Raycast(kAlongZ)->distance, 9.5f, 1e-4);
+
+    box.SetPosition({0, 0, 3});
+    EXPECT_NEAR(Physics::Raycast(kAlongZ)->distance, 12.5f, 1e-4);
+    box.Get<BoxCollider>()->size = Vec3(3);
+    EXPECT_NEAR(Physics::Raycast(kAlongZ)->distance, 11.5f, 1e-4);
+    box.Get<BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(kAlongZ));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 3}, 1).empty());
+    box.Get<BoxCollider>()->SetEnabled(true);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 3}, 1).size(), 1u);
+    box.DestroyImmediately();
+    EXPECT_FALSE(Physics::Raycast(kAlongZ));
+}
+
+// A floor whose top is at y = 0, and a wall whose near face is at x = 2.
+class ShapeCastTest : public PhysicsTest {
+protected:
+    ShapeCastTest() {
+        floor = &Build(R"(<BoxCollider size="20 1 20" offset="0 -0.5 0" layer="1"/>)");
+        wall = &Build(R"(<BoxCollider size="1 10 20" offset="2.5 0 0" layer="2"/>)");
+    }
+
+    SceneObject* floor;
+    SceneObject* wall;
+};
+
+TEST_F(ShapeCastTest, SpheresAndCapsulesMeetTheNearestSurface) {
+    const RaycastHit down = Physics::SphereCast({0, 3, 0}, 0.5f, {0, -1, 0}).value();
+    EXPECT_EQ(&down.collider->Owner(), floor);
+    EXPECT_NEAR(down.distance, 2.5f, 1e-3);
+    EXPECT_NEAR(glm::distance(down.normal, Vec3(0, 1, 0)), 0, 1e-3);
+    EXPECT_NEAR(down.point.y, 0, 1e-3);
+
+    const RaycastHit side = Physics::CapsuleCast({0, 1, 0}, {0, 2, 0}, 0.5f, {1, 0, 0}).value();
+    EXPECT_EQ(&side.collider->Owner(), wall);
+    EXPECT_NEAR(side.distance, 1.5f, 1e-3);
+    EXPECT_NEAR(glm::distance(side.normal, Vec3(-1, 0, 0)), 0, 1e-3);
+
+    // Slanting down towards the wall: both are met, the floor first; a mask keeps one.
+    const std::vector<RaycastHit> both = Physics::SphereCastAll({0, 3, 0}, 0.5f, {1, -1, 0});
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(&both[0].collider->Owner(), wall);
+    EXPECT_LT(both[0].distance, both[1].distance);
+    EXPECT_EQ(Physics::SphereCastAll({0, 3, 0}, 0.5f, {1, -1, 0}, Base::kInfinity, 1 << 1).size(), 1u);
+    EXPECT_FALSE(Physics::SphereCast({0, 3, 0}, 0.5f, {0, -1, 0}, 2.4f));
+    // Sunk into the floor already, going along it: the floor is not met.
+    EXPECT_FALSE(Physics::SphereCast({-3, 0.2f, 0}, 0.5f, {-1, 0, 0}, 2, 1 << 1));
+    EXPECT_FALSE(Physics::SphereCast({0, 3, 0}, 0.5f, {0, 0, 0}));
+}
+
+TEST_F(ShapeCastTest, OverlapsAndPenetrationsTellWhereAndHowDeep) {
+    EXPECT_EQ(Physics::OverlapSphere({0, 0.4f, 0}, 0.5f).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0.6f, 0}, 0.5f).empty());
+    EXPECT_EQ(Physics::OverlapCapsule({1.6f, 0.4f, 0}, {1.6f, 2, 0}, 0.5f).size(), 2u);
+    EXPECT_EQ(Physics::OverlapCapsule({1.6f, 0.4f, 0}, {1.6f, 2, 0}, 0.5f, 1 << 2).size(), 1u);
+
+    SceneObject& ball = Build(R"(<SphereCollider layer="3"/>)");
+    const Collider& sphere = *ball.Get<SphereCollider>();
+    const Collider& ground = *floor->Get<BoxCollider>();
+    const auto sunk = Physics::ComputePenetration(sphere, {0, 0.3f, 0}, {}, ground, floor->Position(), {}).value();
+    EXPECT_NEAR(glm::distance(sunk.direction, Vec3(0, 1, 0)), 0, 1e-3);
+    EXPECT_NEAR(sunk.distance, 0.2f, 1e-3);
+    const auto pushed = Physics::ComputePenetration(ground, floor->Position(), {}, sphere, {0, 0.3f, 0}, {}).value();
+    EXPECT_NEAR(glm::distance(pushed.direction, Vec3(0, -1, 0)), 0, 1e-3);
+    EXPECT_FALSE(Physics::ComputePenetration(sphere, {0, 0.6f, 0}, {}, ground, floor->Position(), {}));
 }
 
 }  // namespace

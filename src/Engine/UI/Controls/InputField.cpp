@@ -138,6 +138,7 @@ void InputField::Press(Key key) {
             SetText("");
         return;
     case Key::Paste: return Insert(Input::Clipboard());
+    default: return;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Game/Online/Backend/BackendAuthService.h"
 #include "Game/Online/Backend/BackendGamedataService.h"
 #include "Game/Online/Backend/BackendTrialsService.h"
+#include "Game/Online/PromoCodes/BackendPromoCodesService.h"
 #include "Services/Backend/BackendApi.h"
 #include "Services/Credentials/Credentials.h"
 
@@ -96,6 +97,9 @@ Engine::Routine BackendManager::Setup(bool isKnownOnline) {
     Base::Log::Info("[BackendManager] Init Backend Auth Service");
     if (m_BackendAuthService)
         m_BackendAuthService->SetupBackend(m_BackendAPI);
+    Base::Log::Info("[BackendManager] Init Backend Promo Codes Service");
+    if (m_BackendPromoCodesService)
+        m_BackendPromoCodesService->SetupBackend(m_BackendAPI);
     m_Initialized = true;
     InternetCheckerManager::onRefreshConnectionStatus.Remove(this, &BackendManager::CheckShouldInit);
     Base::Log::Info("[BackendManager] Backend is setup online");

@@ -9,6 +9,7 @@ class Api;
 namespace Game {
 
 class BackendAuthService;
+class BackendPromoCodesService;
 namespace Backend {
 class BackendGamedataService;
 class BackendTrialsService;
@@ -35,6 +36,7 @@ public:
     bool HasBeenInitializedOnline() const;
 
     Engine::Ref<BackendAuthService> GetBackendAuthService() const { return m_BackendAuthService; }
+    Engine::Ref<BackendPromoCodesService> GetBackendPromoCodesService() const { return m_BackendPromoCodesService; }
     // The set-up leaves these two alone: nothing in the game starts them.
     Engine::OptionalRef<Backend::BackendGamedataService> GetBackendGamedataService() const {
         return m_BackendGamedataService;
@@ -59,6 +61,7 @@ private:
     Engine::Routine Connect(std::shared_ptr<std::shared_ptr<Services::Backend::Api>> api);
 
     Engine::Ref<BackendAuthService> m_BackendAuthService;
+    Engine::Ref<BackendPromoCodesService> m_BackendPromoCodesService;
     Engine::OptionalRef<Backend::BackendGamedataService> m_BackendGamedataService;
     Engine::OptionalRef<Backend::BackendTrialsService> m_BackendTrialsService;
     std::shared_ptr<Services::Backend::Api> m_BackendAPI;
@@ -66,8 +69,9 @@ private:
     bool m_isWaitingForInternet = false;
     bool autoSetup = false;
 
-    DESCRIBE(BackendManager, Hollowpine::SingletonBase, m_BackendAuthService, m_BackendGamedataService,
-             m_BackendTrialsService, autoSetup, IsInitialized, IsWaitingForInternet, HasBeenInitializedOnline)
+    DESCRIBE(BackendManager, Hollowpine::SingletonBase, m_BackendAuthService, m_BackendPromoCodesService,
+             m_BackendGamedataService, m_BackendTrialsService, autoSetup, IsInitialized, IsWaitingForInternet,
+             HasBeenInitializedOnline)
 };
 
 }  // namespace Game

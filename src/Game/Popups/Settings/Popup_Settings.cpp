@@ -18,6 +18,7 @@
 #include "Game/Data/Saving/SaveManager.h"
 #include "Game/Online/AppPlatformManager.h"
 #include "Game/Online/AuthentificationManager.h"
+#include "Game/Popups/Online/Popup_PromoCode.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/Settings/UISocialButton.h"
 #include "Game/Popups/System/Popup_Credit.h"
@@ -229,6 +230,10 @@ void Popup_Settings::RefreshLocalizationTexts() {
 
 void Popup_Settings::LanguageButtonClicked() {
     PopupManager::Instance()->OpenPopup<Popup_Language>();
+}
+
+void Popup_Settings::OnRedeemCodeButtonPressed() {
+    PopupManager::Instance()->OpenPopup<Popup_PromoCode>();
 }
 
 void Popup_Settings::OnCreditButtonPressed() {

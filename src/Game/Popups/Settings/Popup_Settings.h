@@ -53,6 +53,7 @@ public:
     void LanguageButtonClicked();
     void OpenURL(const std::string& url);
     void OnCreditButtonPressed();
+    void OnRedeemCodeButtonPressed();
 
     // The page of each network comes from a setting, so that an installation can point it elsewhere.
     static std::string GetSocialMediaURL(SocialMedia socialMedia);
@@ -137,6 +138,7 @@ private:
     Engine::Ref<UISocialButton> socialButtonInstagram;
     Engine::Ref<UISocialButton> socialButtonDiscord;
     Engine::Ref<UISocialButton> socialButtonYoutube;
+    Engine::Ref<Engine::Button> redeemCodeButton;
     Engine::Ref<Engine::Button> spamCreditButton;
     Engine::Ref<Engine::SceneObject> cheatsLayout;
     Engine::Ref<Engine::Label> deviceIDText;
@@ -180,16 +182,17 @@ private:
              soundsIcon, soundsToggle, giftBoxSoundCanvasGroup, giftBoxSoundIcon, giftBoxSoundToggle, notificationsIcon,
              notificationsToggle, qualityIcon, batteryToggle, qualityText, qualityDisabledText, qualitySlider,
              qualitySliderCanvasGroup, sliderFillDot02, brightnessSlider, socialButtonFacebook, socialButtonTwitter,
-             socialButtonInstagram, socialButtonDiscord, socialButtonYoutube, spamCreditButton, cheatsLayout,
-             deviceIDText, deviceIDValueText, deviceIDButton, latestSaveText, cloudSaveButtons, googleConnectedButton,
-             googleDisconnectedButton, disconnectAllButton, claimSocialRewardDelay, socialRewardButtonLockedDelay,
-             diamondsEarnedKeyID, qualityLowKeyID, qualityMediumKeyID, qualityHighKeyID, languageNameKeys,
-             saveDateKeyID, connectingPopupWaitingKeyID, disconnectingPopupWaitingKeyID, deviceIDClipboardKeyID,
-             disconnectSuccessKeyID, loginSuccessRetrievingDataKeyID, loginFailedKeyID, timeoutErrorRetrievingDataKeyID,
-             loadingDataPopupWaitingKeyID, loginPreviousCloudSaveCancelledKeyID, noDataFoundKeyID, keepCurrentSaveKeyID,
-             retrieveOldSaveCancelKeyID, diamondIcon, NumberOfClick, EndDragQualitySlider, RefreshFillDotVisibility,
-             LanguageButtonClicked, OnCreditButtonPressed, CopyDeviceIDToClipboard, ConnectWithGoogle,
-             DisconnectAllLoginAnonymously, ManualSave, ManualLoad, RecoverOldData, DataDeleteRequest)
+             socialButtonInstagram, socialButtonDiscord, socialButtonYoutube, redeemCodeButton, spamCreditButton,
+             cheatsLayout, deviceIDText, deviceIDValueText, deviceIDButton, latestSaveText, cloudSaveButtons,
+             googleConnectedButton, googleDisconnectedButton, disconnectAllButton, claimSocialRewardDelay,
+             socialRewardButtonLockedDelay, diamondsEarnedKeyID, qualityLowKeyID, qualityMediumKeyID, qualityHighKeyID,
+             languageNameKeys, saveDateKeyID, connectingPopupWaitingKeyID, disconnectingPopupWaitingKeyID,
+             deviceIDClipboardKeyID, disconnectSuccessKeyID, loginSuccessRetrievingDataKeyID, loginFailedKeyID,
+             timeoutErrorRetrievingDataKeyID, loadingDataPopupWaitingKeyID, loginPreviousCloudSaveCancelledKeyID,
+             noDataFoundKeyID, keepCurrentSaveKeyID, retrieveOldSaveCancelKeyID, diamondIcon, NumberOfClick,
+             EndDragQualitySlider, RefreshFillDotVisibility, LanguageButtonClicked, OnCreditButtonPressed,
+             OnRedeemCodeButtonPressed, CopyDeviceIDToClipboard, ConnectWithGoogle, DisconnectAllLoginAnonymously,
+             ManualSave, ManualLoad, RecoverOldData, DataDeleteRequest)
 };
 
 }  // namespace Game

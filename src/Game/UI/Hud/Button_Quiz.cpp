@@ -3,6 +3,7 @@
 #include "Engine/UI/Controls/Button.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/UI/Tutorial/UIArrowFrame.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
@@ -26,12 +27,26 @@ void Button_Quiz::OnCreate() {
 }
 
 void Button_Quiz::OnEnable() {
+    GameManager::onGameLoaded.Add(this, &Button_Quiz::RefreshVisibilityFromEvent);
+    TLEManager::onTLEStart.Add(this, &Button_Quiz::OnTLEStart);
+    TLEManager::onTLEInitLoot.Add(this, &Button_Quiz::RefreshVisibilityFromEvent);
+    TLEManager::onTLEInitShop.Add(this, &Button_Quiz::RefreshVisibilityFromEvent);
+    TLEManager::onTLEEnd.Add(this, &Button_Quiz::RefreshVisibilityFromEvent);
+    TLEManager::onTLEDatesRefreshed.Add(this, &Button_Quiz::RefreshVisibilityFromEvent);
+    TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &Button_Quiz::OnTLE_FTUEStateChanged);
     GameManager::onNewConnectionDay.Add(this, &Button_Quiz::OnNewConnectionDay);
     Popup::onPopupClosed.Add(this, &Button_Quiz::OnPopupClosed);
     PlayerData::onPlayerDataDeleted.Add(this, &Button_Quiz::Hide);
 }
 
 void Button_Quiz::OnDisable() {
+    GameManager::onGameLoaded.RemoveAll(this);
+    TLEManager::onTLEStart.RemoveAll(this);
+    TLEManager::onTLEInitLoot.RemoveAll(this);
+    TLEManager::onTLEInitShop.RemoveAll(this);
+    TLEManager::onTLEEnd.RemoveAll(this);
+    TLEManager::onTLEDatesRefreshed.RemoveAll(this);
+    TLE_FTUEevents::onTLE_FTUEStateChanged.RemoveAll(this);
     GameManager::onNewConnectionDay.RemoveAll(this);
     Popup::onPopupClosed.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
@@ -43,6 +58,11 @@ void Button_Quiz::Click() {
 
 void Button_Quiz::Hide() {
     Hollowpine::Deactivate(*m_CanvasGroup, 0);
+}
+
+void Button_Quiz::RefreshVisibilityFromEvent() {
+    const auto events = TLEManager::Instance();
+    RefreshVisibility(events && events->TLEisLootOrShopActive());
 }
 
 void Button_Quiz::RefreshVisibility(bool isLootOrShopActive) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/Scene/Behaviour.h"
+#include "Game/Events/TLEPhase.h"
+#include "Game/Events/TLE_FTUEevents.h"
 
 namespace Game {
 
@@ -10,6 +12,7 @@ class UIArrowFrame;
 // The HUD's way to a time-limited event's quiz, for those who joined the event while its loot was still falling.
 class Button_Quiz : public Engine::Behaviour {
 public:
+    // Shown while an event's loot or shop runs, to a player whose event tutorial was finished in its loot.
     void RefreshVisibility(bool isLootOrShopActive);
 
 private:
@@ -17,6 +20,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnNewConnectionDay() { StartRoutine(RefreshDotNextFrame()); }
+    // What the event manager says of its phase.
+    void RefreshVisibilityFromEvent();
+    void OnTLEStart(TLEPhase) { RefreshVisibilityFromEvent(); }
+    void OnTLE_FTUEStateChanged(TLE_FTUEState) { RefreshVisibilityFromEvent(); }
     void OnPopupClosed(Popup& popup);
     void Click();
     void Hide();

@@ -1,0 +1,83 @@
+#include "Hollowpine/Characters/CharacterController3D.h"
+
+#include "Engine/Scene/Scene.h"
+#include "Support/Base/ExpectedLog.h"
+#include "Support/Engine/EngineTest.h"
+
+namespace Hollowpine {
+namespace {
+
+using Engine::Vec3;
+
+// The sphere character of the character scene: one sphere of radius 0.5 whose centre is 0.5 above its object.
+class SphereCharacterTest : public Testing::EngineTest {
+protected:
+    SphereCharacterTest() {
+        Engine::Scene::Load("Characters");
+        RunFrames();
+        roller = Engine::Scene::FindFirst<CharacterController3D>().Get();
+    }
+
+    std::vector<Vec3> Roll(Vec3 start, Vec3 velocity, int frames) {
+        roller->MoveTo(start);
+        roller->SetVelocity(velocity);
+        std::vector<Vec3> path;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            path.push_back(roller->Owner().Position());
+        }
+        return path;
+    }
+
+    CharacterController3D* roller;
+};
+
+TEST_F(SphereCharacterTest, StandsWalksAndSlidesAlongAWall) {
+    // 0.1 above the floor: lowered to keep the wall spacing above it.
+    const Vec3 standing = Roll({-6, 0.1f, 0}, Vec3(0), 3).back();
+    EXPECT_TRUE(roller->isGrounded());
+    EXPECT_NEAR(standing.y, 0.02f, 2e-3);
+
+    const std::vector<Vec3> walk = Roll({-6, 0.02f, 0}, {2, 0, 0}, 30);
+    EXPECT_NEAR(walk.back().x, -6 + 2 * 29 / 60.f, 0.05f);
+    EXPECT_NEAR(walk.back().y, 0.02f, 2e-3);
+
+    // At 45 degrees into the wall: it ends against it, the spacing off it, still going along it.
+    const std::vector<Vec3> along = Roll({2, 0.02f, -3}, {3, 0, 3}, 60);
+    EXPECT_NEAR(along.back().x, 4 - 0.5f - 0.02f, 0.01f);
+    EXPECT_GT(along.back().z, along[40].z);
+}
+
+TEST_F(SphereCharacterTest, FallsAndSlidesDownASlopeTooSteepToStandOn) {
+    const std::vector<Vec3> slide = Roll({-5, 3, 3.5f}, Vec3(0), 180);
+    EXPECT_TRUE(roller->isGrounded());
+    EXPECT_NEAR(slide.back().y, 0.02f, 5e-3);
+    // It came down along the slope, away from it.
+    EXPECT_GT(slide.back().x, -4.9f);
+}
+
+TEST_F(SphereCharacterTest, IsPushedOutOfABoxMovedIntoItAndRepeatsItsPath) {
+    Roll({0, 0.02f, 2}, Vec3(0), 2);
+    Engine::SceneObject& crate = *Engine::Scene::Roots().front()->Find("crate");
+    crate.SetPosition({0, 0.5f, 2.8f});
+    const Vec3 pushed = Roll({0, 0.02f, 2}, Vec3(0), 4).back();
+    EXPECT_LT(pushed.z, 2.8f - 0.5f - 0.5f + 1e-3f);
+
+    crate.SetPosition({0, 0.5f, 3.5f});
+    const std::vector<Vec3> first = Roll({-6, 0.02f, -2}, {2.5f, 0, 1}, 120);
+    const std::vector<Vec3> second = Roll({-6, 0.02f, -2}, {2.5f, 0, 1}, 120);
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(SphereCharacterTest, WithoutSpheresItNeverStartsAndIgnoresItsDriver) {
+    Testing::ExpectError("Collision spheres list of character Lonely is empty");
+    auto& lonely = Engine::SceneObject::Create("Lonely").Add<CharacterController3D>();
+    lonely.SetVelocity({1, 0, 0});
+    lonely.SetVector2InputVelocity({1, 0});
+    lonely.MoveTo({5, 5, 5});
+    RunFrames(3);
+    EXPECT_EQ(lonely.Owner().Position(), Vec3(0));
+}
+
+}  // namespace
+}  // namespace Hollowpine
