@@ -72,6 +72,24 @@ json ResolveDocuments(const json& documents, DateTime) {
     return documents.get<std::map<std::string, json::object_t>>();
 }
 
+// A trial's document is served by its name, so that name must be one step of an address.
+json ResolveTrials(const json& authored, DateTime) {
+    json trials = json::array();
+    std::set<std::string> names;
+    for (const json& trial : authored.get_ref<const json::array_t&>()) {
+        const std::string name = trial.at("name");
+        if (!Base::Files::IsPlainName(name) || !names.insert(name).second)
+            throw Base::FormatError("The trial name \"{}\" is not a plain name of its own.", name);
+        const json& text = trial.at("text");
+        trials.push_back({{"id", trial.at("id").get<int64_t>()},
+                          {"version", trial.value("version", int64_t{1})},
+                          {"ref", trial.at("ref").get<std::string>()},
+                          {"name", name},
+                          {"text", text.is_string() ? text.get<std::string>() : text.dump()}});
+    }
+    return trials;
+}
+
 // A code is open from the midnight UTC that starts its first day to the one that ends its last.
 bool IsAvailable(const json& code, DateTime now) {
     const auto day = [&](const char* key) {
@@ -111,6 +129,7 @@ struct Catalogue::Files {
     json remoteValues;
     json documents;
     json promoCodes;
+    json trials;
 };
 
 // The promo codes are optional: a folder without them redeems none.
@@ -119,7 +138,11 @@ Catalogue::Catalogue(const std::filesystem::path& folder)
           Load(folder / "content.json", ResolveContents), Load(folder / "remote-values.json", ResolveRemoteValues),
           Load(folder / "documents.json", ResolveDocuments),
           Base::Files::Exists(folder / "promo-codes.json") ? Load(folder / "promo-codes.json", ResolvePromoCodes)
-                                                           : json::array()}) {}
+                                                           : json::array(),
+          // Optional, as a folder written before there were trials has none.
+          Base::Files::Exists(folder / "trials.json")
+              ? ResolveTrials(Load(folder / "trials.json", ResolveTrials), DateTime::UnixEpoch())
+              : json::array()}) {}
 
 Catalogue::~Catalogue() = default;
 
@@ -133,6 +156,10 @@ json Catalogue::RemoteValues(DateTime now) const {
 
 const json& Catalogue::Documents() const {
     return files->documents;
+}
+
+const json& Catalogue::Trials() const {
+    return files->trials;
 }
 
 json Catalogue::PromoCode(std::string_view code, DateTime now) const {

@@ -26,6 +26,8 @@ public:
     const nlohmann::json& Documents() const;
     // The content of a promo code, looked up in upper case, or null when none is available at `now`.
     nlohmann::json PromoCode(std::string_view code, Base::DateTime now) const;
+    // A list of {id, version, ref, name, text}: the trials that every player takes part in, and the text of each.
+    const nlohmann::json& Trials() const;
 
 private:
     struct Files;

@@ -33,6 +33,10 @@ inline constexpr Sql kSchema = R"(
     CREATE TABLE IF NOT EXISTS documents (
         account INTEGER, collection BLOB, id BLOB, fields BLOB NOT NULL, PRIMARY KEY (account, collection, id));
 
+    CREATE TABLE IF NOT EXISTS currencies (
+        account INTEGER, currency BLOB, amount INTEGER NOT NULL, PRIMARY KEY (account, currency));
+    CREATE TABLE IF NOT EXISTS stats (account INTEGER, key BLOB, value BLOB NOT NULL, PRIMARY KEY (account, key));
+
     CREATE TABLE IF NOT EXISTS registrations (digest BLOB PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS subscriptions (registration BLOB, topic BLOB, PRIMARY KEY (registration, topic));
     CREATE TABLE IF NOT EXISTS messages (id INTEGER PRIMARY KEY AUTOINCREMENT, body BLOB NOT NULL);

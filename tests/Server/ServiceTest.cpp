@@ -109,8 +109,8 @@ TEST_F(Published, OffersFollowTheCalendar) {
         now = time.ToUnixSeconds();
         const std::string token = NewPlayer().token;
         const json entries = Send("GET", "/basic/content/manifest", token).Json().at("entries");
-        // The three offers above, then the two pet families' and the event.
-        ASSERT_EQ(entries.size(), 6u);
+        // The three offers above, the two pet families', the event and the currency.
+        ASSERT_EQ(entries.size(), 7u);
         const auto resolve = [&](const json& entry) -> json {
             const std::string id = entry.at("contentId");
             return Send("GET", "/basic/content/objects/" + id, token).Json().at("properties");

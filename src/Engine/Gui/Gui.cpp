@@ -154,10 +154,10 @@ void FeedInput() {
     io.KeyShift = Input::IsKeyHeld(Key::Shift);
 
     static constexpr std::pair<Key, ImGuiKey> kKeys[] = {
-        {Key::Tab, ImGuiKey_Tab},       {Key::Left, ImGuiKey_LeftArrow},  {Key::Right, ImGuiKey_RightArrow},
-        {Key::Up, ImGuiKey_UpArrow},    {Key::Down, ImGuiKey_DownArrow},  {Key::Home, ImGuiKey_Home},
-        {Key::End, ImGuiKey_End},       {Key::Delete, ImGuiKey_Delete},   {Key::Backspace, ImGuiKey_Backspace},
-        {Key::Enter, ImGuiKey_Enter},   {Key::Back, ImGuiKey_Escape},
+        {Key::Tab, ImGuiKey_Tab},     {Key::Left, ImGuiKey_LeftArrow}, {Key::Right, ImGuiKey_RightArrow},
+        {Key::Up, ImGuiKey_UpArrow},  {Key::Down, ImGuiKey_DownArrow}, {Key::Home, ImGuiKey_Home},
+        {Key::End, ImGuiKey_End},     {Key::Delete, ImGuiKey_Delete},  {Key::Backspace, ImGuiKey_Backspace},
+        {Key::Enter, ImGuiKey_Enter}, {Key::Back, ImGuiKey_Escape},
     };
     std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
     for (const auto& [key, imguiKey] : kKeys)
@@ -262,8 +262,11 @@ Laid LayOut(std::string_view markup, const Style& style, float wrapWidth) {
             ++end;
         const TextStyle& look = rich.StyleAt(at);
         Piece piece{Base::FromUtf16(std::u16string_view(rich.text).substr(at, end - at)),
-                    look.bold ? shared.bold : shared.regular, fontSize * look.scale,
-                    look.color.value_or(style.normal.text), 0, 0};
+                    look.bold ? shared.bold : shared.regular,
+                    fontSize * look.scale,
+                    look.color.value_or(style.normal.text),
+                    0,
+                    0};
         const float width = TextWidth(piece.font, piece.size, piece.text);
         if (wrapWidth > 0 && !isBlank && x > 0 && x + width > wrapWidth)
             newLine();
@@ -316,8 +319,8 @@ void DrawText(const ImRect& frame, const Style& style, std::string_view text, co
         const float left = inner.Min.x + (inner.GetWidth() - laid.lineWidths[line]) * static_cast<float>(column) * 0.5f;
         // Smaller runs sit on the line's baseline.
         const float y = lineTops[line] + (laid.lineHeights[line] - piece.size * kLineSpacing);
-        DrawList()->AddText(piece.font, piece.size, {std::round(left + piece.x), std::round(y)},
-                            ToImColor(piece.color), piece.text.data(), piece.text.data() + piece.text.size());
+        DrawList()->AddText(piece.font, piece.size, {std::round(left + piece.x), std::round(y)}, ToImColor(piece.color),
+                            piece.text.data(), piece.text.data() + piece.text.size());
     }
     if (style.clipping)
         DrawList()->PopClipRect();
@@ -884,12 +887,14 @@ Vec2 BeginScrollView(Vec2 position, Options options) {
     ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, bar);
     ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarRounding, skin.verticalScrollbarThumb.rounding);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    ImGui::PushStyleColor(ImGuiCol_ScrollbarBg, ImGui::ColorConvertU32ToFloat4(ToImColor(skin.verticalScrollbar.normal.background)));
+    ImGui::PushStyleColor(ImGuiCol_ScrollbarBg,
+                          ImGui::ColorConvertU32ToFloat4(ToImColor(skin.verticalScrollbar.normal.background)));
     const ImVec4 thumb = ImGui::ColorConvertU32ToFloat4(ToImColor(skin.verticalScrollbarThumb.normal.background));
     ImGui::PushStyleColor(ImGuiCol_ScrollbarGrab, thumb);
     ImGui::PushStyleColor(ImGuiCol_ScrollbarGrabHovered, thumb);
     ImGui::PushStyleColor(ImGuiCol_ScrollbarGrabActive, thumb);
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, ImGui::ColorConvertU32ToFloat4(ToImColor(skin.scrollView.normal.background)));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg,
+                          ImGui::ColorConvertU32ToFloat4(ToImColor(skin.scrollView.normal.background)));
     ImGui::SetCursorScreenPos(frame.Min);
     ImGui::BeginChild(static_cast<ImGuiID>(id) + 0x5C0000u, frame.GetSize(), false,
                       ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoSavedSettings);
@@ -908,8 +913,10 @@ Vec2 BeginScrollView(Vec2 position, Options options) {
     shared.scrollAnswers[id] = now;
 
     const ImVec2 window = ImGui::GetWindowPos();
-    pass.frames.push_back({{window.x - now.x * scale.x, window.y - now.y * scale.y}, true, id, now, pass.groups.size()});
-    pass.groups.push_back({false, {0, 0}, {0, 0}, rect.size - Vec2(skin.verticalScrollbar.fixedWidth, 0), {0, 0}, id, 0, 0});
+    pass.frames.push_back(
+        {{window.x - now.x * scale.x, window.y - now.y * scale.y}, true, id, now, pass.groups.size()});
+    pass.groups.push_back(
+        {false, {0, 0}, {0, 0}, rect.size - Vec2(skin.verticalScrollbar.fixedWidth, 0), {0, 0}, id, 0, 0});
     return now;
 }
 

@@ -35,4 +35,13 @@ bool IsMinVersionValid(std::string_view requiredMinVersion) {
     return !IsLowerThan(Base::Version(), requiredMinVersion);
 }
 
+int64_t GetVersionScore(std::string_view version) {
+    constexpr int64_t kWeights[] = {1'000'000'000, 1'000'000, 1'000};
+    const auto parts = Base::Split(version, '.');
+    int64_t score = 0;
+    for (size_t i = 0; i < std::min(parts.size(), std::size(kWeights)); ++i)
+        score += int64_t{Base::TryParseInt(parts[i]).value_or(0)} * kWeights[i];
+    return score;
+}
+
 }  // namespace Game::GameVersionExtension

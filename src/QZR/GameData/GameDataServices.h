@@ -4,10 +4,19 @@
 #include "QZR/GameData/GameAssetsStorage.h"
 #include "QZR/GameData/GameDataRecord.h"
 #include "QZR/GameData/GameDataTypeLookupTableProvider.h"
+#include "QZR/GameData/IConnector.h"
+#include "QZR/GameData/Jobs/JobContextWithResult.h"
 
 namespace QZR::GameData {
 
-class IConnector;
+enum class GameDataServiceServerMode { OFFLINE, ONLINE };
+
+// A file whose tag on the server differs from its text here.
+struct MetaFileRequest {
+    MetafileDTO MetaFileDto;
+    std::string AssetName;
+    std::string FileName;
+};
 
 // Reads the design-data files of one folder into their records, and owns those. It must outlive its routines.
 class GameDataServices {
@@ -45,6 +54,24 @@ public:
     const Engine::Ref<IConnector>& Connector() const { return connector; }
     int Version() const { return version; }
 
+    // Online, the files are first brought up to date from the connector's store. Nothing in the game sets that mode.
+    GameDataServiceServerMode ServerMode() const { return _gameDataServiceServerMode; }
+    void SetServerMode(GameDataServiceServerMode mode) { _gameDataServiceServerMode = mode; }
+    Engine::Routine UpdateClientAssets(Jobs::JobContextPtr jobCtx);
+    // Downloads the files whose tags differ and loads again. A failed search or download fails the job, and then
+    // nothing of the server's is written over the texts here.
+    Engine::Routine LoadOnlineData(int version, Jobs::JobContextPtr jobCtx);
+    virtual Engine::Routine
+    FindMetaFilesToDownload(int version,
+                            std::shared_ptr<Jobs::JobContextWithResult<std::vector<MetaFileRequest>>> jobCtx);
+    virtual Engine::Routine
+    GetMetaFilesFromDB(int gameDataVersion, std::vector<std::string> assetsNames,
+                       std::shared_ptr<Jobs::JobContextWithResult<std::vector<MetafileDTO>>> jobCtx);
+    // Writes the texts only once all have come.
+    Engine::Routine DownloadAllAssets(std::vector<MetaFileRequest> requests, int version, Jobs::JobContextPtr jobCtx);
+    // The text, which is not written yet.
+    virtual Engine::Routine DownloadFile(std::string assetName, int appVersion, Jobs::TextJob::Ptr jobCtx);
+
 protected:
     virtual void OnDataLoaded() {}
 
@@ -52,6 +79,7 @@ private:
     GameAssetsStorage gameAssetsStorage;
     Engine::Ref<IConnector> connector;
     int version = 0;
+    GameDataServiceServerMode _gameDataServiceServerMode = GameDataServiceServerMode::OFFLINE;
     Records loadedAssets;
     TypeLookupTable typeLUT;
 };

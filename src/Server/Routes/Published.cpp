@@ -1,4 +1,4 @@
-// What is the same for every player: content and remote values.
+// What is the same for every player: content, remote values and trials.
 #include "Server/Catalogue.h"
 #include "Server/Routes/Routes.h"
 
@@ -30,6 +30,29 @@ Response FetchPromoCode(const Call& call) {
 
 Response GetRemoteValues(const Call& call) {
     return Reply({{"values", call.catalogue.RemoteValues(call.now)}});
+}
+
+// Each entry's "uri" is where its text is, without the scheme: on this service, as the client reached it.
+Response GetTrialManifest(const Call& call) {
+    const std::string_view origin = call.request.origin;
+    const size_t scheme = origin.find("://");
+    const std::string host(scheme == std::string_view::npos ? origin : origin.substr(scheme + 3));
+    json trials = json::array();
+    for (const json& trial : call.catalogue.Trials()) {
+        trials.push_back({{"id", trial.at("id")},
+                          {"version", trial.at("version")},
+                          {"ref", trial.at("ref")},
+                          {"uri", host + "/trials/" + trial.at("name").get<std::string>()}});
+    }
+    return Reply({{"trials", trials}});
+}
+
+Response GetTrialDocument(const Call& call) {
+    for (const json& trial : call.catalogue.Trials()) {
+        if (trial.at("name").get<std::string>() == call.tail)
+            return {.body = trial.at("text"), .contentType = "text/plain; charset=utf-8"};
+    }
+    throw Refusal(Status::NotFound, "NoSuchTrial");
 }
 
 }  // namespace Server::Routes

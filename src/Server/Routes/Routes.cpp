@@ -42,6 +42,13 @@ constexpr Route kRoutes[] = {
 
     {"GET", "/basic/content/manifest", Realm::Backend, GetContentManifest},
     {"GET", "/basic/content/objects/", Realm::Backend, GetContent},
+    {"GET", "/basic/trials/manifest", Realm::Backend, GetTrialManifest},
+    {"GET", "/trials/", kNoToken, GetTrialDocument},
+
+    {"GET", "/basic/inventory", Realm::Backend, GetInventory},
+    {"POST", "/basic/inventory/update", Realm::Backend, UpdateInventory},
+    {"GET", "/basic/stats/private", Realm::Backend, GetPrivateStats},
+    {"PUT", "/basic/stats/private", Realm::Backend, SetPrivateStats},
     {"POST", "/basic/promocodes/fetch", Realm::Backend, FetchPromoCode},
 
     {"POST", "/platform/installations", kNoToken, RegisterInstallation},

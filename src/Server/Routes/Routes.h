@@ -49,5 +49,15 @@ Response GetContentManifest(const Call& call);
 Response GetContent(const Call& call);
 Response FetchPromoCode(const Call& call);
 Response GetRemoteValues(const Call& call);
+Response GetTrialManifest(const Call& call);
+Response GetTrialDocument(const Call& call);
+
+// Inventory.cpp
+Response GetInventory(const Call& call);
+Response UpdateInventory(const Call& call);
+
+// Stats.cpp
+Response GetPrivateStats(const Call& call);
+Response SetPrivateStats(const Call& call);
 
 }  // namespace Server::Routes

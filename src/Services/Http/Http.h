@@ -17,6 +17,8 @@ struct Request {
     std::string body;
     float timeoutSeconds = 10;  // for the whole exchange
     bool followsRedirections = false;
+    // Asks for a gzip or deflate body, which arrives decompressed.
+    bool acceptsCompression = false;
 };
 
 struct Response {

@@ -284,6 +284,7 @@ TEST_F(SignInTest, SlotsGoToThePlatformAndComeBackAsTheyWere) {
     const auto slot = saves.BackupSavePath() / "alpha";
     const std::string playerData = Base::Files::Read(slot / "playerData.dat");
     Base::Files::WriteAtomically(slot / "notes.dat", "no save");
+    Base::Files::WriteAtomically(slot / "blank.dat", "");
     ASSERT_EQ(Authentication().AppPlatformUserId(), "");
 
     saves.UploadAllToServer();
@@ -291,7 +292,7 @@ TEST_F(SignInTest, SlotsGoToThePlatformAndComeBackAsTheyWere) {
         return std::ranges::count_if(Testing::Logged(level),
                                      [&](const std::string& line) { return line.find(text) != std::string::npos; });
     };
-    RunUntil([&] { return logged(Base::Log::Level::Info, "Upload of file success") == 5; });
+    RunUntil([&] { return logged(Base::Log::Level::Info, "Upload of file success") == 6; });
     EXPECT_NE(Authentication().AppPlatformUserId(), "");
     EXPECT_EQ(logged(Base::Log::Level::Warning, "Couldn't read file and decompress file : '"), 1);
 
@@ -300,6 +301,8 @@ TEST_F(SignInTest, SlotsGoToThePlatformAndComeBackAsTheyWere) {
     RunUntil([&] { return logged(Base::Log::Level::Info, "Successfully fetched cloud save 'alpha'") == 1; });
     saves.SaveImmediate();
     EXPECT_FALSE(Base::Files::Exists(slot / "notes.dat"));
+    EXPECT_TRUE(EncryptExtension::BinaryDecompressAndDecrypt(Base::Files::Read(slot / "blank.dat"))->empty())
+        << "An empty file is an empty document.";
     ASSERT_TRUE(Base::Files::Exists(slot / "playerData.dat"));
     // The platform keeps no order of keys.
     const auto entries = [](std::string_view file) {

@@ -194,7 +194,9 @@ Engine::Routine SaveManager::UploadAllToServerCoroutine() {
         for (const Files::Path& file : Files::ListFiles(BackupSavePath() / slot)) {
             std::optional<SaveDictionary> data;
             try {
-                data = EncryptExtension::BinaryDecompressAndDecrypt(Files::Read(file));
+                const std::string text = Files::Read(file);
+                data = text.empty() ? std::optional<SaveDictionary>(SaveDictionary())
+                                    : EncryptExtension::BinaryDecompressAndDecrypt(text);
             } catch (const Base::Error&) {
                 data.reset();
             }
@@ -208,11 +210,13 @@ Engine::Routine SaveManager::UploadAllToServerCoroutine() {
                                              [reply](const Services::Reply& answer) { *reply = answer; });
             const double deadline = Engine::Time::RealElapsed() + kSlotUploadSeconds;
             co_await Until([reply, deadline] { return reply->has_value() || Engine::Time::RealElapsed() >= deadline; });
-            if (*reply && (*reply)->Ok())
+            if (!*reply)
+                Base::Log::Warning("Upload of save timed out: '{}' had no answer within {} s", file.string(),
+                                   kSlotUploadSeconds);
+            else if ((*reply)->Ok())
                 Base::Log::Info("Upload of file success");
             else
-                Base::Log::Warning("Upload of save was cancelled or faulted. Reason : {}",
-                                   *reply ? (*reply)->error : "no answer in time");
+                Base::Log::Warning("Upload of save was cancelled or faulted. Reason : {}", (*reply)->error);
         }
     }
 }

@@ -205,7 +205,7 @@ private:
     DESCRIBE(SaveManager, Hollowpine::SingletonBase, lastSaveTime, autoSaveIntervalSeconds, loadSaveTimeoutSeconds,
              loadingDataPopupWaitingKeyID, couldNotLoadDataFromServerKeyID, localDataSavedSuccessKeyID,
              errorSavingLocalDataKeyID, cloudSavingCancelDisconnectKeyID, _onlineSavingState, playerCloudSaveState,
-             _isOnlineInit)
+             _isOnlineInit, UploadAllToServer, DownloadAllFromServer)
 };
 
 }  // namespace Game

@@ -149,4 +149,12 @@ void BackendContentService::Resolve(const ContentEntry& entry, Resolved done) {
             });
 }
 
+std::shared_ptr<const Resolution> StartResolve(IContentService& service, const ContentEntry& entry) {
+    const auto resolution = std::make_shared<Resolution>();
+    service.Resolve(entry, [resolution](std::shared_ptr<ContentObject> object, const std::string& error) {
+        *resolution = {.done = true, .object = std::move(object), .error = error};
+    });
+    return resolution;
+}
+
 }  // namespace Game::Backend

@@ -69,6 +69,14 @@ public:
     virtual void Resolve(const ContentEntry& entry, Resolved done) = 0;
 };
 
+// A resolve's answer, filled in when it comes: a routine waits until `done`.
+struct Resolution {
+    bool done = false;
+    std::shared_ptr<ContentObject> object;
+    std::string error;
+};
+std::shared_ptr<const Resolution> StartResolve(IContentService& service, const ContentEntry& entry);
+
 // The content routes of the game's server, reached through the backend client's session. Until the backend is up it
 // has nobody to ask: listeners wait, and a resolve fails.
 class BackendContentService : public IContentService, public std::enable_shared_from_this<BackendContentService> {

@@ -23,12 +23,6 @@ bool IsEventContent(std::string_view contentId) {
                                [&](std::string_view type) { return contentId.find(type) != std::string_view::npos; });
 }
 
-struct Resolution {
-    bool done = false;
-    std::shared_ptr<ContentObject> object;
-    std::string error;
-};
-
 }  // namespace
 
 void BackendEventsService::Log(std::string_view text) const {
@@ -106,10 +100,7 @@ Engine::Routine BackendEventsService::UpdateEventsContent(std::vector<ContentEnt
             Base::Log::Warning("[BackendEventsService] No class reads {} yet; it is passed over.", entry.contentId);
             continue;
         }
-        const auto resolution = std::make_shared<Resolution>();
-        m_BackendAPI->Resolve(entry, [resolution](std::shared_ptr<ContentObject> object, const std::string& error) {
-            *resolution = {.done = true, .object = std::move(object), .error = error};
-        });
+        const auto resolution = StartResolve(*m_BackendAPI, entry);
         co_await Until([resolution] { return resolution->done; });
 
         try {

@@ -6,6 +6,8 @@
 #include "Engine/Storage/Preferences.h"
 #include "Game/Core/InternetCheckerManager.h"
 #include "Game/Online/Backend/BackendAuthService.h"
+#include "Game/Online/Backend/BackendGamedataService.h"
+#include "Game/Online/Backend/BackendTrialsService.h"
 #include "Game/Online/PromoCodes/BackendPromoCodesService.h"
 #include "Services/Backend/BackendApi.h"
 #include "Services/Credentials/Credentials.h"

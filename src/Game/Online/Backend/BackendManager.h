@@ -10,6 +10,10 @@ namespace Game {
 
 class BackendAuthService;
 class BackendPromoCodesService;
+namespace Backend {
+class BackendGamedataService;
+class BackendTrialsService;
+}  // namespace Backend
 
 // Brings the backend up and hands its Api to the game's backend services, or, while the game is offline, waits and
 // tries again after the next probe that succeeds. Its object holds the services (docs/services.md).
@@ -33,6 +37,13 @@ public:
 
     Engine::Ref<BackendAuthService> GetBackendAuthService() const { return m_BackendAuthService; }
     Engine::Ref<BackendPromoCodesService> GetBackendPromoCodesService() const { return m_BackendPromoCodesService; }
+    // The set-up leaves these two alone: nothing in the game starts them.
+    Engine::OptionalRef<Backend::BackendGamedataService> GetBackendGamedataService() const {
+        return m_BackendGamedataService;
+    }
+    Engine::OptionalRef<Backend::BackendTrialsService> GetBackendTrialsService() const {
+        return m_BackendTrialsService;
+    }
     // Empty until the backend is up.
     const std::shared_ptr<Services::Backend::Api>& Api() const { return m_BackendAPI; }
 
@@ -51,13 +62,16 @@ private:
 
     Engine::Ref<BackendAuthService> m_BackendAuthService;
     Engine::Ref<BackendPromoCodesService> m_BackendPromoCodesService;
+    Engine::OptionalRef<Backend::BackendGamedataService> m_BackendGamedataService;
+    Engine::OptionalRef<Backend::BackendTrialsService> m_BackendTrialsService;
     std::shared_ptr<Services::Backend::Api> m_BackendAPI;
     bool m_Initialized = false;
     bool m_isWaitingForInternet = false;
     bool autoSetup = false;
 
-    DESCRIBE(BackendManager, Hollowpine::SingletonBase, m_BackendAuthService, m_BackendPromoCodesService, autoSetup,
-             IsInitialized, IsWaitingForInternet, HasBeenInitializedOnline)
+    DESCRIBE(BackendManager, Hollowpine::SingletonBase, m_BackendAuthService, m_BackendPromoCodesService,
+             m_BackendGamedataService, m_BackendTrialsService, autoSetup, IsInitialized, IsWaitingForInternet,
+             HasBeenInitializedOnline)
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "Game/Popups/Settings/Popup_Settings.h"
 
+#include "Base/Log.h"
 #include "Base/Text.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneObject.h"
@@ -147,6 +148,81 @@ void Popup_Settings::ManualSave() {
         if (success)
             OverlayText::DisplayText(Localization::Localize("settings_saved_to_server"));
     });
+}
+
+void Popup_Settings::RecoverOldData() {
+    Hollowpine::StopAndStartCoroutine(this, recovery, Recover());
+}
+
+Engine::Routine Popup_Settings::Recover() {
+    OpenWaiting(loadingDataPopupWaitingKeyID);
+    Base::Log::Info("[Settings] Signing in to the app platform to look for an older save");
+    struct SignedIn {
+        bool done = false;
+        bool success = false;
+        std::optional<Services::AppPlatform::User> user;
+    };
+    const auto signedIn = std::make_shared<SignedIn>();
+    co_await Authentication().HandleAppPlatformAuthentification(
+        [signedIn](std::optional<Services::AppPlatform::User> user, bool success) {
+            *signedIn = {.done = true, .success = success, .user = std::move(user)};
+        });
+    if (!signedIn->user || !signedIn->success || !Authentication().AuthenticatedAppPlatformOnline()) {
+        PopupManager::Instance()->ClosePopup<Popup_Waiting>();
+        Toast(loginPreviousCloudSaveCancelledKeyID);
+        Base::Log::Info("[Settings] The app platform's sign-in failed. success: {}", signedIn->success);
+        Base::Log::Info("[Settings] user: {}", signedIn->user ? signedIn->user->id : "none");
+        Base::Log::Info("[Settings] signed in: {}", Authentication().AuthenticatedAppPlatformOnline());
+        co_return;
+    }
+    Base::Log::Info("[Settings] Signed in to the app platform; loading the older save");
+    const Engine::Ref<Popup_Settings> self(this);
+    SaveManager::Instance()->LoadAllDataFromAppPlatform(
+        [self](std::optional<DataInstance> data) {
+            PopupManager::Instance()->ClosePopup<Popup_Waiting>();
+            if (self)
+                self->OfferOldData(std::move(data));
+        },
+        [self] {
+            Base::Log::Error("Loading data resulted in a timeout");
+            PopupManager::Instance()->ClosePopup<Popup_Waiting>();
+            if (self)
+                Toast(self->timeoutErrorRetrievingDataKeyID);
+            Authentication().SignOutFromAppPlatform();
+        });
+}
+
+void Popup_Settings::OfferOldData(std::optional<DataInstance> data) {
+    Base::Log::Info("[Settings] The older save's load has ended");
+    if (!data) {
+        // Most often the player never had an older copy, which is no fault.
+        Base::Log::Warning("[Settings] No older save could be loaded");
+        Toast(noDataFoundKeyID);
+        HidePopup();
+        return;
+    }
+    const Engine::Ref<Popup_Settings> self(this);
+    auto& offer = PopupManager::Instance()->OpenPopup<Popup_LoadFromCloud>();
+    offer.Init(
+        *data,
+        [self, data] {
+            data->ApplyAllData();
+            SaveManager::Instance()->SaveLocalData();
+            Authentication().SignOutFromAppPlatform();
+            if (self)
+                self->HidePopup();
+            PopupManager::Instance()->OpenPopup<Popup_CloseApp>();
+        },
+        [self] {
+            if (self)
+                Toast(self->keepCurrentSaveKeyID);
+            Authentication().SignOutFromAppPlatform();
+        },
+        [self] {
+            if (self)
+                Toast(self->retrieveOldSaveCancelKeyID);
+            Authentication().SignOutFromAppPlatform();
+        });
 }
 
 void Popup_Settings::DataDeleteRequest() {

@@ -19,6 +19,7 @@ class EnhancedToggle;
 
 namespace Game {
 
+class DataInstance;
 class Popup_Waiting;
 class UISocialButton;
 
@@ -72,6 +73,8 @@ public:
     void DisconnectAllLoginAnonymously();
     void ManualSave();
     void ManualLoad();
+    // Offers the older copy of the save, in the app platform's documents, in place of this one.
+    void RecoverOldData();
     void DataDeleteRequest();
     void PopupWaitingTimeoutCallback();
     // The pattern's "%date%" as 2024/3/5 and its "%timer%" as 9:5:7.
@@ -96,6 +99,8 @@ private:
     static void PaintIcon(Engine::Image& icon, bool isOn);
 
     Engine::Routine SignIn();
+    Engine::Routine Recover();
+    void OfferOldData(std::optional<DataInstance> data);
     void LoadFromCloud();
     Popup_Waiting& OpenWaiting(const std::string& key);
 
@@ -160,12 +165,18 @@ private:
     std::string loginSuccessRetrievingDataKeyID;
     std::string loginFailedKeyID;
     std::string timeoutErrorRetrievingDataKeyID;
+    std::string loadingDataPopupWaitingKeyID;
+    std::string loginPreviousCloudSaveCancelledKeyID;
+    std::string noDataFoundKeyID;
+    std::string keepCurrentSaveKeyID;
+    std::string retrieveOldSaveCancelKeyID;
     std::string diamondsEarnedLocaText;
     Engine::Ref<Engine::Sprite> diamondIcon;
 
     int numberOfClick = 0;
     Engine::RoutineHandle clickWindow;
     Engine::RoutineHandle signIn;
+    Engine::RoutineHandle recovery;
 
     DESCRIBE(Popup_Settings, Popup, scrollrect, gameVersionValueText, buttonLanguageText, musicIcon, musicToggle,
              soundsIcon, soundsToggle, giftBoxSoundCanvasGroup, giftBoxSoundIcon, giftBoxSoundToggle, notificationsIcon,
@@ -177,10 +188,11 @@ private:
              socialRewardButtonLockedDelay, diamondsEarnedKeyID, qualityLowKeyID, qualityMediumKeyID, qualityHighKeyID,
              languageNameKeys, saveDateKeyID, connectingPopupWaitingKeyID, disconnectingPopupWaitingKeyID,
              deviceIDClipboardKeyID, disconnectSuccessKeyID, loginSuccessRetrievingDataKeyID, loginFailedKeyID,
-             timeoutErrorRetrievingDataKeyID, diamondIcon, NumberOfClick, EndDragQualitySlider,
-             RefreshFillDotVisibility, LanguageButtonClicked, OnCreditButtonPressed, OnRedeemCodeButtonPressed,
-             CopyDeviceIDToClipboard, ConnectWithGoogle, DisconnectAllLoginAnonymously, ManualSave, ManualLoad,
-             DataDeleteRequest)
+             timeoutErrorRetrievingDataKeyID, loadingDataPopupWaitingKeyID, loginPreviousCloudSaveCancelledKeyID,
+             noDataFoundKeyID, keepCurrentSaveKeyID, retrieveOldSaveCancelKeyID, diamondIcon, NumberOfClick,
+             EndDragQualitySlider, RefreshFillDotVisibility, LanguageButtonClicked, OnCreditButtonPressed,
+             OnRedeemCodeButtonPressed, CopyDeviceIDToClipboard, ConnectWithGoogle, DisconnectAllLoginAnonymously,
+             ManualSave, ManualLoad, RecoverOldData, DataDeleteRequest)
 };
 
 }  // namespace Game

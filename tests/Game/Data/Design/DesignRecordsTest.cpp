@@ -71,6 +71,11 @@ TEST(GameVersion, ComparesAsNumbers) {
     EXPECT_FALSE(IsHigherThan("1.6.0", "1.6"));
     EXPECT_TRUE(IsMinVersionValid(""));
     EXPECT_FALSE(IsMinVersionValid("99"));
+    for (const auto& [text, score] : {std::pair{"1.7.6", int64_t{1'007'006'000}},
+                                      {"2", int64_t{2'000'000'000}},
+                                      {"1.x.3", int64_t{1'000'003'000}},
+                                      {"1.2.3.4", int64_t{1'002'003'000}}})
+        EXPECT_EQ(GetVersionScore(text), score) << text;
 }
 
 TEST_F(DesignRecordsTest, ARemoteDateThatIsNoDateIsNow) {
