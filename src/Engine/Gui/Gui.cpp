@@ -2,7 +2,9 @@
 
 #include "Base/Errors.h"
 #include "Base/Text.h"
+#include "Engine/Gui/DebugLines.h"
 #include "Engine/Gui/GuiPass.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Runtime.h"
 #include "Engine/Text/Font.h"
@@ -63,7 +65,15 @@ struct PassState {
     bool isDrawn = false;  // something was drawn: the interface's frame is under way
 };
 
+struct Line {
+    Base::Vec3 from;
+    Base::Vec3 to;
+    Color color;
+    double until;
+};
+
 struct Shared {
+    std::vector<Line> lines;
     ImGuiContext* context = nullptr;
     ImFont* regular = nullptr;
     ImFont* bold = nullptr;
@@ -189,7 +199,7 @@ void Open() {
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoScrollWithMouse);
     ImGui::PopStyleVar(2);
-    pass.frames.push_back({});
+    pass.frames.push_back({{pass.matrix[3][0], pass.matrix[3][1]}});
 }
 
 ImDrawList* DrawList() {
@@ -569,7 +579,7 @@ void EndGroup(bool isHorizontal) {
 }  // namespace
 
 Vec2 Style::CalcSize(std::string_view text) const {
-    const Vec2 size = LayOut(text, *this, 0).Size() / Vec2(1, FontScale()) / Vec2(FontScale(), 1);
+    const Vec2 size = LayOut(text, *this, 0).Size() / FontScale();
     return size + Vec2(padding.Horizontal(), padding.Vertical());
 }
 
@@ -933,10 +943,33 @@ void EndScrollView() {
 
 }  // namespace Layout
 
+namespace {
+
+// Behind whatever the hooks drew. A line with an end behind the camera is left out.
+void DrawLines() {
+    const double now = Time::Elapsed();
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && !shared.lines.empty()) {
+        Open();
+        const float height = Screen::Size().y;
+        for (const Line& line : shared.lines) {
+            const Base::Vec3 from = camera->WorldToScreenPoint(line.from);
+            const Base::Vec3 to = camera->WorldToScreenPoint(line.to);
+            if (from.z > 0 && to.z > 0)
+                ImGui::GetBackgroundDrawList()->AddLine({from.x, height - from.y}, {to.x, height - to.y},
+                                                        ToImColor(line.color), 2);
+        }
+    }
+    std::erase_if(shared.lines, [now](const Line& line) { return line.until <= now; });
+}
+
+}  // namespace
+
 void Pass::Run(Base::FunctionRef<void()> hooks) {
     pass = {};
     pass.isOpen = true;
     try {
+        DrawLines();
         hooks();
     } catch (...) {
         pass.isOpen = false;
@@ -944,8 +977,10 @@ void Pass::Run(Base::FunctionRef<void()> hooks) {
     }
     pass.isOpen = false;
     shared.hasDrawData = pass.isDrawn;
-    if (!pass.isDrawn)
+    if (!pass.isDrawn) {
+        pass = {};
         return;
+    }
     // The scroll views and groups that a hook left open close here, so that the frame always ends whole.
     while (pass.frames.size() > 1) {
         ImGui::EndChild();
@@ -953,6 +988,8 @@ void Pass::Run(Base::FunctionRef<void()> hooks) {
     }
     ImGui::End();
     ImGui::Render();
+    // Measuring between passes sees the state that a pass starts with.
+    pass = {};
 }
 
 ImDrawData* Pass::DrawData() {
@@ -967,6 +1004,7 @@ namespace {
 
 void Reset() {
     pass = {};
+    shared.lines.clear();
     shared.measures.clear();
     shared.scrollAnswers.clear();
     shared.named.clear();
@@ -979,4 +1017,18 @@ AT_STARTUP(Runtime::onShutdown.Add(&Reset));
 
 }  // namespace
 
+REGISTER(Skin)
+
 }  // namespace Engine::Gui
+
+namespace Engine {
+
+void DebugLines::Draw(Base::Vec3 from, Base::Vec3 to, Base::Color color, float duration) {
+    Gui::shared.lines.push_back({from, to, color, Time::Elapsed() + std::max(duration, 0.0f)});
+}
+
+size_t DebugLines::Count() {
+    return Gui::shared.lines.size();
+}
+
+}  // namespace Engine

@@ -1,5 +1,8 @@
 #include "QZR/Services/DynamicServiceManager.h"
 
+#include "Base/Reflection/Describe.h"
+#include "QZR/Debug/CheatFunction.h"
+
 #include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Engine/Assets/Assets.h"
@@ -59,6 +62,8 @@ void AppAwake() {
 void ReportServices() {
     Base::Log::Info(ServiceProvider::Report());
 }
+
+MARK_STATIC(DynamicServiceManager, ReportServices, CheatFunctionAttribute("QZR/Services"))
 
 void ReportServicesAtStart(std::string_view value) {
     if (value == "reportServicesAtStart" && reportServicesAtStart)
