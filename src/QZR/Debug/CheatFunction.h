@@ -18,6 +18,9 @@ public:
     explicit CheatFunctionAttribute(std::string_view path);
     CheatFunctionAttribute(std::string_view path, bool favorite);
     CheatFunctionAttribute(std::string_view path, std::string_view populateValuesMethod);
+    // A literal must not be taken for the favourite flag.
+    CheatFunctionAttribute(std::string_view path, const char* populateValuesMethod)
+        : CheatFunctionAttribute(path, std::string_view(populateValuesMethod)) {}
     CheatFunctionAttribute(std::string_view path, std::string_view populateValuesMethod, bool favorite);
 
     // Named values, as the mark is written.

@@ -52,7 +52,7 @@ TEST_F(CheatMenu, TheTreeHoldsACategoryAPathSegmentAndTheManagementButtons) {
               "Global\n\tBlank\n\tSlashes\n"
               "Gold\n\tAdd\n\t\tPlain\n"
               "P\n\tBadPopulate\n\tPopulated\n"
-              "Tools\n\tOther\n\t\tReset\n\tTools\n\t\tReset\n\tGive\n\tReset\n"
+              "Tools\n\tOther\n\t\tReset\n\tThird\n\t\tReset\n\tGive\n\tReset\n"
               "a\n\tb\n\t\tGaps\n"
               "<color=#cc0000>Close Menu</color>\n+\n-\n");
 }
@@ -93,7 +93,6 @@ TEST_F(CheatMenu, ACategoryWhoseCheatsAreAllHiddenIsSteppedOver) {
     Press(Key::Up);
     EXPECT_EQ(Focused(), "-");
     Press(Key::Down);
-    Press(Key::Down);
     EXPECT_EQ(Focused(), "Global");
     CheatFixtures::Tools::flag = "TRUE";
 }
@@ -125,11 +124,16 @@ TEST_F(CheatMenu, ParametersAreAskedForOneAfterTheOtherAndEscapeCancels) {
     ASSERT_TRUE(menu->Builder());
     EXPECT_EQ(menu->Builder()->StringParam(), "1.5");
     RunFrames(2);
-    for (int erase = 0; erase < 3; ++erase)
+    // A key pressed in two frames in a row is a key held; a player's taps have frames between them.
+    for (int erase = 0; erase < 3; ++erase) {
         Press(Key::Backspace);
+        RunFrames(1);
+    }
     Feed::Text("12");
     RunFrames(1);
+    EXPECT_EQ(menu->Builder()->StringParam(), "12");
     Press(Key::Enter);
+    EXPECT_EQ(menu->Builder()->GatheredParameters().size(), 1u);
     RunFrames(2);
     Press(Key::Enter);
     RunFrames(1);

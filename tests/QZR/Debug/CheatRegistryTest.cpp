@@ -145,12 +145,14 @@ TEST_F(CheatRegistry, PathsDropBlankSegmentsAndKeepTheTextAsWritten) {
 
 TEST_F(CheatRegistry, DuplicatesTakeTheirClassNamesOnceAndAreWarnedAbout) {
     Scan("CheatFixtures");
-    // Other.Reset and Tools.Reset clash; Third.Reset, listed last, meets the renewed paths and keeps its own.
-    EXPECT_NO_THROW(Find("Tools/Tools/Reset"));
-    EXPECT_NO_THROW(Find("Tools/Other/Reset"));
-    EXPECT_NO_THROW(Find("Tools/Reset"));
+    // The scan lists classes by name: Other.Reset and Third.Reset clash; Tools.Reset, listed last, meets the renewed
+    // paths and keeps its own.
+    EXPECT_EQ(Find("Tools/Other/Reset").Method().owner->Name(), "Other");
+    EXPECT_EQ(Find("Tools/Third/Reset").Method().owner->Name(), "Third");
+    EXPECT_EQ(Find("Tools/Reset").Method().owner->Name(), "Tools");
     EXPECT_THAT(Testing::Logged(Base::Log::Level::Warning),
-                testing::Contains(testing::HasSubstr("Duplicated cheat named CheatFixtures.Tools.Reset")));
+                testing::ElementsAre("Duplicated cheat named CheatFixtures.Third.Reset in classes CheatFixtures.Other "
+                                     "and CheatFixtures.Third"));
 }
 
 TEST_F(CheatRegistry, LiveLabelsAndConditionsReadTheirMembers) {
@@ -160,8 +162,8 @@ TEST_F(CheatRegistry, LiveLabelsAndConditionsReadTheirMembers) {
     EXPECT_EQ(other.GetContent(), "caption 0");
     CheatFixtures::Tools::calls.push_back("x");
     EXPECT_EQ(other.GetContent(), "caption 1");
-    // A member of a class that does not exist is the label itself.
-    EXPECT_EQ(Find("Tools/Reset").GetContent(), "Nowhere.Caption");
+    // A member of a class that does not exist is the label itself, spelled out.
+    EXPECT_EQ(Find("Tools/Third/Reset").GetContent(), "Nowhere. Caption");
     EXPECT_EQ(DynamicOption::FindType("Nowhere"), nullptr);
 
     const CheatInfo& pick = Find("Data/Pick");
