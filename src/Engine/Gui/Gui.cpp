@@ -34,12 +34,14 @@ struct Group {
     int id = 0;
     int flexibleSpaces = 0;
     float fixedLength = 0;  // along the group, of everything but its flexible spaces
+    float naturalWidth = 0;  // of its widest control before stretching
 };
 
 // What a group measured in the last pass, for its flexible spaces to share in this one.
 struct Measure {
     int flexibleSpaces = 0;
     float fixedLength = 0;
+    Vec2 extent{0};
 };
 
 // A scroll view, or the screen: where its coordinates begin on the screen.
@@ -537,8 +539,16 @@ Rect Place(Wanted wanted, const Edges& margin) {
         group.extent.x = group.cursor.x - group.origin.x;
         return pass.lastRect = rect;
     }
-    if (wanted.stretchWidth)
-        size.x = group.available.x - margin.Horizontal();
+    // Down a column, a stretching control is as wide as the column's widest was in the last pass; in the screen's own
+    // group, as wide as the screen.
+    group.naturalWidth = std::max(group.naturalWidth, size.x + margin.Horizontal());
+    if (wanted.stretchWidth) {
+        const auto measured = shared.measures.find(group.id);
+        const float column = group.id == 0 ? group.available.x
+                             : measured == shared.measures.end() ? 0
+                                                                 : measured->second.extent.x;
+        size.x = std::max(size.x, column - margin.Horizontal());
+    }
     if (wanted.stretchHeight)
         size.y = std::max(size.y, room.y - margin.Vertical());
     const Rect rect{group.cursor + Vec2(margin.left, margin.top), size};
@@ -572,7 +582,7 @@ void EndGroup(bool isHorizontal) {
         throw Base::InvalidOperationError("A group ends that did not begin.");
     const Group group = pass.groups.back();
     pass.groups.pop_back();
-    shared.measures[group.id] = {group.flexibleSpaces, group.fixedLength};
+    shared.measures[group.id] = {group.flexibleSpaces, group.fixedLength, {group.naturalWidth, group.extent.y}};
     Place({group.extent, false, false}, {});
 }
 
@@ -931,7 +941,7 @@ void EndScrollView() {
         throw Base::InvalidOperationError("A group of the scroll view was left open.");
     const Group content = pass.groups.back();
     pass.groups.pop_back();
-    shared.measures[content.id] = {content.flexibleSpaces, content.fixedLength};
+    shared.measures[content.id] = {content.flexibleSpaces, content.fixedLength, {content.naturalWidth, content.extent.y}};
     // The room that the content takes tells the view how far it scrolls.
     const ImVec2 end = ToScreen(content.extent);
     ImGui::SetCursorScreenPos(ToScreen({0, 0}));

@@ -293,9 +293,13 @@ void BaseCheatManager::OnGUI() {
     CheatMessages::OnGUI();
     Gui::SetMatrix(GetGUIMatrix());
     if (builder) {
+        // The builder's fields take the menu's skin too, so that a call looks like the menu that began it.
+        if (guiSkin)
+            Gui::SetSkin(guiSkin.Get());
         BeginScrollView();
         const CallBuilder::State result = builder->GatherParametersForCall();
         Gui::Layout::EndScrollView();
+        Gui::SetSkin(nullptr);
         if (result == CallBuilder::State::Ready)
             state.lastBuilder = std::move(builder);
         else if (result == CallBuilder::State::Cancel)
@@ -335,6 +339,8 @@ Gui::Style& BaseCheatManager::ButtonStyle() {
         return *state.buttonStyle;
     if (guiSkin) {
         state.buttonStyle = guiSkin->button;
+        // Drawn under any skin, it keeps its own's size.
+        state.buttonStyle->fontSize = guiSkin->button.fontSize > 0 ? guiSkin->button.fontSize : guiSkin->fontSize;
         return *state.buttonStyle;
     }
     Gui::Style style = Gui::CurrentSkin().box;

@@ -3,7 +3,6 @@
 #include "play/driver/Driver.h"
 
 namespace Play {
-namespace {
 
 // The cheat menu as a developer's subclass has it: shown and listening from the start, for scripts to look at.
 class OpenCheatMenu : public QZR::BaseCheatManager {
@@ -19,6 +18,10 @@ private:
     DESCRIBE(OpenCheatMenu, QZR::BaseCheatManager)
 };
 
+REGISTER(OpenCheatMenu)
+
+namespace {
+
 // `gui`: the last frame drew developer controls.
 bool DrewGui(Driver&, Arguments&) {
     return Engine::Gui::Pass::DrawData() != nullptr;
@@ -27,7 +30,5 @@ bool DrewGui(Driver&, Arguments&) {
 AT_STARTUP(AddCondition("gui", DrewGui));
 
 }  // namespace
-
-REGISTER(OpenCheatMenu)
 
 }  // namespace Play
