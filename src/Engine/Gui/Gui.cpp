@@ -4,8 +4,8 @@
 #include "Base/Text.h"
 #include "Engine/Gui/DebugLines.h"
 #include "Engine/Gui/GuiPass.h"
-#include "Engine/Rendering/Camera.h"
 #include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Runtime.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/RichText.h"
@@ -33,7 +33,7 @@ struct Group {
     Vec2 extent{0};
     int id = 0;
     int flexibleSpaces = 0;
-    float fixedLength = 0;  // along the group, of everything but its flexible spaces
+    float fixedLength = 0;   // along the group, of everything but its flexible spaces
     float naturalWidth = 0;  // of its widest control before stretching
 };
 
@@ -166,10 +166,10 @@ void FeedInput() {
     io.KeyShift = Input::IsKeyHeld(Key::Shift);
 
     static constexpr std::pair<Key, ImGuiKey> kKeys[] = {
-        {Key::Tab, ImGuiKey_Tab},       {Key::Left, ImGuiKey_LeftArrow},  {Key::Right, ImGuiKey_RightArrow},
-        {Key::Up, ImGuiKey_UpArrow},    {Key::Down, ImGuiKey_DownArrow},  {Key::Home, ImGuiKey_Home},
-        {Key::End, ImGuiKey_End},       {Key::Delete, ImGuiKey_Delete},   {Key::Backspace, ImGuiKey_Backspace},
-        {Key::Enter, ImGuiKey_Enter},   {Key::Back, ImGuiKey_Escape},
+        {Key::Tab, ImGuiKey_Tab},     {Key::Left, ImGuiKey_LeftArrow}, {Key::Right, ImGuiKey_RightArrow},
+        {Key::Up, ImGuiKey_UpArrow},  {Key::Down, ImGuiKey_DownArrow}, {Key::Home, ImGuiKey_Home},
+        {Key::End, ImGuiKey_End},     {Key::Delete, ImGuiKey_Delete},  {Key::Backspace, ImGuiKey_Backspace},
+        {Key::Enter, ImGuiKey_Enter}, {Key::Back, ImGuiKey_Escape},
     };
     std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
     for (const auto& [key, imguiKey] : kKeys)
@@ -274,8 +274,11 @@ Laid LayOut(std::string_view markup, const Style& style, float wrapWidth) {
             ++end;
         const TextStyle& look = rich.StyleAt(at);
         Piece piece{Base::FromUtf16(std::u16string_view(rich.text).substr(at, end - at)),
-                    look.bold ? shared.bold : shared.regular, fontSize * look.scale,
-                    look.color.value_or(style.normal.text), 0, 0};
+                    look.bold ? shared.bold : shared.regular,
+                    fontSize * look.scale,
+                    look.color.value_or(style.normal.text),
+                    0,
+                    0};
         const float width = TextWidth(piece.font, piece.size, piece.text);
         if (wrapWidth > 0 && !isBlank && x > 0 && x + width > wrapWidth)
             newLine();
@@ -328,8 +331,8 @@ void DrawText(const ImRect& frame, const Style& style, std::string_view text, co
         const float left = inner.Min.x + (inner.GetWidth() - laid.lineWidths[line]) * static_cast<float>(column) * 0.5f;
         // Smaller runs sit on the line's baseline.
         const float y = lineTops[line] + (laid.lineHeights[line] - piece.size * kLineSpacing);
-        DrawList()->AddText(piece.font, piece.size, {std::round(left + piece.x), std::round(y)},
-                            ToImColor(piece.color), piece.text.data(), piece.text.data() + piece.text.size());
+        DrawList()->AddText(piece.font, piece.size, {std::round(left + piece.x), std::round(y)}, ToImColor(piece.color),
+                            piece.text.data(), piece.text.data() + piece.text.size());
     }
     if (style.clipping)
         DrawList()->PopClipRect();
@@ -544,7 +547,7 @@ Rect Place(Wanted wanted, const Edges& margin) {
     group.naturalWidth = std::max(group.naturalWidth, size.x + margin.Horizontal());
     if (wanted.stretchWidth) {
         const auto measured = shared.measures.find(group.id);
-        const float column = group.id == 0 ? group.available.x
+        const float column = group.id == 0                       ? group.available.x
                              : measured == shared.measures.end() ? 0
                                                                  : measured->second.extent.x;
         size.x = std::max(size.x, column - margin.Horizontal());
@@ -904,12 +907,14 @@ Vec2 BeginScrollView(Vec2 position, Options options) {
     ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, bar);
     ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarRounding, skin.verticalScrollbarThumb.rounding);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    ImGui::PushStyleColor(ImGuiCol_ScrollbarBg, ImGui::ColorConvertU32ToFloat4(ToImColor(skin.verticalScrollbar.normal.background)));
+    ImGui::PushStyleColor(ImGuiCol_ScrollbarBg,
+                          ImGui::ColorConvertU32ToFloat4(ToImColor(skin.verticalScrollbar.normal.background)));
     const ImVec4 thumb = ImGui::ColorConvertU32ToFloat4(ToImColor(skin.verticalScrollbarThumb.normal.background));
     ImGui::PushStyleColor(ImGuiCol_ScrollbarGrab, thumb);
     ImGui::PushStyleColor(ImGuiCol_ScrollbarGrabHovered, thumb);
     ImGui::PushStyleColor(ImGuiCol_ScrollbarGrabActive, thumb);
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, ImGui::ColorConvertU32ToFloat4(ToImColor(skin.scrollView.normal.background)));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg,
+                          ImGui::ColorConvertU32ToFloat4(ToImColor(skin.scrollView.normal.background)));
     ImGui::SetCursorScreenPos(frame.Min);
     ImGui::BeginChild(static_cast<ImGuiID>(id) + 0x5C0000u, frame.GetSize(), false,
                       ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoSavedSettings);
@@ -928,8 +933,10 @@ Vec2 BeginScrollView(Vec2 position, Options options) {
     shared.scrollAnswers[id] = now;
 
     const ImVec2 window = ImGui::GetWindowPos();
-    pass.frames.push_back({{window.x - now.x * scale.x, window.y - now.y * scale.y}, true, id, now, pass.groups.size()});
-    pass.groups.push_back({false, {0, 0}, {0, 0}, rect.size - Vec2(skin.verticalScrollbar.fixedWidth, 0), {0, 0}, id, 0, 0});
+    pass.frames.push_back(
+        {{window.x - now.x * scale.x, window.y - now.y * scale.y}, true, id, now, pass.groups.size()});
+    pass.groups.push_back(
+        {false, {0, 0}, {0, 0}, rect.size - Vec2(skin.verticalScrollbar.fixedWidth, 0), {0, 0}, id, 0, 0});
     return now;
 }
 
@@ -941,7 +948,8 @@ void EndScrollView() {
         throw Base::InvalidOperationError("A group of the scroll view was left open.");
     const Group content = pass.groups.back();
     pass.groups.pop_back();
-    shared.measures[content.id] = {content.flexibleSpaces, content.fixedLength, {content.naturalWidth, content.extent.y}};
+    shared.measures[content.id] = {
+        content.flexibleSpaces, content.fixedLength, {content.naturalWidth, content.extent.y}};
     // The room that the content takes tells the view how far it scrolls.
     const ImVec2 end = ToScreen(content.extent);
     ImGui::SetCursorScreenPos(ToScreen({0, 0}));

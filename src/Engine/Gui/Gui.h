@@ -22,7 +22,17 @@ using Base::Color;
 using Base::Rect;
 using Base::Vec2;
 
-enum class Anchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class Anchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // The four sides of a frame, in pixels.
 struct Edges {
@@ -49,13 +59,13 @@ struct StyleState {
 struct Style {
     std::string name;
     StyleState normal;
-    StyleState hover;   // with an opacity of 0, `normal` stands in
-    StyleState active;  // while pressed; with an opacity of 0, `normal` stands in
+    StyleState hover;     // with an opacity of 0, `normal` stands in
+    StyleState active;    // while pressed; with an opacity of 0, `normal` stands in
     StyleState onNormal;  // a toggle that is on; with an opacity of 0, `active` stands in
-    Edges border;   // the part of the background that does not stretch: its corners are rounded by `rounding`
-    Edges padding;  // between the frame and the text
-    Edges margin;   // between this control and the next, in a group
-    float fontSize = 0;  // 0 takes the skin's
+    Edges border;         // the part of the background that does not stretch: its corners are rounded by `rounding`
+    Edges padding;        // between the frame and the text
+    Edges margin;         // between this control and the next, in a group
+    float fontSize = 0;   // 0 takes the skin's
     bool bold = false;
     Anchor alignment = Anchor::UpperLeft;
     bool wordWrap = false;
@@ -65,7 +75,7 @@ struct Style {
     float fixedHeight = 0;
     bool stretchWidth = false;  // in a group, takes the room left over
     bool stretchHeight = false;
-    float rounding = 0;  // radius of the frame's corners
+    float rounding = 0;        // radius of the frame's corners
     Color lip = Base::kClear;  // a band under a button that it sinks onto when pressed
 
     // The size that the text needs with the padding, at the style's font size.
@@ -172,14 +182,30 @@ struct Option {
     Kind kind;
     float value;
 };
-inline Option Width(float pixels) { return {Option::Kind::Width, pixels}; }
-inline Option Height(float pixels) { return {Option::Kind::Height, pixels}; }
-inline Option MinWidth(float pixels) { return {Option::Kind::MinWidth, pixels}; }
-inline Option MaxWidth(float pixels) { return {Option::Kind::MaxWidth, pixels}; }
-inline Option MinHeight(float pixels) { return {Option::Kind::MinHeight, pixels}; }
-inline Option MaxHeight(float pixels) { return {Option::Kind::MaxHeight, pixels}; }
-inline Option ExpandWidth(bool expand) { return {Option::Kind::ExpandWidth, expand ? 1.0f : 0.0f}; }
-inline Option ExpandHeight(bool expand) { return {Option::Kind::ExpandHeight, expand ? 1.0f : 0.0f}; }
+inline Option Width(float pixels) {
+    return {Option::Kind::Width, pixels};
+}
+inline Option Height(float pixels) {
+    return {Option::Kind::Height, pixels};
+}
+inline Option MinWidth(float pixels) {
+    return {Option::Kind::MinWidth, pixels};
+}
+inline Option MaxWidth(float pixels) {
+    return {Option::Kind::MaxWidth, pixels};
+}
+inline Option MinHeight(float pixels) {
+    return {Option::Kind::MinHeight, pixels};
+}
+inline Option MaxHeight(float pixels) {
+    return {Option::Kind::MaxHeight, pixels};
+}
+inline Option ExpandWidth(bool expand) {
+    return {Option::Kind::ExpandWidth, expand ? 1.0f : 0.0f};
+}
+inline Option ExpandHeight(bool expand) {
+    return {Option::Kind::ExpandHeight, expand ? 1.0f : 0.0f};
+}
 using Options = std::initializer_list<Option>;
 
 bool Button(std::string_view text, const Style* style = nullptr, Options options = {});

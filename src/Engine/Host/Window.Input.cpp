@@ -24,7 +24,7 @@ constexpr Binding kBindings[] = {
     {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
     {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End},        {SDLK_a, Key::SelectAll, true},   {SDLK_c, Key::Copy, true},
-    {SDLK_x, Key::Cut, true},    {SDLK_v, Key::Paste, true},      {SDLK_UP, Key::Up},
+    {SDLK_x, Key::Cut, true},    {SDLK_v, Key::Paste, true},       {SDLK_UP, Key::Up},
     {SDLK_DOWN, Key::Down},      {SDLK_LSHIFT, Key::Shift},        {SDLK_RSHIFT, Key::Shift},
     {SDLK_TAB, Key::Tab},
 };

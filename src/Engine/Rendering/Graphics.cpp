@@ -1,12 +1,11 @@
 #include "Engine/Rendering/Graphics.h"
 
-#include "Engine/Rendering/GuiRenderer.h"
-
 #include "Base/Maths.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Rendering/Bloom.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Gpu/Shader.h"
+#include "Engine/Rendering/GuiRenderer.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Painter.h"
 #include "Engine/Rendering/Renderer.h"

@@ -42,7 +42,9 @@ public:
             const std::lock_guard hold(lock);
             if (isLive) {
                 using enum Base::Log::Level;
-                const _LogType type = level == Error ? _LogType::Error : level == Warning ? _LogType::Warning : _LogType::Log;
+                const _LogType type = level == Error     ? _LogType::Error
+                                      : level == Warning ? _LogType::Warning
+                                                         : _LogType::Log;
                 waiting.push_back({1, type, std::string(message), {}});
             }
         }

@@ -41,10 +41,10 @@ protected:
     void CheckInputs() override { BaseCheatManager::CheckInputs(); }
 
     DESCRIBE(QXCheatsManager, QZR::BaseCheatManager, previousWorldKeyCode, nextWorldKeyCode, previousTierKeyCode,
-             nextTierKeyCode, killPlanetKeyCode, unlockAllPetsKeyCode, unlockAllRunesKeyCode,
-             getOfflineEarningsKeyCode, skipKeyCode, newConnectionDayKeyCode, completeAllDailyMissionsKeyCode,
-             giftBoxKeyCode, FTUEKeyCode, appPlatformSaveKeyCode, autoUpgradeKeyCode, spawnEggKeyCode,
-             spawnTLEItemKeyCode, openEventTracker, startTimeJumpSequence)
+             nextTierKeyCode, killPlanetKeyCode, unlockAllPetsKeyCode, unlockAllRunesKeyCode, getOfflineEarningsKeyCode,
+             skipKeyCode, newConnectionDayKeyCode, completeAllDailyMissionsKeyCode, giftBoxKeyCode, FTUEKeyCode,
+             appPlatformSaveKeyCode, autoUpgradeKeyCode, spawnEggKeyCode, spawnTLEItemKeyCode, openEventTracker,
+             startTimeJumpSequence)
 };
 
 class CheatsManager : public Hollowpine::Singleton<CheatsManager> {};

@@ -1,7 +1,8 @@
+#include "QZR/Debug/BaseCheatManager.h"
+
 #include "Base/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
-#include "QZR/Debug/BaseCheatManager.h"
 #include "QZR/Extensions/StringExtensions.h"
 
 namespace QZR {
@@ -97,9 +98,10 @@ bool BaseCheatManager::CategoryMenuItem::IsActive() const {
     return std::ranges::any_of(subItems, [](const BaseMenuItem* item) { return item->IsActive(); });
 }
 
-BaseCheatManager::CategoryMenuItem* BaseCheatManager::CategoryMenuItem::GetCategoryItemAtPath(
-    BaseMenuItemSelector& selector, std::vector<BaseMenuItem*>& roots, const CheatInfo& cheatInfo, size_t depth,
-    CategoryMenuItem* parent) {
+BaseCheatManager::CategoryMenuItem*
+BaseCheatManager::CategoryMenuItem::GetCategoryItemAtPath(BaseMenuItemSelector& selector,
+                                                          std::vector<BaseMenuItem*>& roots, const CheatInfo& cheatInfo,
+                                                          size_t depth, CategoryMenuItem* parent) {
     std::vector<BaseMenuItem*>* list = &roots;
     CategoryMenuItem* category = parent;
     for (size_t segment = depth; segment < cheatInfo.Nodes().size(); ++segment) {
@@ -164,8 +166,9 @@ void BaseCheatManager::BaseMenuItemSelector::CheckInputs() {
     moveDirection = Base::Vec2(0);
     scrollDirection = Base::Vec2(0);
     enter = Input::WasKeyReleased(Engine::Key::Enter);
-    const bool anyKey = std::ranges::any_of(Input::Keystrokes(), [](const auto& stroke) { return stroke.key.has_value(); }) ||
-                        Input::IsKeyHeld(Engine::Key::Shift);
+    const bool anyKey =
+        std::ranges::any_of(Input::Keystrokes(), [](const auto& stroke) { return stroke.key.has_value(); }) ||
+        Input::IsKeyHeld(Engine::Key::Shift);
     if (!anyKey)
         return;
     const auto pressed = [](Engine::Key key) { return Input::WasKeyPressed(key) ? 1.0f : 0.0f; };
@@ -187,8 +190,9 @@ void BaseCheatManager::BaseMenuItemSelector::EnsureSomethingIsSelected() {
         ChangeFocusTo(GetItemInDirection(&BaseMenuItem::downItem, mainMenuItems.front()));
 }
 
-BaseCheatManager::BaseMenuItem* BaseCheatManager::BaseMenuItemSelector::GetItemInDirection(
-    BaseMenuItem* BaseMenuItem::*next, BaseMenuItem* start) const {
+BaseCheatManager::BaseMenuItem*
+BaseCheatManager::BaseMenuItemSelector::GetItemInDirection(BaseMenuItem* BaseMenuItem::* next,
+                                                           BaseMenuItem* start) const {
     if (!start)
         return nullptr;
     for (BaseMenuItem* item = start->*next; item && item != start; item = item->*next) {
@@ -292,12 +296,12 @@ void BaseCheatManager::CheatMenuItemSelector::AddCheat(const CheatInfo& cheatInf
 void BaseCheatManager::CheatMenuItemSelector::AddMenuManagementButtons() {
     closeContent = InColor("Close Menu", "#cc0000");
     BaseCheatManager& menu = *manager;
-    mainMenuItems.push_back(Make<ButtonMenuItem>(closeContent, [this] { return closeContent; },
-                                                 [&menu] { menu.SetShow(false); }));
-    mainMenuItems.push_back(Make<ButtonMenuItem>(plusContent, [this] { return plusContent; },
-                                                 [&menu] { menu.UserRescaleMenu(kScaleStep); }));
-    mainMenuItems.push_back(Make<ButtonMenuItem>(minusContent, [this] { return minusContent; },
-                                                 [&menu] { menu.UserRescaleMenu(-kScaleStep); }));
+    mainMenuItems.push_back(
+        Make<ButtonMenuItem>(closeContent, [this] { return closeContent; }, [&menu] { menu.SetShow(false); }));
+    mainMenuItems.push_back(Make<ButtonMenuItem>(
+        plusContent, [this] { return plusContent; }, [&menu] { menu.UserRescaleMenu(kScaleStep); }));
+    mainMenuItems.push_back(Make<ButtonMenuItem>(
+        minusContent, [this] { return minusContent; }, [&menu] { menu.UserRescaleMenu(-kScaleStep); }));
 }
 
 BaseCheatManager::BaseMenuItem* BaseCheatManager::CheatMenuItemSelector::GetItem(const CheatInfo& cheatInfo) const {

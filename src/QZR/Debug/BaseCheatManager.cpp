@@ -52,7 +52,8 @@ void Reset() {
 AT_STARTUP(Engine::Runtime::onShutdown.Add(&Reset));
 
 bool HasAnyKeyDown() {
-    return std::ranges::any_of(Input::Keystrokes(), [](const Engine::Keystroke& stroke) { return stroke.key.has_value(); });
+    return std::ranges::any_of(Input::Keystrokes(),
+                               [](const Engine::Keystroke& stroke) { return stroke.key.has_value(); });
 }
 
 }  // namespace
@@ -405,12 +406,11 @@ void BaseCheatManager::ShowScreenSize() {
 
 void BaseCheatManager::ShowScreenInfo() {
     const Base::Vec2Int display = Engine::Screen::DisplaySize();
-    const std::string text =
-        fmt::format("Screen size on {} is {} x {} and is supposed to have {} dpi\n", "desktop", Engine::Screen::Width(),
-                    Engine::Screen::Height(), Engine::Screen::Dpi()) +
-        fmt::format("Display  : System =  {} x {} rendering = {} x {}\n", display.x, display.y,
-                    Engine::Screen::Width(), Engine::Screen::Height()) +
-        fmt::format(" USER SCALE : {}", MenuScale());
+    const std::string text = fmt::format("Screen size on {} is {} x {} and is supposed to have {} dpi\n", "desktop",
+                                         Engine::Screen::Width(), Engine::Screen::Height(), Engine::Screen::Dpi()) +
+                             fmt::format("Display  : System =  {} x {} rendering = {} x {}\n", display.x, display.y,
+                                         Engine::Screen::Width(), Engine::Screen::Height()) +
+                             fmt::format(" USER SCALE : {}", MenuScale());
     Base::Log::Info(InRed(text));
     CheatMessages::Display(InRed(text));
 }

@@ -100,7 +100,8 @@ public:
     public:
         using GUIDelegate = std::function<bool()>;
 
-        CustomMenuItem(std::string node, GUIDelegate guiFunc) : BaseMenuItem(std::move(node)), guiFunc(std::move(guiFunc)) {}
+        CustomMenuItem(std::string node, GUIDelegate guiFunc)
+            : BaseMenuItem(std::move(node)), guiFunc(std::move(guiFunc)) {}
 
         Base::Rect CurrentPosition() const override { return _currentPosition; }
         bool OnGUI() override { return guiFunc(); }
@@ -130,7 +131,7 @@ public:
 
         void EnsureSomethingIsSelected();
         // From `start` along `next`, the first active item; `start` itself when the walk comes round.
-        BaseMenuItem* GetItemInDirection(BaseMenuItem* BaseMenuItem::*next, BaseMenuItem* start) const;
+        BaseMenuItem* GetItemInDirection(BaseMenuItem* BaseMenuItem::* next, BaseMenuItem* start) const;
 
         BaseMenuItem* FocussedItem() const { return _focussedItem; }
         void SetFocussedItem(BaseMenuItem* item);

@@ -75,7 +75,8 @@ CallBuilder::CallBuilderTypeSelector::CallBuilderTypeSelector(CallBuilder& build
             ++end;
         if (end - first == 1) {
             const Base::Type* only = types[first];
-            mainMenuItems.push_back(Make<ObjectMenuButtonItem>(std::string(only->Name()), [this, only] { AddParameter(*only); }));
+            mainMenuItems.push_back(
+                Make<ObjectMenuButtonItem>(std::string(only->Name()), [this, only] { AddParameter(*only); }));
         } else {
             auto* group = Make<ObjectMenuButtonItem>("Types", [] {});
             group->content = [letter] { return fmt::format("{}...", letter); };

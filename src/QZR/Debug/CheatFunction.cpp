@@ -19,8 +19,7 @@ CheatFunctionAttribute::CheatFunctionAttribute(std::string_view path)
         nodes.emplace_back("Global");
 }
 
-CheatFunctionAttribute::CheatFunctionAttribute(std::string_view path, bool favorite)
-    : CheatFunctionAttribute(path) {
+CheatFunctionAttribute::CheatFunctionAttribute(std::string_view path, bool favorite) : CheatFunctionAttribute(path) {
     this->favorite = favorite;
 }
 

@@ -163,8 +163,7 @@ std::string CheatInfo::ToString(const std::vector<BoxedValue>& values) const {
     std::vector<std::string> texts;
     for (const BoxedValue& value : values)
         texts.push_back(value.ToString());
-    return fmt::format("{}.{}({})", method->owner ? method->owner->Name() : "", method->name,
-                       fmt::join(texts, ", "));
+    return fmt::format("{}.{}({})", method->owner ? method->owner->Name() : "", method->name, fmt::join(texts, ", "));
 }
 
 void CheatInfo::AddDeclaringTypeToPath() {

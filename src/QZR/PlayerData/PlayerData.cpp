@@ -4,10 +4,10 @@
 #include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Base/Nrbf.h"
+#include "Base/Reflection/Describe.h"
 #include "Base/Text.h"
 #include "Engine/Runtime.h"
 #include "Engine/Storage/Preferences.h"
-#include "Base/Reflection/Describe.h"
 #include "QZR/Debug/CheatFunction.h"
 #include "QZR/Debug/CheatMessages.h"
 #include "QZR/Events/EventSystemRef.h"
@@ -239,8 +239,7 @@ void PlayerData::ShowProfileKeys() {
     const int current = CurrentProfileIndex();
     for (int profile = 0; profile < kProfilesShown; ++profile) {
         const Base::Color green = Base::Color::Parse("#00FF00");
-        const std::string name =
-            InColor(GetProfileName(profile), profile == current ? green : green.WithAlpha(0.66f));
+        const std::string name = InColor(GetProfileName(profile), profile == current ? green : green.WithAlpha(0.66f));
         CheatMessages::Display(fmt::format("Profile {} {} = {}", profile, name, GetRawProfileKeys(profile)),
                                kProfileKeysSeconds);
     }

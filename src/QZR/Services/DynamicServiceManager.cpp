@@ -1,12 +1,11 @@
 #include "QZR/Services/DynamicServiceManager.h"
 
-#include "Base/Reflection/Describe.h"
-#include "QZR/Debug/CheatFunction.h"
-
 #include "Base/Errors.h"
 #include "Base/Log.h"
+#include "Base/Reflection/Describe.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Runtime.h"
+#include "QZR/Debug/CheatFunction.h"
 #include "QZR/Services/DynamicServicesAsset.h"
 #include "QZR/Services/IService.h"
 #include "QZR/Services/ServiceProvider.h"

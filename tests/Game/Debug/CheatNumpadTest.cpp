@@ -34,8 +34,8 @@ TEST_F(CheatNumpadTest, AnswersTheNumberTypedAndRemovesItself) {
         std::string typed;
         int value;
     };
-    for (const Case& each : std::vector<Case>{{"2147483648", 2147483647}, {"1500000000", 1500000000}, {"", 0},
-                                              {"42", 42}}) {
+    for (const Case& each :
+         std::vector<Case>{{"2147483648", 2147483647}, {"1500000000", 1500000000}, {"", 0}, {"42", 42}}) {
         answers.clear();
         Open();
         Type(each.typed);

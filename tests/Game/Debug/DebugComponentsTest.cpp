@@ -1,12 +1,11 @@
 #include "Game/Debug/DebugComponents.h"
 
-#include "Game/Debug/LoggerTestScript.h"
-#include "Game/Debug/TestScripts.h"
-
 #include "Base/Files.h"
-#include "Game/Core/GameManager.h"
 #include "Engine/Application.h"
 #include "Engine/Gui/DebugLines.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Debug/LoggerTestScript.h"
+#include "Game/Debug/TestScripts.h"
 #include "QZR/Debug/DebugTools.h"
 #include "Support/Engine/EngineTest.h"
 

@@ -1,15 +1,13 @@
-#include "QZR/Debug/BaseCheatManager.h"
-
+#include "CheatFixtures.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Storage/Preferences.h"
+#include "QZR/Debug/BaseCheatManager.h"
 #include "QZR/Debug/CallBuilder.h"
 #include "QZR/Debug/CheatMessages.h"
 #include "Support/Engine/EngineTest.h"
-#include "CheatFixtures.h"
 
 #include <gmock/gmock.h>
-
 
 namespace QZR {
 namespace {
@@ -47,14 +45,13 @@ protected:
 
 TEST_F(CheatMenu, TheTreeHoldsACategoryAPathSegmentAndTheManagementButtons) {
     Open();
-    EXPECT_EQ(menu->ItemSelector()->Dump(),
-              "Data\n\tPick\n"
-              "Global\n\tBlank\n\tSlashes\n"
-              "Gold\n\tAdd\n\t\tPlain\n"
-              "P\n\tBadPopulate\n\tPopulated\n"
-              "Tools\n\tOther\n\t\tReset\n\tThird\n\t\tReset\n\tGive\n\tReset\n"
-              "a\n\tb\n\t\tGaps\n"
-              "<color=#cc0000>Close Menu</color>\n+\n-\n");
+    EXPECT_EQ(menu->ItemSelector()->Dump(), "Data\n\tPick\n"
+                                            "Global\n\tBlank\n\tSlashes\n"
+                                            "Gold\n\tAdd\n\t\tPlain\n"
+                                            "P\n\tBadPopulate\n\tPopulated\n"
+                                            "Tools\n\tOther\n\t\tReset\n\tThird\n\t\tReset\n\tGive\n\tReset\n"
+                                            "a\n\tb\n\t\tGaps\n"
+                                            "<color=#cc0000>Close Menu</color>\n+\n-\n");
 }
 
 TEST_F(CheatMenu, TheArrowKeysMoveTheFocusRoundRings) {

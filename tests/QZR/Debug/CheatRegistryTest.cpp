@@ -1,17 +1,15 @@
-#include "QZR/Debug/CheatSettings.h"
-
 #include "Base/Reflection/Describe.h"
+#include "CheatFixtures.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time.h"
 #include "QZR/Debug/BaseCheatManager.h"
 #include "QZR/Debug/CheatMessages.h"
+#include "QZR/Debug/CheatSettings.h"
 #include "QZR/Debug/TimeScale.h"
 #include "Support/Engine/EngineTest.h"
-#include "CheatFixtures.h"
 
 #include <gmock/gmock.h>
-
 
 namespace CheatFixtures {
 
@@ -127,7 +125,10 @@ TEST_F(CheatRegistry, PathsDropBlankSegmentsAndKeepTheTextAsWritten) {
              {"Gold/Add/Plain", "Gold/Add", {"Gold", "Add"}},
              {"a//b/ /Gaps", "a//b/ ", {"a", "b"}},
              {"Global/Blank", "Global", {"Global"}},
-             {"///" "/Slashes", "///", {"Global"}},
+             {"///"
+              "/Slashes",
+              "///",
+              {"Global"}},
              {"Data/Pick", "Data", {"Data"}},
          }) {
         SCOPED_TRACE(each.pathAndName);
@@ -167,8 +168,8 @@ TEST_F(CheatRegistry, LiveLabelsAndConditionsReadTheirMembers) {
     EXPECT_EQ(DynamicOption::FindType("Nowhere"), nullptr);
 
     const CheatInfo& pick = Find("Data/Pick");
-    for (const auto& [flag, shows] : std::vector<std::pair<std::string, bool>>{
-             {"TRUE", true}, {"true", true}, {"yes", false}, {"", false}}) {
+    for (const auto& [flag, shows] :
+         std::vector<std::pair<std::string, bool>>{{"TRUE", true}, {"true", true}, {"yes", false}, {"", false}}) {
         CheatFixtures::Tools::flag = flag;
         EXPECT_EQ(pick.IsActive(), shows) << flag;
     }
