@@ -27,9 +27,14 @@ namespace {
 
 // The C library maps a large block on its own and unmaps it when freed, but each such free raises the size from which
 // it does so to that block's. Play then takes its large passing buffers from the heap, which keeps what they leave
-// between live blocks: a late game grew by 2 MB an hour with the same data live. A fixed size keeps them apart.
-constexpr size_t kLargestHeapBlock = size_t{128} << 10;
+// between live blocks: a late game grew by 2 MB an hour with the same data live. A fixed size keeps them apart. It
+// stands above the software renderer's scratch of some 130 KiB, which it takes and gives back for every draw: mapped
+// on its own, each of those was faulted in page by page and unmapped again, a third of the drawing thread's time.
+// What the heap keeps free at its top goes back to the system once it passes the trim size.
+constexpr size_t kLargestHeapBlock = size_t{512} << 10;
+constexpr size_t kHeapTrimSize = size_t{1} << 20;
 AT_STARTUP(mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock));
+AT_STARTUP(mallopt(M_TRIM_THRESHOLD, kHeapTrimSize));
 
 // A longer gap in the wall clock between two frames means that the machine slept.
 constexpr double kLongestGapSeconds = 60;

@@ -27,9 +27,6 @@ using Clock = std::chrono::steady_clock;
 constexpr Base::Vec2Int kSmallestSize{180, 320};
 // A signal may reach another thread and leave this one asleep, so a hidden window looks up now and then.
 constexpr int kHiddenWaitMilliseconds = 250;
-// Of a frame's time.
-constexpr double kDrawingShare = 0.9;
-constexpr int kSlowFramesBorne = 45;
 
 std::atomic<bool> isSignalled = false;
 
@@ -139,6 +136,10 @@ Window::Window(const Display&, Options options)
         throw Base::NotSupportedError("Cannot open a window with OpenGL ES 3 ({}).", SDL_GetError());
     Gpu::OnContextMade();
     SDL_GL_SetSwapInterval(Gpu::IsSoftware() ? 0 : 1);
+    // Smooth edges are the dearest thing that a processor draws: a quarter of a frame and more, and a target of
+    // 16 MB. A renderer on the processor draws the world without them from the first frame.
+    if (Gpu::IsSoftware())
+        Graphics::SetSmoothEdges(false);
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     if (!this->options.icon.empty())
         SetIcon(window.get(), this->options.icon);
@@ -268,18 +269,8 @@ void Window::Measure() {
 void Window::Present() {
     if (!isVisible)
         return;
-    const Clock::time_point start = Clock::now();
     Base::Log::Guarded("Drawing", [&] { Graphics::DrawFrame(surface); });
     SDL_GL_SwapWindow(window.get());
-    JudgeDrawingTime(std::chrono::duration<double>(Clock::now() - start).count());
-}
-
-// Smooth edges are the dearest thing that a processor draws, and the first to go when it cannot keep up.
-void Window::JudgeDrawingTime(double seconds) {
-    const bool isSlow = Gpu::IsSoftware() && seconds * Application::TargetFrameRate() > kDrawingShare;
-    slowFrames = std::clamp(slowFrames + (isSlow ? 1 : -1), 0, kSlowFramesBorne);
-    if (slowFrames == kSlowFramesBorne)
-        Graphics::SetSmoothEdges(false);
 }
 
 }  // namespace Engine

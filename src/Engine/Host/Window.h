@@ -58,7 +58,6 @@ private:
     void Measure();
     Vec2 ToScreen(int x, int y) const;
     void Present();
-    void JudgeDrawingTime(double seconds);
 
     Options options;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
@@ -68,7 +67,6 @@ private:
     Base::Vec2Int windowedPlace;
     Base::Vec2Int windowedSize;
     bool isVisible = true;
-    int slowFrames = 0;  // less the quick ones since
 };
 
 }  // namespace Engine

@@ -33,7 +33,8 @@ struct State {
     float brightness = 1;
     DrawList list;
     bool hasSmoothEdges = true;
-    RenderTarget smoothWorld{RenderTarget::Kind::Multisampled};
+    bool isSavingPower = false;
+    std::unique_ptr<RenderTarget> smoothWorld;  // while the edges are smooth
     RenderTarget plainWorld{RenderTarget::Kind::ColorAndDepth};
     RenderTarget shadowMap{RenderTarget::Kind::DepthOnly};
 };
@@ -103,7 +104,13 @@ void DrawWorld(RenderTarget& target) {
         Gpu::Clear(kBackdrop);
         return;
     }
-    RenderTarget& world = state->hasSmoothEdges ? state->smoothWorld : state->plainWorld;
+    // The multisampled target is the largest thing drawn into: it is let go as soon as it is not wanted.
+    const bool isSmooth = state->hasSmoothEdges && !state->isSavingPower;
+    if (!isSmooth)
+        state->smoothWorld.reset();
+    else if (!state->smoothWorld)
+        state->smoothWorld = std::make_unique<RenderTarget>(RenderTarget::Kind::Multisampled);
+    RenderTarget& world = isSmooth ? *state->smoothWorld : state->plainWorld;
     world.Resize(glm::round(Vec2(target.Size()) * state->renderScale));
     DrawCameras(cameras, world);
     std::vector<Ref<Bloom>> blooms = FindEnabled<Bloom>();
@@ -148,6 +155,14 @@ void SetRenderScale(float scale) {
 
 void SetSmoothEdges(bool areSmooth) {
     state->hasSmoothEdges = areSmooth;
+}
+
+bool HasSmoothEdges() {
+    return state->hasSmoothEdges && !state->isSavingPower;
+}
+
+void SetSavingPower(bool isSaving) {
+    state->isSavingPower = isSaving;
 }
 
 float Brightness() {

@@ -22,8 +22,10 @@ void DrawFrame(RenderTarget& target);
 // The world's resolution as a part of the screen's. The UI is always sharp.
 float RenderScale();
 void SetRenderScale(float scale);
-// Multisampling of the world, which is on until the window finds that the machine cannot afford it.
+// Multisampling of the world: on, unless the window's renderer draws on the processor; never while saving power.
 void SetSmoothEdges(bool areSmooth);
+bool HasSmoothEdges();
+void SetSavingPower(bool isSaving);
 // 1 leaves the picture as it is; 0 is dim, and still readable.
 float Brightness();
 void SetBrightness(float brightness);

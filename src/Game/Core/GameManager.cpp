@@ -322,6 +322,7 @@ void GameManager::StartSession() {
 void GameManager::SetBatterySavingEnabled(bool enabled) {
     Engine::Preferences::SetInt(GameParametersData::pp_batterySaving, enabled ? 1 : 0);
     Engine::Application::SetTargetFrameRate(enabled ? 30 : 60);
+    Engine::Graphics::SetSavingPower(enabled);
     if (enabled)
         SetQuality(0);
 }

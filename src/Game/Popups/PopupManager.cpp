@@ -43,6 +43,7 @@ void PopupManager::OnGameLoaded() {
 
 void PopupManager::PrepareAhead(std::vector<const Base::Type*> classes) {
     prepared = std::move(classes);
+    nothingToBeginAt.reset();
 }
 
 void PopupManager::Update() {
@@ -71,10 +72,14 @@ bool PopupManager::PrepareNext() {
         return true;
     const auto start = std::chrono::steady_clock::now();
     const auto isBuilding = [this] { return buildingAhead && !buildingAhead->Owner().IsDestroyed(); };
-    if (isBuilding())
+    if (isBuilding()) {
         BuildAheadPart();
-    else if (!BeginNextAhead())
+    } else if (nothingToBeginAt == Owner().StructureVersion() || !BeginNextAhead()) {
+        // Only a popup that opens, closes or leaves the shelf can make a class wanted again, and each of them changes
+        // the structure here: until then an idle frame does not search the classes against the shelf again.
+        nothingToBeginAt = Owner().StructureVersion();
         return false;
+    }
     while (isBuilding() && std::chrono::steady_clock::now() - start < kBuildAheadPerFrame)
         BuildAheadPart();
     return true;
@@ -110,6 +115,7 @@ bool PopupManager::BuildAheadPart() {
         const Popup& failed = *buildingAhead;
         const std::type_info& type = typeid(failed);
         std::erase_if(prepared, [&type](const Base::Type* each) { return *each->id == type; });
+        nothingToBeginAt.reset();
         buildingAhead->Owner().DestroyImmediately();
         buildingAhead = {};
         throw;
@@ -140,7 +146,11 @@ void PopupManager::RenderNextAhead() {
     if (std::exchange(renderedAheadScreen, screen) != screen || isNewAtlas) {
         renderedAhead.clear();
         failedAhead.clear();
+        allRenderedAt.reset();
     }
+    // Each popup on the shelf was found done, and none has come or gone since.
+    if (allRenderedAt == shelf->StructureVersion())
+        return;
     const auto isGone = [](const auto& popup) { return !popup || popup->Owner().IsDestroyed(); };
     std::erase_if(renderedAhead, isGone);
     std::erase_if(failedAhead, isGone);
@@ -169,6 +179,7 @@ void PopupManager::RenderNextAhead() {
         if (isSpent())
             return;
     }
+    allRenderedAt = shelf->StructureVersion();
 }
 
 bool PopupManager::IsRenderedAhead(const std::type_info& type) const {

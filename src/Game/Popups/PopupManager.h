@@ -4,6 +4,7 @@
 #include "QZR/Core/Singleton.h"
 
 #include <chrono>
+#include <optional>
 
 namespace Game {
 
@@ -121,6 +122,8 @@ private:
     Engine::Ref<Popup> buildingAhead;         // on the shelf, with parts left to build
     std::vector<Engine::Ref<Popup>> renderedAhead;
     std::vector<Engine::Ref<Popup>> failedAhead;  // rendering ahead threw: left until the atlas or the screen changes
+    std::optional<uint64_t> nothingToBeginAt;     // the structure version here when no class was left to build
+    std::optional<uint64_t> allRenderedAt;        // the shelf's structure version when all on it were rendered
     int renderedAheadGeneration = 0;              // of the atlas
     Base::Vec2Int renderedAheadScreen{0};
 

@@ -178,14 +178,19 @@ TEST_F(BootTest, AppliesTheStoredQualityUnlessItSavesBattery) {
     Boot();
     EXPECT_FLOAT_EQ(Engine::Graphics::RenderScale(), 2.0f / 3);
     EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);
+    EXPECT_TRUE(Engine::Graphics::HasSmoothEdges());
 
     GameManager::SetBatterySavingEnabled(true);
+    EXPECT_FALSE(Engine::Graphics::HasSmoothEdges()) << "saving power draws the world without multisampling";
     GameManager::SetQuality(2);
     EXPECT_EQ(Engine::Graphics::RenderScale(), 1);
     Quit();
     Boot();
     EXPECT_FLOAT_EQ(Engine::Graphics::RenderScale(), 2.0f / 3);
     EXPECT_EQ(Engine::Application::TargetFrameRate(), 30);
+    EXPECT_FALSE(Engine::Graphics::HasSmoothEdges());
+    GameManager::SetBatterySavingEnabled(false);
+    EXPECT_TRUE(Engine::Graphics::HasSmoothEdges());
 }
 
 TEST_F(BootTest, AReturningPlayerGetsADrawnTipAndAWorldThatGrowsInWithAQuarterTurn) {
