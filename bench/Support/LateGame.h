@@ -114,9 +114,14 @@ public:
 
     // One frame of play: the finger moves on, and the power-up starts again whenever it has ended.
     void RunFrame() {
+        Play();
+        runtime->RunFrame(kFrameSeconds);
+    }
+
+    // What a frame of play asks of the player, for a frame that someone else runs.
+    void Play() {
         MoveFinger();
         KeepPowerUpRunning();
-        runtime->RunFrame(kFrameSeconds);
         ++frame;
     }
 

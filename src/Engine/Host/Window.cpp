@@ -158,7 +158,8 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
     Runtime::onPresent.Add(this, &Window::Present);
     Restore();
     Measure();
-    runtime.Start(scene);
+    if (!scene.empty())
+        runtime.Start(scene);
 
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;

@@ -45,7 +45,8 @@ public:
     ~Window() override;
 
     // Plays the scene until the window is closed, a signal comes or the game asks to quit, and then quits in order.
-    // While the window is hidden the game has lost the focus, and no frames run.
+    // While the window is hidden the game has lost the focus, and no frames run. Without a scene it plays the runtime
+    // as it was started.
     void Play(Runtime& runtime, std::string_view scene);
 
 private:

@@ -23,12 +23,82 @@ bool GoesBefore(const Item& a, const Item& b) {
 
 bool HasOwnLook(const Item& item) {
     return item.poseCount > 0 || item.blendShape != 0 ||
-           (item.renderer && !item.renderer->properties.Entries().empty());
+           (item.usesOwnProperties && item.renderer && !item.renderer->properties.Entries().empty());
 }
 
 bool CanJoin(const Item& a, const Item& b) {
     return a.mesh == b.mesh && a.material == b.material && a.sprite == b.sprite && a.castsShadows == b.castsShadows &&
            !HasOwnLook(a) && !HasOwnLook(b);
+}
+
+// A mesh whose look is all in its vertices and its instance, so that its triangles can move into another mesh.
+bool IsMergeable(const Item& item) {
+    return item.mayMerge && item.instanceCount == 1 && !HasOwnLook(item) && item.mesh->palette.empty() &&
+           item.mesh->parts.empty() && item.mesh->grain == 0;
+}
+
+bool CanMerge(const Item& a, const Item& b) {
+    return IsMergeable(a) && IsMergeable(b) && a.material == b.material && a.sprite == b.sprite && a.blend == b.blend &&
+           a.castsShadows == b.castsShadows && a.sortingOrder == b.sortingOrder;
+}
+
+// How far back a draw that may merge looks for one to merge with, past draws that it does not overlap.
+constexpr size_t kMergeLookBack = 16;
+// Beyond this many instances a draw is taken to cover the whole screen, rather than measured.
+constexpr size_t kMostInstancesMeasured = 64;
+
+// Where on the screen a draw may touch, in clip space; the whole of it when that cannot be told.
+struct Area {
+    Vec2 min{std::numeric_limits<float>::lowest()};
+    Vec2 max{std::numeric_limits<float>::max()};
+
+    static Area Of(const Mesh& mesh, std::span<const Instance> instances, const Mat4& worldToClip) {
+        if (instances.size() > kMostInstancesMeasured)
+            return {};
+        Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        const Base::Bounds& bounds = mesh.Bounds();
+        for (const Instance& instance : instances) {
+            const Mat4 toClip = worldToClip * instance.matrix;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point((corner & 1) != 0 ? bounds.max.x : bounds.min.x,
+                                 (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
+                                 (corner & 4) != 0 ? bounds.max.z : bounds.min.z);
+                const Vec4 clip = toClip * Vec4(point, 1);
+                // Behind the eye, or on its plane, a point has no place on the screen that bounds it.
+                if (clip.w <= 1e-4f)
+                    return {};
+                area.min = glm::min(area.min, Vec2(clip) / clip.w);
+                area.max = glm::max(area.max, Vec2(clip) / clip.w);
+            }
+        }
+        return area;
+    }
+
+    bool Overlaps(const Area& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
+    void Add(const Area& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+};
+
+bool IsFactor(std::string_view name) {
+    return name == "_Color" || name == "_Opacity" || name == "_Alpha";
+}
+
+// Every shader takes the three factors as one tint of the vertex, the instance and the material together: where
+// the renderer sets nothing else and the material leaves them at 1, the renderer's go into its instances' colours,
+// and it can share a draw with others of its mesh.
+std::optional<Color> FoldedTint(const Item& item) {
+    if (!item.renderer || item.renderer->properties.Entries().empty())
+        return std::nullopt;
+    for (const MaterialProperties::Entry& entry : item.renderer->properties.Entries()) {
+        if (!IsFactor(entry.name) || item.material->properties.Find(entry.name))
+            return std::nullopt;
+    }
+    const Vec4 color = item.Property("_Color");
+    return Color{color.r, color.g, color.b, color.a * item.Property("_Opacity").x * item.Property("_Alpha").x};
 }
 
 }  // namespace
@@ -44,7 +114,7 @@ View View::Perspective(Vec3 position, Quat rotation, float fieldOfView, float as
 }
 
 Vec4 DrawList::Item::Property(std::string_view name) const {
-    const std::optional<Vec4> own = renderer ? renderer->properties.Find(name) : std::nullopt;
+    const std::optional<Vec4> own = renderer && usesOwnProperties ? renderer->properties.Find(name) : std::nullopt;
     return own ? *own : material->Property(name);
 }
 
@@ -53,6 +123,7 @@ void DrawList::Begin(const View& newView) {
     items.clear();
     instances.clear();
     poses.clear();
+    mergedUsed = 0;
 }
 
 void DrawList::Add(const Renderer* renderer, const Draw& draw) {
@@ -72,7 +143,11 @@ void DrawList::Add(const Renderer* renderer, const Draw& draw) {
               .blend = material.blend,
               .sortingOrder = renderer ? renderer->sortingOrder : 0,
               .distance = glm::dot(center - view.position, view.forward),
-              .inAnyOrder = draw.inAnyOrder};
+              .inAnyOrder = draw.inAnyOrder,
+              .castsShadows = false,
+              .mayMerge = draw.mayMerge,
+              .usesOwnProperties = true,
+              .isMerged = false};
 
     const float opacity = item.Property("_Color").a * item.Property("_Opacity").x * item.Property("_Alpha").x;
     if (opacity <= 0 || !std::isfinite(item.distance))
@@ -81,23 +156,69 @@ void DrawList::Add(const Renderer* renderer, const Draw& draw) {
         item.blend = Blend::Transparent;
     item.castsShadows = item.blend == Blend::Opaque && (!renderer || renderer->castsShadows);
 
+    const std::optional<Color> tint = FoldedTint(item);
+    item.usesOwnProperties = !tint;
     items.push_back(item);
     instances.insert(instances.end(), draw.instances.begin(), draw.instances.end());
+    if (tint) {
+        for (Instance& instance : std::span(instances).last(draw.instances.size()))
+            instance.color = instance.color * *tint;
+    }
     poses.insert(poses.end(), draw.partPoses.begin(), draw.partPoses.end());
 }
 
+Mesh& DrawList::NextMergedMesh() {
+    if (mergedUsed == merged.size())
+        merged.push_back(std::make_unique<Mesh>());
+    Mesh& mesh = *merged[mergedUsed++];
+    mesh.Clear();
+    return mesh;
+}
+
+// A draw may merge with an earlier one as long as it overlaps none of the draws between them on the screen: what
+// it covers comes out the same, drawn before them or after.
 void DrawList::Finish() {
     std::ranges::stable_sort(items, GoesBefore);
     sortedInstances.clear();
+    std::vector<Area> areas;  // of the kept draws
+    areas.reserve(items.size());
     size_t kept = 0;
+    const auto mergeTarget = [&](const Item& item, const Area& area) -> std::optional<size_t> {
+        for (size_t place = kept; place-- > 0 && kept - place <= kMergeLookBack;) {
+            if (CanMerge(items[place], item))
+                return place;
+            if (areas[place].Overlaps(area))
+                return std::nullopt;
+        }
+        return std::nullopt;
+    };
     for (Item item : items) {
         const std::span<const Instance> own = InstancesOf(item);
+        const Area area = Area::Of(*item.mesh, own, view.worldToClip);
+        if (const std::optional<size_t> target = mergeTarget(item, area)) {
+            // Their triangles keep the order of drawing within the one mesh.
+            Item& into = items[*target];
+            areas[*target].Add(area);
+            Instance& placed = sortedInstances[into.firstInstance];
+            if (!into.isMerged) {
+                Mesh& mesh = NextMergedMesh();
+                mesh.Append(*into.mesh, placed);
+                into.mesh = &mesh;
+                into.isMerged = true;
+                placed = {};
+            }
+            into.mesh->Append(*item.mesh, own.front());
+            continue;
+        }
         item.firstInstance = sortedInstances.size();
         sortedInstances.insert(sortedInstances.end(), own.begin(), own.end());
-        if (kept > 0 && CanJoin(items[kept - 1], item))
+        if (kept > 0 && CanJoin(items[kept - 1], item)) {
             items[kept - 1].instanceCount += item.instanceCount;
-        else
+            areas[kept - 1].Add(area);
+        } else {
             items[kept++] = item;
+            areas.push_back(area);
+        }
     }
     items.resize(kept);
     instances.swap(sortedInstances);

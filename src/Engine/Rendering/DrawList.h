@@ -30,6 +30,9 @@ struct Draw {
     float blendShape = 0;             // 0 to 1
     // Is not sorted by distance, but goes after what is, beside the draws that it can join.
     bool inAnyOrder = false;
+    // The mesh is made afresh for this draw alone, so that its triangles may be drawn in one mesh with those of the
+    // draws beside it of the same look.
+    bool mayMerge = false;
 };
 
 // What the renderers want drawn for one view. Opaque draws go first, and the rest by sorting order, then far to near.
@@ -48,6 +51,9 @@ public:
         float distance;
         bool inAnyOrder;
         bool castsShadows;
+        bool mayMerge;
+        bool usesOwnProperties;  // the renderer's; those that only tint are folded into the instances' colours
+        bool isMerged;           // its mesh is one of the list's own, which holds the triangles of several
 
         Vec4 Property(std::string_view name) const;
     };
@@ -58,7 +64,7 @@ public:
 
     // The renderer gives its properties, its sorting order and whether it casts shadows.
     void Add(const Renderer* renderer, const Draw& draw);
-    // Orders the draws, and joins those that differ only in their instances.
+    // Orders the draws, and joins those that differ only in their instances, and neighbours that may merge.
     void Finish();
 
     std::span<const Item> Items() const { return items; }
@@ -66,11 +72,15 @@ public:
     std::span<const Mat4> PosesOf(const Item& item) const;
 
 private:
+    Mesh& NextMergedMesh();
+
     View view;
     std::vector<Item> items;
     std::vector<Instance> instances;
     std::vector<Instance> sortedInstances;
     std::vector<Mat4> poses;
+    std::vector<std::unique_ptr<Mesh>> merged;  // reused from list to list
+    size_t mergedUsed = 0;
 };
 
 }  // namespace Engine

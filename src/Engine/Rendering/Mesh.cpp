@@ -48,6 +48,23 @@ void Mesh::AddQuad(const std::array<Vertex, 4>& corners) {
     isUploaded = false;
 }
 
+void Mesh::Append(const Mesh& other, const Instance& instance) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    const glm::mat3 turn(instance.matrix);
+    for (Vertex vertex : other.vertices) {
+        vertex.position = Vec3(instance.matrix * Vec4(vertex.position, 1));
+        vertex.normal = turn * vertex.normal;
+        vertex.color = vertex.color * instance.color;
+        if (vertices.empty())
+            bounds = {vertex.position, vertex.position};
+        bounds.Encapsulate(vertex.position);
+        vertices.push_back(vertex);
+    }
+    for (const uint32_t index : other.indices)
+        indices.push_back(first + index);
+    isUploaded = false;
+}
+
 void Mesh::Draw(std::span<const Instance> instances) {
     if (!isUploaded)
         buffers.Upload(std::as_bytes(std::span(vertices)), indices);

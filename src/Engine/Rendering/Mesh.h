@@ -52,6 +52,8 @@ public:
     void Clear();
     // Clockwise, seen from the front.
     void AddQuad(const std::array<Vertex, 4>& corners);
+    // Adds the triangles of `other` as its instance places and colours them.
+    void Append(const Mesh& other, const Instance& instance);
 
     void Draw(std::span<const Instance> instances);
 

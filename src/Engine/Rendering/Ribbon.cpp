@@ -25,7 +25,10 @@ void Ribbon::SubmitThrough(DrawList& list, std::span<const Vec3> worldPoints) {
     for (size_t index = 0; index < last; ++index)
         mesh.AddQuad({edge(index, 0), edge(index, 1), edge(index + 1, 1), edge(index + 1, 0)});
     const Instance instance;
-    list.Add(this, {&mesh, material ? material.Get() : &Assets::Load<Material>("Unlit"), {&instance, 1}});
+    list.Add(this, {.mesh = &mesh,
+                    .material = material ? material.Get() : &Assets::Load<Material>("Unlit"),
+                    .instances = {&instance, 1},
+                    .mayMerge = true});
 }
 
 }  // namespace Engine

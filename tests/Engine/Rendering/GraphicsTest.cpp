@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Bloom.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/TrailRenderer.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -85,6 +86,70 @@ TEST_F(GraphicsTest, LikeRenderersShareADrawUntilOneHasPropertiesOfItsOwn) {
     EXPECT_EQ(countDraws(), shared + 1);
     EXPECT_EQ(last.GetFloat("_Opacity"), 0.5f);
     EXPECT_EQ(cubes.Child(0).Get<MeshRenderer>()->GetFloat("_Opacity"), 1);
+}
+
+// A tint is folded into the instance, so tinted copies of a mesh share a draw; lines side by side, each a mesh of its
+// own, are drawn as one, each in its own colour.
+TEST_F(GraphicsTest, TintedCopiesShareADrawAndNeighbouringLinesMerge) {
+    const auto countDraws = [&] {
+        const int64_t before = Gpu::DrawCalls();
+        Shoot();
+        return Gpu::DrawCalls() - before;
+    };
+    SceneObject& lone = Build(R"(<MeshRenderer mesh="Cube" tint="red" offset="-4 0 0" scale="3"/>)");
+    const int64_t one = countDraws();
+    lone.Destroy();
+    RunFrames();
+    Build(R"(<Object>
+      <MeshRenderer mesh="Cube" tint="red" offset="-4 0 0" scale="3"/>
+      <MeshRenderer mesh="Cube" tint="#0000FF" offset="4 0 0" scale="3"/>
+      <MeshRenderer mesh="Cube" tint="#00FF00" opacity="0.5" offset="0 4 0" scale="2"/>
+    </Object>)");
+    EXPECT_EQ(countDraws(), one + 1) << "the two solid cubes in one draw, the glass one in another";
+    EXPECT_EQ(Hue(-4, 0), "r");
+    EXPECT_EQ(Hue(4, 0), "b");
+    EXPECT_NEAR(At(0, 4).g, 0.5, 0.03);
+
+    const auto line = [&](float y, Color color) {
+        const Ref<LineRenderer> renderer = Build(R"(<LineRenderer width="1"/>)").Get<LineRenderer>();
+        renderer->positions = {{-8, y, 0}, {8, y, 0}};
+        renderer->SetColor("_Color", color);
+    };
+    const int64_t cubes = countDraws();
+    line(-4, Base::Color{1, 0, 0, 1});
+    const int64_t oneLine = countDraws();
+    line(-6, Base::Color{0, 0, 1, 1});
+    line(-8, Base::Color{0, 1, 0, 1});
+    EXPECT_EQ(countDraws(), oneLine) << "three lines, one draw (" << oneLine - cubes << " for the first)";
+    EXPECT_EQ(Hue(2, -4), "r");
+    EXPECT_EQ(Hue(2, -6), "b");
+    EXPECT_EQ(Hue(2, -8), "g");
+}
+
+// Glass between two lines in depth is passed over where it stands apart from the nearer line on the screen, and keeps
+// its place where the line crosses it.
+TEST_F(GraphicsTest, ALineMergesPastGlassThatItDoesNotCrossOnTheScreen) {
+    const auto countDraws = [&] {
+        const int64_t before = Gpu::DrawCalls();
+        Shoot();
+        return Gpu::DrawCalls() - before;
+    };
+    Build(R"(<MeshRenderer mesh="Cube" tint="#00FF00" opacity="0.5" offset="0 4 0" scale="3"/>)");
+    const auto line = [&](float y, float z, Color color) {
+        const Ref<LineRenderer> renderer = Build(R"(<LineRenderer width="1"/>)").Get<LineRenderer>();
+        renderer->positions = {{-8, y, z}, {8, y, z}};
+        renderer->SetColor("_Color", color);
+        return renderer;
+    };
+    line(-6, 10, Base::Color{1, 0, 0, 1});
+    const int64_t farLine = countDraws();
+    const Ref<LineRenderer> nearLine = line(-8, -10, Base::Color{0, 0, 1, 1});
+    EXPECT_EQ(countDraws(), farLine);
+
+    nearLine->positions = {{-8, 4, -10}, {8, 4, -10}};
+    EXPECT_EQ(countDraws(), farLine + 1);
+    EXPECT_GT(At(0, 4).b, 0.9f) << "the near line over the glass";
+    EXPECT_LT(At(0, 4).g, 0.1f);
 }
 
 TEST_F(GraphicsTest, AChildPosesItsPartAndAMaterialRecolours) {
