@@ -20,11 +20,10 @@ public:                                                                         
 // its described references point at must be complete.
 #define REGISTER(Class) AT_STARTUP(::Base::Type::Register(::Base::TypeOf<Class>()));
 
-// Lists a static function with a mark, for the scanners that look for that mark; in the class's source file, after
-// the mark's value come the names of the function's parameters: MARK_STATIC(TimeScale, SetTimeScale, Cheat(...),
-// "scale")
+// Lists a static function with a mark, for the scanners that look for that mark. In the class's source file; after
+// the mark come the names of the function's parameters: MARK_STATIC(TimeScale, SetTimeScale, Cheat(...), "scale")
 #define MARK_STATIC(Class, function, mark, ...)                                                                        \
-    AT_STARTUP(::Base::Detail::AddStatic<Class, &Class::function>(#function, mark, {__VA_ARGS__}))
+    AT_STARTUP(::Base::Detail::AddStatic<Class, &Class::function>(#function, mark, {__VA_ARGS__}));
 
 // Runs a statement before main().
 #define AT_STARTUP(...) [[maybe_unused]] static const bool ORBIX_JOIN(atStartup, __LINE__) = (__VA_ARGS__, true)

@@ -2,8 +2,10 @@
 
 #include "Base/Errors.h"
 #include "Base/Text.h"
+#include "Engine/Gui/DebugLines.h"
 #include "Engine/Gui/GuiPass.h"
 #include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Runtime.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/RichText.h"
@@ -31,13 +33,15 @@ struct Group {
     Vec2 extent{0};
     int id = 0;
     int flexibleSpaces = 0;
-    float fixedLength = 0;  // along the group, of everything but its flexible spaces
+    float fixedLength = 0;   // along the group, of everything but its flexible spaces
+    float naturalWidth = 0;  // of its widest control before stretching
 };
 
 // What a group measured in the last pass, for its flexible spaces to share in this one.
 struct Measure {
     int flexibleSpaces = 0;
     float fixedLength = 0;
+    Vec2 extent{0};
 };
 
 // A scroll view, or the screen: where its coordinates begin on the screen.
@@ -63,7 +67,15 @@ struct PassState {
     bool isDrawn = false;  // something was drawn: the interface's frame is under way
 };
 
+struct Line {
+    Base::Vec3 from;
+    Base::Vec3 to;
+    Color color;
+    double until;
+};
+
 struct Shared {
+    std::vector<Line> lines;
     ImGuiContext* context = nullptr;
     ImFont* regular = nullptr;
     ImFont* bold = nullptr;
@@ -189,7 +201,7 @@ void Open() {
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoScrollWithMouse);
     ImGui::PopStyleVar(2);
-    pass.frames.push_back({});
+    pass.frames.push_back({{pass.matrix[3][0], pass.matrix[3][1]}});
 }
 
 ImDrawList* DrawList() {
@@ -530,8 +542,16 @@ Rect Place(Wanted wanted, const Edges& margin) {
         group.extent.x = group.cursor.x - group.origin.x;
         return pass.lastRect = rect;
     }
-    if (wanted.stretchWidth)
-        size.x = group.available.x - margin.Horizontal();
+    // Down a column, a stretching control is as wide as the column's widest was in the last pass; in the screen's own
+    // group, as wide as the screen.
+    group.naturalWidth = std::max(group.naturalWidth, size.x + margin.Horizontal());
+    if (wanted.stretchWidth) {
+        const auto measured = shared.measures.find(group.id);
+        const float column = group.id == 0                       ? group.available.x
+                             : measured == shared.measures.end() ? 0
+                                                                 : measured->second.extent.x;
+        size.x = std::max(size.x, column - margin.Horizontal());
+    }
     if (wanted.stretchHeight)
         size.y = std::max(size.y, room.y - margin.Vertical());
     const Rect rect{group.cursor + Vec2(margin.left, margin.top), size};
@@ -565,14 +585,14 @@ void EndGroup(bool isHorizontal) {
         throw Base::InvalidOperationError("A group ends that did not begin.");
     const Group group = pass.groups.back();
     pass.groups.pop_back();
-    shared.measures[group.id] = {group.flexibleSpaces, group.fixedLength};
+    shared.measures[group.id] = {group.flexibleSpaces, group.fixedLength, {group.naturalWidth, group.extent.y}};
     Place({group.extent, false, false}, {});
 }
 
 }  // namespace
 
 Vec2 Style::CalcSize(std::string_view text) const {
-    const Vec2 size = LayOut(text, *this, 0).Size() / Vec2(1, FontScale()) / Vec2(FontScale(), 1);
+    const Vec2 size = LayOut(text, *this, 0).Size() / FontScale();
     return size + Vec2(padding.Horizontal(), padding.Vertical());
 }
 
@@ -928,7 +948,8 @@ void EndScrollView() {
         throw Base::InvalidOperationError("A group of the scroll view was left open.");
     const Group content = pass.groups.back();
     pass.groups.pop_back();
-    shared.measures[content.id] = {content.flexibleSpaces, content.fixedLength};
+    shared.measures[content.id] = {
+        content.flexibleSpaces, content.fixedLength, {content.naturalWidth, content.extent.y}};
     // The room that the content takes tells the view how far it scrolls.
     const ImVec2 end = ToScreen(content.extent);
     ImGui::SetCursorScreenPos(ToScreen({0, 0}));
@@ -940,10 +961,33 @@ void EndScrollView() {
 
 }  // namespace Layout
 
+namespace {
+
+// Behind whatever the hooks drew. A line with an end behind the camera is left out.
+void DrawLines() {
+    const double now = Time::Elapsed();
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && !shared.lines.empty()) {
+        Open();
+        const float height = Screen::Size().y;
+        for (const Line& line : shared.lines) {
+            const Base::Vec3 from = camera->WorldToScreenPoint(line.from);
+            const Base::Vec3 to = camera->WorldToScreenPoint(line.to);
+            if (from.z > 0 && to.z > 0)
+                ImGui::GetBackgroundDrawList()->AddLine({from.x, height - from.y}, {to.x, height - to.y},
+                                                        ToImColor(line.color), 2);
+        }
+    }
+    std::erase_if(shared.lines, [now](const Line& line) { return line.until <= now; });
+}
+
+}  // namespace
+
 void Pass::Run(Base::FunctionRef<void()> hooks) {
     pass = {};
     pass.isOpen = true;
     try {
+        DrawLines();
         hooks();
     } catch (...) {
         pass.isOpen = false;
@@ -951,8 +995,10 @@ void Pass::Run(Base::FunctionRef<void()> hooks) {
     }
     pass.isOpen = false;
     shared.hasDrawData = pass.isDrawn;
-    if (!pass.isDrawn)
+    if (!pass.isDrawn) {
+        pass = {};
         return;
+    }
     // The scroll views and groups that a hook left open close here, so that the frame always ends whole.
     while (pass.frames.size() > 1) {
         ImGui::EndChild();
@@ -960,6 +1006,8 @@ void Pass::Run(Base::FunctionRef<void()> hooks) {
     }
     ImGui::End();
     ImGui::Render();
+    // Measuring between passes sees the state that a pass starts with.
+    pass = {};
 }
 
 ImDrawData* Pass::DrawData() {
@@ -974,6 +1022,7 @@ namespace {
 
 void Reset() {
     pass = {};
+    shared.lines.clear();
     shared.measures.clear();
     shared.scrollAnswers.clear();
     shared.named.clear();
@@ -986,4 +1035,18 @@ AT_STARTUP(Runtime::onShutdown.Add(&Reset));
 
 }  // namespace
 
+REGISTER(Skin)
+
 }  // namespace Engine::Gui
+
+namespace Engine {
+
+void DebugLines::Draw(Base::Vec3 from, Base::Vec3 to, Base::Color color, float duration) {
+    Gui::shared.lines.push_back({from, to, color, Time::Elapsed() + std::max(duration, 0.0f)});
+}
+
+size_t DebugLines::Count() {
+    return Gui::shared.lines.size();
+}
+
+}  // namespace Engine

@@ -262,6 +262,9 @@ void Window::Measure() {
     float dpi = 0;
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), nullptr, nullptr, &dpi);
     Screen::SetDpi(dpi);
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) == 0 && mode.w > 0 && mode.h > 0)
+        Screen::SetDisplaySize(Base::Vec2Int(mode.w, mode.h));
 }
 
 void Window::Present() {

@@ -15,6 +15,7 @@ struct State {
     int height = 960;
     float dpi = kUsualDpi;
     std::optional<Rect> safeArea;
+    std::optional<Base::Vec2Int> display;
 };
 
 State state;
@@ -47,6 +48,10 @@ Rect SafeArea() {
     return state.safeArea.value_or(Rect{Vec2(0), Size()});
 }
 
+Base::Vec2Int DisplaySize() {
+    return state.display.value_or(Base::Vec2Int(state.width, state.height));
+}
+
 Orientation GetOrientation() {
     return state.width > state.height ? Orientation::Landscape : Orientation::Portrait;
 }
@@ -68,6 +73,10 @@ void SetSize(int width, int height) {
 
 void SetDpi(float dpi) {
     state.dpi = dpi > 0 ? dpi : kUsualDpi;
+}
+
+void SetDisplaySize(std::optional<Base::Vec2Int> pixels) {
+    state.display = pixels;
 }
 
 void SetSafeArea(std::optional<Rect> area) {

@@ -4,10 +4,14 @@
 #include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Base/Nrbf.h"
+#include "Base/Reflection/Describe.h"
 #include "Base/Text.h"
 #include "Engine/Runtime.h"
 #include "Engine/Storage/Preferences.h"
+#include "QZR/Debug/CheatFunction.h"
+#include "QZR/Debug/CheatMessages.h"
 #include "QZR/Events/EventSystemRef.h"
+#include "QZR/Extensions/StringExtensions.h"
 #include "QZR/PlayerData/PlayerDataEvents.h"
 
 #include <cmath>
@@ -25,6 +29,9 @@ struct Cache {
 };
 
 Cache cache;
+constexpr float kSaveErrorSeconds = 3600;
+constexpr float kProfileKeysSeconds = 30;
+constexpr int kProfilesShown = 5;
 AT_STARTUP(Engine::Runtime::onShutdown.Add(+[] { cache = {}; }));
 
 Cache& Cached() {
@@ -225,7 +232,23 @@ void PlayerData::Raise(IntEvent PlayerDataEventContainer::* event, int profileIn
 
 void PlayerData::LogSaveError(const std::string& text) {
     Base::Log::Error(text);
+    CheatMessages::Display(InRed(text), kSaveErrorSeconds);
 }
+
+void PlayerData::ShowProfileKeys() {
+    const int current = CurrentProfileIndex();
+    for (int profile = 0; profile < kProfilesShown; ++profile) {
+        const Base::Color green = Base::Color::Parse("#00FF00");
+        const std::string name = InColor(GetProfileName(profile), profile == current ? green : green.WithAlpha(0.66f));
+        CheatMessages::Display(fmt::format("Profile {} {} = {}", profile, name, GetRawProfileKeys(profile)),
+                               kProfileKeysSeconds);
+    }
+    Base::Log::Info(InColor("Current profile keys", "magenta"));
+    for (const std::string& key : Cached().currentProfileKeys)
+        Base::Log::Info(key);
+}
+
+MARK_STATIC(PlayerData, ShowProfileKeys, CheatFunctionAttribute("QZR/PlayerData"))
 
 // --- The engine's preferences
 

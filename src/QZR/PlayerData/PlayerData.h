@@ -38,6 +38,8 @@ public:
 
     static int ProfilesCount();
     static void SetProfilesCount(int count);
+    // A cheat: each profile's name and keys as messages, and the current profile's keys in the log.
+    static void ShowProfileKeys();
     // A profile exists once it has a name.
     static bool HasProfile(int profileIndex);
     static int CurrentProfileIndex();

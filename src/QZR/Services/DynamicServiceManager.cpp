@@ -2,8 +2,10 @@
 
 #include "Base/Errors.h"
 #include "Base/Log.h"
+#include "Base/Reflection/Describe.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Runtime.h"
+#include "QZR/Debug/CheatFunction.h"
 #include "QZR/Services/DynamicServicesAsset.h"
 #include "QZR/Services/IService.h"
 #include "QZR/Services/ServiceProvider.h"
@@ -59,6 +61,8 @@ void AppAwake() {
 void ReportServices() {
     Base::Log::Info(ServiceProvider::Report());
 }
+
+MARK_STATIC(DynamicServiceManager, ReportServices, CheatFunctionAttribute("QZR/Services"))
 
 void ReportServicesAtStart(std::string_view value) {
     if (value == "reportServicesAtStart" && reportServicesAtStart)

@@ -1,6 +1,7 @@
 #include "Base/Errors.h"
 #include "Base/Parse.h"
 #include "Base/Text.h"
+#include "Engine/Gui/Gui.h"
 #include "Engine/UI/Controls/InputField.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
@@ -34,7 +35,7 @@ void Drag(Driver& driver, Arguments& arguments) {
 }
 
 void Type(Driver& driver, Arguments& arguments) {
-    if (!Engine::InputField::Focused())
+    if (!Engine::InputField::Focused() && Engine::Gui::FocusedControlName().empty())
         throw Base::Error("No field has the keys.");
     Engine::Input::Feed::Text(arguments.Rest());
     driver.RunFrame();

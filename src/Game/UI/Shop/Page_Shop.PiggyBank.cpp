@@ -132,6 +132,25 @@ void Page_Shop::PurchasePiggyBank(int price) {
     onAnyOfferPurchased.Raise(OfferType::PiggyBank, OfferName::PiggyBank, price);
 }
 
+void Page_Shop::AddPiggyBankEgg() {
+    PlayerData::Instance()->IncreasePiggyBankEggsCollected();
+}
+
+void Page_Shop::FillPiggyBankGauge() {
+    PlayerData::Instance()->SetPiggyBankEggsCollected(PiggyBankParameters::Instance()->EggsRequired());
+}
+
+void Page_Shop::IncreasePiggyBankLevel() {
+    PlayerData::Instance()->LevelUpPiggyBank();
+}
+
+void Page_Shop::DecreasePiggyBankLevel() {
+    PlayerData& player = *PlayerData::Instance();
+    player.SetPiggyBankLevel(player.PiggyBankLevel() - 1);
+    player.SetPiggyBankEggsCollected(0);
+    RefreshPiggyBankPurchaseButton();
+}
+
 void Page_Shop::OnPiggyBankEggsCollectedChanged(int count) {
     RefreshPiggyBankGauge(count);
     RefreshPiggyBankPurchaseButton();

@@ -154,6 +154,7 @@ void Page_Shop::InitPage(int pageNumber) {
     const PlayerData& player = *PlayerData::Instance();
     UpdateInterstitialVisibility();
     SetBannersVisibility(GameManager::Instance()->shopBannersEnabled);
+    piggyBankCheatsLayout->SetActive(false);
     InitToFirstPanel();
     // Outside an event its tab has nothing to show.
     panels.at(kEventPanel).Hide();

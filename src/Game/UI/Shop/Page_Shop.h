@@ -111,6 +111,11 @@ public:
     void PiggyBankPurchaseButtonClicked();
     void PurchasePiggyBank(int price);
     bool PiggyBankPurchasable() const;
+    // A developer's controls, in a layout that the page hides at set-up.
+    void AddPiggyBankEgg();
+    void FillPiggyBankGauge();
+    void IncreasePiggyBankLevel();
+    void DecreasePiggyBankLevel();
 
     // Booster packs count from 0; the carousel sells them (Page_Shop.Specials.cpp).
     static OfferShortcode GetBoosterPackOfferShortcode(int boosterPackIndex);
@@ -380,6 +385,7 @@ private:
     Engine::Ref<InfoButton> piggyBankInfoButton;
     Engine::Ref<Engine::SceneObject> piggyBankPanelCompletion;
     Engine::Ref<Engine::SceneObject> piggyBankPanelComplete;
+    Engine::Ref<Engine::SceneObject> piggyBankCheatsLayout;
     Engine::OptionalRef<UISquareGlowDrawer> squaresVFXPiggyBank;
     int eggsToFillPiggyBank = 0;
     bool piggyBankTimerRunning = false;
@@ -484,8 +490,9 @@ private:
              piggyBankCommonEggsPanel, piggyBankRareEggsPanel, piggyBankEpicEggsPanel, piggyBankLegendaryEggsPanel,
              piggyBankPurchaseButton, piggyBankPurchaseButtonGroup, piggyBankExpiration, piggyBankGauge,
              piggyBankGaugeGreen, piggyBankInfoButton, piggyBankPanelCompletion, piggyBankPanelComplete,
-             squaresVFXPiggyBank, piggyBankKeyID, levelKeyID, expiresInKeyID, piggyInfoKeyID,
-             PiggyBankPurchaseButtonClicked, PiggyBankPurchasable, adsRemoverPurchaseButton, adsRemoverTextActive,
+             piggyBankCheatsLayout, squaresVFXPiggyBank, piggyBankKeyID, levelKeyID, expiresInKeyID, piggyInfoKeyID,
+             PiggyBankPurchaseButtonClicked, PiggyBankPurchasable, AddPiggyBankEgg, FillPiggyBankGauge,
+             IncreasePiggyBankLevel, DecreasePiggyBankLevel, adsRemoverPurchaseButton, adsRemoverTextActive,
              tesseractsDoubledPurchaseButton, tesseractsDoubledTextActive, eggsSpawnDoubledPurchaseButton,
              eggsSpawnDoubledTextActive, goldenGiftBoxPurchaseButton, goldenGiftBoxTextActive,
              squaresVFXPermanentOffers, vipBundleFrame, vipBundleDisplay, diamondsOffersLayoutRect,
