@@ -3,6 +3,7 @@
 #include "Server/Message.h"
 #include "Server/ServerTest.h"
 
+#include <algorithm>
 #include <future>
 
 namespace Testing {
@@ -126,7 +127,11 @@ TEST_F(Published, OffersFollowTheCalendar) {
         EXPECT_EQ(midweek.at("m_StartTime"), midweekStart + "T00:00:00Z");
         promotionIds.insert(midweek.at("m_TLEId"));
         // An event lasts as long as its phases.
-        const json event = resolve(entries[3]);
+        const auto eventEntry = std::find_if(entries.begin(), entries.end(), [](const json& entry) {
+            return entry.at("contentId").get<std::string>().starts_with("CustomTLEContent.");
+        });
+        ASSERT_NE(eventEntry, entries.end());
+        const json event = resolve(*eventEntry);
         EXPECT_EQ(event.at("m_StartTime"), eventStart + "T00:00:00Z");
         EXPECT_FALSE(event.contains("m_DurationInSeconds"));
         EXPECT_EQ(event.at("m_TLEId"), "tides_" + Base::Replace(eventStart, "-", ""));
