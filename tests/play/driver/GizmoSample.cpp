@@ -26,8 +26,8 @@ class GizmoSample : public Engine::Behaviour {
         QZR::GizmosExtensions::DrawMarker(at + Base::Vec3(-3, 1, 0), 1, Base::Color::Parse("#FFC93C"), 0);
         QZR::GizmosExtensions::DrawVector(at + Base::Vec3(-3, 0, 0), Base::Vec3(1, 2, 0), 0.3f,
                                           Base::Color::Parse("#4FD8FF"), 0);
-        QZR::GizmosExtensions::DrawTriangle(at + Base::Vec3(2, 0, 0), at + Base::Vec3(4, 0, 0),
-                                            at + Base::Vec3(3, 2, 0), Base::Color::Parse("#4CD964"));
+        QZR::GizmosExtensions::DrawTriangle(at + Base::Vec3(1.5f, 0, 0), at + Base::Vec3(3.5f, 0, 0),
+                                            at + Base::Vec3(2.5f, 2, 0), Base::Color::Parse("#4CD964"));
         QZR::Geometry::DrawCircleGizmo(at, 1.5f, Base::Color::Parse("#B878FF"), 48);
         QZR::Gizmos::color = Base::Color::Parse("#B9B5EE");
         QZR::Geometry::DrawLineSphere(
