@@ -116,6 +116,8 @@ public:
     void FillPiggyBankGauge();
     void IncreasePiggyBankLevel();
     void DecreasePiggyBankLevel();
+    // A developer's control, in a row that is hidden and that nothing shows: diamonds as if a pack was bought.
+    void CheatPurchaseDiamondsPack(int quantity);
 
     // Booster packs count from 0; the carousel sells them (Page_Shop.Specials.cpp).
     static OfferShortcode GetBoosterPackOfferShortcode(int boosterPackIndex);
@@ -492,7 +494,7 @@ private:
              piggyBankGaugeGreen, piggyBankInfoButton, piggyBankPanelCompletion, piggyBankPanelComplete,
              piggyBankCheatsLayout, squaresVFXPiggyBank, piggyBankKeyID, levelKeyID, expiresInKeyID, piggyInfoKeyID,
              PiggyBankPurchaseButtonClicked, PiggyBankPurchasable, AddPiggyBankEgg, FillPiggyBankGauge,
-             IncreasePiggyBankLevel, DecreasePiggyBankLevel, adsRemoverPurchaseButton, adsRemoverTextActive,
+             IncreasePiggyBankLevel, DecreasePiggyBankLevel, CheatPurchaseDiamondsPack, adsRemoverPurchaseButton, adsRemoverTextActive,
              tesseractsDoubledPurchaseButton, tesseractsDoubledTextActive, eggsSpawnDoubledPurchaseButton,
              eggsSpawnDoubledTextActive, goldenGiftBoxPurchaseButton, goldenGiftBoxTextActive,
              squaresVFXPermanentOffers, vipBundleFrame, vipBundleDisplay, diamondsOffersLayoutRect,
