@@ -2,14 +2,18 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/ProgramTest.h"
+#include "Engine/UI/Controls/Button.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/TimeData.h"
 #include "Game/Debug/DebugComponents.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Pets/Reveal/PetsPopupSystem.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/Popups/PopupManager.h"
+#include "Game/Popups/Settings/Popup_Settings.h"
 #include "Game/Shop/Shop.h"
 #include "Game/UI/Shop/Page_Shop.h"
 
@@ -83,6 +87,45 @@ TEST_F(DeveloperControls, TheShopsDiamondCheatPaysSavesAndSaysSoAsABoughtPackWou
     for (const auto& label : Engine::Scene::FindFirst<OverlayText>()->Owner().GetAllInChildren<Engine::Label>())
         shown.push_back(label->PlainText());
     EXPECT_THAT(shown, testing::Contains("+12 500 diamonds"));
+}
+
+// Hidden at every show, and bound: each button of the area does its developer operation, arguments and all.
+TEST_F(DeveloperControls, TheSettingsDeveloperAreaIsHiddenAndEachButtonDoesItsOperation) {
+    PlayerData& player = *PlayerData::Instance();
+    ASSERT_TRUE(player.AddClaimedPromoCode("STARDUST"));
+    player.SetTimeLimitedStarterPackShown_Internal(true);  // its timer runs from then
+    auto& settings = Popups().OpenPopup<Popup_Settings>();
+    RunSeconds(0.5);
+    Engine::SceneObject& area = *settings.Owner().Find("cheatsLayout");
+    EXPECT_FALSE(area.IsActive());
+    const auto buttons = area.GetAllInChildren<Engine::Button>(true);
+    ASSERT_EQ(buttons.size(), 8u);
+    for (const auto& button : buttons)
+        button->onClick.Raise();
+    EXPECT_FALSE(player.HasClaimedPromoCode("STARDUST"));
+    EXPECT_TRUE(TimeData::Instance()->TempBoostGoldIsEnabled());
+    EXPECT_TRUE(TimeData::Instance()->TempBoostDamageIsEnabled());
+    const double starterPackSeconds = player.GetRemainingTimeToBuyTimeLimitedStarterPack().TotalSeconds();
+    EXPECT_NEAR(starterPackSeconds, 60, 1);
+    RunSeconds(61);
+    EXPECT_FALSE(TimeData::Instance()->TempBoostGoldIsEnabled()) << "A minute's boost.";
+}
+
+TEST_F(DeveloperControls, ThePetDetailsDeveloperButtonsChangeTheShownPetsLevel) {
+    Pet(0).SetUnlocked(true);
+    Pet(0).SetLevel(3);
+    auto& details = Popups().OpenPopup<Popup_PetDetails>();
+    details.DisplayInventoryPet(Pet(0));
+    RunSeconds(0.5);
+    Engine::SceneObject& area = *details.Owner().Find("cheatsLayout");
+    EXPECT_FALSE(area.IsActive());
+    const auto buttons = area.GetAllInChildren<Engine::Button>(true);
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[0]->onClick.Raise();
+    EXPECT_EQ(Pet(0).Level(), 4);
+    buttons[1]->onClick.Raise();
+    buttons[1]->onClick.Raise();
+    EXPECT_EQ(Pet(0).Level(), 2);
 }
 
 }  // namespace
