@@ -44,8 +44,7 @@ void TestAdsLauncher::OnEnable() {
                   placement.rewardName);
     });
     callbacks.Add(ads.onRewardedShowFailed, this, [](int code, const std::string& description) {
-        Log::Info("[TestAds] Rewarded video show failed: code {}, description {}", code,
-                  description);
+        Log::Info("[TestAds] Rewarded video show failed: code {}, description {}", code, description);
     });
     callbacks.Add(ads.onRewardedClicked, this, [](const Services::AdPlacement& placement) {
         Log::Info("[TestAds] Rewarded video clicked: name {}", placement.rewardName);
@@ -61,11 +60,10 @@ void TestAdsLauncher::OnEnable() {
     logInstance(ads.onDemandOnlyClosed, "Demand-only rewarded video closed");
     logInstance(ads.onDemandOnlyClicked, "Demand-only rewarded video clicked");
     const auto logFailure = [this](Base::Event<std::string, int, std::string>& event, std::string_view name) {
-        callbacks.Add(event, this,
-                      [name = std::string(name)](const std::string& instanceId, int code, const std::string& text) {
-                          Log::Info("[TestAds] {} for instance {}: code {}, description {}", name,
-                                    instanceId, code, text);
-                      });
+        callbacks.Add(
+            event, this, [name = std::string(name)](const std::string& instanceId, int code, const std::string& text) {
+                Log::Info("[TestAds] {} for instance {}: code {}, description {}", name, instanceId, code, text);
+            });
     };
     logFailure(ads.onDemandOnlyLoadFailed, "Demand-only rewarded video load failed");
     logFailure(ads.onDemandOnlyShowFailed, "Demand-only rewarded video show failed");

@@ -2,9 +2,10 @@
 #include "QZR/Debug/DebugTools.h"
 
 #include <backtrace.h>
+#include <cxxabi.h>
+
 #include <cstdint>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 
 namespace QZR::DebugTools {

@@ -44,9 +44,7 @@ struct TestAdsLauncherTest : Testing::EngineTest {
         return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
     }
 
-    void WatchToTheEnd() {
-        RunSeconds(4);
-    }
+    void WatchToTheEnd() { RunSeconds(4); }
 
     Engine::Ref<Engine::SceneObject> scene;
     Engine::Ref<TestAdsLauncher> launcher;

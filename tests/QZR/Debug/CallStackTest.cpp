@@ -42,7 +42,8 @@ TEST(CallStack, AFrameReadsAsItsClassAndFunction) {
     };
     for (const Case& each : std::vector<Case>{
              {"Game::Popup::ShowPopup(bool)", "Popup.ShowPopup"},
-             {"Game::Lantern<std::function<void (int)>>::Relight() const", "Lantern<std::function<void (int)>>.Relight"},
+             {"Game::Lantern<std::function<void (int)>>::Relight() const",
+              "Lantern<std::function<void (int)>>.Relight"},
              {"main", "Object.main"},
              {"Game::(anonymous namespace)::Tap(int)", "Game.Tap"},
              {"std::map<int, int>::operator[](int const&)", "map<int, int>.operator[]"},

@@ -151,12 +151,12 @@ private:
     Engine::RoutineHandle godRaysFade;
 
     DESCRIBE(Popup_EggChestOpening, Popup, animator, petView, petAnchor, petAnchorYOffset, eggBurstTarget, chest,
-             eggMeshRenderer, eggOutlineRenderer, rewardCounter, card, summary, buttonContinue, tapToContinue, CheatSkippAllButton,
-             godRaysCanvasGroup, godrayRarity, colorRarity, godraysFadeIn, godraysFadeOut, whiteFadeCanvasGroup,
-             whiteFadeIn, whiteFadeOut, timingOffset, panelEdgeGlowCanvasGroup, edgeGlow, edgeGlowVFX,
-             legendaryOverlayFadeInCurve, legendaryOverlayFadeOutCurve, edgeGlowWaveAmplitude, edgeGlowWaveSpeed,
-             legendaryStarsVFX, burstFVXEggBurst, rewardStatus, Continue, TryClose, SkippAll, TriggerBurst, TriggerStars,
-             ActivePet, DeactivePet, ActivateGiftBox, DeactivateGiftBox)
+             eggMeshRenderer, eggOutlineRenderer, rewardCounter, card, summary, buttonContinue, tapToContinue,
+             CheatSkippAllButton, godRaysCanvasGroup, godrayRarity, colorRarity, godraysFadeIn, godraysFadeOut,
+             whiteFadeCanvasGroup, whiteFadeIn, whiteFadeOut, timingOffset, panelEdgeGlowCanvasGroup, edgeGlow,
+             edgeGlowVFX, legendaryOverlayFadeInCurve, legendaryOverlayFadeOutCurve, edgeGlowWaveAmplitude,
+             edgeGlowWaveSpeed, legendaryStarsVFX, burstFVXEggBurst, rewardStatus, Continue, TryClose, SkippAll,
+             TriggerBurst, TriggerStars, ActivePet, DeactivePet, ActivateGiftBox, DeactivateGiftBox)
 };
 
 }  // namespace Game

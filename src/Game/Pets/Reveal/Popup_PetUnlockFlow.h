@@ -93,8 +93,7 @@ private:
              petDescription, alternativePetType, alternativePetName, layoutPetDescription, alternativeLayout, _petStats,
              petRarityFrames, alternativePetRarityFrames, whiteFade_CanvasGroup, whiteFade_Image, fadeIn, fadeOut,
              fadingColor, eggExplosionColor, buttonContinue, tapToContinue, cheatsParent, Continue, TryClose,
-             Cheat_Skip, Status, isInLowRatio,
-             TriggerPetAttack, TriggerVfx, TriggerEggImpactVFX)
+             Cheat_Skip, Status, isInLowRatio, TriggerPetAttack, TriggerVfx, TriggerEggImpactVFX)
 };
 
 }  // namespace Game

@@ -157,8 +157,8 @@ private:
              infosScrollRect, infoDotImage, infoIndexSmoothCurve, pageTransitionSmoothingPower, activeEffectCanvasGroup,
              _petStats, _infoButtonActive, _infoButtonPassive, activeInfoButtonKey, passiveLevelInfoButtonKey,
              deckButtons, levelUpButton, burstFVXPetName, burstVFXLevelUp, cheatsLayout, LevelUp, OnObtainButtonClicked,
-             OnAssignButtonClicked, OnUnassignButtonClicked, OnSwitchButtonClicked, Cheat_IncreaseLevel, Cheat_DecreaseLevel, GoToInfo, OnBeginDrag,
-             GoToNearestInfoIndex, ScrollRectPetRotationChanged)
+             OnAssignButtonClicked, OnUnassignButtonClicked, OnSwitchButtonClicked, Cheat_IncreaseLevel,
+             Cheat_DecreaseLevel, GoToInfo, OnBeginDrag, GoToNearestInfoIndex, ScrollRectPetRotationChanged)
 };
 
 }  // namespace Game

@@ -203,10 +203,10 @@ private:
              noDataFoundKeyID, keepCurrentSaveKeyID, retrieveOldSaveCancelKeyID, diamondIcon, NumberOfClick,
              EndDragQualitySlider, RefreshFillDotVisibility, LanguageButtonClicked, OnCreditButtonPressed,
              OnRedeemCodeButtonPressed, CopyDeviceIDToClipboard, ConnectWithGoogle, DisconnectAllLoginAnonymously,
-             ManualSave, ManualLoad, RecoverOldData, DataDeleteRequest, Cheat_UncheckAllMails, Cheat_UnclaimAllMailGifts,
-             Cheat_ClearClaimedPromoCodes, Cheat_ResetQuizPlayerData, Cheat_ForceRefreshActiveQuestions,
-             Cheat_SetTempBoostGoldRemainingTime, Cheat_SetTempBoostDamageRemainingTime,
-             Cheat_SetTimeLimitedStarterPackRemainingTime)
+             ManualSave, ManualLoad, RecoverOldData, DataDeleteRequest, Cheat_UncheckAllMails,
+             Cheat_UnclaimAllMailGifts, Cheat_ClearClaimedPromoCodes, Cheat_ResetQuizPlayerData,
+             Cheat_ForceRefreshActiveQuestions, Cheat_SetTempBoostGoldRemainingTime,
+             Cheat_SetTempBoostDamageRemainingTime, Cheat_SetTimeLimitedStarterPackRemainingTime)
 };
 
 }  // namespace Game
