@@ -14,7 +14,8 @@ namespace {
 
 struct Frame {
     uintptr_t pc = 0;
-    std::string function;
+    std::string function;  // from the line tables: a plain name, without its class
+    std::string symbol;    // from the symbol table: the whole name of the function that holds the frame
     std::string fileName;
     int line = 0;
 };
@@ -29,16 +30,14 @@ backtrace_state* State() {
 
 void TakeSymbol(void* data, uintptr_t, const char* name, uintptr_t, uintptr_t) {
     if (name)
-        static_cast<Frame*>(data)->function = name;
+        static_cast<Frame*>(data)->symbol = name;
 }
 
-// Without line tables a frame has no function either: the symbol table still names it.
 int TakeFrame(void* data, uintptr_t pc, const char* file, int line, const char* function) {
     if (pc == UINTPTR_MAX)
         return 0;
-    Frame frame{pc, function ? function : "", file ? file : "", line};
-    if (frame.function.empty())
-        backtrace_syminfo(State(), pc, TakeSymbol, IgnoreError, &frame);
+    Frame frame{pc, function ? function : "", "", file ? file : "", line};
+    backtrace_syminfo(State(), pc, TakeSymbol, IgnoreError, &frame);
     static_cast<std::vector<Frame>*>(data)->push_back(std::move(frame));
     return 0;
 }
@@ -48,6 +47,16 @@ std::string Demangled(const std::string& name) {
     const std::unique_ptr<char, decltype(&std::free)> plain(
         abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status), &std::free);
     return status == 0 && plain ? std::string(plain.get()) : name;
+}
+
+// The symbol's whole name, with its class, unless the frame is of a function inlined into that symbol's: then only the
+// line tables know it, by its plain name.
+std::string FunctionOf(const Frame& frame) {
+    const std::string whole = Demangled(frame.symbol);
+    const std::string plain = Demangled(frame.function);
+    if (plain.empty() || whole.starts_with(plain + "(") || whole.find("::" + plain + "(") != std::string::npos)
+        return whole.empty() ? plain : whole;
+    return plain;
 }
 
 }  // namespace
@@ -98,7 +107,7 @@ DebugUtils::Source DebugUtils::SourceOf(std::string_view written, std::string_vi
     }
     std::vector<Source> stack;
     for (int i = std::max(frameIndex, 0); i < count; ++i)
-        stack.push_back(SourceOf(Demangled(frames[i].function), frames[i].fileName, frames[i].line));
+        stack.push_back(SourceOf(FunctionOf(frames[i]), frames[i].fileName, frames[i].line));
     return stack;
 }
 

@@ -31,6 +31,7 @@ REGISTER(Popup_EggChestOpening)
 // One that comes back from under another popup is there at once.
 void Popup_EggChestOpening::FirstInit() {
     CheatSkippAllButton->SetActive(false);
+    Popup::FirstInit();
 }
 
 void Popup_EggChestOpening::SkippAll() {
