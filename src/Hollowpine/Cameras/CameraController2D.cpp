@@ -37,14 +37,6 @@ Engine::Camera& CameraController2D::camera() {
     return *_camera;
 }
 
-VirtualCamera* CameraController2D::currentVirtualCamera() const {
-    return _currentVirtualCamera.Get();
-}
-
-CameraConstraint2D* CameraController2D::activeConstraint() const {
-    return constraint.Get();
-}
-
 Base::Vec2 CameraController2D::frustum() {
     return GetFrustumSizeAtDistance(camera(), std::abs(Position().z));
 }

@@ -21,8 +21,8 @@ public:
     // Found on the controller's object on first use.
     Engine::Camera& camera();
     const std::vector<Engine::OptionalRef<VirtualCamera>>& virtualCameras() const { return _virtualCameras; }
-    VirtualCamera* currentVirtualCamera() const;
-    CameraConstraint2D* activeConstraint() const;
+    Engine::Ref<VirtualCamera> currentVirtualCamera() const { return _currentVirtualCamera; }
+    Engine::Ref<CameraConstraint2D> activeConstraint() const { return constraint; }
     // The point the virtual camera proposes; during a blend, the blended one.
     Base::Vec3 virtualTargetPoint() const { return _virtualTargetPoint; }
     // Where the camera goes: the virtual target point after the constraint.
@@ -69,7 +69,7 @@ private:
     bool blendOutConstraint = false;
     Engine::RoutineHandle constraintBlendCoroutine;
 
-    DESCRIBE(CameraController2D, EnhancedBehaviour, _virtualCameras, constraint, virtualTargetPoint,
+    DESCRIBE(CameraController2D, EnhancedBehaviour, _virtualCameras, constraint, currentVirtualCamera, virtualTargetPoint,
              constraintTargetPoint, isBlending, isBlendingConstraint, AddVirtualCamera, RemoveVirtualCamera,
              SetConstraint)
 };
