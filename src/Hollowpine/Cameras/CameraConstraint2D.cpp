@@ -3,9 +3,9 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Time.h"
 #include "Hollowpine/Cameras/CameraController2D.h"
+#include "Hollowpine/Extensions/VectorExtensions.h"
 #include "Hollowpine/Geometry/BezierCurve.h"
 #include "Hollowpine/Geometry/EditablePolygonCollider.h"
-#include "Hollowpine/Extensions/VectorExtensions.h"
 
 namespace Hollowpine {
 
@@ -26,8 +26,8 @@ float Now() {
 // when the controller's point moved at least as far as the snapped one, and otherwise by at least the time since the
 // last call times `strength`.
 template <class Vector>
-void Smooth(Vector snapped, Vector point, float strength, Vector& target, Vector& previousTarget,
-            Vector& previousPoint, float& previousTime) {
+void Smooth(Vector snapped, Vector point, float strength, Vector& target, Vector& previousTarget, Vector& previousPoint,
+            float& previousTime) {
     const float snappedMove = glm::length(snapped - previousTarget);
     const Vector pointMove = point - previousPoint;
     float k = 1;

@@ -117,7 +117,7 @@ void CameraController2D::SetConstraint(Engine::Ref<CameraConstraint2D> value) {
     if (!value || (constraint == value && !blendOutConstraint))
         return;
     constraint = value;
-    StopAndStartCoroutine(this, constraintBlendCoroutine, CoBlendInConstraintTargetPoint());
+    StopAndStartCoroutine(this, constraintBlendCoroutine, CoBlendConstraintTargetPoint(false));
     Camera2DEvents::OnCameraConstraint2DSet.Raise(*this, *value);
 }
 
@@ -130,7 +130,7 @@ void CameraController2D::RemoveConstraint() {
     if (!constraint)
         return;
     const Engine::Ref<CameraConstraint2D> removed = constraint;
-    StopAndStartCoroutine(this, constraintBlendCoroutine, CoBlendOutConstraintTargetPoint());
+    StopAndStartCoroutine(this, constraintBlendCoroutine, CoBlendConstraintTargetPoint(true));
     Camera2DEvents::OnCameraConstraint2DRemoved.Raise(*this, *removed);
 }
 
@@ -150,29 +150,15 @@ void CameraController2D::CancelConstraintTargetPointBlendOut() {
     SnapToTargetPoint();
 }
 
-// A constraint freed on the way ends either blend where the point stands; the next update goes on without it.
-Engine::Routine CameraController2D::CoBlendInConstraintTargetPoint() {
-    const float duration = constraint->blendInCurve().Duration();
-    float t = 0;
-    while (true) {
-        if (!constraint) {
-            DestroyCoroutine(this, constraintBlendCoroutine);
-            co_return;
-        }
-        if (t >= duration) {
-            CancelConstraintTargetPointBlendIn();
-            co_return;
-        }
-        t += Engine::Time::Delta();
-        const float k = std::clamp(constraint->blendInCurve().Evaluate(t), 0.f, 1.f);
-        _constraintTargetPoint = Base::Lerp(_virtualTargetPoint, constraint->GetConstraintPosition(*this), k);
-        co_await NextFrame();
-    }
+const Base::Curve& CameraController2D::ConstraintCurve(bool out) const {
+    return out ? constraint->blendOutCurve() : constraint->blendInCurve();
 }
 
-Engine::Routine CameraController2D::CoBlendOutConstraintTargetPoint() {
-    const float duration = constraint->blendOutCurve().Duration();
-    blendOutConstraint = true;
+// In, towards the constraint's point, or out, back from it. A constraint freed on the way ends the blend where the
+// point stands; the next update goes on without it.
+Engine::Routine CameraController2D::CoBlendConstraintTargetPoint(bool out) {
+    const float duration = ConstraintCurve(out).Duration();
+    blendOutConstraint = blendOutConstraint || out;
     float t = 0;
     while (true) {
         if (!constraint) {
@@ -181,11 +167,14 @@ Engine::Routine CameraController2D::CoBlendOutConstraintTargetPoint() {
             co_return;
         }
         if (t >= duration) {
-            CancelConstraintTargetPointBlendOut();
+            if (out)
+                CancelConstraintTargetPointBlendOut();
+            else
+                CancelConstraintTargetPointBlendIn();
             co_return;
         }
         t += Engine::Time::Delta();
-        const float k = std::clamp(constraint->blendOutCurve().Evaluate(t), 0.f, 1.f);
+        const float k = std::clamp(ConstraintCurve(out).Evaluate(t), 0.f, 1.f);
         _constraintTargetPoint = Base::Lerp(_virtualTargetPoint, constraint->GetConstraintPosition(*this), k);
         co_await NextFrame();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Curve.h"
 #include "Base/Event.h"
 #include "Hollowpine/Core/EnhancedBehaviour.h"
 
@@ -56,8 +57,8 @@ private:
     void GetCurrentVirtualCamera();
     void SnapToTargetPoint() { SetPosition(_constraintTargetPoint); }
     Engine::Routine CoBlendVirtualTargetPoint();
-    Engine::Routine CoBlendInConstraintTargetPoint();
-    Engine::Routine CoBlendOutConstraintTargetPoint();
+    const Base::Curve& ConstraintCurve(bool out) const;
+    Engine::Routine CoBlendConstraintTargetPoint(bool out);
 
     Engine::OptionalRef<Engine::Camera> _camera;
     std::vector<Engine::OptionalRef<VirtualCamera>> _virtualCameras;
@@ -69,9 +70,9 @@ private:
     bool blendOutConstraint = false;
     Engine::RoutineHandle constraintBlendCoroutine;
 
-    DESCRIBE(CameraController2D, EnhancedBehaviour, _virtualCameras, constraint, currentVirtualCamera, virtualTargetPoint,
-             constraintTargetPoint, isBlending, isBlendingConstraint, AddVirtualCamera, RemoveVirtualCamera,
-             SetConstraint)
+    DESCRIBE(CameraController2D, EnhancedBehaviour, _virtualCameras, constraint, currentVirtualCamera,
+             virtualTargetPoint, constraintTargetPoint, isBlending, isBlendingConstraint, AddVirtualCamera,
+             RemoveVirtualCamera, SetConstraint)
 };
 
 // Tells virtual cameras and constraints that a controller chose or dropped them. Each listener hears every

@@ -34,8 +34,9 @@ void VirtualCamera2D::AddTransformAnchor(Engine::Ref<Engine::SceneObject> transf
 void VirtualCamera2D::RemoveTransformAnchor(Engine::Ref<Engine::SceneObject> transform) {
     if (!transform)
         return;
-    const auto found = std::ranges::find(_transformAnchors, transform.Get(),
-                                         [](const Engine::OptionalRef<Engine::SceneObject>& entry) { return entry.Get(); });
+    const auto found =
+        std::ranges::find(_transformAnchors, transform.Get(),
+                          [](const Engine::OptionalRef<Engine::SceneObject>& entry) { return entry.Get(); });
     if (found != _transformAnchors.end())
         _transformAnchors.erase(found);
 }
@@ -124,7 +125,8 @@ void VirtualCamera2D::DragTargetPoint() {
 }
 
 void VirtualCamera2D::GetCameraDistance() {
-    _aspect = currentCameraController ? currentCameraController->camera().Aspect() : ratioPreview().x / ratioPreview().y;
+    _aspect =
+        currentCameraController ? currentCameraController->camera().Aspect() : ratioPreview().x / ratioPreview().y;
     const float fov = float(FOV());
     switch (distanceCalculation) {
     case DistanceCalculation::Simple:

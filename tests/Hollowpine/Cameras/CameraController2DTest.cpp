@@ -151,11 +151,13 @@ TEST_F(BlendTest, ACameraDestroyedDuringItsBlendEndsTheBlendWhereItStands) {
 TEST_F(BlendTest, AConstraintBlendsInAndOutAlongItsCurves) {
     CameraPath2D& path = *Build(R"(<Hollowpine.BezierCurve with="CameraPath2D" curvePoints="-50 0 0, 50 0 0"
                                                blendInCurve="linear 0:0 1:1" blendOutCurve="linear 0:1 1:0"/>)")
-                             .Get<CameraPath2D>();
-    CameraPath2D& other = *Build(R"(<Hollowpine.BezierCurve with="CameraPath2D" curvePoints="0 -50 0, 0 50 0"/>)").Get<CameraPath2D>();
+                              .Get<CameraPath2D>();
+    CameraPath2D& other =
+        *Build(R"(<Hollowpine.BezierCurve with="CameraPath2D" curvePoints="0 -50 0, 0 50 0"/>)").Get<CameraPath2D>();
     int set = 0, removed = 0;
     Camera2DEvents::OnCameraConstraint2DSet.Add(nullptr, [&](CameraController2D&, CameraConstraint2D&) { ++set; });
-    Camera2DEvents::OnCameraConstraint2DRemoved.Add(nullptr, [&](CameraController2D&, CameraConstraint2D&) { ++removed; });
+    Camera2DEvents::OnCameraConstraint2DRemoved.Add(nullptr,
+                                                    [&](CameraController2D&, CameraConstraint2D&) { ++removed; });
 
     // Without a constraint, taking it away does nothing.
     rig->RemoveConstraint();
@@ -202,8 +204,9 @@ TEST_F(Camera2DTest, VirtualCamerasFindTheirDistanceFromTheWidthOrHeightTheyShow
         float distance;
     };
     const Case cases[] = {
-        {"FrustumWidth", 0, solo},     {"FrustumHeight", 0, solo},   {"FrustumWidth", 10, solo},
-        {"FrustumWidth", 24, (solo + width42) / 2}, {"FrustumWidth", 40, width42}, {"FrustumHeight", 40, height24},
+        {"FrustumWidth", 0, solo},     {"FrustumHeight", 0, solo},
+        {"FrustumWidth", 10, solo},    {"FrustumWidth", 24, (solo + width42) / 2},
+        {"FrustumWidth", 40, width42}, {"FrustumHeight", 40, height24},
     };
     for (const Case& each : cases) {
         Engine::SceneObject& root = Build(fmt::format(R"(<Object>
