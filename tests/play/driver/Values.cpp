@@ -66,9 +66,10 @@ void Follow(Place place, std::span<const std::string> steps, bool isWriting, Vis
         property->Read(place, onwards);
 }
 
-void Visit(std::span<const std::string> steps, bool isWriting, Visitor visit) {
+// With `mayBeWhole`, the path may end at the instance itself.
+void Visit(std::span<const std::string> steps, bool isWriting, bool mayBeWhole, Visitor visit) {
     // The class's name may have dots of its own.
-    for (size_t length = 1; length <= steps.size(); ++length) {
+    for (size_t length = 1; length < steps.size() + (mayBeWhole ? 1 : 0); ++length) {
         if (const Base::Type* type = Base::Type::Find(Base::Join(steps.first(length), ".")))
             return Follow(Base::PlaceOf(InstanceOf(*type)), steps.subspan(length), isWriting, visit);
     }
@@ -76,10 +77,7 @@ void Visit(std::span<const std::string> steps, bool isWriting, Visitor visit) {
 }
 
 void Visit(std::string_view path, bool isWriting, Visitor visit) {
-    const std::vector<std::string> steps = Base::Split(path, '.');
-    if (steps.size() < 2)
-        throw Base::ArgumentError("'{}' is not a property of a registered class.", path);
-    Visit(steps, isWriting, visit);
+    Visit(Base::Split(path, '.'), isWriting, false, visit);
 }
 
 // A reference is the named object, or its first component that fits.
@@ -136,7 +134,7 @@ void CallMethod(std::string_view path, std::span<const std::string> arguments) {
     std::vector<std::string> steps = Base::Split(path, '.');
     const std::string name = steps.back();
     steps.pop_back();
-    Visit(steps, false, [&](Place place) {
+    Visit(steps, false, true, [&](Place place) {
         if (place.type->kind == Kind::Reference) {
             Base::Object* target = static_cast<Base::AnyRef*>(place.address)->Target();
             if (!target)
