@@ -148,6 +148,19 @@ TEST_F(BlendTest, ACameraDestroyedDuringItsBlendEndsTheBlendWhereItStands) {
     EXPECT_EQ(rig->currentVirtualCamera(), near);
 }
 
+TEST_F(BlendTest, ABlendStoppedWithItsObjectLeavesTheControllerFollowing) {
+    rig->RemoveVirtualCamera(near);
+    RunSeconds(0.5);
+    rig->Owner().SetActive(false);
+    RunFrames();
+    rig->Owner().SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(rig->isBlending());
+    far->SetPosition({-8, 6, 0});
+    RunFrames();
+    ExpectNear(rig->Owner().Position(), {-8, 6, -40});
+}
+
 TEST_F(BlendTest, AConstraintBlendsInAndOutAlongItsCurves) {
     CameraPath2D& path = *Build(R"(<Hollowpine.BezierCurve with="CameraPath2D" curvePoints="-50 0 0, 50 0 0"
                                                blendInCurve="linear 0:0 1:1" blendOutCurve="linear 0:1 1:0"/>)")
