@@ -40,6 +40,8 @@ public:
     // Moves the target point to the framed point plus `offset`, and the drag frame not at all.
     void ResetTargetPoint(Base::Vec2 offset = Base::Vec2(0));
     void ApplyTargetPosition();
+    // Keeps nothing: the framed point is read afresh at every update.
+    void Cache() {}
 
     // The settings, each kept within its rule by its setter. Data writes the fields as they are.
     void SetDefaultCameraDistance(float value) { _defaultCameraDistance = std::min(value, _maxCameraDistance); }
