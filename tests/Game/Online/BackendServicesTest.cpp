@@ -166,6 +166,25 @@ TEST(GameParameterTest, GettersCheckTheTypeAndFallBackOnATextThatDoesNotRead) {
     EXPECT_EQ(changing.GetIntValue(0), 9);
 }
 
+// The log's text of the mirrored inventory: each pair in one pair of brackets, each item's properties in its braces.
+TEST(InventoryDataTest, TheTextFormListsCurrenciesAndItemsWithTheirProperties) {
+    Backend::InventoryData data;
+    data.AddCurrencyContent({"currency.soft_golds", 50});
+    EXPECT_EQ(data.GetCurrencyValue("currency.soft_golds"), 50);
+    EXPECT_THROW(data.GetCurrencyValue("currency.gems"), Base::InvalidOperationError);
+
+    Backend::InventoryView view;
+    view.currencies = {{"currency.gems", 3}, {"currency.soft_golds", 120}};
+    view.items["items.hat"] = {{.id = 7, .properties = {{"colour", "red"}, {"size", "2"}}}, {.id = 8}};
+    data.SetInventoryView(view);
+    EXPECT_EQ(data.GetCurrencyValue("currency.soft_golds"), 120);
+    EXPECT_EQ(data.ToString(), "currencies (2):\n"
+                               "[currency.gems, 3]\n"
+                               "[currency.soft_golds, 120]\n"
+                               "items (1):\n"
+                               "{items.hat, [{id: 7, {[colour, red], [size, 2], }}{id: 8, {}}]}\n");
+}
+
 TEST_F(BackendServicesTest, TheFittingOverrideReachesTheDesignDataAndTheParametersAreServedByName) {
     json contents = Published("content.json");
     const auto override = [](const std::string& name, const std::string& version, int lives) {
@@ -264,6 +283,35 @@ TEST_F(BackendServicesTest, CurrencyChangesGoInPacedBatchesAndAFailedSendIsKeptF
     RunOnline(21);
     EXPECT_TRUE(inventory.PendingChanges().empty());
     EXPECT_EQ(inventory.Data().GetCurrencyValue("currency.soft_golds"), 125);
+}
+
+// The server's refusal of the changes drops them, as they would be refused again; an answer about the session keeps
+// them for the next send.
+TEST_F(BackendServicesTest, ARefusedBatchIsDroppedAndOneTurnedAwayForItsSessionIsKept) {
+    Testing::ExpectError("UpdateInventoryService ERROR");
+    BootOnline();
+    auto& inventory = Find<Backend::BackendInventoryService>();
+    inventory.SetupBackend(Api());
+    RunUntil([&] { return inventory.Data().IsInitialized(); });
+    RunOnline(20);
+
+    inventory.AppendCurrencyChange("currency.soft_golds", -1'000'000);
+    RunOnline(1.1);
+    ASSERT_EQ(Sent("POST /basic/inventory/update").size(), 1u);
+    EXPECT_TRUE(inventory.PendingChanges().empty()) << "More than the player holds is refused for good.";
+
+    Http::SetTransport([](Http::Request, Http::Completion done) {
+        Engine::Background::Post([done] { done({.status = 401, .body = R"({"error":"AccountLocked"})"}); });
+    });
+    inventory.AppendCurrencyChange("currency.soft_golds", 40);
+    RunOnline(21);
+    ASSERT_EQ(inventory.PendingChanges().size(), 1u);
+    EXPECT_EQ(inventory.PendingChanges()[0].amount, 40);
+
+    Record();
+    RunOnline(21);
+    EXPECT_TRUE(inventory.PendingChanges().empty());
+    EXPECT_EQ(AsPlayer("GET", "/basic/inventory").at("currencies").at("currency.soft_golds"), 40);
 }
 
 TEST_F(BackendServicesTest, StatsCarryOnlyWhatChangedSinceTheLastUploadThatSucceeded) {
