@@ -7,6 +7,7 @@
 #include "Game/Core/ProgramTest.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OnlineServiceInterface.h"
+#include "Game/Data/Design/WorldParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Events/Backend/BackendEventsService.h"
 #include "Game/Online/AuthentificationManager.h"
@@ -509,6 +510,35 @@ TEST_F(RemoteDesignDataTest, AFailedDownloadFailsTheUpdateAndLeavesTheLocalData)
     Run(loader->Storage().GetAssetHash(kChanged, hash));
     EXPECT_EQ(hash->Result, QZR::GameData::GetMD5Hash(Base::Files::Read(Shipped() / "GameParametersData.json")))
         << "The text in memory is still the shipped one.";
+}
+
+// Of two changed files, the one that came is not written either while the other failed.
+TEST_F(RemoteDesignDataTest, OneFailedDownloadOfTwoWritesNeither) {
+    Testing::ExpectError("[GameData] Some files could not be downloaded:GameParametersData");
+    Testing::ExpectError("[GameData] DownloadFile.Error.Name:'GameParametersData'");
+    Testing::ExpectError("An error occurred while downloading online GameData.");
+    constexpr const char* kAlsoChanged = "WorldParametersData";
+    json world = json::parse(Base::Files::Read(Shipped() / "WorldParametersData.json"));
+    world["worldsPerTier"] = 4;
+    json documents = Published("documents.json");
+    documents[std::string("gamedata/dev/data/version/0/") + kAlsoChanged] = {{"content", world.dump()}};
+    documents[std::string("gamedata/dev/metadata/version/0/") + kAlsoChanged] = {
+        {"md5", QZR::GameData::GetMD5Hash(world.dump())}};
+    Publish("documents.json", documents);
+    BootOnline();
+    Load();
+    const int worldsPerTier = loader->SafeGetGameDataObject<WorldParametersData>(kAlsoChanged)->worldsPerTier;
+    ASSERT_NE(worldsPerTier, 4);
+
+    Services::Faults::Set("/platform/documents/gamedata/dev/data/version/0/GameParametersData",
+                          {.kind = Services::Faults::Kind::Fail});
+    EXPECT_FALSE(Update());
+    EXPECT_THAT(Sent("GET /platform/documents/gamedata/dev/data/"),
+                testing::Contains("GET /platform/documents/gamedata/dev/data/version/0/WorldParametersData"));
+    const auto hash = QZR::GameData::Jobs::TextJob::Create();
+    Run(loader->Storage().GetAssetHash(kAlsoChanged, hash));
+    EXPECT_EQ(hash->Result, QZR::GameData::GetMD5Hash(Base::Files::Read(Shipped() / "WorldParametersData.json")));
+    EXPECT_EQ(loader->SafeGetGameDataObject<WorldParametersData>(kAlsoChanged)->worldsPerTier, worldsPerTier);
 }
 
 TEST_F(RemoteDesignDataTest, AMissingTagFailsTheSearchAndDownloadsNothing) {
