@@ -160,6 +160,28 @@ TEST(GameParameterTest, GettersCheckTheTypeAndFallBackOnATextThatDoesNotRead) {
                   .ToString("yyyy-MM-dd HH:mm:ss"),
               "2027-03-05 09:05:07");
 
+    EXPECT_THROW(
+        GameParameterScriptable("when", GameParameterType::DATE_TIME, "2027-03-05 09:05:07").GetDateTimeValue(),
+        Base::FormatError);
+    const struct {
+        GameParameterType type;
+        const char* text;
+        bool reads;
+    } overrides[] = {
+        {GameParameterType::INT, "2147483647", true},
+        {GameParameterType::INT, "2147483648", false},
+        {GameParameterType::LONG, "2147483648", true},
+        {GameParameterType::FLOAT, "1.5", true},
+        {GameParameterType::FLOAT, "1,5", false},
+        {GameParameterType::BOOL, "false", true},
+        {GameParameterType::BOOL, "yes", false},
+        {GameParameterType::STRING, "", true},
+        {GameParameterType::DATE_TIME, "31/12/2027 23:59:59", true},
+        {GameParameterType::DATE_TIME, "5/3/2027 9:05:07", false},
+    };
+    for (const auto& [type, text, reads] : overrides)
+        EXPECT_EQ(GameParameterScriptable("p", type, "").IsCorrectType(text), reads) << text;
+
     GameParameterScriptable changing("lives", GameParameterType::INT, "7");
     changing.OverrideParameter("abc");
     EXPECT_EQ(changing.GetIntValue(0), 7);
