@@ -35,7 +35,6 @@ InventoryView ReadView(const json& body) {
     InventoryView view;
     for (const auto& [id, amount] : body["currencies"].items())
         view.currencies[id] = amount.get<int64_t>();
-    // The defaults are held here: a range over the items of a temporary would outlive it.
     const json allItems = body.value("items", json::object());
     for (const auto& [contentId, items] : allItems.items()) {
         for (const json& item : items) {
