@@ -1,6 +1,7 @@
 #include "Hollowpine/Characters/CharacterController3D.h"
 
 #include "Engine/Scene/Scene.h"
+#include "Engine/Time.h"
 #include "Support/Base/ExpectedLog.h"
 #include "Support/Engine/EngineTest.h"
 
@@ -67,6 +68,23 @@ TEST_F(SphereCharacterTest, IsPushedOutOfABoxMovedIntoItAndRepeatsItsPath) {
     const std::vector<Vec3> first = Roll({-6, 0.02f, -2}, {2.5f, 0, 1}, 120);
     const std::vector<Vec3> second = Roll({-6, 0.02f, -2}, {2.5f, 0, 1}, 120);
     EXPECT_EQ(first, second);
+}
+
+// A script that keeps pressing it into a wall while the game is paused: it has no time to move in, and stays put.
+TEST_F(SphereCharacterTest, PressedIntoAWallOnAPausedClockItStaysWhereItIs) {
+    Roll({2, 0.02f, -3}, {3, 0, 3}, 60);
+    Engine::Time::SetScale(0);
+    // The move worked out in the last frame is still taken in the first.
+    RunFrames();
+    const Vec3 resting = roller->Owner().Position();
+    for (int frame = 0; frame < 3; ++frame) {
+        roller->SetVelocity({3, 0, 3});
+        RunFrames();
+        for (const auto& iteration : roller->FrameIterations())
+            EXPECT_TRUE(std::isfinite(glm::length(iteration.velocity)) && std::isfinite(glm::length(iteration.position)));
+    }
+    const Vec3 paused = roller->Owner().Position();
+    EXPECT_NEAR(glm::distance(paused, resting), 0, 1e-4f) << paused.x << " " << paused.y << " " << paused.z;
 }
 
 TEST_F(SphereCharacterTest, WithoutSpheresItNeverStartsAndIgnoresItsDriver) {
