@@ -66,10 +66,8 @@ TEST_F(EnhancedPhysicsTest, CapsuleCentresLieAlongItsLocalZAndASphereSeesTheScal
     body.SetLocalScale(Vec3(2));
     Testing::ExpectError("Collision spheres list of character Body is empty");
     auto& character = body.Add<CharacterController3D>();
-    EnhancedPhysics::CharacterSphere sphere;
-    sphere.character = &character;
-    sphere.center = Vec3(0, 1, 0);
-    sphere.radius = 0.5f;
+    const EnhancedPhysics::CharacterSphere sphere(&character, Vec3(0, 1, 0), 0.5f);
+    EXPECT_FALSE(sphere.sphereCollider);
     EXPECT_EQ(sphere.worldPosition(), Vec3(4, 2, 0));
     EXPECT_EQ(sphere.lowBound(), 1.5f);
     const EnhancedPhysics::PhysicsIteration pose(body.Position(), body.Rotation(), Vec3(0));
