@@ -87,6 +87,16 @@ TEST_F(SphereCharacterTest, PressedIntoAWallOnAPausedClockItStaysWhereItIs) {
     EXPECT_NEAR(glm::distance(paused, resting), 0, 1e-4f) << paused.x << " " << paused.y << " " << paused.z;
 }
 
+// Overlapping a box's edge from the diagonal: the push is divided, axis by axis, by how much of the way out lies
+// along that axis, so it is the whole depth along both of them.
+TEST_F(SphereCharacterTest, APushOutOfAnEdgeIsTheDepthAlongEachAxisOfTheWayOut) {
+    Build(R"(<BoxCollider offset="1 1 -20" layer="1"/>)");
+    const Vec3 at(0.2f, 0.2f, -20);
+    const float depth = 0.5f + 0.02f - std::sqrt(0.18f);
+    const Vec3 push = roller->GetOutOfOverlappingGeometryVector({at - Vec3(0, 0.5f, 0), {1, 0, 0, 0}, Vec3(0)});
+    EXPECT_NEAR(glm::distance(push, Vec3(-depth, -depth, 0)), 0, 1e-3f) << push.x << " " << push.y << " " << push.z;
+}
+
 TEST_F(SphereCharacterTest, WithoutSpheresItNeverStartsAndIgnoresItsDriver) {
     Testing::ExpectError("Collision spheres list of character Lonely is empty");
     auto& lonely = Engine::SceneObject::Create("Lonely").Add<CharacterController3D>();
