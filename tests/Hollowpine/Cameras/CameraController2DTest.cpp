@@ -294,9 +294,10 @@ TEST_F(Camera2DTest, OneTargetDragsItsFrameAndRunsAhead) {
 TEST_F(Camera2DTest, EveryAlignmentPutsTheFramedPointOnItsEdgeOrCorner) {
     using enum VirtualCamera2D::SnapAlign;
     const std::pair<VirtualCamera2D::SnapAlign, Vec2> cases[] = {
-        {Center, {3.5f, 5.5f}},     {Vertical, {3.5f, 5}},       {Horizontal, {3, 5.5f}},    {Left, {4.5f, 5}},
-        {Right, {2.5f, 5}},         {Top, {3, 3.5f}},            {Bottom, {3, 7.5f}},        {BottomLeft, {4.5f, 7.5f}},
-        {MiddleLeft, {4.5f, 5.5f}}, {TopLeft, {4.5f, 3.5f}},     {MiddleTop, {3.5f, 3.5f}},  {TopRight, {2.5f, 3.5f}},
+        {Center, {3.5f, 5.5f}},      {Vertical, {3.5f, 5}},       {Horizontal, {3, 5.5f}},
+        {Left, {4.5f, 5}},           {Right, {2.5f, 5}},          {Top, {3, 3.5f}},
+        {Bottom, {3, 7.5f}},         {BottomLeft, {4.5f, 7.5f}},  {MiddleLeft, {4.5f, 5.5f}},
+        {TopLeft, {4.5f, 3.5f}},     {MiddleTop, {3.5f, 3.5f}},   {TopRight, {2.5f, 3.5f}},
         {MiddleRight, {2.5f, 5.5f}}, {BottomRight, {2.5f, 7.5f}}, {MiddleBottom, {3.5f, 7.5f}},
     };
     for (const auto& [align, centre] : cases) {

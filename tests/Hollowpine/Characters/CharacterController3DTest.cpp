@@ -81,7 +81,8 @@ TEST_F(SphereCharacterTest, PressedIntoAWallOnAPausedClockItStaysWhereItIs) {
         roller->SetVelocity({3, 0, 3});
         RunFrames();
         for (const auto& iteration : roller->FrameIterations())
-            EXPECT_TRUE(std::isfinite(glm::length(iteration.velocity)) && std::isfinite(glm::length(iteration.position)));
+            EXPECT_TRUE(std::isfinite(glm::length(iteration.velocity)) &&
+                        std::isfinite(glm::length(iteration.position)));
     }
     const Vec3 paused = roller->Owner().Position();
     EXPECT_NEAR(glm::distance(paused, resting), 0, 1e-4f) << paused.x << " " << paused.y << " " << paused.z;
