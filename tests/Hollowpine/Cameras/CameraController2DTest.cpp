@@ -289,6 +289,34 @@ TEST_F(Camera2DTest, OneTargetDragsItsFrameAndRunsAhead) {
     EXPECT_EQ(eye.targetPoint() - eye.targetPointOffset(), centre);
 }
 
+// The framed point at (3.5, 5.5) in a drag frame 2 wide and 4 high centred on (3, 5): where each alignment puts the
+// frame's centre.
+TEST_F(Camera2DTest, EveryAlignmentPutsTheFramedPointOnItsEdgeOrCorner) {
+    using enum VirtualCamera2D::SnapAlign;
+    const std::pair<VirtualCamera2D::SnapAlign, Vec2> cases[] = {
+        {Center, {3.5f, 5.5f}},      {Vertical, {3.5f, 5}},       {Horizontal, {3, 5.5f}},
+        {Left, {4.5f, 5}},           {Right, {2.5f, 5}},          {Top, {3, 3.5f}},
+        {Bottom, {3, 7.5f}},         {BottomLeft, {4.5f, 7.5f}},  {MiddleLeft, {4.5f, 5.5f}},
+        {TopLeft, {4.5f, 3.5f}},     {MiddleTop, {3.5f, 3.5f}},   {TopRight, {2.5f, 3.5f}},
+        {MiddleRight, {2.5f, 5.5f}}, {BottomRight, {2.5f, 7.5f}}, {MiddleBottom, {3.5f, 7.5f}},
+    };
+    for (const auto& [align, centre] : cases) {
+        Engine::SceneObject& root = Build(R"(<Object><Object name="ball" offset="3 5 0"/>
+                <VirtualCamera2D name="eye" transformAnchors="ball" anchorLimits="1 1" followLerpEnabled="false"/>
+              </Object>)");
+        RunFrames();
+        VirtualCamera2D& eye = *root.Find("eye")->Get<VirtualCamera2D>();
+        eye.ResetTargetPointOffset(Center);
+        root.Find("ball")->SetPosition({3.5f, 5.5f, 0});
+        RunFrames();
+        ASSERT_EQ(eye.targetPoint() - eye.targetPointOffset(), Vec2(3, 5));
+        eye.ResetTargetPointOffset(align);
+        const Vec2 moved = eye.targetPoint() - eye.targetPointOffset();
+        EXPECT_EQ(moved, centre) << int(align) << ": " << moved.x << " " << moved.y;
+        root.DestroyImmediately();
+    }
+}
+
 TEST_F(Camera2DTest, ConfinerKeepsTheViewInTheRoomThroughABlend) {
     Engine::Scene::Load("Camera2D");
     RunFrames();
@@ -343,6 +371,16 @@ TEST_F(Camera2DTest, PathHoldsTheCameraOnItsLine) {
     RunSeconds(3);
     CameraController2D& rig = Part<CameraController2D>("rig");
     ExpectNear(rig.Owner().Position(), {3, 0, -24}, 1e-3f);
+
+    // Held where the path crosses the camera's upright line, and where it does not cross it, on that line at depth 0.
+    Engine::SceneObject& rising = Build(R"(<Hollowpine.BezierCurve with="CameraPath2D" curveMode="Unconstrained"
+                                                curvePoints="-10 0 0, 10 4 0"/>)");
+    rig.SetConstraint(rising.Get<CameraPath2D>());
+    RunSeconds(3);
+    ExpectNear(rig.Owner().Position(), {3, 2.6f, -24}, 1e-3f);
+    Part<FixedVirtualCamera2D>("still").SetPosition({15, 5, 0});
+    RunSeconds(3);
+    ExpectNear(rig.Owner().Position(), {15, 5, -24}, 1e-3f);
 }
 
 }  // namespace
