@@ -28,8 +28,8 @@ void Draw() {
     if (!std::exchange(isReady, true))
         ImGui_ImplOpenGL3_Init("#version 300 es");
     ImGui_ImplOpenGL3_NewFrame();
-    // The backend makes the glyph atlas's texture on its first frame, after the pass has drawn with no texture named:
-    // without this, the first frame drawn, which is the only one when frames are drawn only for a screenshot, is black.
+    // The backend sends the font atlas on its first frame, after the pass recorded that frame without it; the pass
+    // draws nothing else, so what has no texture takes the atlas.
     const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
     for (int list = 0; list < data->CmdListsCount; ++list) {
         for (ImDrawCmd& command : data->CmdLists[list]->CmdBuffer) {
