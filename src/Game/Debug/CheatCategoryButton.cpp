@@ -25,6 +25,11 @@ void CheatCategoryButton::Init(std::string categoryName, OnClick onClickCallback
     });
 }
 
+void CheatCategoryButton::SetSelected(bool isSelected) {
+    if (_selectedFace)
+        _selectedFace->SetActive(isSelected);
+}
+
 void CheatCurrencyButton::OnAttached() {
     if (!image)
         image = Owner().Get<Engine::Image>();

@@ -20,13 +20,16 @@ public:
     void Init(std::string categoryName, OnClick onClickCallback);
 
     const std::string& CategoryName() const { return _categoryName; }
+    // Marks the tab of the category on show.
+    void SetSelected(bool isSelected);
 
 private:
     Engine::Ref<Engine::Button> _btn;
+    Engine::OptionalRef<Engine::SceneObject> _selectedFace;
     std::string _categoryName;
     OnClick onClick;
 
-    DESCRIBE(CheatCategoryButton, Engine::Behaviour, _btn, _categoryName)
+    DESCRIBE(CheatCategoryButton, Engine::Behaviour, _btn, _selectedFace, _categoryName)
 };
 
 // Data for a cheat screen's layout: which currency a button stands for. It finds its own image.

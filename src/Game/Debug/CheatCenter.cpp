@@ -86,6 +86,8 @@ bool CheatCenter::IsOpen() const {
 
 void CheatCenter::OnCategorySelected(const std::string& categoryName) {
     _currentCategory = categoryName;
+    for (const auto& tab : _categoryContainer->Owner().GetAllInChildren<CheatCategoryButton>(true))
+        tab->SetSelected(tab->CategoryName() == categoryName);
     ClearCheats();
     if (const CheatList* cheats = FindCategory(categoryName))
         BuildCheats(*cheats);
@@ -192,6 +194,7 @@ void CheatCenter::BuildCategories() {
         CheatCategoryButton& button =
             _cheatCategoryButtonPrefab->Instantiate<CheatCategoryButton>(_categoryContainer->Owner());
         button.Init(name, [this](const std::string& category) { OnCategorySelected(category); });
+        button.SetSelected(name == _currentCategory);
     }
 }
 
