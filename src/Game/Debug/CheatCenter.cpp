@@ -118,8 +118,7 @@ void CheatCenter::Save() const {
     Engine::Preferences::Save();
 }
 
-void CheatCenter::OnCheatViewMethodExecuted(const std::string&) {
-}
+void CheatCenter::OnCheatViewMethodExecuted(const std::string&) {}
 
 void CheatCenter::OnCheatViewFavoriteStatusChanged(const std::string& cheatFullPathAndName, bool favoriteStatus) {
     if (favoriteStatus)

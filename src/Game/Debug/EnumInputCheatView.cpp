@@ -1,8 +1,8 @@
 #include "Game/Debug/EnumInputCheatView.h"
 
 #include "Engine/UI/Controls/Button.h"
-#include "Engine/UI/Controls/Toggle.h"
 #include "Engine/UI/Controls/Dropdown.h"
+#include "Engine/UI/Controls/Toggle.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "Game/Debug/InputCheatView.h"
 
 #include "Engine/UI/Controls/Button.h"
-#include "Engine/UI/Controls/Toggle.h"
 #include "Engine/UI/Controls/InputField.h"
+#include "Engine/UI/Controls/Toggle.h"
 #include "Engine/UI/Label.h"
 
 namespace Game {

@@ -2,8 +2,8 @@
 
 #include "Base/Log.h"
 #include "Engine/UI/Controls/Button.h"
-#include "Engine/UI/Controls/Toggle.h"
 #include "Engine/UI/Controls/Dropdown.h"
+#include "Engine/UI/Controls/Toggle.h"
 
 namespace Game {
 namespace {

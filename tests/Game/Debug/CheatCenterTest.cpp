@@ -1,3 +1,5 @@
+#include "Game/Debug/CheatCenter.h"
+
 #include "Base/Reflection/Describe.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/Template.h"
@@ -11,7 +13,6 @@
 #include "Engine/UI/Controls/Toggle.h"
 #include "Engine/UI/Label.h"
 #include "Game/Debug/CheatCategoryButton.h"
-#include "Game/Debug/CheatCenter.h"
 #include "Game/Debug/DoubleIntInputCheatView.h"
 #include "Game/Debug/EnumInputCheatView.h"
 #include "Game/Debug/InputCheatView.h"
@@ -172,8 +173,8 @@ TEST_F(CheatCenterTest, SortsCheatsByTheirFirstSegmentAndOpensClosedOnTheFavouri
     EXPECT_THAT(Center().Categories(), ElementsAre("Favorites", "Misc", "Data", "Gold", "Global"));
     // The project's word is dropped; the framework's cheats are listed nowhere, even when marked favourite.
     EXPECT_THAT(Paths("Misc"), ElementsAre("Orbix/Plain"));
-    EXPECT_THAT(Paths("Gold"), ElementsAre("Gold/Add/DoIt", "Orbix/Gold/Give", "Gold/GiveBig", "Gold/Scale",
-                                           "Gold/Note"));
+    EXPECT_THAT(Paths("Gold"),
+                ElementsAre("Gold/Add/DoIt", "Orbix/Gold/Give", "Gold/GiveBig", "Gold/Scale", "Gold/Note"));
     EXPECT_THAT(Paths("Global"), ElementsAre("////Nowhere"));
     EXPECT_THAT(Paths("Favorites"), ElementsAre("Data/Starred"));
     EXPECT_THAT(Center().CheatsOf("QZR"), IsEmpty());
@@ -263,9 +264,8 @@ TEST_F(CheatCenterTest, EachKindOfRowGathersItsValuesAndRunsItsCheat) {
     In<Engine::InputField>(place, "_secondInput").SetText("-40");
     Click(place);
 
-    EXPECT_THAT(CenterCheats::Calls::made,
-                ElementsAre("Plain", "Give -12", "GiveBig 5000000000", "Scale 2.5", "Note hello there", "Pick 1",
-                            "Choose cobalt", "Place 3 -40"));
+    EXPECT_THAT(CenterCheats::Calls::made, ElementsAre("Plain", "Give -12", "GiveBig 5000000000", "Scale 2.5",
+                                                       "Note hello there", "Pick 1", "Choose cobalt", "Place 3 -40"));
     EXPECT_THAT(told, ElementsAre("CenterCheats.Gold.Plain", "CenterCheats.Gold.Give", "CenterCheats.Gold.GiveBig",
                                   "CenterCheats.Gold.Scale", "CenterCheats.Gold.Note", "CenterCheats.Data.Pick",
                                   "CenterCheats.Data.Choose", "CenterCheats.Data.Place"));
@@ -375,8 +375,8 @@ TEST_F(CheatCenterTest, AnUnknownCategoryOrAMissingCenterIsWarnedAboutAndChanges
     Center().Open("Silver");
     EXPECT_EQ(Center().CurrentCategory(), "Gold");
     EXPECT_THAT(Testing::Logged(Base::Log::Level::Warning),
-                testing::IsSupersetOf({"No cheat center in the scene to show Gold",
-                                       "The cheat center has no category Silver"}));
+                testing::IsSupersetOf(
+                    {"No cheat center in the scene to show Gold", "The cheat center has no category Silver"}));
 }
 
 }  // namespace
