@@ -525,40 +525,42 @@ Wanted Want(Vec2 natural, const Style& style, Layout::Options options) {
     return wanted;
 }
 
+// The index of a group's own axis in a Vec2, and of the one across it.
+int AlongOf(const Group& group) {
+    return group.isHorizontal ? 0 : 1;
+}
+
 // Puts the next thing of the group after the last, and answers its place.
 Rect Place(Wanted wanted, const Edges& margin) {
     Group& group = CurrentGroup();
+    const int along = AlongOf(group);
+    const int across = 1 - along;
+    const Vec2 margins{margin.Horizontal(), margin.Vertical()};
     const Vec2 room = group.available - (group.cursor - group.origin);
+    const bool stretches[2] = {wanted.stretchWidth, wanted.stretchHeight};
     Vec2 size = wanted.size;
-    if (group.isHorizontal) {
-        if (wanted.stretchHeight)
-            size.y = group.available.y - margin.Vertical();
-        if (wanted.stretchWidth)
-            size.x = std::max(size.x, room.x - margin.Horizontal());
-        const Rect rect{group.cursor + Vec2(margin.left, margin.top), size};
-        group.cursor.x += size.x + margin.Horizontal();
-        group.fixedLength += size.x + margin.Horizontal();
-        group.extent.y = std::max(group.extent.y, size.y + margin.Vertical());
-        group.extent.x = group.cursor.x - group.origin.x;
-        return pass.lastRect = rect;
+    if (!group.isHorizontal)
+        group.naturalWidth = std::max(group.naturalWidth, size.x + margins.x);
+    if (stretches[along])
+        size[along] = std::max(size[along], room[along] - margins[along]);
+    if (stretches[across]) {
+        // Across a row, a stretching control is as high as the row. Down a column, it is as wide as the column's
+        // widest was in the last pass; in the screen's own group, as wide as the screen.
+        if (group.isHorizontal) {
+            size.y = group.available.y - margins.y;
+        } else {
+            const auto measured = shared.measures.find(group.id);
+            const float column = group.id == 0                       ? group.available.x
+                                 : measured == shared.measures.end() ? 0
+                                                                     : measured->second.extent.x;
+            size.x = std::max(size.x, column - margins.x);
+        }
     }
-    // Down a column, a stretching control is as wide as the column's widest was in the last pass; in the screen's own
-    // group, as wide as the screen.
-    group.naturalWidth = std::max(group.naturalWidth, size.x + margin.Horizontal());
-    if (wanted.stretchWidth) {
-        const auto measured = shared.measures.find(group.id);
-        const float column = group.id == 0                       ? group.available.x
-                             : measured == shared.measures.end() ? 0
-                                                                 : measured->second.extent.x;
-        size.x = std::max(size.x, column - margin.Horizontal());
-    }
-    if (wanted.stretchHeight)
-        size.y = std::max(size.y, room.y - margin.Vertical());
     const Rect rect{group.cursor + Vec2(margin.left, margin.top), size};
-    group.cursor.y += size.y + margin.Vertical();
-    group.fixedLength += size.y + margin.Vertical();
-    group.extent.x = std::max(group.extent.x, size.x + margin.Horizontal());
-    group.extent.y = group.cursor.y - group.origin.y;
+    group.cursor[along] += size[along] + margins[along];
+    group.fixedLength += size[along] + margins[along];
+    group.extent[across] = std::max(group.extent[across], size[across] + margins[across]);
+    group.extent[along] = group.cursor[along] - group.origin[along];
     return pass.lastRect = rect;
 }
 
@@ -864,17 +866,13 @@ void FlexibleSpace() {
     Group& group = CurrentGroup();
     ++group.flexibleSpaces;
     const Measure measure = shared.measures[group.id];
-    const float length = group.isHorizontal ? group.available.x : group.available.y;
+    const int along = AlongOf(group);
+    const float length = group.available[along];
     const float share = measure.flexibleSpaces == 0
                             ? 0
                             : std::max(0.0f, length - measure.fixedLength) / static_cast<float>(measure.flexibleSpaces);
-    if (group.isHorizontal) {
-        group.cursor.x += share;
-        group.extent.x = group.cursor.x - group.origin.x;
-    } else {
-        group.cursor.y += share;
-        group.extent.y = group.cursor.y - group.origin.y;
-    }
+    group.cursor[along] += share;
+    group.extent[along] = group.cursor[along] - group.origin[along];
 }
 
 void BeginHorizontal(Options options) {

@@ -1,6 +1,7 @@
 #include "Base/Errors.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Controls/Dropdown.h"
 #include "Engine/UI/Controls/InputField.h"
 #include "Engine/UI/Controls/Slider.h"
 #include "Engine/UI/Controls/Toggle.h"
@@ -99,6 +100,48 @@ TEST_F(ControlsTest, TogglesAndSlidersTellOfChangesButNotOfSilentOnes) {
     EXPECT_EQ(heard, (std::vector<float>{-1, 2, 3, 4}));
     EXPECT_EQ(Box("fillRect"), "300 475 100 50");
     EXPECT_EQ(Box("handleRect"), "390 490 20 20");
+}
+
+TEST_F(ControlsTest, ADropdownListsItsOptionsAboveWhatFollowsAndATapPicksOne) {
+    Show(R"(<Column>
+              <Engine.Dropdown name="choice" height="100" captionText="chosen" list="list" item="option">
+                <Label name="chosen"/>
+                <Object name="list" with="Canvas Column" sortingOrder="5" anchor="bottom-stretch" pivot="0.5 1">
+                  <Engine.Button name="option" height="100"><Label/></Engine.Button>
+                </Object>
+              </Engine.Dropdown>
+              <Engine.Button name="below" height="800"/>
+            </Column>)");
+    auto& choice = The<Dropdown>("choice");
+    std::vector<int> heard;
+    choice.onValueChanged.Add(canvas.Get(), [&](int index) { heard.push_back(index); });
+    EXPECT_EQ(choice.Value(), -1);
+    EXPECT_EQ(choice.SelectedText(), "");
+    choice.AddOptions({"Low", "High"});
+    choice.AddOptions({"Top"});
+    EXPECT_EQ(choice.SelectedText(), "Low");
+    EXPECT_EQ(The<Label>("chosen").Text(), "Low");
+    CountClicks("below");
+
+    Tap({500, 950});
+    EXPECT_TRUE(choice.IsExpanded());
+    // The second option lies over the button below, and takes the tap.
+    Tap({500, 750});
+    EXPECT_FALSE(choice.IsExpanded());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(choice.SelectedText(), "High");
+    EXPECT_EQ(The<Label>("chosen").Text(), "High");
+    choice.SetValue(9);
+    choice.SetValueWithoutNotify(0);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+
+    Tap({500, 950});
+    choice.ClearOptions();
+    EXPECT_FALSE(choice.IsExpanded());
+    EXPECT_EQ(choice.Value(), -1);
+    EXPECT_EQ(The<Label>("chosen").Text(), "");
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {

@@ -1,5 +1,6 @@
 #include "Engine/Gui/GuiPass.h"
 #include "QZR/Debug/BaseCheatManager.h"
+#include "QZR/Debug/CheatSettings.h"
 #include "play/driver/Driver.h"
 
 namespace Play {
@@ -8,6 +9,12 @@ namespace Play {
 class OpenCheatMenu : public QZR::BaseCheatManager {
 protected:
     bool AllowsShowing() const override { return true; }
+
+    // The framework's cheats alone, without the samples that the driver carries for the cheat center.
+    void OnCreate() override {
+        QZR::CheatSettings::Instance()->assemblyNames = {"QZR"};
+        BaseCheatManager::OnCreate();
+    }
 
 private:
     void Start() override {

@@ -26,13 +26,13 @@ private:
 class DragEvents : public Component, public DragHandler {
 public:
     Base::Event<> onBeginDrag;
-    Base::Event<Vec2> onDrag;  // pixels moved
+    Base::Event<Vec2, Vec2> onDrag;  // pixels moved, and where the pointer is now
     Base::Event<> onEndDrag;
 
 private:
     void OnCreate() override { Pointer::EnsureTouchable(Owner()); }
     void OnBeginDrag(const PointerEvent&) override { onBeginDrag.Raise(); }
-    void OnDrag(const PointerEvent& event) override { onDrag.Raise(event.delta); }
+    void OnDrag(const PointerEvent& event) override { onDrag.Raise(event.delta, event.position); }
     void OnEndDrag(const PointerEvent&) override { onEndDrag.Raise(); }
 
     DESCRIBE(DragEvents, Component, onBeginDrag, onDrag, onEndDrag)
