@@ -64,10 +64,16 @@ void Popup_TLE_DynamicOffer_LevelUpAll::OnInfoButtonClicked(InfoButton& info) {
                                        Engine::Label::Align::Center);
 }
 
-// The answer goes first; the event manager then gives the eggs and spends the diamonds.
+// The answer goes first; the event manager then gives the eggs and spends the diamonds. When no pet lacks eggs any
+// more there is nothing to buy, and no purchase to report.
 void Popup_TLE_DynamicOffer_LevelUpAll::OnOfferClicked(int displayPrice) {
     price = displayPrice;
     DiamondPayment::Of(*this).Arm(price, [this](int paid) {
+        const TLEManager& manager = *TLEManager::Instance();
+        if (!manager.PetToLevelUpAvailable(manager.GetEntireUnlockablePetsList())) {
+            HidePopup();
+            return;
+        }
         AnswerPayment(true, true);
         TLEManager::Instance()->OnLevelUpAllOfferBought(paid, ShoppingOrigin::POPUP);
     });

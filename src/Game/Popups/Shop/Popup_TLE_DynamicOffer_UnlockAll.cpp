@@ -39,10 +39,15 @@ void Popup_TLE_DynamicOffer_UnlockAll::OnInfoButtonClicked(InfoButton& info) {
                                        Engine::Label::Align::Center);
 }
 
-// The answer goes first: the purchase ends the offer, and a popup of the level-up offer may follow.
+// The answer goes first: the purchase ends the offer, and a popup of the level-up offer may follow. With every pet
+// unlocked meanwhile there is nothing to buy, and no purchase to report.
 void Popup_TLE_DynamicOffer_UnlockAll::OnOfferClicked(int displayPrice) {
     price = displayPrice;
     DiamondPayment::Of(*this).Arm(price, [this](int paid) {
+        if (TLEManager::Instance()->GetRemainingPetsToUnlock().empty()) {
+            HidePopup();
+            return;
+        }
         AnswerPayment(true, true);
         TLEManager::Instance()->OnUnlockAllOfferBought(paid, ShoppingOrigin::POPUP);
     });
