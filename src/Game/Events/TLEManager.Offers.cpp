@@ -76,8 +76,14 @@ void TLEManager::OnUnlockAllOfferBought(int price, ShoppingOrigin uiSource) {
         1, true);
 }
 
+// With every event pet unlocked meanwhile, there is nothing to charge for.
 void TLEManager::BuyUnlockAllOffer(int price, ShoppingOrigin uiSource) {
-    for (const auto& pet : GetRemainingPetsToUnlock())
+    const PetDatas remaining = GetRemainingPetsToUnlock();
+    if (remaining.empty()) {
+        Base::Log::Error("Purchased the event's UnlockAll but no Pet was unlocked!");
+        return;
+    }
+    for (const auto& pet : remaining)
         pet->Unlock();
     PlayerData::Instance()->SpendDiamonds(price, Base::EnumName(uiSource) + "_tle_dynamic_unlock_all");
     onUnlockAllOfferBought.Raise();

@@ -8,6 +8,11 @@
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
+#include "Game/Popups/Popup_PaymentConfirmation.h"
+#include "Game/Popups/Shop/Popup_TLE_DynamicOffer_LevelUpAll.h"
+#include "Game/Popups/Shop/Popup_TLE_DynamicOffer_UnlockAll.h"
+#include "Game/UI/Shop/Offers/UI_TLE_DynamicOffer_LevelUpDisplay.h"
+#include "Game/UI/Shop/Offers/UI_TLE_DynamicOffer_UnlockAllDisplay.h"
 #include "Services/Http/Http.h"
 #include "Support/Base/ExpectedLog.h"
 
@@ -122,6 +127,50 @@ TEST_F(TLEPetOffersTest, ALevelUpWithNothingToGiveSpendsNothing) {
     Testing::ExpectError("No EggRewards given when buying LevelUpAllOffer.");
     Manager().OnLevelUpAllOfferBought(900, ShoppingOrigin::POPUP);
     EXPECT_EQ(Player().Diamonds(), 5000);
+}
+
+// The player presses the offer's affordable button and says yes.
+template <class Display, class Popup>
+void PressAndAccept(Popup& popup) {
+    popup.Owner().template GetInChildren<Display>()->Purchase();
+    Popup_PaymentConfirmation::onPopupPaymentConfirmationClosed.Raise(true);
+}
+
+TEST_F(TLEPetOffersTest, AnOfferThatFindsNothingLeftToGiveChargesNothingAndReportsNoPurchase) {
+    Publish(61);
+    ASSERT_TRUE(Manager().UnlockAllOfferIsActive());
+    Player().SetDiamonds(5000);
+    std::vector<bool> answers;
+    Popup_TLE_DynamicOffer_UnlockAll::onOfferAnswered.Add(&listener, [&](bool bought) { answers.push_back(bought); });
+    Popup_TLE_DynamicOffer_LevelUpAll::onOfferAnswered.Add(&listener, [&](bool bought) { answers.push_back(bought); });
+    PopupManager& popups = *PopupManager::Instance();
+
+    // The unlock-all popup shows the locked pets; they are all unlocked by other means before the yes.
+    auto& unlockAll = popups.OpenPopup<Popup_TLE_DynamicOffer_UnlockAll>();
+    unlockAll.Init(Manager().GetRemainingPetsToUnlock(), 0);
+    for (const auto& pet : Manager().GetEntireUnlockablePetsList())
+        pet->SetUnlocked(true);
+    PressAndAccept<UI_TLE_DynamicOffer_UnlockAllDisplay>(unlockAll);
+    RunSeconds(1);
+    EXPECT_EQ(Player().Diamonds(), 5000);
+    EXPECT_FALSE(popups.IsPopupVisible<Popup_TLE_DynamicOffer_UnlockAll>());
+
+    // Nor does the carousel's purchase charge for pets already owned.
+    Testing::ExpectError("Purchased the event's UnlockAll but no Pet was unlocked!");
+    Manager().OnUnlockAllOfferBought(1380, ShoppingOrigin::SHOP);
+    EXPECT_EQ(Player().Diamonds(), 5000);
+
+    // The level-up popup opens when every event pet already stands as high as the others of its rarity.
+    for (const auto& pet : PetsList::Instance()->GetAllPetDatas())
+        if (pet->IsUnlocked())
+            pet->SetLevel(20);
+    auto& levelUpAll = popups.OpenPopup<Popup_TLE_DynamicOffer_LevelUpAll>();
+    levelUpAll.Init(Manager().GetLevelUpOfferValues(Manager().GetEntireUnlockablePetsList()), 900);
+    PressAndAccept<UI_TLE_DynamicOffer_LevelUpDisplay>(levelUpAll);
+    RunSeconds(1);
+    EXPECT_EQ(Player().Diamonds(), 5000);
+    EXPECT_FALSE(popups.IsPopupVisible<Popup_TLE_DynamicOffer_LevelUpAll>());
+    EXPECT_THAT(answers, testing::IsEmpty()) << "hidden without a bought answer";
 }
 
 TEST_F(TLEPetOffersTest, IdsOutsideTheRosterAreSkipped) {
