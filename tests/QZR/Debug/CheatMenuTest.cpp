@@ -106,6 +106,20 @@ TEST_F(CheatMenu, ShiftWithTheArrowsScrollsWithoutMovingTheFocus) {
     Feed::KeyUp(Key::Shift);
 }
 
+TEST_F(CheatMenu, AFocusedItemBelowTheScreenScrollsByItsOvershootAtTheMenusScale) {
+    Open();
+    menu->SetMenuScale(2);
+    BaseCheatManager::BaseMenuItemSelector& selector = *menu->ItemSelector();
+    auto* item = selector.Make<BaseCheatManager::CustomMenuItem>("probe", [] { return false; });
+    // 50 x 40 at scale 2 is 100 x 80, whose centre, scaled again, lands on the screen's bottom edge.
+    const float screenHeight = Engine::Screen::Size().y;
+    item->_currentPosition = {{0, screenHeight / 2 - 40}, {50, 40}};
+    selector.ChangeFocusTo(item);
+    EXPECT_EQ(selector.FocussedItem(), item);
+    EXPECT_FLOAT_EQ(selector.scrollDirection.y, 40);
+    EXPECT_FLOAT_EQ(selector.scrollDirection.x, 0);
+}
+
 TEST_F(CheatMenu, ParametersAreAskedForOneAfterTheOtherAndEscapeCancels) {
     Open();
     for (const Key key : {Key::Down, Key::Down, Key::Down, Key::Right, Key::Down, Key::Down})
