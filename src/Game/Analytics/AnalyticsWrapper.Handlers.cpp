@@ -126,9 +126,9 @@ void AnalyticsWrapper::RemoveListeners() {
     Popup_TierSkip::onTierSkipPopupClosed.Remove(this, &AnalyticsWrapper::OnTierSkipPopupClosed);
     GiftBox::onGiftboxActionAnalytics.Remove(this, &AnalyticsWrapper::OnGiftBoxFireDTEvent);
     Popup_TLE_DynamicOffer_UnlockAll::onOfferAnsweredAnalyticsDTD.Remove(this,
-                                                                        &AnalyticsWrapper::OnDynamicOfferAnswered);
-    Popup_TLE_DynamicOffer_LevelUpAll::onOfferAnsweredAnalyticsDTD.Remove(this,
                                                                          &AnalyticsWrapper::OnDynamicOfferAnswered);
+    Popup_TLE_DynamicOffer_LevelUpAll::onOfferAnsweredAnalyticsDTD.Remove(this,
+                                                                          &AnalyticsWrapper::OnDynamicOfferAnswered);
     Popup_PFO_UnlockAll::onOfferAnsweredAnalyticsDTD.Remove(this, &AnalyticsWrapper::OnDynamicOfferAnswered);
     Popup_PFO_LevelUpAll::onOfferAnsweredAnalyticsDTD.Remove(this, &AnalyticsWrapper::OnDynamicOfferAnswered);
     RemoveEngagementListeners();

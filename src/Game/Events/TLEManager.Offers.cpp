@@ -1,11 +1,12 @@
-// The two dynamic offers of the shop-only phase, their popups, their purchases, and the VIP bundle that event purchases unlock.
+// The two dynamic offers of the shop-only phase with their popups and purchases, and the VIP bundle that event
+// purchases unlock.
 #include "Game/Events/TLEManager.h"
 
 #include "Base/Log.h"
 #include "Base/Text.h"
 #include "Game/Data/Player/PlayerData.h"
-#include "Game/Events/TLEParametersData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Events/TLEParametersData.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
