@@ -35,10 +35,12 @@ InventoryView ReadView(const json& body) {
     InventoryView view;
     for (const auto& [id, amount] : body["currencies"].items())
         view.currencies[id] = amount.get<int64_t>();
-    for (const auto& [contentId, items] : body.value("items", json::object()).items()) {
+    const json allItems = body.value("items", json::object());
+    for (const auto& [contentId, items] : allItems.items()) {
         for (const json& item : items) {
             InventoryView::Item read{.id = item.at("id").get<int64_t>()};
-            for (const auto& [key, value] : item.value("properties", json::object()).items())
+            const json properties = item.value("properties", json::object());
+            for (const auto& [key, value] : properties.items())
                 read.properties[key] = value.is_string() ? value.get<std::string>() : value.dump();
             view.items[contentId].push_back(std::move(read));
         }
