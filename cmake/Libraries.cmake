@@ -27,3 +27,23 @@ function(orbix_physics layer)
     set_source_files_properties(${sources} TARGET_DIRECTORY ${layer}Objects PROPERTIES COMPILE_OPTIONS "${options}")
     target_link_libraries(${layer} INTERFACE ${Physics_LINK_LIBRARIES})
 endfunction()
+
+# The developer tools read the call stack with the unwinder that comes with the compiler's GCC runtime files
+# (libgcc-12-dev). Its folder also holds GCC's own compiler headers, so only the one source that reads the stack sees
+# it, and after every other folder, where clang's headers come first.
+function(orbix_backtrace layer source)
+    foreach(file libbacktrace.a include/backtrace.h)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${file} OUTPUT_VARIABLE found
+                        OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT EXISTS "${found}")
+            message(FATAL_ERROR "${file} of the GCC runtime files (libgcc-12-dev) is missing")
+        endif()
+        list(APPEND paths ${found})
+    endforeach()
+    list(GET paths 0 library)
+    list(GET paths 1 header)
+    get_filename_component(folder ${header} DIRECTORY)
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/${source} TARGET_DIRECTORY ${layer}Objects
+                                PROPERTIES COMPILE_OPTIONS "-idirafter;${folder}")
+    target_link_libraries(${layer} INTERFACE ${library})
+endfunction()

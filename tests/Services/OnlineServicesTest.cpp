@@ -179,6 +179,18 @@ TEST_F(OnlineTest, TheBackendSessionIsRestoredAndRefreshedWhenItsTokenIsRefused)
     EXPECT_NE(api->CurrentUser()->id, id);
 }
 
+// A whole address is the service's only below its own address: not another port that begins the same, nor a name
+// given before an "@".
+TEST_F(OnlineTest, OnlyAddressesBelowTheServicesOwnAreItsOwn) {
+    const auto api = Connect();
+    const std::string& url = api->Url();
+    EXPECT_TRUE(api->IsServiceAddress(url + "/transfers/1"));
+    for (const std::string& address : {url, url + "0/transfers/1", url + "@elsewhere/transfers/1",
+                                       "http://elsewhere/" + url.substr(url.find("://") + 3) + "/transfers/1"})
+        EXPECT_FALSE(api->IsServiceAddress(address)) << address;
+    EXPECT_FALSE(Call([&](auto done) { api->Transfer("GET", url + "0/transfers/1", "", done); }).Ok());
+}
+
 TEST_F(OnlineTest, TheBackendLinksAnIdentityToOnePlayer) {
     auto api = Connect();
     ASSERT_TRUE(api->ApplyTokens(Call([&](auto done) { api->CreateUser(done); })));

@@ -52,9 +52,11 @@ struct Area {
     Vec2 min{std::numeric_limits<float>::lowest()};
     Vec2 max{std::numeric_limits<float>::max()};
 
-    static Area Of(const Mesh& mesh, std::span<const Instance> instances, const Mat4& worldToClip) {
-        if (instances.size() > kMostInstancesMeasured)
+    static Area Of(const Item& item, std::span<const Instance> instances, const Mat4& worldToClip) {
+        // Posed parts and a blend shape move vertices beyond the mesh's bounds.
+        if (instances.size() > kMostInstancesMeasured || item.poseCount > 0 || item.blendShape != 0 || item.isOnScreen)
             return {};
+        const Mesh& mesh = *item.mesh;
         Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         const Base::Bounds& bounds = mesh.Bounds();
         for (const Instance& instance : instances) {
@@ -124,6 +126,7 @@ void DrawList::Begin(const View& newView) {
     instances.clear();
     poses.clear();
     mergedUsed = 0;
+    clipArea = {};
 }
 
 void DrawList::Add(const Renderer* renderer, const Draw& draw) {
@@ -147,7 +150,8 @@ void DrawList::Add(const Renderer* renderer, const Draw& draw) {
               .castsShadows = false,
               .mayMerge = draw.mayMerge,
               .usesOwnProperties = true,
-              .isMerged = false};
+              .isMerged = false,
+              .isOnScreen = draw.isOnScreen};
 
     const float opacity = item.Property("_Color").a * item.Property("_Opacity").x * item.Property("_Alpha").x;
     if (opacity <= 0 || !std::isfinite(item.distance))
@@ -192,9 +196,11 @@ void DrawList::Finish() {
         }
         return std::nullopt;
     };
+    Area all{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (Item item : items) {
         const std::span<const Instance> own = InstancesOf(item);
-        const Area area = Area::Of(*item.mesh, own, view.worldToClip);
+        const Area area = Area::Of(item, own, view.worldToClip);
+        all.Add(area);
         if (const std::optional<size_t> target = mergeTarget(item, area)) {
             // Their triangles keep the order of drawing within the one mesh.
             Item& into = items[*target];
@@ -222,6 +228,9 @@ void DrawList::Finish() {
     }
     items.resize(kept);
     instances.swap(sortedInstances);
+    clipArea = items.empty()
+                   ? Rect{}
+                   : Rect::FromCorners(glm::clamp(all.min, Vec2(-1), Vec2(1)), glm::clamp(all.max, Vec2(-1), Vec2(1)));
 }
 
 std::span<const Instance> DrawList::InstancesOf(const Item& item) const {

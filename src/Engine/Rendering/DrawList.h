@@ -33,6 +33,8 @@ struct Draw {
     // The mesh is made afresh for this draw alone, so that its triangles may be drawn in one mesh with those of the
     // draws beside it of the same look.
     bool mayMerge = false;
+    // Its vertices are points of the screen, which its shader places there itself.
+    bool isOnScreen = false;
 };
 
 // What the renderers want drawn for one view. Opaque draws go first, and the rest by sorting order, then far to near.
@@ -54,6 +56,7 @@ public:
         bool mayMerge;
         bool usesOwnProperties;  // the renderer's; those that only tint are folded into the instances' colours
         bool isMerged;           // its mesh is one of the list's own, which holds the triangles of several
+        bool isOnScreen;
 
         Vec4 Property(std::string_view name) const;
     };
@@ -68,6 +71,9 @@ public:
     void Finish();
 
     std::span<const Item> Items() const { return items; }
+    // Where on the screen the finished list may draw, in clip space, from -1 to 1: all of it where that cannot be
+    // told, and nothing when the list is empty.
+    Rect ClipArea() const { return clipArea; }
     std::span<const Instance> InstancesOf(const Item& item) const;
     std::span<const Mat4> PosesOf(const Item& item) const;
 
@@ -81,6 +87,7 @@ private:
     std::vector<Mat4> poses;
     std::vector<std::unique_ptr<Mesh>> merged;  // reused from list to list
     size_t mergedUsed = 0;
+    Rect clipArea;
 };
 
 }  // namespace Engine

@@ -28,6 +28,15 @@ void Draw() {
     if (!std::exchange(isReady, true))
         ImGui_ImplOpenGL3_Init("#version 300 es");
     ImGui_ImplOpenGL3_NewFrame();
+    // The backend sends the font atlas on its first frame, after the pass recorded that frame without it; the pass
+    // draws nothing else, so what has no texture takes the atlas.
+    const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
+    for (int list = 0; list < data->CmdListsCount; ++list) {
+        for (ImDrawCmd& command : data->CmdLists[list]->CmdBuffer) {
+            if (!command.TextureId)
+                command.TextureId = atlas;
+        }
+    }
     ImGui_ImplOpenGL3_RenderDrawData(data);
 }
 

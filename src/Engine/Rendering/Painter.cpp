@@ -94,12 +94,13 @@ void Paint(const DrawList& list, const Lighting& lighting) {
     Gpu::SetBackFaceCulling(false);
 }
 
-void PaintAside(const DrawList& list, RenderTarget& target) {
+void PaintAside(const DrawList& list, RenderTarget& target, std::optional<Rect> pixels) {
     RenderTarget* before = RenderTarget::Bound();
-    Gpu::SetScissor({});
+    Gpu::SetScissor(pixels);
     target.Bind();
     Gpu::Clear(Base::kClear);
     Paint(list, Lighting::Studio(list.GetView()));
+    Gpu::SetScissor({});
     if (before)
         before->Bind();
 }

@@ -2,6 +2,8 @@
 
 #include "Engine/Rendering/DrawList.h"
 
+#include <optional>
+
 namespace Engine {
 
 class RenderTarget;
@@ -22,8 +24,9 @@ struct Lighting {
 
 // Leaves depth testing and culling off.
 void Paint(const DrawList& list, const Lighting& lighting);
-// In studio light, over nothing, into a target of its own. The target that was bound is bound again afterwards.
-void PaintAside(const DrawList& list, RenderTarget& target);
+// In studio light, over nothing, into a target of its own: all of it, or only the pixels given, leaving the rest as
+// it was. The target that was bound is bound again afterwards.
+void PaintAside(const DrawList& list, RenderTarget& target, std::optional<Rect> pixels = std::nullopt);
 // Only the depth of what casts shadows.
 void PaintShadowCasters(const DrawList& list, const Mat4& worldToShadow);
 // One quad over the whole target, for the shader that is in use.

@@ -53,7 +53,7 @@ void Sky::OnAttached() {
 
 void Sky::Submit(DrawList& list) {
     const Instance instance;
-    list.Add(this, {&mesh, material.Get(), {&instance, 1}});
+    list.Add(this, {.mesh = &mesh, .material = material.Get(), .instances = {&instance, 1}, .isOnScreen = true});
 }
 
 }  // namespace Engine

@@ -11,6 +11,19 @@ namespace Engine {
 
 REGISTER(Stage)
 
+namespace {
+
+// The pixels of a picture that a list may draw on, and a pixel round them for the filtering of its edges.
+Rect PixelsDrawnOn(const DrawList& list, Base::Vec2Int pictureSize) {
+    const Rect area = list.ClipArea();
+    const Vec2 size(pictureSize);
+    const Vec2 min = glm::max(glm::floor((area.min * 0.5f + 0.5f) * size) - 1.0f, Vec2(0));
+    const Vec2 max = glm::min(glm::ceil((area.Max() * 0.5f + 0.5f) * size) + 1.0f, size);
+    return Rect::FromCorners(min, glm::max(min, max));
+}
+
+}  // namespace
+
 void Stage::FillMesh(UiMesh& mesh) {
     const RectTransform& rect = GetRectTransform();
     const Vec2 shown = rect.Size() * Vec2(Owner().WorldScale());
@@ -29,9 +42,19 @@ void Stage::FillMesh(UiMesh& mesh) {
     const auto isSolid = [](const DrawList::Item& item) { return item.material->blend == Blend::Opaque; };
     RenderTarget& target = std::ranges::any_of(list.Items(), isSolid) ? solids : flats;
     target.Resize(glm::min(glm::round(rect.Size() * mesh.grid.rasterPerUnit), Screen::Size() * 2.0f));
-    Painter::PaintAside(list, target);
+    const Ref<Bloom> bloom = Owner().Get<Bloom>();
+    const bool glows = bloom && bloom->IsEnabled();
+    // Where nothing is drawn the picture stays clear and adds nothing to what lies below it, so only the part that
+    // may be drawn on is cleared, painted and shown: a trail under the finger fills a little of a stage that covers
+    // the screen. A glow spreads beyond what is drawn, and takes the whole picture.
+    const Vec2 pictureSize(target.Size());
+    const Rect pixels = glows ? Rect{Vec2(0), pictureSize} : PixelsDrawnOn(list, target.Size());
+    if (pixels.size.x <= 0 || pixels.size.y <= 0)
+        return;
+    Painter::PaintAside(list, target, pixels);
     Texture* picture = &target.Resolve();
-    if (const Ref<Bloom> bloom = Owner().Get<Bloom>(); bloom && bloom->IsEnabled()) {
+    const Rect part{pixels.min / pictureSize, pixels.size / pictureSize};
+    if (glows) {
         RenderTarget* before = RenderTarget::Bound();
         glowing.Resize(target.Size());
         bloom->Apply(*picture, glowing);
@@ -39,7 +62,8 @@ void Stage::FillMesh(UiMesh& mesh) {
         if (before)
             before->Bind();
     }
-    mesh.AddRect(rect.GetRect(), {picture}, color, color);
+    const Rect whole = rect.GetRect();
+    mesh.AddRect({whole.min + part.min * whole.size, part.size * whole.size}, {picture, part}, color, color);
 }
 
 View Stage::GetView() const {

@@ -19,6 +19,7 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Debug/DebugComponents.h"
 #include "Game/Effects/OverlayText.h"
 #include "Game/Effects/PPP_Bloom.h"
 #include "Game/Effects/World/VFX_TLE_Ambient.h"
@@ -162,6 +163,8 @@ void GameManager::InitializeSystems() {
     DailyMissionTrackerSystem::Instance()->Initialize();
     BaseNotificationsManager::Instance()->Init();
     Engine::Scene::FindFirst<WorldDotsLayout>()->Init();
+    const Base::Ref<CustomEggsOfferTimerDebugText> eggsOfferTimerText = CustomEggsOfferTimerDebugText::Instance();
+    eggsOfferTimerText->StartRoutine(eggsOfferTimerText->Init());
     Engine::Scene::FindFirst<BiomeEffectDisplay>()->Init();
     Engine::Scene::FindFirst<UI_EggsOfferPromoHUDButton>()->Init();
     Engine::Scene::FindFirst<VFX_TLE_Ambient>()->Init();

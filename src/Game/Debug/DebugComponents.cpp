@@ -4,6 +4,10 @@
 #include "Base/Reflection/Enum.h"
 #include "Engine/Application.h"
 #include "Engine/Time.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Label.h"
+#include "Game/Data/Design/GameParametersData.h"
+#include "Game/Shop/CustomEggs/CustomEggPromoPackTimer.h"
 
 namespace Game {
 
@@ -117,10 +121,16 @@ void LoggerFileManager::WriteLogsToFile() {
     }
 }
 
+Engine::Routine CustomEggsOfferTimerDebugText::Init() {
+    Owner().Destroy();
+    co_return;
+}
+
 REGISTER(QXCheatsManager)
 REGISTER(CheatsManager)
 REGISTER(FPSHandler)
 REGISTER(LoggerFileManager)
 REGISTER(ReporterManager)
+REGISTER(CustomEggsOfferTimerDebugText)
 
 }  // namespace Game

@@ -2,11 +2,15 @@
 
 #include "Base/Log.h"
 #include "Hollowpine/Core/Singleton.h"
+#include "QZR/Core/Singleton.h"
 #include "QZR/Debug/BaseCheatManager.h"
 
 #include <mutex>
 
 namespace Game {
+
+class CustomEggPromoPackTimer;
+struct GameParametersData;
 
 // Small behaviours that the game keeps for its developers. Each acts only where a scene holds it.
 
@@ -117,6 +121,28 @@ public:
 
 private:
     void Start() override { Owner().Destroy(); }
+};
+
+// A developer's read-out of the custom egg offer's timer. The game scene holds one, and the game's start-up runs its
+// Init, which removes it: it never shows.
+class CustomEggsOfferTimerDebugText : public QZR::Singleton<CustomEggsOfferTimerDebugText> {
+public:
+    Engine::Routine Init() override;
+
+    bool showExtraInfo = true;
+
+private:
+    // Its Init waits for the game's start-up.
+    void Start() override {}
+
+    Engine::OptionalRef<Engine::CanvasGroup> canvasGroup;
+    Engine::OptionalRef<Engine::Label> debugText;
+    Engine::OptionalRef<CustomEggPromoPackTimer> system;
+    Engine::OptionalRef<GameParametersData> _gameParametersData;
+    bool _initialized = false;
+
+    DESCRIBE(CustomEggsOfferTimerDebugText, QZR::Singleton<CustomEggsOfferTimerDebugText>, canvasGroup, debugText,
+             showExtraInfo, system, _gameParametersData)
 };
 
 }  // namespace Game

@@ -30,6 +30,11 @@ struct EnhancedPhysics {
         Engine::Vec3 center{0};
         float radius = 0.5f;  // without the wall spacing
 
+        CharacterSphere() = default;
+        // Its collider is made when the character starts.
+        CharacterSphere(Engine::Ref<CharacterController3D> character, Engine::Vec3 center, float radius)
+            : character(character), center(center), radius(radius) {}
+
         // With the character's whole pose, its scale included.
         Engine::Vec3 worldPosition() const;
         Sphere worldSphere() const { return {worldPosition(), radius}; }

@@ -25,11 +25,13 @@ public:
         InitWithSize(size, original, parent);
     }
 
-    // Without an original the pool stays uninitialised.
+    // Without an original the pool stays uninitialised. A second call is refused before it can change what the
+    // pool copies when it grows.
     virtual void InitWithSize(int size, Base::Ref<T> original, Base::Ref<Engine::SceneObject> parent = {}) {
         if (!original)
             return;
-        poolable = original;
+        if (!this->isInitialized)
+            poolable = original;
         AbstractPool<Base::Ref<T>>::InitWithSize(size, parent);
     }
 

@@ -1,5 +1,6 @@
 #include "Services/Adverts/PlaceholderAds.h"
 
+#include "Base/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Time.h"
@@ -13,12 +14,26 @@ namespace Services {
 REGISTER(AdService)
 REGISTER(PlaceholderAds)
 
-void PlaceholderAds::Initialize(const std::string&) {
+namespace {
+
+// The placeholder's one placement.
+const AdPlacement kPlacement{"Reward", 1};
+constexpr int kNoFillError = 509;
+
+}  // namespace
+
+void PlaceholderAds::Initialize(const std::string&, AdUnits units) {
+    interstitialsServed = units == AdUnits::All;
     StartRoutine(AnnounceAvailability());
+}
+
+void PlaceholderAds::ValidateIntegration() {
+    Base::Log::Info("[PlaceholderAds] Integration: complete, no network adapter needed");
 }
 
 Engine::Routine PlaceholderAds::AnnounceAvailability() {
     co_await NextFrame{};
+    rewardedAvailable = true;
     onRewardedAvailabilityChanged.Raise(true);
 }
 
@@ -35,8 +50,40 @@ void PlaceholderAds::LoadInterstitial() {
 
 Engine::Routine PlaceholderAds::AnswerLoad() {
     co_await NextFrame{};
-    interstitialReady = !std::exchange(failNextLoad, false);
+    interstitialReady = !std::exchange(failNextLoad, false) && interstitialsServed;
     (interstitialReady ? onInterstitialReady : onInterstitialLoadFailed).Raise();
+}
+
+void PlaceholderAds::LoadDemandOnlyRewardedVideo(const std::string& instanceId) {
+    StartRoutine(AnswerDemandOnlyLoad(instanceId));
+}
+
+Engine::Routine PlaceholderAds::AnswerDemandOnlyLoad(std::string instanceId) {
+    co_await NextFrame{};
+    if (std::exchange(failNextLoad, false)) {
+        onDemandOnlyLoadFailed.Raise(instanceId, kNoFillError, "No ads to show");
+    } else {
+        loadedInstances.insert(instanceId);
+        onDemandOnlyLoaded.Raise(instanceId);
+    }
+}
+
+void PlaceholderAds::ShowDemandOnlyRewardedVideo(const std::string& instanceId) {
+    const int error = std::exchange(nextShowError, 0);
+    if (error != 0 || !loadedInstances.contains(instanceId) || card->IsActive())
+        onDemandOnlyShowFailed.Raise(instanceId, error != 0 ? error : kNoFillError, "The advert could not be shown.");
+    else
+        StartRoutine(PlayDemandOnlyVideo(instanceId));
+}
+
+Engine::Routine PlaceholderAds::PlayDemandOnlyVideo(std::string instanceId) {
+    loadedInstances.erase(instanceId);
+    OpenCard(true);
+    onDemandOnlyOpened.Raise(instanceId);
+    co_await CountDown("rewarded_video");
+    if (!skipped)
+        onDemandOnlyRewarded.Raise(instanceId);
+    onDemandOnlyClosed.Raise(instanceId);
 }
 
 void PlaceholderAds::ShowInterstitial() {
@@ -48,11 +95,16 @@ void PlaceholderAds::ShowInterstitial() {
 }
 
 Engine::Routine PlaceholderAds::PlayRewardedVideo() {
+    rewardedAvailable = false;
     OpenCard(true);
     onRewardedOpened.Raise();
+    onRewardedStarted.Raise();
     co_await CountDown("rewarded_video");
-    if (!skipped)
+    onRewardedEnded.Raise();
+    if (!skipped) {
         onRewarded.Raise();
+        onRewardedPlacement.Raise(kPlacement);
+    }
     onRewardedClosed.Raise();
     co_await AnnounceAvailability();
 }

@@ -2,13 +2,22 @@
 
 #include "Services/Adverts/AdService.h"
 
+#include <set>
+
 namespace Services {
 
 // The adverts of a desktop: a card that counts down over everything, and takes all touches and keys meanwhile.
 class PlaceholderAds : public AdService {
 public:
-    void Initialize(const std::string& appKey) override;
+    void Initialize(const std::string& appKey, AdUnits units) override;
+    void ValidateIntegration() override;
+    bool IsRewardedVideoAvailable() const override { return rewardedAvailable; }
     void ShowRewardedVideo() override;
+    void LoadDemandOnlyRewardedVideo(const std::string& instanceId) override;
+    bool IsDemandOnlyRewardedVideoAvailable(const std::string& instanceId) const override {
+        return loadedInstances.contains(instanceId);
+    }
+    void ShowDemandOnlyRewardedVideo(const std::string& instanceId) override;
     void LoadInterstitial() override;
     bool IsInterstitialReady() const override { return interstitialReady; }
     void ShowInterstitial() override;
@@ -25,7 +34,9 @@ private:
     void Update() override;
     Engine::Routine AnnounceAvailability();
     Engine::Routine AnswerLoad();
+    Engine::Routine AnswerDemandOnlyLoad(std::string instanceId);
     Engine::Routine PlayRewardedVideo();
+    Engine::Routine PlayDemandOnlyVideo(std::string instanceId);
     Engine::Routine PlayInterstitial();
     void OpenCard(bool isRewarded);
     Engine::Routine CountDown(std::string adUnit);
@@ -36,6 +47,9 @@ private:
     Engine::Ref<Engine::RectTransform> progressFill;
     float duration = 3;
     bool interstitialReady = false;
+    bool rewardedAvailable = false;
+    bool interstitialsServed = true;
+    std::set<std::string> loadedInstances;
     bool skipped = false;
     bool isPaused = false;
 

@@ -204,7 +204,7 @@ void Api::Request(std::string method, std::string path, std::string body, Done d
 
 void Api::Transfer(std::string method, std::string address, std::string body, Done done) {
     // A pre-signed address is only ever one of this service's.
-    if (!address.starts_with(url + "/")) {
+    if (!IsServiceAddress(address)) {
         Engine::Background::Post([done = std::move(done)] { done(Reply::Failure("Not an address of the service")); });
         return;
     }

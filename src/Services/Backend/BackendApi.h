@@ -78,6 +78,10 @@ public:
     void Transfer(std::string method, std::string url, std::string body, Done done);
 
     const std::string& Url() const { return url; }
+    // Whether a whole address lies on this service, below its own address.
+    bool IsServiceAddress(std::string_view address) const {
+        return address.size() > url.size() && address.starts_with(url) && address[url.size()] == '/';
+    }
 
 private:
     void Send(std::string method, std::string path, std::string body, std::string token, Done done);

@@ -242,6 +242,29 @@ TEST_F(GraphicsTest, AStageIsSortedClippedAndFadedWithTheUi) {
     EXPECT_NEAR(At(2, 2).r, 0.25, 0.02);
 }
 
+// A stage that covers the screen shows only the part that its renderers may draw on, and that part follows them: a
+// posed part that leaves the mesh's bounds, and a quad that moves away from where it was.
+TEST_F(GraphicsTest, AStageShowsWhatItDrawsWhereverItGoes) {
+    SceneObject& canvas = Build(R"(<Canvas>
+      <Image color="#0000FF" size="1920"/>
+      <Stage size="1920">
+        <MeshRenderer mesh="Paddle" scale="96"><Object name="blade" angles="0 0 90"/></MeshRenderer>
+        <MeshRenderer name="square" mesh="Quad" material="Unlit" tint="red" scale="192" offset="-384 -480 0"/>
+      </Stage>
+    </Canvas>)");
+    Shoot();
+    EXPECT_EQ(Hue(0, 3.5f), "g");
+    EXPECT_EQ(Hue(3.5f, 0), "b");
+    EXPECT_EQ(Hue(-4, -5), "r");
+    EXPECT_EQ(Hue(4, -5), "b");
+
+    canvas.Find("square")->SetLocalPosition({384, -480, 0});
+    Shoot();
+    EXPECT_EQ(Hue(-4, -5), "b");
+    EXPECT_EQ(Hue(4, -5), "r");
+    EXPECT_EQ(Hue(0, 3.5f), "g");
+}
+
 TEST_F(GraphicsTest, APortraitFacesTheViewerAndFillsItsImage) {
     Build(R"(<Canvas><Image sprite="Paddle" size="960"/></Canvas>)");
     Shoot();

@@ -1,4 +1,5 @@
 #include "Engine/Input/Input.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/ScrollView.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
@@ -129,6 +130,27 @@ TEST_F(MetagoalRewardFlowTest, ALongSummaryRunsDownFromItsThirdItem) {
     EXPECT_GT(running, 0);
     RunSeconds(count);
     EXPECT_NEAR(list.VerticalNormalizedPosition(), 0, 1e-3);
+}
+
+// The developer's skip-all, behind a button that nothing shows: the summary at once, one item a milestone in its place,
+// and no pet popup after it.
+TEST_F(MetagoalRewardFlowTest, TheSkipAllShowsTheWholeSummaryAtOnce) {
+    WorldData::Instance()->SetTierCount(20);
+    Statistics().SetHighestTierReached(20);
+    RunFrames(10);
+    Hub().StartTimeTravel();
+    MetagoalRewardFlowPopup& flow = Flow();
+    RunSeconds(0.1);
+    EXPECT_FALSE(flow.Owner().Find("CheatSkippAllButton")->IsActive());
+    flow.SkippAll();
+    EXPECT_TRUE(flow.SummaryShown());
+    RunSeconds(2);
+    const Engine::SceneObject& items = *flow.Owner().Find("_summaryContainer");
+    EXPECT_EQ(items.ChildCount(), std::ssize(Hub().TimeTravelClaimedMetagoalRewards()));
+    EXPECT_EQ(items.Get<Engine::CanvasGroup>()->alpha, 1);
+    RunSeconds(10);
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupVisible<Popup_PetUnlockFlow>());
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupVisible<Popup_Pet>());
 }
 
 }  // namespace

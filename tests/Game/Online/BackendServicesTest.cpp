@@ -7,6 +7,7 @@
 #include "Game/Core/ProgramTest.h"
 #include "Game/Data/Design/GameParametersData.h"
 #include "Game/Data/Design/OnlineServiceInterface.h"
+#include "Game/Data/Design/WorldParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Events/Backend/BackendEventsService.h"
 #include "Game/Online/AuthentificationManager.h"
@@ -159,11 +160,52 @@ TEST(GameParameterTest, GettersCheckTheTypeAndFallBackOnATextThatDoesNotRead) {
                   .ToString("yyyy-MM-dd HH:mm:ss"),
               "2027-03-05 09:05:07");
 
+    EXPECT_THROW(
+        GameParameterScriptable("when", GameParameterType::DATE_TIME, "2027-03-05 09:05:07").GetDateTimeValue(),
+        Base::FormatError);
+    const struct {
+        GameParameterType type;
+        const char* text;
+        bool reads;
+    } overrides[] = {
+        {GameParameterType::INT, "2147483647", true},
+        {GameParameterType::INT, "2147483648", false},
+        {GameParameterType::LONG, "2147483648", true},
+        {GameParameterType::FLOAT, "1.5", true},
+        {GameParameterType::FLOAT, "1,5", false},
+        {GameParameterType::BOOL, "false", true},
+        {GameParameterType::BOOL, "yes", false},
+        {GameParameterType::STRING, "", true},
+        {GameParameterType::DATE_TIME, "31/12/2027 23:59:59", true},
+        {GameParameterType::DATE_TIME, "5/3/2027 9:05:07", false},
+    };
+    for (const auto& [type, text, reads] : overrides)
+        EXPECT_EQ(GameParameterScriptable("p", type, "").IsCorrectType(text), reads) << text;
+
     GameParameterScriptable changing("lives", GameParameterType::INT, "7");
     changing.OverrideParameter("abc");
     EXPECT_EQ(changing.GetIntValue(0), 7);
     changing.OverrideParameter("9");
     EXPECT_EQ(changing.GetIntValue(0), 9);
+}
+
+// The log's text of the mirrored inventory: each pair in one pair of brackets, each item's properties in its braces.
+TEST(InventoryDataTest, TheTextFormListsCurrenciesAndItemsWithTheirProperties) {
+    Backend::InventoryData data;
+    data.AddCurrencyContent({"currency.soft_golds", 50});
+    EXPECT_EQ(data.GetCurrencyValue("currency.soft_golds"), 50);
+    EXPECT_THROW(data.GetCurrencyValue("currency.gems"), Base::InvalidOperationError);
+
+    Backend::InventoryView view;
+    view.currencies = {{"currency.gems", 3}, {"currency.soft_golds", 120}};
+    view.items["items.hat"] = {{.id = 7, .properties = {{"colour", "red"}, {"size", "2"}}}, {.id = 8}};
+    data.SetInventoryView(view);
+    EXPECT_EQ(data.GetCurrencyValue("currency.soft_golds"), 120);
+    EXPECT_EQ(data.ToString(), "currencies (2):\n"
+                               "[currency.gems, 3]\n"
+                               "[currency.soft_golds, 120]\n"
+                               "items (1):\n"
+                               "{items.hat, [{id: 7, {[colour, red], [size, 2], }}{id: 8, {}}]}\n");
 }
 
 TEST_F(BackendServicesTest, TheFittingOverrideReachesTheDesignDataAndTheParametersAreServedByName) {
@@ -264,6 +306,35 @@ TEST_F(BackendServicesTest, CurrencyChangesGoInPacedBatchesAndAFailedSendIsKeptF
     RunOnline(21);
     EXPECT_TRUE(inventory.PendingChanges().empty());
     EXPECT_EQ(inventory.Data().GetCurrencyValue("currency.soft_golds"), 125);
+}
+
+// The server's refusal of the changes drops them, as they would be refused again; an answer about the session keeps
+// them for the next send.
+TEST_F(BackendServicesTest, ARefusedBatchIsDroppedAndOneTurnedAwayForItsSessionIsKept) {
+    Testing::ExpectError("UpdateInventoryService ERROR");
+    BootOnline();
+    auto& inventory = Find<Backend::BackendInventoryService>();
+    inventory.SetupBackend(Api());
+    RunUntil([&] { return inventory.Data().IsInitialized(); });
+    RunOnline(20);
+
+    inventory.AppendCurrencyChange("currency.soft_golds", -1'000'000);
+    RunOnline(1.1);
+    ASSERT_EQ(Sent("POST /basic/inventory/update").size(), 1u);
+    EXPECT_TRUE(inventory.PendingChanges().empty()) << "More than the player holds is refused for good.";
+
+    Http::SetTransport([](Http::Request, Http::Completion done) {
+        Engine::Background::Post([done] { done({.status = 401, .body = R"({"error":"AccountLocked"})"}); });
+    });
+    inventory.AppendCurrencyChange("currency.soft_golds", 40);
+    RunOnline(21);
+    ASSERT_EQ(inventory.PendingChanges().size(), 1u);
+    EXPECT_EQ(inventory.PendingChanges()[0].amount, 40);
+
+    Record();
+    RunOnline(21);
+    EXPECT_TRUE(inventory.PendingChanges().empty());
+    EXPECT_EQ(AsPlayer("GET", "/basic/inventory").at("currencies").at("currency.soft_golds"), 40);
 }
 
 TEST_F(BackendServicesTest, StatsCarryOnlyWhatChangedSinceTheLastUploadThatSucceeded) {
@@ -461,6 +532,35 @@ TEST_F(RemoteDesignDataTest, AFailedDownloadFailsTheUpdateAndLeavesTheLocalData)
     Run(loader->Storage().GetAssetHash(kChanged, hash));
     EXPECT_EQ(hash->Result, QZR::GameData::GetMD5Hash(Base::Files::Read(Shipped() / "GameParametersData.json")))
         << "The text in memory is still the shipped one.";
+}
+
+// Of two changed files, the one that came is not written either while the other failed.
+TEST_F(RemoteDesignDataTest, OneFailedDownloadOfTwoWritesNeither) {
+    Testing::ExpectError("[GameData] Some files could not be downloaded:GameParametersData");
+    Testing::ExpectError("[GameData] DownloadFile.Error.Name:'GameParametersData'");
+    Testing::ExpectError("An error occurred while downloading online GameData.");
+    constexpr const char* kAlsoChanged = "WorldParametersData";
+    json world = json::parse(Base::Files::Read(Shipped() / "WorldParametersData.json"));
+    world["worldsPerTier"] = 4;
+    json documents = Published("documents.json");
+    documents[std::string("gamedata/dev/data/version/0/") + kAlsoChanged] = {{"content", world.dump()}};
+    documents[std::string("gamedata/dev/metadata/version/0/") + kAlsoChanged] = {
+        {"md5", QZR::GameData::GetMD5Hash(world.dump())}};
+    Publish("documents.json", documents);
+    BootOnline();
+    Load();
+    const int worldsPerTier = loader->SafeGetGameDataObject<WorldParametersData>(kAlsoChanged)->worldsPerTier;
+    ASSERT_NE(worldsPerTier, 4);
+
+    Services::Faults::Set("/platform/documents/gamedata/dev/data/version/0/GameParametersData",
+                          {.kind = Services::Faults::Kind::Fail});
+    EXPECT_FALSE(Update());
+    EXPECT_THAT(Sent("GET /platform/documents/gamedata/dev/data/"),
+                testing::Contains("GET /platform/documents/gamedata/dev/data/version/0/WorldParametersData"));
+    const auto hash = QZR::GameData::Jobs::TextJob::Create();
+    Run(loader->Storage().GetAssetHash(kAlsoChanged, hash));
+    EXPECT_EQ(hash->Result, QZR::GameData::GetMD5Hash(Base::Files::Read(Shipped() / "WorldParametersData.json")));
+    EXPECT_EQ(loader->SafeGetGameDataObject<WorldParametersData>(kAlsoChanged)->worldsPerTier, worldsPerTier);
 }
 
 TEST_F(RemoteDesignDataTest, AMissingTagFailsTheSearchAndDownloadsNothing) {

@@ -316,6 +316,30 @@ TEST_F(SignInTest, SlotsGoToThePlatformAndComeBackAsTheyWere) {
     EXPECT_GT(entries(playerData).size(), 50u);
 }
 
+// A file whose write has no answer within three seconds is reported as timed out, never as sent, and the next one
+// goes on.
+TEST_F(SignInTest, ASlotFileStillUploadingAfterThreeSecondsIsLoggedAsTimedOut) {
+    Boot();
+    SaveManager& saves = *SaveManager::Instance();
+    saves.SaveAs("Gamma");
+    RunToEnd(Authentication().HandleAppPlatformAuthentification({}));
+    const size_t files = Base::Files::ListFiles(saves.BackupSavePath() / "gamma").size();
+    ASSERT_GT(files, 1u);
+    Services::Faults::Set("/platform/documents/", {.kind = Kind::Stall, .seconds = 60});
+
+    const auto logged = [](Base::Log::Level level, std::string_view text) {
+        return static_cast<size_t>(std::ranges::count_if(
+            Testing::Logged(level), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    };
+    saves.UploadAllToServer();
+    RunSeconds(3.0f * static_cast<float>(files) - 1.0f);
+    EXPECT_EQ(logged(Base::Log::Level::Warning, "Upload of save timed out"), files - 1) << "Three seconds each.";
+    RunSeconds(2.0f);
+    EXPECT_EQ(logged(Base::Log::Level::Warning, "Upload of save timed out"), files);
+    EXPECT_EQ(logged(Base::Log::Level::Info, "Upload of file success"), 0u);
+    Services::Faults::Clear();
+}
+
 // The older copy of the save, in the documents of the platform's user.
 TEST_F(SignInTest, TheDocumentCopyOfTheSaveComesBackWholeOrNotAtAll) {
     Boot();

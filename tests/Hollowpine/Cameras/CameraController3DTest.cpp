@@ -66,6 +66,12 @@ TEST_F(OrbitTest, PullsInAtOnceWhenAWallComesBehindAndEasesBackOut) {
 }
 
 TEST_F(OrbitTest, FollowsOneObjectOrAPointAndWrapsItsAngles) {
+    // Framing several, it does not look up from below.
+    rig->SetXEulerRotation(20);
+    rig->OffsetXEulerRotation(-50);
+    EXPECT_EQ(rig->xEulerRotation(), 0);
+    rig->SetXEulerRotation(25);
+
     rig->AddTransformAnchor(&Named("heavy"));
     EXPECT_EQ(rig->transformAnchorsCount(), 3);
     rig->RemoveTransformAnchor(&Named("floor"));

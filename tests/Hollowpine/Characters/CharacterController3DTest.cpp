@@ -1,6 +1,7 @@
 #include "Hollowpine/Characters/CharacterController3D.h"
 
 #include "Engine/Scene/Scene.h"
+#include "Engine/Time.h"
 #include "Support/Base/ExpectedLog.h"
 #include "Support/Engine/EngineTest.h"
 
@@ -67,6 +68,34 @@ TEST_F(SphereCharacterTest, IsPushedOutOfABoxMovedIntoItAndRepeatsItsPath) {
     const std::vector<Vec3> first = Roll({-6, 0.02f, -2}, {2.5f, 0, 1}, 120);
     const std::vector<Vec3> second = Roll({-6, 0.02f, -2}, {2.5f, 0, 1}, 120);
     EXPECT_EQ(first, second);
+}
+
+// A script that keeps pressing it into a wall while the game is paused: it has no time to move in, and stays put.
+TEST_F(SphereCharacterTest, PressedIntoAWallOnAPausedClockItStaysWhereItIs) {
+    Roll({2, 0.02f, -3}, {3, 0, 3}, 60);
+    Engine::Time::SetScale(0);
+    // The move worked out in the last frame is still taken in the first.
+    RunFrames();
+    const Vec3 resting = roller->Owner().Position();
+    for (int frame = 0; frame < 3; ++frame) {
+        roller->SetVelocity({3, 0, 3});
+        RunFrames();
+        for (const auto& iteration : roller->FrameIterations())
+            EXPECT_TRUE(std::isfinite(glm::length(iteration.velocity)) &&
+                        std::isfinite(glm::length(iteration.position)));
+    }
+    const Vec3 paused = roller->Owner().Position();
+    EXPECT_NEAR(glm::distance(paused, resting), 0, 1e-4f) << paused.x << " " << paused.y << " " << paused.z;
+}
+
+// Overlapping a box's edge from the diagonal: the push is divided, axis by axis, by how much of the way out lies
+// along that axis, so it is the whole depth along both of them.
+TEST_F(SphereCharacterTest, APushOutOfAnEdgeIsTheDepthAlongEachAxisOfTheWayOut) {
+    Build(R"(<BoxCollider offset="1 1 -20" layer="1"/>)");
+    const Vec3 at(0.2f, 0.2f, -20);
+    const float depth = 0.5f + 0.02f - std::sqrt(0.18f);
+    const Vec3 push = roller->GetOutOfOverlappingGeometryVector({at - Vec3(0, 0.5f, 0), {1, 0, 0, 0}, Vec3(0)});
+    EXPECT_NEAR(glm::distance(push, Vec3(-depth, -depth, 0)), 0, 1e-3f) << push.x << " " << push.y << " " << push.z;
 }
 
 TEST_F(SphereCharacterTest, WithoutSpheresItNeverStartsAndIgnoresItsDriver) {

@@ -15,8 +15,9 @@ public:
 
     int spawns = 0;
     int despawns = 0;
+    int mark = 0;
 
-    DESCRIBE(Counted, PoolableBehaviour)
+    DESCRIBE(Counted, PoolableBehaviour, mark)
 };
 REGISTER(Counted)
 
@@ -77,6 +78,19 @@ TEST_F(PoolsTest, ReturningTwiceOrInitialisingTwiceLeavesTheCountsRight) {
     EXPECT_EQ(object->despawns, 1);
     // Were the object stacked twice, these two would be one and the same.
     EXPECT_NE(pool.Spawn().Get(), pool.Spawn().Get());
+    EXPECT_EQ(pool.CurrentPoolSize(), 2);
+}
+
+TEST_F(PoolsTest, ARefusedSecondInitialisationKeepsTheOriginalThatThePoolCopies) {
+    Counted& original = Spawn<Counted>();
+    original.mark = 1;
+    Counted& other = Spawn<Counted>();
+    other.mark = 2;
+    AbstractPoolableBehaviourPool<Counted> pool;
+    pool.InitWithSize(1, &original, "Sparks", {});
+    pool.InitWithSize(1, &other, "Sparks", {});
+    pool.Spawn();
+    EXPECT_EQ(pool.Spawn()->mark, 1);
     EXPECT_EQ(pool.CurrentPoolSize(), 2);
 }
 

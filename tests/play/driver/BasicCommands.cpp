@@ -77,6 +77,14 @@ void SetValue(Driver&, Arguments& arguments) {
     WriteValue(path, arguments.Rest());
 }
 
+void Call(Driver&, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    std::vector<std::string> values;
+    while (!arguments.IsEmpty())
+        values.push_back(arguments.Word());
+    CallMethod(path, values);
+}
+
 void Away(Driver& driver, Arguments& arguments) {
     const double seconds = arguments.Number();
     driver.Runtime().SetFocus(false);
@@ -113,6 +121,7 @@ AT_STARTUP(AddCommand("swipe-until", SwipeUntil));
 AT_STARTUP(AddCommand("when", When));
 AT_STARTUP(AddCommand("print", PrintValue));
 AT_STARTUP(AddCommand("set", SetValue));
+AT_STARTUP(AddCommand("call", Call));
 AT_STARTUP(AddCommand("away", Away));
 AT_STARTUP(AddCommand("scene", LoadScene));
 AT_STARTUP(AddCommand("allow-error", AllowError));

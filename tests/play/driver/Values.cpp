@@ -6,7 +6,10 @@
 #include "Base/Reflection/Json.h"
 #include "Base/Reflection/Property.h"
 #include "Base/Text.h"
+#include "Base/TypeName.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
+#include "play/driver/Sight.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,14 +66,31 @@ void Follow(Place place, std::span<const std::string> steps, bool isWriting, Vis
         property->Read(place, onwards);
 }
 
-void Visit(std::string_view path, bool isWriting, Visitor visit) {
-    const std::vector<std::string> steps = Base::Split(path, '.');
+// With `mayBeWhole`, the path may end at the instance itself.
+void Visit(std::span<const std::string> steps, bool isWriting, bool mayBeWhole, Visitor visit) {
     // The class's name may have dots of its own.
-    for (size_t length = 1; length < steps.size(); ++length) {
-        if (const Base::Type* type = Base::Type::Find(Base::Join(std::span(steps).first(length), ".")))
-            return Follow(Base::PlaceOf(InstanceOf(*type)), std::span(steps).subspan(length), isWriting, visit);
+    for (size_t length = 1; length < steps.size() + (mayBeWhole ? 1 : 0); ++length) {
+        if (const Base::Type* type = Base::Type::Find(Base::Join(steps.first(length), ".")))
+            return Follow(Base::PlaceOf(InstanceOf(*type)), steps.subspan(length), isWriting, visit);
     }
-    throw Base::ArgumentError("'{}' is not a property of a registered class.", path);
+    throw Base::ArgumentError("'{}' is not a property of a registered class.", Base::Join(steps, "."));
+}
+
+void Visit(std::string_view path, bool isWriting, Visitor visit) {
+    Visit(Base::Split(path, '.'), isWriting, false, visit);
+}
+
+// A reference is the named object, or its first component that fits.
+Base::Object& ObjectNamed(const Base::Type& type, std::string_view name) {
+    for (const Engine::Ref<Engine::SceneObject>& object : Sight::Named(name)) {
+        if (type.accepts(*object))
+            return *object;
+        for (const auto& component : object->Components()) {
+            if (!component->IsDestroyed() && type.accepts(*component))
+                return *component;
+        }
+    }
+    throw Base::NullError("There is no {} called '{}'.", Base::ShortTypeName(*type.target), name);
 }
 
 std::string TextOf(Place place) {
@@ -108,6 +128,39 @@ std::string ReadValue(std::string_view path) {
 
 void WriteValue(std::string_view path, std::string_view literal) {
     Visit(path, true, [&](Place place) { Base::ReadJson(place, Unquoted(literal), {.isAuthored = true}); });
+}
+
+void CallMethod(std::string_view path, std::span<const std::string> arguments) {
+    std::vector<std::string> steps = Base::Split(path, '.');
+    const std::string name = steps.back();
+    steps.pop_back();
+    Visit(steps, false, true, [&](Place place) {
+        if (place.type->kind == Kind::Reference) {
+            Base::Object* target = static_cast<Base::AnyRef*>(place.address)->Target();
+            if (!target)
+                throw Base::NullError("There is nothing to call '{}' on.", name);
+            place = Base::PlaceOf(*target);
+        }
+        const Base::Method* method = place.type->FindMethod(name);
+        if (!method)
+            throw Base::ArgumentError("{} describes no method called '{}'.", place.type->Name(), name);
+        if (method->parameters.size() != arguments.size())
+            throw Base::ArgumentError("{} takes {} values.", name, method->parameters.size());
+        std::vector<std::shared_ptr<void>> values;
+        std::vector<const void*> addresses;
+        for (size_t index = 0; index < arguments.size(); ++index) {
+            const Base::Type& type = method->parameters[index]();
+            values.push_back(type.make());
+            if (type.kind == Kind::Reference)
+                *static_cast<Base::AnyRef*>(values.back().get()) = &ObjectNamed(type, arguments[index]);
+            else if (type.IsScalar())
+                type.parse(values.back().get(), arguments[index]);
+            else
+                throw Base::ArgumentError("{} takes a {}, which a script cannot give.", name, type.Name());
+            addresses.push_back(values.back().get());
+        }
+        method->Call(place, addresses);
+    });
 }
 
 bool Compare(std::string_view path, std::string_view comparison, std::string_view literal) {

@@ -60,6 +60,7 @@ void MetagoalRewardFlowPopup::FirstInit() {
     canvasGroup->alpha = 0;
     _summaryGO->SetActive(false);
     RewardCounter->SetText("");
+    CheatSkippAllButton->SetActive(false);
     _rewards = GameManager::Instance()->TimeTravelClaimedMetagoalRewards();
     HandleBottomVFX(true);
     Popup::onPopupClosed.Add(this, &MetagoalRewardFlowPopup::OnAnyPopupClosed);
@@ -118,11 +119,7 @@ Engine::Routine MetagoalRewardFlowPopup::Sequence() {
     _summaryCloseButton_Object->SetActive(true);
     _summaryGO->SetActive(true);
     summaryContentCanvasGroup->alpha = 0;
-    for (const MetagoalRewardData* metagoal : _rewards) {
-        auto& item = summaryItemTemplate->Instantiate<Page_TimeTravel_MetagoalReward>(_summaryContainer);
-        item.SetReward(*metagoal, true);
-        summaryItems.emplace_back(item);
-    }
+    FillSummary();
     co_await NextFrame();
     RestartRoutine(summarySlide, SlideSummaryIn());
     co_await summarySlide;
@@ -308,6 +305,33 @@ void MetagoalRewardFlowPopup::HideElementForSummary() {
     _rewardContainer->SetActive(false);
     _tierStrip->SetActive(false);
     HandleBottomVFX(false);
+}
+
+void MetagoalRewardFlowPopup::FillSummary() {
+    for (const MetagoalRewardData* metagoal : _rewards) {
+        auto& item = summaryItemTemplate->Instantiate<Page_TimeTravel_MetagoalReward>(_summaryContainer);
+        item.SetReward(*metagoal, true);
+        summaryItems.emplace_back(item);
+    }
+}
+
+// Stopped halfway through the fade in, the popup would keep a summary that cannot be seen: it comes fully in.
+void MetagoalRewardFlowPopup::SkippAll() {
+    CheatSkippAllButton->SetActive(false);
+    StopAllRoutines();
+    sequence = summarySlide = titleSlide = summaryScroll = {};
+    if (_currentSequence)
+        _currentSequence->Skip();
+    HideElementForSummary();
+    canvasGroup->alpha = 1;
+    _summaryCloseButton_Object->SetActive(true);
+    _summaryGO->SetActive(true);
+    summaryContentCanvasGroup->alpha = 1;
+    RestartRoutine(titleSlide, SlideTitleIn());
+    if (summaryItems.empty())
+        FillSummary();
+    else
+        KillPanelsTween();
 }
 
 // The title comes in from the right, then the items one after another.

@@ -37,6 +37,9 @@ public:
     void ShutDownShineVFX();
 
     void OnCloseButtonClicked() override;
+    // A developer's control, behind a button that is hidden at the first init and that nothing shows: the summary at
+    // once, its items in their places.
+    void SkippAll();
     float RewardShowDuration() const { return _rewardShowDuration; }
     bool SummaryShown() const;
     int RewardsCount() const { return static_cast<int>(_rewards.size()); }
@@ -56,6 +59,8 @@ private:
     Engine::Routine SlideTitleIn();
     Engine::Routine ScrollSummaryDown(float seconds);
     void HideElementForSummary();
+    // One item a metagoal.
+    void FillSummary();
     void FinishSummaryAtOnce();
     // The items stand in their places at once.
     void KillPanelsTween();
@@ -85,6 +90,7 @@ private:
     float _tierAnimationDelayBeforeReplacing = 1;
     std::vector<Engine::Ref<Engine::ParticleSystem>> _bottomVFXs;
     Engine::Ref<Engine::Label> RewardCounter;
+    Engine::Ref<Engine::SceneObject> CheatSkippAllButton;
 
     std::vector<MetagoalRewardData*> _rewards;
     std::unique_ptr<MetagoalRewardFlowSequence> _currentSequence;
@@ -104,8 +110,8 @@ private:
              keyScale, _rewardShowDuration, _summaryGO, summaryTitle, _summaryContainer, summaryItemTemplate,
              _summaryCloseButton_Object, summaryContentCanvasGroup, summaryScrollRect, timeBetweenSummaryPanel,
              _tierStrip, _tierScrollRect, _tierContainer, tierBadgeTemplate, _tierIntroScale, _tierAnimationDuration,
-             _tierAnimationDelay, _tierAnimationDelayBeforeReplacing, _bottomVFXs, RewardCounter, OnCloseButtonClicked,
-             SummaryShown, RewardsCount)
+             _tierAnimationDelay, _tierAnimationDelayBeforeReplacing, _bottomVFXs, RewardCounter, CheatSkippAllButton,
+             OnCloseButtonClicked, SkippAll, SummaryShown, RewardsCount)
 };
 
 }  // namespace Game

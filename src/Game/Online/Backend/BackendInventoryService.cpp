@@ -147,8 +147,9 @@ void BackendInventoryService::UpdateInventoryService(std::vector<Change> batch) 
                 return;
             if (!reply.Ok()) {
                 Base::Log::Error("[BackendInventoryService] UpdateInventoryService ERROR {}", reply.error);
-                // The server's refusal of the changes themselves would come again at every send.
-                if (reply.status >= 400 && reply.status < 500)
+                // The server's refusal of the changes themselves would come again at every send, and hold back every
+                // change after them. A lost session or a refused account is no verdict on the changes.
+                if (reply.status == 400 || reply.status == 404 || reply.status == 409 || reply.status == 413)
                     return;
                 if (self->m_InventoryUpdateBuilder.empty())
                     self->m_FirstInventoryUpdateBuildTime = Engine::Time::RealElapsed();

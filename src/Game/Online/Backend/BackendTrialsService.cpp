@@ -19,14 +19,14 @@ namespace {
 
 // The trials' texts come from the backend the game is set up with, and from no other address that a manifest could
 // name: the scheme is the backend's, and the location must begin with its host.
-std::optional<std::string> TrialAddress(const std::string& backendUrl, const std::string& uri) {
-    const size_t scheme = backendUrl.find("://");
-    if (scheme == std::string::npos)
+std::optional<std::string> TrialAddress(const Services::Backend::Api& backend, const std::string& uri) {
+    const size_t scheme = backend.Url().find("://");
+    if (scheme == std::string::npos || uri.find("..") != std::string::npos)
         return std::nullopt;
-    const std::string host = backendUrl.substr(scheme + 3);
-    if (!uri.starts_with(host + "/") || uri.find("..") != std::string::npos)
+    std::string address = backend.Url().substr(0, scheme + 3) + uri;
+    if (!backend.IsServiceAddress(address))
         return std::nullopt;
-    return backendUrl.substr(0, scheme + 3) + uri;
+    return address;
 }
 
 struct Fetch {
@@ -85,7 +85,7 @@ Engine::Routine BackendTrialsService::LoadTrialData() {
     }
 
     for (const Trial& trial : trials) {
-        const auto address = TrialAddress(m_BackendAPI->Url(), trial.uri);
+        const auto address = TrialAddress(*m_BackendAPI, trial.uri);
         if (!address) {
             Base::Log::Error("[TrialData] The trial {} lies outside the game's backend, and is refused", trial.ref);
             co_return;

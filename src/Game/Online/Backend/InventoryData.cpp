@@ -28,14 +28,14 @@ void InventoryData::SetInventoryView(InventoryView view) {
 std::string InventoryData::ToString() const {
     std::string text = fmt::format("currencies ({}):\n", m_InventoryView.currencies.size());
     for (const auto& [id, amount] : m_InventoryView.currencies)
-        text += fmt::format("[{}], [{}]\n", id, amount);
+        text += fmt::format("[{}, {}]\n", id, amount);
     text += fmt::format("items ({}):\n", m_InventoryView.items.size());
     for (const auto& [contentId, items] : m_InventoryView.items) {
         text += "{" + contentId + ", [";
         for (const InventoryView::Item& item : items) {
             text += fmt::format("{{id: {}, {{", item.id);
             for (const auto& [key, value] : item.properties)
-                text += fmt::format("[{}], [{}], ", key, value);
+                text += fmt::format("[{}, {}], ", key, value);
             text += "}}";
         }
         text += "]}\n";

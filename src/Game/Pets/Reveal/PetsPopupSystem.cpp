@@ -47,6 +47,7 @@ void PetsPopupSystem::OnEnable() {
         TLEManager::onLevelUpAllOfferBought, this,
         [this](const Rewards& rewards, const Snapshots& snapshots) { PlayEggsRewards(rewards, snapshots); });
     subscriptions.Add(Popup_EggChestOpening::onTriggerPetUnlockFlow, this, &Self::PlayUnlockPetFlowFromWaitingList);
+    subscriptions.Add(Popup_EggChestOpening::onTriggerCancelPetUnlockFlow, this, &Self::CancelPlayUnlockPetFlow);
     subscriptions.Add(PetData::onPetUnlocked, this, &Self::OnPetUnlocked);
     subscriptions.Add(
         Page_Shop::onFTUEDailyDealPurchased, this,

@@ -29,6 +29,19 @@ using enum Popup_EggChestOpening::RewardStatus;
 REGISTER(Popup_EggChestOpening)
 
 // One that comes back from under another popup is there at once.
+void Popup_EggChestOpening::FirstInit() {
+    CheatSkippAllButton->SetActive(false);
+    Popup::FirstInit();
+}
+
+void Popup_EggChestOpening::SkippAll() {
+    CheatSkippAllButton->SetActive(false);
+    onTriggerCancelPetUnlockFlow.Raise();
+    onCancelBurst.Raise();
+    ResetPopUpToFirstState();
+    SetRewardStatus(Summary);
+}
+
 void Popup_EggChestOpening::ShowPopup(bool forceAnimation) {
     const bool hasOpenedBefore = HasOpenedAtLeastOnce();
     Popup::ShowPopup(forceAnimation);

@@ -38,16 +38,22 @@ public:
         onChestEggBurst;
     // Any screen that has shown a reward may raise it, for the new pets that wait.
     static inline Base::Event<> onTriggerPetUnlockFlow;
+    // The developer's skip-all: the new pets that wait are dropped.
+    static inline Base::Event<> onTriggerCancelPetUnlockFlow;
 
     // Chests count from 1.
     void PlayEggsRewards(std::vector<EggReward> rewards, std::vector<PetData::Snapshot> snapshots, int eggRewardIndex);
     void Continue();
     void TryClose() { CloseButtonClicked(); }
+    // A developer's control, behind a button that is hidden at creation and that nothing shows: straight to the
+    // summary, with no pet hatching.
+    void SkippAll();
     int GetNbEggRewards() const { return static_cast<int>(eggRewards.size()); }
     int GetNbPetUnlocks() const { return static_cast<int>(petUnlocks.size()); }
     int GetTotalRewards() const { return GetNbEggRewards() + GetNbPetUnlocks(); }
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_EggChestOpening; }
+    void FirstInit() override;
     void ShowPopup(bool forceAnimation) override;
     void EndShowPopup() override;
     void HidePopup() override;
@@ -107,6 +113,7 @@ private:
     Engine::Ref<RewardSummary> summary;
     Engine::Ref<Engine::SceneObject> buttonContinue;
     Engine::Ref<Engine::SceneObject> tapToContinue;
+    Engine::Ref<Engine::SceneObject> CheatSkippAllButton;
 
     Engine::Ref<Engine::CanvasGroup> godRaysCanvasGroup;
     std::vector<Engine::Ref<Engine::Image>> godrayRarity;
@@ -145,11 +152,11 @@ private:
 
     DESCRIBE(Popup_EggChestOpening, Popup, animator, petView, petAnchor, petAnchorYOffset, eggBurstTarget, chest,
              eggMeshRenderer, eggOutlineRenderer, rewardCounter, card, summary, buttonContinue, tapToContinue,
-             godRaysCanvasGroup, godrayRarity, colorRarity, godraysFadeIn, godraysFadeOut, whiteFadeCanvasGroup,
-             whiteFadeIn, whiteFadeOut, timingOffset, panelEdgeGlowCanvasGroup, edgeGlow, edgeGlowVFX,
-             legendaryOverlayFadeInCurve, legendaryOverlayFadeOutCurve, edgeGlowWaveAmplitude, edgeGlowWaveSpeed,
-             legendaryStarsVFX, burstFVXEggBurst, rewardStatus, Continue, TryClose, TriggerBurst, TriggerStars,
-             ActivePet, DeactivePet, ActivateGiftBox, DeactivateGiftBox)
+             CheatSkippAllButton, godRaysCanvasGroup, godrayRarity, colorRarity, godraysFadeIn, godraysFadeOut,
+             whiteFadeCanvasGroup, whiteFadeIn, whiteFadeOut, timingOffset, panelEdgeGlowCanvasGroup, edgeGlow,
+             edgeGlowVFX, legendaryOverlayFadeInCurve, legendaryOverlayFadeOutCurve, edgeGlowWaveAmplitude,
+             edgeGlowWaveSpeed, legendaryStarsVFX, burstFVXEggBurst, rewardStatus, Continue, TryClose, SkippAll,
+             TriggerBurst, TriggerStars, ActivePet, DeactivePet, ActivateGiftBox, DeactivateGiftBox)
 };
 
 }  // namespace Game

@@ -34,6 +34,11 @@ REGISTER(Popup_PetUnlockFlow)
 void Popup_PetUnlockFlow::ShowPopup(bool forceAnimation) {
     Popup::ShowPopup(forceAnimation);
     ambientDots->Play();
+    cheatsParent->SetActive(false);
+}
+
+void Popup_PetUnlockFlow::Cheat_Skip() {
+    SetFlowStatus(flowStatus < FlowStatus::Hiding ? FlowStatus::Hiding : FlowStatus::Showing);
 }
 
 void Popup_PetUnlockFlow::HidePopup() {

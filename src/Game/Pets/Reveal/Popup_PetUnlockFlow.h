@@ -24,6 +24,8 @@ public:
     void PlayUnlockFlow(PetDatas pets, bool skippable);
     void Continue();
     void TryClose() { HidePopup(); }
+    // A developer's control, in a group that every show hides: the next step of the flow at once.
+    void Cheat_Skip();
     FlowStatus Status() const { return flowStatus; }
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_PetUnlockFlow; }
@@ -76,6 +78,7 @@ private:
     Base::Color eggExplosionColor;
     Engine::Ref<Engine::SceneObject> buttonContinue;
     Engine::Ref<Engine::SceneObject> tapToContinue;
+    Engine::Ref<Engine::SceneObject> cheatsParent;
 
     FlowStatus flowStatus = FlowStatus::FadeIn;
     PetDatas unlockedPets;
@@ -89,8 +92,8 @@ private:
     DESCRIBE(Popup_PetUnlockFlow, Popup, animator, petView, egg, backdrop, eggImpactVFX, ambientDots, petType, petName,
              petDescription, alternativePetType, alternativePetName, layoutPetDescription, alternativeLayout, _petStats,
              petRarityFrames, alternativePetRarityFrames, whiteFade_CanvasGroup, whiteFade_Image, fadeIn, fadeOut,
-             fadingColor, eggExplosionColor, buttonContinue, tapToContinue, Continue, TryClose, Status, isInLowRatio,
-             TriggerPetAttack, TriggerVfx, TriggerEggImpactVFX)
+             fadingColor, eggExplosionColor, buttonContinue, tapToContinue, cheatsParent, Continue, TryClose,
+             Cheat_Skip, Status, isInLowRatio, TriggerPetAttack, TriggerVfx, TriggerEggImpactVFX)
 };
 
 }  // namespace Game

@@ -75,6 +75,17 @@ void Popup_PetDetails::ShowPopup(bool forceAnimation) {
     subscriptions.Add(PetData::onEggCountChanged, this, &Popup_PetDetails::OnPetChanged);
     subscriptions.Add(InfoButton::onInfoButtonClicked, this, &Popup_PetDetails::OnInfoButtonClicked);
     onPetDetailActive.Raise(*this);
+    cheatsLayout->SetActive(false);
+}
+
+void Popup_PetDetails::Cheat_IncreaseLevel() {
+    if (petData)
+        petData->Cheat_IncreaseLevel();
+}
+
+void Popup_PetDetails::Cheat_DecreaseLevel() {
+    if (petData)
+        petData->Cheat_DecreaseLevel();
 }
 
 void Popup_PetDetails::HidePopup() {

@@ -47,6 +47,9 @@ public:
     void OnAssignButtonClicked();
     void OnUnassignButtonClicked();
     void OnSwitchButtonClicked();
+    // A developer's controls, in a layout that every show hides: the shown pet's level, one up or down.
+    void Cheat_IncreaseLevel();
+    void Cheat_DecreaseLevel();
 
     // ---- Popup_PetDetails.Pages.cpp
     void GoToInfo(int index);
@@ -135,6 +138,7 @@ private:
     Engine::Ref<Engine::SceneObject> levelUpButton;
     Engine::Ref<Engine::ParticleSystem> burstFVXPetName;
     Engine::Ref<Engine::ParticleSystem> burstVFXLevelUp;
+    Engine::Ref<Engine::SceneObject> cheatsLayout;
 
     Base::Ref<PetData> petData;  // none while it is hidden
     int currentVisiblePage = 0;
@@ -152,9 +156,9 @@ private:
              boostedLevelInfoButtonKey, levelKeyID, maxLevelKeyID, gaugeFillImage, eggCount, eggArrowUpgradeImage,
              infosScrollRect, infoDotImage, infoIndexSmoothCurve, pageTransitionSmoothingPower, activeEffectCanvasGroup,
              _petStats, _infoButtonActive, _infoButtonPassive, activeInfoButtonKey, passiveLevelInfoButtonKey,
-             deckButtons, levelUpButton, burstFVXPetName, burstVFXLevelUp, LevelUp, OnObtainButtonClicked,
-             OnAssignButtonClicked, OnUnassignButtonClicked, OnSwitchButtonClicked, GoToInfo, OnBeginDrag,
-             GoToNearestInfoIndex, ScrollRectPetRotationChanged)
+             deckButtons, levelUpButton, burstFVXPetName, burstVFXLevelUp, cheatsLayout, LevelUp, OnObtainButtonClicked,
+             OnAssignButtonClicked, OnUnassignButtonClicked, OnSwitchButtonClicked, Cheat_IncreaseLevel,
+             Cheat_DecreaseLevel, GoToInfo, OnBeginDrag, GoToNearestInfoIndex, ScrollRectPetRotationChanged)
 };
 
 }  // namespace Game

@@ -83,6 +83,17 @@ public:
 protected:
     void OnLocalizationChanged() override;
 
+    // A developer's controls, in an area that every show hides (Popup_Settings.Cheats.cpp): the player data's and the
+    // timers' own developer operations.
+    void Cheat_UncheckAllMails();
+    void Cheat_UnclaimAllMailGifts();
+    void Cheat_ClearClaimedPromoCodes();
+    void Cheat_ResetQuizPlayerData();
+    void Cheat_ForceRefreshActiveQuestions();
+    void Cheat_SetTempBoostGoldRemainingTime(double minutes);
+    void Cheat_SetTempBoostDamageRemainingTime(double minutes);
+    void Cheat_SetTimeLimitedStarterPackRemainingTime(int64_t remainingSeconds);
+
 private:
     void Initialize();
     void RefreshLocalizationTexts();
@@ -192,7 +203,10 @@ private:
              noDataFoundKeyID, keepCurrentSaveKeyID, retrieveOldSaveCancelKeyID, diamondIcon, NumberOfClick,
              EndDragQualitySlider, RefreshFillDotVisibility, LanguageButtonClicked, OnCreditButtonPressed,
              OnRedeemCodeButtonPressed, CopyDeviceIDToClipboard, ConnectWithGoogle, DisconnectAllLoginAnonymously,
-             ManualSave, ManualLoad, RecoverOldData, DataDeleteRequest)
+             ManualSave, ManualLoad, RecoverOldData, DataDeleteRequest, Cheat_UncheckAllMails,
+             Cheat_UnclaimAllMailGifts, Cheat_ClearClaimedPromoCodes, Cheat_ResetQuizPlayerData,
+             Cheat_ForceRefreshActiveQuestions, Cheat_SetTempBoostGoldRemainingTime,
+             Cheat_SetTempBoostDamageRemainingTime, Cheat_SetTimeLimitedStarterPackRemainingTime)
 };
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "Game/Effects/OverlayText.h"
 #include "Game/Events/TLEManager.h"
 #include "Game/Events/TLEParametersData.h"
+#include "Game/Shop/Shop.h"
 #include "Game/Shop/ShopParameters.h"
 #include "Game/UI/Pages/BottomBarSlot.h"
 #include "Game/UI/UIParameters.h"
@@ -188,6 +189,16 @@ void Page_Shop::OnInfoButtonClicked(const InfoButton& button) {
         InfoPanel::Instance()->SetText(shop.GetShopFreeRareEggsOfferDisplayText(false), Engine::Label::Align::Center);
     else if (&button == piggyBankInfoButton.Get())
         InfoPanel::Instance()->SetText(QZR::Localization::Localize(piggyInfoKeyID), Engine::Label::Align::Center);
+}
+
+void Page_Shop::CheatPurchaseDiamondsPack(int quantity) {
+    PlayerData& player = *PlayerData::Instance();
+    player.AddDiamonds(quantity, {});
+    player.SaveData();
+    OverlayText::DisplayText(
+        UIParameters::Instance()->diamondIcon,
+        Base::Replace(diamondsEarnedLocaText, "%amount%", Hollowpine::EnhancedUI::IntSplit(quantity, " ", 3)), 1);
+    Shop::onAnyDiamondsOfferPurchased.Raise();
 }
 
 }  // namespace Game

@@ -116,6 +116,8 @@ public:
     void FillPiggyBankGauge();
     void IncreasePiggyBankLevel();
     void DecreasePiggyBankLevel();
+    // A developer's control, in a row that is hidden and that nothing shows: diamonds as if a pack was bought.
+    void CheatPurchaseDiamondsPack(int quantity);
 
     // Booster packs count from 0; the carousel sells them (Page_Shop.Specials.cpp).
     static OfferShortcode GetBoosterPackOfferShortcode(int boosterPackIndex);
@@ -492,32 +494,32 @@ private:
              piggyBankGaugeGreen, piggyBankInfoButton, piggyBankPanelCompletion, piggyBankPanelComplete,
              piggyBankCheatsLayout, squaresVFXPiggyBank, piggyBankKeyID, levelKeyID, expiresInKeyID, piggyInfoKeyID,
              PiggyBankPurchaseButtonClicked, PiggyBankPurchasable, AddPiggyBankEgg, FillPiggyBankGauge,
-             IncreasePiggyBankLevel, DecreasePiggyBankLevel, adsRemoverPurchaseButton, adsRemoverTextActive,
-             tesseractsDoubledPurchaseButton, tesseractsDoubledTextActive, eggsSpawnDoubledPurchaseButton,
-             eggsSpawnDoubledTextActive, goldenGiftBoxPurchaseButton, goldenGiftBoxTextActive,
-             squaresVFXPermanentOffers, vipBundleFrame, vipBundleDisplay, diamondsOffersLayoutRect,
-             uiShopDiamondsPackOffers, freeDiamondsOffer, dailyDealPanels, layoutDailyDeals, layoutDailyDealsBottom,
-             dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC, dailyDealsRefreshTimer, ftueDailyDealLayoutGO,
-             ftueDailyDealPanel, ftueDailyDealTabFocusArrow, freeEggsOfferCount, freeEggsOfferTimer,
-             freeEggsOfferButton, freeEggsOfferInfoButton, freeRareEggsOfferCount, freeRareEggsOfferTimer,
-             freeRareEggsOfferButton, freeRareEggsOfferInfoButton, readyInKeyID, offerAvailableKeyID,
-             diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked, FreeEggsOfferUnlocked,
-             FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked, GoldOffer2ButtonClicked,
-             GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked, FTUEDailyDealButtonClicked,
-             PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock, DailyDealsExpanded, ShownPanel,
-             FocusAnimPlaying, tleSection, piggyBankSection, tleDescriptionText, tleExpirationText, tleExpirationTimer,
-             tleCurrencyAmount, tleCurrencyImageInShop, tleKeyOffer1PriceText, tleKeyOffer2PriceText,
-             tleKeyOffer3PriceText, tleKeyOffer2SquaresVFX, tleKeyOffer3SquaresVFX, tleLootPhaseDescriptionKey,
-             tleShopPhaseDescriptionKey, tleLootPhaseExpirationTextKey, tleShopPhaseExpirationTextKey,
-             tleKeyOffer1NameKey, tleKeyOffer2NameKey, tleKeyOffer3NameKey, OnTLEKeyOffer1PurchaseButtonClicked,
-             OnTLEKeyOffer2PurchaseButtonClicked, OnTLEKeyOffer3PurchaseButtonClicked, TLETabShown, CurrencyAmount,
-             eggsSpawnDoubledDescriptionText, eggsSpawnDoubledClassicTextKey, eggsSpawnDoubledTLETextKey,
-             eggsSpawnDoubledTLEFrame, goldenGiftBoxClassicImage, goldenGiftBoxTLEImage, freeEggsOfferBasicFrame,
-             freeEggsOfferTLEFrame, freeEggsOfferTleCurrencyDisplay, freeRareEggsOfferBasicFrame,
-             freeRareEggsOfferTLEFrame, freeRareEggsOfferTleCurrencyDisplay, panelTLEScrollRect,
-             tleDescriptionInfoButton, tleKeyOffer1InfoButton, tleKeyOffer2InfoButton, tleKeyOffer3InfoButton,
-             tleDescriptionInfoButtonKey, tleKeyOffer1InfoButtonKey, tleKeyOffer2InfoButtonKey,
-             tleKeyOffer3InfoButtonKey, FreeEggsOffersShowTLE, PermanentOffersShowTLE)
+             IncreasePiggyBankLevel, DecreasePiggyBankLevel, CheatPurchaseDiamondsPack, adsRemoverPurchaseButton,
+             adsRemoverTextActive, tesseractsDoubledPurchaseButton, tesseractsDoubledTextActive,
+             eggsSpawnDoubledPurchaseButton, eggsSpawnDoubledTextActive, goldenGiftBoxPurchaseButton,
+             goldenGiftBoxTextActive, squaresVFXPermanentOffers, vipBundleFrame, vipBundleDisplay,
+             diamondsOffersLayoutRect, uiShopDiamondsPackOffers, freeDiamondsOffer, dailyDealPanels, layoutDailyDeals,
+             layoutDailyDealsBottom, dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC, dailyDealsRefreshTimer,
+             ftueDailyDealLayoutGO, ftueDailyDealPanel, ftueDailyDealTabFocusArrow, freeEggsOfferCount,
+             freeEggsOfferTimer, freeEggsOfferButton, freeEggsOfferInfoButton, freeRareEggsOfferCount,
+             freeRareEggsOfferTimer, freeRareEggsOfferButton, freeRareEggsOfferInfoButton, readyInKeyID,
+             offerAvailableKeyID, diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked,
+             FreeEggsOfferUnlocked, FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked,
+             GoldOffer2ButtonClicked, GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked,
+             FTUEDailyDealButtonClicked, PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock,
+             DailyDealsExpanded, ShownPanel, FocusAnimPlaying, tleSection, piggyBankSection, tleDescriptionText,
+             tleExpirationText, tleExpirationTimer, tleCurrencyAmount, tleCurrencyImageInShop, tleKeyOffer1PriceText,
+             tleKeyOffer2PriceText, tleKeyOffer3PriceText, tleKeyOffer2SquaresVFX, tleKeyOffer3SquaresVFX,
+             tleLootPhaseDescriptionKey, tleShopPhaseDescriptionKey, tleLootPhaseExpirationTextKey,
+             tleShopPhaseExpirationTextKey, tleKeyOffer1NameKey, tleKeyOffer2NameKey, tleKeyOffer3NameKey,
+             OnTLEKeyOffer1PurchaseButtonClicked, OnTLEKeyOffer2PurchaseButtonClicked,
+             OnTLEKeyOffer3PurchaseButtonClicked, TLETabShown, CurrencyAmount, eggsSpawnDoubledDescriptionText,
+             eggsSpawnDoubledClassicTextKey, eggsSpawnDoubledTLETextKey, eggsSpawnDoubledTLEFrame,
+             goldenGiftBoxClassicImage, goldenGiftBoxTLEImage, freeEggsOfferBasicFrame, freeEggsOfferTLEFrame,
+             freeEggsOfferTleCurrencyDisplay, freeRareEggsOfferBasicFrame, freeRareEggsOfferTLEFrame,
+             freeRareEggsOfferTleCurrencyDisplay, panelTLEScrollRect, tleDescriptionInfoButton, tleKeyOffer1InfoButton,
+             tleKeyOffer2InfoButton, tleKeyOffer3InfoButton, tleDescriptionInfoButtonKey, tleKeyOffer1InfoButtonKey,
+             tleKeyOffer2InfoButtonKey, tleKeyOffer3InfoButtonKey, FreeEggsOffersShowTLE, PermanentOffersShowTLE)
 };
 
 }  // namespace Game

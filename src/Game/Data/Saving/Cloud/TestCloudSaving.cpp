@@ -24,12 +24,6 @@ void Called(std::string_view operation) {
     Base::Log::Info("{}{} called", kLog, operation);
 }
 
-// .NET's ticks: 100 ns since the first day of year 1.
-int64_t TicksNow() {
-    constexpr int64_t kTicksToUnixEpoch = 621'355'968'000'000'000;
-    return kTicksToUnixEpoch + Engine::Time::UtcNow().ToUnixSeconds() * 10'000'000;
-}
-
 }  // namespace
 
 void TestCloudSaving::InitBackend() {
@@ -109,7 +103,7 @@ void TestCloudSaving::UploadAllFiles() {
                            .sizeInBytes = static_cast<int32_t>(bytes.size()),
                            .checksum = Transfers::Checksum(bytes),
                            .playerId = backend ? backend->PlayerId() : 0,
-                           .lastModified = TicksNow()});
+                           .lastModified = Engine::Time::Now().Ticks()});
     }
     UploadFiles(std::move(entries));
 }
