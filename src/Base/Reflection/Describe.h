@@ -25,6 +25,11 @@ public:                                                                         
 #define MARK_STATIC(Class, function, mark, ...)                                                                        \
     AT_STARTUP(::Base::Detail::AddStatic<Class, &Class::function>(#function, mark, {__VA_ARGS__}));
 
+// Marks a field that the class lists, for the tools that look for that mark: MARK_FIELD(Localization,
+// localisationFiles, QZR::ConditionalHideFunctionAttribute("SourceIsAssets")). In the class's source file.
+#define MARK_FIELD(Class, field, mark)                                                                                 \
+    AT_STARTUP(::Base::AddFieldMark(::Base::TypeOf<Class>(), #field, std::make_shared<const decltype(mark)>(mark)));
+
 // Runs a statement before main().
 #define AT_STARTUP(...) [[maybe_unused]] static const bool ORBIX_JOIN(atStartup, __LINE__) = (__VA_ARGS__, true)
 

@@ -4,6 +4,7 @@
 #include "Base/TypeName.h"
 
 #include <cctype>
+#include <map>
 #include <ranges>
 #include <typeindex>
 #include <unordered_map>
@@ -16,6 +17,14 @@ struct Registry {
     std::unordered_map<std::type_index, const Type*> byId;  // with the base classes
     std::unordered_multimap<std::string_view, const Type*> byShortName;
 };
+
+// By the declaring type and the field's name, so that the copies of a field in derived classes see them too.
+using FieldMarks = std::map<std::pair<const Type*, std::string_view>, std::vector<std::shared_ptr<const Mark>>>;
+
+FieldMarks& TheFieldMarks() {
+    static FieldMarks marks;
+    return marks;
+}
 
 Registry& TheRegistry() {
     static Registry& registry = *new Registry;
@@ -74,6 +83,22 @@ const std::string& Type::FullName() const {
 
 bool Type::IsA(const std::type_info& other) const {
     return *id == other || (base && base->IsA(other));
+}
+
+std::span<const std::shared_ptr<const Mark>> Field::Marks() const {
+    const FieldMarks& marks = TheFieldMarks();
+    const auto found = marks.find({owner, name});
+    if (found == marks.end())
+        return {};
+    return found->second;
+}
+
+void AddFieldMark(const Type& owner, std::string_view name, std::shared_ptr<const Mark> mark) {
+    const auto declared = std::ranges::find_if(
+        owner.fields, [&](const Field& field) { return field.owner == &owner && field.name == name; });
+    if (declared == owner.fields.end())
+        throw std::logic_error(fmt::format("{} lists no field {} to mark", owner.Name(), name));
+    TheFieldMarks()[{&owner, declared->name}].push_back(std::move(mark));
 }
 
 const Field* Type::FindField(std::string_view name) const {

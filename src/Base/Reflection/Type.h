@@ -30,6 +30,8 @@ struct Place {
     T* TryGet() const;
 };
 
+struct Mark;
+
 struct Field {
     std::string_view name;
     TypeGetter type;
@@ -37,6 +39,11 @@ struct Field {
     const Type* owner = nullptr;
 
     Place In(Place record) const { return {address(record.As(*owner).address), &type()}; }
+    // What the field is marked with, by MARK_FIELD, in the order of the marks.
+    std::span<const std::shared_ptr<const Mark>> Marks() const;
+    // The first mark of that class, or null.
+    template <class M>
+    const M* FindMark() const;
 };
 
 struct Method {
@@ -77,6 +84,18 @@ struct StaticFunction {
         return nullptr;
     }
 };
+
+template <class M>
+const M* Field::FindMark() const {
+    for (const auto& mark : Marks()) {
+        if (const auto* found = dynamic_cast<const M*>(mark.get()))
+            return found;
+    }
+    return nullptr;
+}
+
+// Marks the field `name` that `owner` declares; throws when it declares none of that name.
+void AddFieldMark(const Type& owner, std::string_view name, std::shared_ptr<const Mark> mark);
 
 struct Type {
     enum class Kind {

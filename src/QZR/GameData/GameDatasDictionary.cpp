@@ -2,12 +2,14 @@
 
 #include "Base/Log.h"
 #include "Base/Parse.h"
+#include "QZR/Reflection/InspectorAttributes.h"
 
 #include <set>
 
 namespace QZR::GameData {
 
 REGISTER(GameDatasDictionaryScriptable)
+MARK_FIELD(GameDatasDictionaryScriptable, infos, DisplayInfosAttribute("DisplayInfosFunction"))
 
 std::string GameDatasDictionary::SafeGetValue(std::string_view key) const {
     const auto found = keyValuePairs.find(key);
@@ -39,7 +41,7 @@ std::string GameDatasDictionaryScriptable::DisplayInfosFunction() const {
         else if (!seen.insert(key).second)
             faults += fmt::format("<color=red>\nKey '{}' appears multiple times in the dictionary.</color>", key);
     }
-    return faults.empty() ? "OK" : "<b><color=red>/!\\ /!\\ /!\\</color></b>\n" + faults;
+    return faults.empty() ? DisplayInfosAttribute::OKMessage : DisplayInfosAttribute::redSigns + faults;
 }
 
 }  // namespace QZR::GameData

@@ -33,7 +33,7 @@ public:
     std::vector<KeyValuePair> keyValuePairs;
     std::string infos;
 
-    DESCRIBE(GameDatasDictionaryScriptable, Engine::Asset, keyValuePairs, infos)
+    DESCRIBE(GameDatasDictionaryScriptable, Engine::Asset, keyValuePairs, infos, DisplayInfosFunction)
 };
 
 }  // namespace QZR::GameData

@@ -11,6 +11,7 @@
 #include "QZR/Localization/LocalizationEvents.h"
 #include "QZR/Localization/TextColors.h"
 #include "QZR/Localization/TextTable.h"
+#include "QZR/Reflection/InspectorAttributes.h"
 
 #include <algorithm>
 
@@ -67,6 +68,9 @@ struct Localization::Documents {
 };
 
 REGISTER(Localization)
+// The tables are listed when they are assets, and named by path when they lie beside the build.
+MARK_FIELD(Localization, localisationFiles, ConditionalHideFunctionAttribute("SourceIsAssets"))
+MARK_FIELD(Localization, localisationFilesPath, ConditionalHideFunctionAttribute("SourceIsStreamingAssets"))
 
 Localization::Localization() = default;
 Localization::~Localization() = default;

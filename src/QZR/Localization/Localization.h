@@ -90,7 +90,7 @@ private:
     bool isLanguageLoaded = false;
 
     DESCRIBE(Localization, Engine::Asset, supportedLanguages, textColors, fileSource, localisationFiles,
-             localisationFilesPath)
+             localisationFilesPath, SourceIsAssets, SourceIsStreamingAssets)
 };
 
 }  // namespace QZR
