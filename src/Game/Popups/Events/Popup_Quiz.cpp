@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Storage/Settings.h"
+#include "Engine/UI/Layout/LayoutGroup.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Events/Quiz/QuizData.h"
@@ -139,6 +140,7 @@ void Popup_Quiz::RefreshCorrectAnswerText() {
     m_CorrectAnswerTextLocalizer->replacements.front().replaceWith =
         std::to_string(GetQuizData().GetCorrectAnswerTLECurrencyRewardAmount());
     m_CorrectAnswerTextLocalizer->ForceLocalize();
+    StartRoutine(RefreshLayoutGroup(m_CorrectAnswerParentLayoutGroup));
 }
 
 void Popup_Quiz::RefreshNextQuestionsTimerBottom() {
@@ -183,6 +185,7 @@ void Popup_Quiz::RefreshUIQuestion(UIQuizQuestion& question, int questionIndex) 
     question.ShowNextQuestionRemainingTime(!lastOnes);
     if (!lastOnes)
         question.SetNextQuestionRemainingTimeDelegate(UntilNextConnectionDay);
+    StartRoutine(RefreshLayoutGroup(question.GetResultLayoutGroup()));
 }
 
 void Popup_Quiz::OnSearchButtonClicked(UIQuizQuestion& question) {
@@ -214,6 +217,16 @@ void Popup_Quiz::OnAnswerButtonClicked(UIQuizQuestion& question, int answerIndex
             StartRoutine(ExecuteDelayed([] { Popup_EggChestOpening::onTriggerPetUnlockFlow.Raise(); }, 0.5f));
     });
     Refresh();
+}
+
+Engine::Routine Popup_Quiz::RefreshLayoutGroup(Engine::Ref<Engine::LayoutGroup> group) {
+    co_await NextFrame{};
+    if (!group)
+        co_return;
+    group->SetEnabled(false);
+    co_await NextFrame{};
+    if (group)
+        group->SetEnabled(true);
 }
 
 Engine::Routine Popup_Quiz::ExecuteDelayed(std::function<void()> action, float delay) {
