@@ -16,6 +16,7 @@
 #include "Game/Popups/Events/UIQuizQuestion.h"
 #include "Game/Popups/Events/UIQuizQuestionReward.h"
 #include "Game/Shop/Shop.h"
+#include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Pets/PetFrameAtlasSprites.h"
 #include "Game/UI/Text/TextLocalizer_QX.h"
 #include "Game/UI/Widgets/UIProgressBar.h"
@@ -97,6 +98,8 @@ void Popup_Quiz::Refresh() {
     if (const auto events = TLEManager::Instance())
         m_UITimer->SetTimerEndDate(events->GetTLEParametersData().TLECompleteEndDate);
     m_PetRewardPanel->SetIcon(m_PetFrameAtlasSprites->GetPetArt(GetQuizData().GetPetRewardID()));
+    if (const auto info = m_PetRewardPanel->PanelInfoButton())
+        info->Owner().SetActive(false);
     m_PetRewardCheckmarkImage->SetActive(Player().HasAnsweredAllQuizQuestions());
     RefreshProgressBar();
     RefreshUIQuestionRewards();
