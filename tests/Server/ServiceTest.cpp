@@ -172,16 +172,15 @@ TEST_F(Published, APromoCodeGoesToAsManyPlayersAsItsLimitAllowsAndStaysWithThem)
     std::filesystem::copy(options.contentFolder, folder / "content");
     options.contentFolder = folder / "content";
     const auto code = [](const std::string& id, const json& limit) {
-        json entry = {{"m_PromoCodeId", id},
-                      {"m_AvailabilityStartDate", "2024-01-01"},
-                      {"m_AvailabilityEndDate", "2099-12-31"}};
+        json entry = {
+            {"m_PromoCodeId", id}, {"m_AvailabilityStartDate", "2024-01-01"}, {"m_AvailabilityEndDate", "2099-12-31"}};
         if (!limit.is_null())
             entry["m_MaxNbClaims"] = limit;
         return entry;
     };
-    Base::Files::WriteAtomically(folder / "content/promo-codes.json",
-                                 json::array({code("PAIR", 2), code("NOBODY", 0), code("OPEN", -1), code("PLAIN", nullptr)})
-                                     .dump());
+    Base::Files::WriteAtomically(
+        folder / "content/promo-codes.json",
+        json::array({code("PAIR", 2), code("NOBODY", 0), code("OPEN", -1), code("PLAIN", nullptr)}).dump());
     service.emplace(options);
     const auto fetch = [&](const Session& player, const std::string& id) {
         return !Send("POST", "/basic/promocodes/fetch", player.token, {{"code", id}}).Json().at("content").is_null();
@@ -210,8 +209,8 @@ TEST_F(Published, APromoCodeGoesToAsManyPlayersAsItsLimitAllowsAndStaysWithThem)
     }
 
     Base::Files::WriteAtomically(folder / "content/promo-codes.json", json::array({code("MANY", "many")}).dump());
-    EXPECT_THAT([&] { service.emplace(options); },
-                testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("claim limit of the promo code \"MANY\"")));
+    EXPECT_THAT([&] { service.emplace(options); }, testing::ThrowsMessage<Base::FormatError>(
+                                                       testing::HasSubstr("claim limit of the promo code \"MANY\"")));
 }
 
 TEST_F(Published, AnOperatorsFolderIsServedAndAFaultInItStopsTheStart) {

@@ -16,9 +16,9 @@
 #include "Game/Popups/Events/UIQuizQuestion.h"
 #include "Game/Popups/Events/UIQuizQuestionReward.h"
 #include "Game/Shop/Shop.h"
-#include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Pets/PetFrameAtlasSprites.h"
 #include "Game/UI/Text/TextLocalizer_QX.h"
+#include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Widgets/UIProgressBar.h"
 #include "Game/UI/Widgets/UITimer.h"
 

@@ -86,13 +86,14 @@ private:
     Engine::OptionalRef<Engine::Sprite> m_AnswerIncorrectSelectedSprite;
 
     DESCRIBE(Popup_Quiz, Popup, m_UITimer, m_CorrectAnswerBottomParent, m_CorrectAnswerTextLocalizer,
-             m_CorrectAnswerParentLayoutGroup,             m_NextQuestionsTimerBottomParent, m_NextQuestionsUITimerBottom, m_ProgressBar, m_PetRewardPanel,
-             m_PetFrameAtlasSprites, m_PetRewardCheckmarkImage, m_UIQuestionRewards, m_LeftQuestion, m_RightQuestion,
-             m_SearchURL, m_AnswerDefaultColor, m_AnswerDefaultSprite, m_AnswerUnlickableDefaultColor,
-             m_AnswerUnlickableDefaultSprite, m_AnswerCorrectColor, m_AnswerCorrectSprite, m_AnswerCorrectSelectedColor,
-             m_AnswerCorrectSelectedSprite, m_AnswerIncorrectColor, m_AnswerIncorrectSprite,
-             m_AnswerIncorrectSelectedColor, m_AnswerIncorrectSelectedSprite, GetLeftQuestionIndex,
-             GetRightQuestionIndex, PlayerHasRemainingQuestionsForToday, GetProgressRatio, SearchURL)
+             m_CorrectAnswerParentLayoutGroup, m_NextQuestionsTimerBottomParent, m_NextQuestionsUITimerBottom,
+             m_ProgressBar, m_PetRewardPanel, m_PetFrameAtlasSprites, m_PetRewardCheckmarkImage, m_UIQuestionRewards,
+             m_LeftQuestion, m_RightQuestion, m_SearchURL, m_AnswerDefaultColor, m_AnswerDefaultSprite,
+             m_AnswerUnlickableDefaultColor, m_AnswerUnlickableDefaultSprite, m_AnswerCorrectColor,
+             m_AnswerCorrectSprite, m_AnswerCorrectSelectedColor, m_AnswerCorrectSelectedSprite, m_AnswerIncorrectColor,
+             m_AnswerIncorrectSprite, m_AnswerIncorrectSelectedColor, m_AnswerIncorrectSelectedSprite,
+             GetLeftQuestionIndex, GetRightQuestionIndex, PlayerHasRemainingQuestionsForToday, GetProgressRatio,
+             SearchURL)
 };
 
 }  // namespace Game

@@ -82,10 +82,10 @@ private:
     AnswerHandler m_OnAnswerButtonClicked;
 
     DESCRIBE(UIQuizQuestion, Engine::Behaviour, m_TitleTextLocalizer, m_QuestionTextLocalizer, m_SearchButtonParent,
-             m_SearchButton, m_ResultParent, m_ResultLayoutGroup, m_ResultCorrectGO, m_ResultIncorrectGO, m_ResultCorrectTextLocalizer,
-             m_ResultIncorrectTextLocalizer, m_NextQuestionText, m_NextQuestionUITimer, m_AnswersCanvasGroup,
-             m_AnswerButtons, m_AnswerFaces, m_AnswerTexts, m_AnswerMarks, GetQuestionIndex, GetAnswerIndex,
-             AnswersClickable)
+             m_SearchButton, m_ResultParent, m_ResultLayoutGroup, m_ResultCorrectGO, m_ResultIncorrectGO,
+             m_ResultCorrectTextLocalizer, m_ResultIncorrectTextLocalizer, m_NextQuestionText, m_NextQuestionUITimer,
+             m_AnswersCanvasGroup, m_AnswerButtons, m_AnswerFaces, m_AnswerTexts, m_AnswerMarks, GetQuestionIndex,
+             GetAnswerIndex, AnswersClickable)
 };
 
 }  // namespace Game
