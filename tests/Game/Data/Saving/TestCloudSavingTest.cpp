@@ -103,8 +103,7 @@ TEST_F(TestCloudSavingTest, AFailedTransferOrAMissingFileOrAHostileKeyCommitsNot
     EXPECT_FALSE(upload()) << "A transfer that fails for good.";
     EXPECT_EQ(backend->Count("commitManifest"), 0);
 
-    backend->intercept = [this](const std::string& method,
-                                const std::string& target) -> std::optional<CloudBackend::Reply> {
+    backend->intercept = [this](const std::string&, const std::string& target) -> std::optional<CloudBackend::Reply> {
         if (target.ends_with("/uploadURL"))
             return CloudBackend::Reply{200, R"({"response": [{"objectKey": "../../escaped", "url": ")" + service.Url() +
                                                 R"(/transfer/x"}]})"};
