@@ -104,6 +104,9 @@ json ResolvePromoCodes(const json& codes, DateTime now) {
         const std::string id = code.at("m_PromoCodeId").get<std::string>();
         if (id.empty() || id != Base::ToUpper(id) || !ids.insert(id).second)
             throw Base::FormatError("The promo code \"{}\" is empty, not in upper case or given twice.", id);
+        if (const auto limit = code.find("m_MaxNbClaims");
+            limit != code.end() && !(limit->is_number_integer() && limit->get<int64_t>() == limit->get<int32_t>()))
+            throw Base::FormatError("The claim limit of the promo code \"{}\" is not a whole number.", id);
         IsAvailable(code, now);
     }
     return codes;

@@ -36,6 +36,7 @@ inline constexpr Sql kSchema = R"(
     CREATE TABLE IF NOT EXISTS currencies (
         account INTEGER, currency BLOB, amount INTEGER NOT NULL, PRIMARY KEY (account, currency));
     CREATE TABLE IF NOT EXISTS stats (account INTEGER, key BLOB, value BLOB NOT NULL, PRIMARY KEY (account, key));
+    CREATE TABLE IF NOT EXISTS claims (code BLOB, account INTEGER, PRIMARY KEY (code, account));
 
     CREATE TABLE IF NOT EXISTS registrations (digest BLOB PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS subscriptions (registration BLOB, topic BLOB, PRIMARY KEY (registration, topic));

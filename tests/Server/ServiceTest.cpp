@@ -165,6 +165,54 @@ TEST_F(Published, APromoCodeIsFoundInAnyCaseWithinItsDaysOnly) {
     EXPECT_EQ(Send("POST", "/basic/promocodes/fetch", token, json::object()).Outcome(), "400 BadBody");
 }
 
+// A code goes to as many players as its limit allows, counted once each, whoever asks at the same time; those who have
+// it keep it, also after a restart. A limit of 0 gives it to nobody, and one that is no whole number stops the start.
+TEST_F(Published, APromoCodeGoesToAsManyPlayersAsItsLimitAllowsAndStaysWithThem) {
+    Server::Options options = Options();
+    std::filesystem::copy(options.contentFolder, folder / "content");
+    options.contentFolder = folder / "content";
+    const auto code = [](const std::string& id, const json& limit) {
+        json entry = {
+            {"m_PromoCodeId", id}, {"m_AvailabilityStartDate", "2024-01-01"}, {"m_AvailabilityEndDate", "2099-12-31"}};
+        if (!limit.is_null())
+            entry["m_MaxNbClaims"] = limit;
+        return entry;
+    };
+    Base::Files::WriteAtomically(
+        folder / "content/promo-codes.json",
+        json::array({code("PAIR", 2), code("NOBODY", 0), code("OPEN", -1), code("PLAIN", nullptr)}).dump());
+    service.emplace(options);
+    const auto fetch = [&](const Session& player, const std::string& id) {
+        return !Send("POST", "/basic/promocodes/fetch", player.token, {{"code", id}}).Json().at("content").is_null();
+    };
+
+    std::vector<Session> players;
+    for (int index = 0; index < 8; ++index)
+        players.push_back(NewPlayer());
+    std::vector<std::future<bool>> asked;
+    for (const Session& player : players)
+        asked.push_back(std::async(std::launch::async, [&, player] { return fetch(player, "pair"); }));
+    std::vector<Session> holders;
+    for (size_t index = 0; index < players.size(); ++index) {
+        if (asked[index].get())
+            holders.push_back(players[index]);
+    }
+    ASSERT_EQ(holders.size(), 2u);
+
+    service.emplace(options);
+    for (const Session& player : players) {
+        const bool holds = std::ranges::any_of(holders, [&](const Session& holder) { return holder.id == player.id; });
+        EXPECT_EQ(fetch(player, "PAIR"), holds) << player.id;
+        EXPECT_FALSE(fetch(player, "NOBODY"));
+        EXPECT_TRUE(fetch(player, "OPEN"));
+        EXPECT_TRUE(fetch(player, "PLAIN"));
+    }
+
+    Base::Files::WriteAtomically(folder / "content/promo-codes.json", json::array({code("MANY", "many")}).dump());
+    EXPECT_THAT([&] { service.emplace(options); }, testing::ThrowsMessage<Base::FormatError>(
+                                                       testing::HasSubstr("claim limit of the promo code \"MANY\"")));
+}
+
 TEST_F(Published, AnOperatorsFolderIsServedAndAFaultInItStopsTheStart) {
     Server::Options options = Options();
     std::filesystem::copy(options.contentFolder, folder / "content");

@@ -1,5 +1,6 @@
-// What is the same for every player: content, remote values and trials.
+// What is the same for every player: content, remote values, promo codes and trials.
 #include "Server/Catalogue.h"
+#include "Server/Database.h"
 #include "Server/Routes/Routes.h"
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,23 @@
 namespace Server::Routes {
 
 using nlohmann::json;
+
+namespace {
+
+// Counts the player as one who has the code, unless it has gone to as many players as it allows. A player is counted
+// once, so one who asks again (having updated the game, say, or lost the save) still gets it.
+bool Claim(const Call& call, const json& content) {
+    const std::string& code = content.at("m_PromoCodeId").get_ref<const std::string&>();
+    if (call.database.First("SELECT 1 FROM claims WHERE code = ? AND account = ?", {code, call.account}))
+        return true;
+    const int64_t limit = content.value("m_MaxNbClaims", int64_t{-1});
+    if (limit >= 0 && call.database.First("SELECT count(*) FROM claims WHERE code = ?", {code})->Integer(0) >= limit)
+        return false;
+    call.database.Run("INSERT INTO claims VALUES (?, ?)", {code, call.account});
+    return true;
+}
+
+}  // namespace
 
 Response GetContentManifest(const Call& call) {
     json entries = call.catalogue.Contents(call.now);
@@ -23,9 +41,13 @@ Response GetContent(const Call& call) {
     throw Refusal(Status::NotFound, "NoSuchContent");
 }
 
-// Null for a code that is unknown or out of its dates. Claims are not counted: the game redeems a code once a profile.
+// Null for a code that is unknown, out of its dates, or claimed by as many players as it allows (a negative limit is
+// none). The game itself keeps a profile from redeeming a code twice.
 Response FetchPromoCode(const Call& call) {
-    return Reply({{"content", call.catalogue.PromoCode(TextIn(call.Body(), "code"), call.now)}});
+    json content = call.catalogue.PromoCode(TextIn(call.Body(), "code"), call.now);
+    if (!content.is_null() && !Claim(call, content))
+        content = nullptr;
+    return Reply({{"content", content}});
 }
 
 Response GetRemoteValues(const Call& call) {

@@ -1,5 +1,5 @@
 // The backend's services that nothing in the game sets up, each set up by hand in the whole game against a real
-// service on loopback that publishes the test's content.
+// service on loopback that publishes the test's content; and the promo codes, which the game sets up itself.
 #include "Base/Files.h"
 #include "Base/Hashes.h"
 #include "Engine/Runtime.h"
@@ -10,6 +10,7 @@
 #include "Game/Data/Design/WorldParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Events/Backend/BackendEventsService.h"
+#include "Game/Meta/Mail/MailRawStruct.h"
 #include "Game/Online/AuthentificationManager.h"
 #include "Game/Online/Backend/BackendGamedataService.h"
 #include "Game/Online/Backend/BackendInventoryService.h"
@@ -17,6 +18,7 @@
 #include "Game/Online/Backend/BackendStatsService.h"
 #include "Game/Online/Backend/BackendTrialsService.h"
 #include "Game/Online/Backend/GamedataContent.h"
+#include "Game/Online/PromoCodes/BackendPromoCodesService.h"
 #include "QZR/GameData/BackendConnector.h"
 #include "QZR/GameData/GameDataHashes.h"
 #include "QZR/GameData/GameDataServices.h"
@@ -378,6 +380,51 @@ TEST_F(BackendServicesTest, StatsCarryOnlyWhatChangedSinceTheLastUploadThatSucce
     EXPECT_EQ(std::ranges::count(Testing::Logged(Base::Log::Level::Info),
                                  "<color=orange>[BackendStatsService] UpdateStats NO CHANGES DETECTED</color>"),
               1);
+}
+
+// The backend hands a code to as many players as it allows: one that others have used up is unknown here and pays
+// nothing, and one with room left is redeemed, after which this player is one of those who have it.
+TEST_F(BackendServicesTest, APromoCodeThatOthersHaveUsedUpIsUnknownAndOneWithRoomLeftIsRedeemed) {
+    json codes = Published("promo-codes.json");
+    for (const auto& [id, limit] : {std::pair{"SOLO", 1}, std::pair{"DUO", 2}}) {
+        json code = codes.at(0);
+        code["m_PromoCodeId"] = id;
+        code["m_MaxNbClaims"] = limit;
+        codes.push_back(code);
+    }
+    Publish("promo-codes.json", codes);
+    BootOnline();
+    const auto guest = [&] {
+        const auto reply = Http::Exchange({.url = service->Url() + "/basic/auth/guest", .method = "POST"});
+        return json::parse(reply.body).at("access_token").get<std::string>();
+    };
+    const auto fetchAs = [&](const std::string& token, const std::string& code) {
+        const auto reply = Http::Exchange({.url = service->Url() + "/basic/promocodes/fetch",
+                                           .method = "POST",
+                                           .headers = {{"Authorization", "Bearer " + token}},
+                                           .body = json{{"code", code}}.dump()});
+        return !json::parse(reply.body).at("content").is_null();
+    };
+    const std::string other = guest();
+    ASSERT_TRUE(fetchAs(other, "SOLO"));
+    ASSERT_TRUE(fetchAs(other, "DUO"));
+
+    auto& promoCodes = *BackendManager::Instance()->GetBackendPromoCodesService();
+    RunUntil([&] { return promoCodes.IsInitialized(); });
+    const auto redeem = [&](const std::string& code) {
+        std::optional<BackendPromoCodesService::ReturnCode> answer;
+        promoCodes.GetRewardFromPromoCode(code, [&](BackendPromoCodesService::ReturnCode code) { answer = code; });
+        RunUntil([&] { return answer.has_value(); });
+        return *answer;
+    };
+    EXPECT_EQ(redeem("solo"), BackendPromoCodesService::ReturnCode::INVALID_CODE);
+    EXPECT_FALSE(Player().HasClaimedPromoCode("SOLO"));
+    EXPECT_FALSE(Player().HasPromoCodeMails());
+    EXPECT_EQ(redeem("duo"), BackendPromoCodesService::ReturnCode::SUCCESS);
+    EXPECT_TRUE(Player().HasClaimedPromoCode("DUO"));
+    ASSERT_EQ(Player().PromoCodeMails().size(), 1u);
+    EXPECT_EQ(Player().PromoCodeMails()[0].ID, "PromoCode_DUO");
+    EXPECT_FALSE(fetchAs(guest(), "DUO")) << "The game's player was counted.";
 }
 
 TEST_F(BackendServicesTest, TrialsAreFetchedFromTheBackendAndRoutedByTheirReferenceNames) {

@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Storage/Settings.h"
+#include "Engine/UI/Layout/LayoutGroup.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Events/Quiz/QuizData.h"
@@ -17,6 +18,7 @@
 #include "Game/Shop/Shop.h"
 #include "Game/UI/Pets/PetFrameAtlasSprites.h"
 #include "Game/UI/Text/TextLocalizer_QX.h"
+#include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Widgets/UIProgressBar.h"
 #include "Game/UI/Widgets/UITimer.h"
 
@@ -96,6 +98,8 @@ void Popup_Quiz::Refresh() {
     if (const auto events = TLEManager::Instance())
         m_UITimer->SetTimerEndDate(events->GetTLEParametersData().TLECompleteEndDate);
     m_PetRewardPanel->SetIcon(m_PetFrameAtlasSprites->GetPetArt(GetQuizData().GetPetRewardID()));
+    if (const auto info = m_PetRewardPanel->PanelInfoButton())
+        info->Owner().SetActive(false);
     m_PetRewardCheckmarkImage->SetActive(Player().HasAnsweredAllQuizQuestions());
     RefreshProgressBar();
     RefreshUIQuestionRewards();
@@ -139,6 +143,7 @@ void Popup_Quiz::RefreshCorrectAnswerText() {
     m_CorrectAnswerTextLocalizer->replacements.front().replaceWith =
         std::to_string(GetQuizData().GetCorrectAnswerTLECurrencyRewardAmount());
     m_CorrectAnswerTextLocalizer->ForceLocalize();
+    StartRoutine(RefreshLayoutGroup(m_CorrectAnswerParentLayoutGroup));
 }
 
 void Popup_Quiz::RefreshNextQuestionsTimerBottom() {
@@ -183,6 +188,7 @@ void Popup_Quiz::RefreshUIQuestion(UIQuizQuestion& question, int questionIndex) 
     question.ShowNextQuestionRemainingTime(!lastOnes);
     if (!lastOnes)
         question.SetNextQuestionRemainingTimeDelegate(UntilNextConnectionDay);
+    StartRoutine(RefreshLayoutGroup(question.GetResultLayoutGroup()));
 }
 
 void Popup_Quiz::OnSearchButtonClicked(UIQuizQuestion& question) {
@@ -214,6 +220,16 @@ void Popup_Quiz::OnAnswerButtonClicked(UIQuizQuestion& question, int answerIndex
             StartRoutine(ExecuteDelayed([] { Popup_EggChestOpening::onTriggerPetUnlockFlow.Raise(); }, 0.5f));
     });
     Refresh();
+}
+
+Engine::Routine Popup_Quiz::RefreshLayoutGroup(Engine::Ref<Engine::LayoutGroup> group) {
+    co_await NextFrame{};
+    if (!group)
+        co_return;
+    group->SetEnabled(false);
+    co_await NextFrame{};
+    if (group)
+        group->SetEnabled(true);
 }
 
 Engine::Routine Popup_Quiz::ExecuteDelayed(std::function<void()> action, float delay) {

@@ -3,6 +3,10 @@
 #include "Base/Color.h"
 #include "Game/Popups/Popup.h"
 
+namespace Engine {
+class LayoutGroup;
+}
+
 namespace Game {
 
 class PetFrameAtlasSprites;
@@ -49,10 +53,13 @@ private:
     void OnSearchButtonClicked(UIQuizQuestion& question);
     void OnAnswerButtonClicked(UIQuizQuestion& question, int answerIndex);
     Engine::Routine ExecuteDelayed(std::function<void()> action, float delay);
+    // Lays a group's children out again once their texts have settled: a frame later it is switched off for a frame.
+    Engine::Routine RefreshLayoutGroup(Engine::Ref<Engine::LayoutGroup> group);
 
     Engine::Ref<UITimer> m_UITimer;
     Engine::Ref<Engine::SceneObject> m_CorrectAnswerBottomParent;
     Engine::Ref<TextLocalizer_QX> m_CorrectAnswerTextLocalizer;
+    Engine::Ref<Engine::LayoutGroup> m_CorrectAnswerParentLayoutGroup;
     Engine::Ref<Engine::SceneObject> m_NextQuestionsTimerBottomParent;
     Engine::Ref<UITimer> m_NextQuestionsUITimerBottom;
     Engine::Ref<UIProgressBar> m_ProgressBar;
@@ -79,13 +86,14 @@ private:
     Engine::OptionalRef<Engine::Sprite> m_AnswerIncorrectSelectedSprite;
 
     DESCRIBE(Popup_Quiz, Popup, m_UITimer, m_CorrectAnswerBottomParent, m_CorrectAnswerTextLocalizer,
-             m_NextQuestionsTimerBottomParent, m_NextQuestionsUITimerBottom, m_ProgressBar, m_PetRewardPanel,
-             m_PetFrameAtlasSprites, m_PetRewardCheckmarkImage, m_UIQuestionRewards, m_LeftQuestion, m_RightQuestion,
-             m_SearchURL, m_AnswerDefaultColor, m_AnswerDefaultSprite, m_AnswerUnlickableDefaultColor,
-             m_AnswerUnlickableDefaultSprite, m_AnswerCorrectColor, m_AnswerCorrectSprite, m_AnswerCorrectSelectedColor,
-             m_AnswerCorrectSelectedSprite, m_AnswerIncorrectColor, m_AnswerIncorrectSprite,
-             m_AnswerIncorrectSelectedColor, m_AnswerIncorrectSelectedSprite, GetLeftQuestionIndex,
-             GetRightQuestionIndex, PlayerHasRemainingQuestionsForToday, GetProgressRatio, SearchURL)
+             m_CorrectAnswerParentLayoutGroup, m_NextQuestionsTimerBottomParent, m_NextQuestionsUITimerBottom,
+             m_ProgressBar, m_PetRewardPanel, m_PetFrameAtlasSprites, m_PetRewardCheckmarkImage, m_UIQuestionRewards,
+             m_LeftQuestion, m_RightQuestion, m_SearchURL, m_AnswerDefaultColor, m_AnswerDefaultSprite,
+             m_AnswerUnlickableDefaultColor, m_AnswerUnlickableDefaultSprite, m_AnswerCorrectColor,
+             m_AnswerCorrectSprite, m_AnswerCorrectSelectedColor, m_AnswerCorrectSelectedSprite, m_AnswerIncorrectColor,
+             m_AnswerIncorrectSprite, m_AnswerIncorrectSelectedColor, m_AnswerIncorrectSelectedSprite,
+             GetLeftQuestionIndex, GetRightQuestionIndex, PlayerHasRemainingQuestionsForToday, GetProgressRatio,
+             SearchURL)
 };
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Layout/LayoutGroup.h"
 #include "Game/UI/Text/TextLocalizer_QX.h"
 #include "Game/UI/Widgets/UITimer.h"
 #include "QZR/Localization/Localization.h"

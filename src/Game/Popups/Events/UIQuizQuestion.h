@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace Engine {
+class LayoutGroup;
+}
+
 namespace Game {
 
 class TextLocalizer_QX;
@@ -46,6 +50,7 @@ public:
                                        Base::Color color);
     int GetQuestionIndex() const { return m_QuestionIndex; }
     int GetAnswerIndex() const { return m_AnswerIndex; }
+    const Engine::Ref<Engine::LayoutGroup>& GetResultLayoutGroup() const { return m_ResultLayoutGroup; }
 
 private:
     void OnCreate() override;
@@ -59,6 +64,7 @@ private:
     Engine::Ref<Engine::SceneObject> m_SearchButtonParent;
     Engine::Ref<Engine::Button> m_SearchButton;
     Engine::Ref<Engine::SceneObject> m_ResultParent;
+    Engine::Ref<Engine::LayoutGroup> m_ResultLayoutGroup;
     Engine::Ref<Engine::SceneObject> m_ResultCorrectGO;
     Engine::Ref<Engine::SceneObject> m_ResultIncorrectGO;
     Engine::Ref<TextLocalizer_QX> m_ResultCorrectTextLocalizer;
@@ -76,10 +82,10 @@ private:
     AnswerHandler m_OnAnswerButtonClicked;
 
     DESCRIBE(UIQuizQuestion, Engine::Behaviour, m_TitleTextLocalizer, m_QuestionTextLocalizer, m_SearchButtonParent,
-             m_SearchButton, m_ResultParent, m_ResultCorrectGO, m_ResultIncorrectGO, m_ResultCorrectTextLocalizer,
-             m_ResultIncorrectTextLocalizer, m_NextQuestionText, m_NextQuestionUITimer, m_AnswersCanvasGroup,
-             m_AnswerButtons, m_AnswerFaces, m_AnswerTexts, m_AnswerMarks, GetQuestionIndex, GetAnswerIndex,
-             AnswersClickable)
+             m_SearchButton, m_ResultParent, m_ResultLayoutGroup, m_ResultCorrectGO, m_ResultIncorrectGO,
+             m_ResultCorrectTextLocalizer, m_ResultIncorrectTextLocalizer, m_NextQuestionText, m_NextQuestionUITimer,
+             m_AnswersCanvasGroup, m_AnswerButtons, m_AnswerFaces, m_AnswerTexts, m_AnswerMarks, GetQuestionIndex,
+             GetAnswerIndex, AnswersClickable)
 };
 
 }  // namespace Game
