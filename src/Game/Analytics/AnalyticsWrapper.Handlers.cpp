@@ -19,6 +19,10 @@
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
+#include "Game/Popups/Shop/Popup_PFO_LevelUpAll.h"
+#include "Game/Popups/Shop/Popup_PFO_UnlockAll.h"
+#include "Game/Popups/Shop/Popup_TLE_DynamicOffer_LevelUpAll.h"
+#include "Game/Popups/Shop/Popup_TLE_DynamicOffer_UnlockAll.h"
 #include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/Popups/TimeTravel/Popup_TimeTravel.h"
 #include "Game/PowerUps/PowerUp.h"
@@ -80,6 +84,10 @@ void AnalyticsWrapper::AddListeners() {
     Page_Shop::onAnyOfferPurchased.Add(this, &AnalyticsWrapper::OnAnyShopOfferPurchased);
     Page_Shop::onDailDealPurchased.Add(this, &AnalyticsWrapper::OnDailyDealPurchased);
     Page_Shop::onPageShopIsOpen.Add(this, &AnalyticsWrapper::OnPageShopIsOpen);
+    Popup_TLE_DynamicOffer_UnlockAll::onOfferAnsweredAnalyticsDTD.Add(this, &AnalyticsWrapper::OnDynamicOfferAnswered);
+    Popup_TLE_DynamicOffer_LevelUpAll::onOfferAnsweredAnalyticsDTD.Add(this, &AnalyticsWrapper::OnDynamicOfferAnswered);
+    Popup_PFO_UnlockAll::onOfferAnsweredAnalyticsDTD.Add(this, &AnalyticsWrapper::OnDynamicOfferAnswered);
+    Popup_PFO_LevelUpAll::onOfferAnsweredAnalyticsDTD.Add(this, &AnalyticsWrapper::OnDynamicOfferAnswered);
     AddEngagementListeners();
 }
 
@@ -117,6 +125,12 @@ void AnalyticsWrapper::RemoveListeners() {
     TimeSkipManager::onTimeSkipDone.Remove(this, &AnalyticsWrapper::TimeSkipDone);
     Popup_TierSkip::onTierSkipPopupClosed.Remove(this, &AnalyticsWrapper::OnTierSkipPopupClosed);
     GiftBox::onGiftboxActionAnalytics.Remove(this, &AnalyticsWrapper::OnGiftBoxFireDTEvent);
+    Popup_TLE_DynamicOffer_UnlockAll::onOfferAnsweredAnalyticsDTD.Remove(this,
+                                                                         &AnalyticsWrapper::OnDynamicOfferAnswered);
+    Popup_TLE_DynamicOffer_LevelUpAll::onOfferAnsweredAnalyticsDTD.Remove(this,
+                                                                          &AnalyticsWrapper::OnDynamicOfferAnswered);
+    Popup_PFO_UnlockAll::onOfferAnsweredAnalyticsDTD.Remove(this, &AnalyticsWrapper::OnDynamicOfferAnswered);
+    Popup_PFO_LevelUpAll::onOfferAnsweredAnalyticsDTD.Remove(this, &AnalyticsWrapper::OnDynamicOfferAnswered);
     RemoveEngagementListeners();
 }
 

@@ -7,11 +7,34 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Game/Data/Design/GameParametersData.h"
+#include "Game/Data/Design/OnlineServiceInterface.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Shop/CustomEggs/CustomEggPromoPackTimer.h"
+#include "Game/World/WorldManager.h"
 
 namespace Game {
 
 QXCheatsManager::QXCheatsManager() = default;
+
+Base::Ref<WorldManager> QXCheatsManager::GetWorldManager() {
+    return WorldManager::Instance();
+}
+
+OrbixGameDataService& QXCheatsManager::GetOrbixGameDataService() {
+    return OnlineServiceInterface::Instance()->GetOrbixGameDataService();
+}
+
+Base::Ref<GameParametersData> QXCheatsManager::GetGameParametersData() {
+    return GetOrbixGameDataService().GetGameParametersData();
+}
+
+Base::Ref<GameProgressionData> QXCheatsManager::GetGameProgressionData() {
+    return GetOrbixGameDataService().GetGameProgression();
+}
+
+Base::Ref<MetagoalRewardDataContainer> QXCheatsManager::GetMetagoalRewardDataContainer() {
+    return GetOrbixGameDataService().GetMetagoalRewardDataContainer();
+}
 
 void FPSHandler::OnMaxChange() {
     Engine::Application::SetTargetFrameRate(MaxFPS * 10);

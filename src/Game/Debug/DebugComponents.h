@@ -10,6 +10,10 @@
 namespace Game {
 
 class CustomEggPromoPackTimer;
+class GameProgressionData;
+struct MetagoalRewardDataContainer;
+class OrbixGameDataService;
+class WorldManager;
 struct GameParametersData;
 
 // Small behaviours that the game keeps for its developers. Each acts only where a scene holds it.
@@ -20,6 +24,13 @@ public:
     static inline Base::Event<> onSkip;
 
     QXCheatsManager();
+
+    // What a developer's cheats reach for: the scene's world manager, and the design data of the online services.
+    static Base::Ref<WorldManager> GetWorldManager();
+    static OrbixGameDataService& GetOrbixGameDataService();
+    static Base::Ref<GameParametersData> GetGameParametersData();
+    static Base::Ref<GameProgressionData> GetGameProgressionData();
+    static Base::Ref<MetagoalRewardDataContainer> GetMetagoalRewardDataContainer();
 
     Engine::Key previousWorldKeyCode = Engine::Key::Left;
     Engine::Key nextWorldKeyCode = Engine::Key::Right;

@@ -1,11 +1,17 @@
-// The two dynamic offers of the shop-only phase, their purchases, and the VIP bundle that event purchases unlock.
+// The two dynamic offers of the shop-only phase with their popups and purchases, and the VIP bundle that event
+// purchases unlock.
 #include "Game/Events/TLEManager.h"
 
 #include "Base/Log.h"
 #include "Base/Text.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/WorldData.h"
 #include "Game/Events/TLEParametersData.h"
 #include "Game/Pets/PetData.h"
+#include "Game/Popups/PopupManager.h"
+#include "Game/Popups/PopupPriority.h"
+#include "Game/Popups/Shop/Popup_TLE_DynamicOffer_LevelUpAll.h"
+#include "Game/Popups/Shop/Popup_TLE_DynamicOffer_UnlockAll.h"
 #include "Game/Shop/Shop.h"
 #include "Game/Shop/VIPPackSystem.h"
 #include "Game/UI/Events/UI_TLE_PetsUnlockList.h"
@@ -33,18 +39,78 @@ void TLEManager::RefreshDynamicOffers(bool showPopup, bool canStart) {
         StartLevelUpAllOfferIfNeeded(showPopup, GetEntireUnlockablePetsList());
 }
 
-void TLEManager::StartUnlockAllOfferIfNeeded(bool) {
+void TLEManager::StartUnlockAllOfferIfNeeded(bool openPopup) {
+    unlockAllOfferShouldBeDisplayed = true;
     unlockAllOfferIsActive = true;
     onUnlockAllOfferBecomeAvailable.Raise();
+    if (openPopup)
+        TryShowOfferPopup();
 }
 
-void TLEManager::StartLevelUpAllOfferIfNeeded(bool, const PetDatas& pets) {
+void TLEManager::StartLevelUpAllOfferIfNeeded(bool openPopup, const PetDatas& pets) {
     if (!PetToLevelUpAvailable(pets)) {
         Base::Log::Info("No pet to level up, cancel offer");
         return;
     }
+    levelUpAllOfferShouldBeDisplayed = true;
     levelUpAllOfferIsActive = true;
     onLevelUpAllOfferBecomeAvailable.Raise();
+    if (openPopup)
+        TryShowOfferPopup();
+}
+
+// ---- Their popups ---------------------------------------------------------------------------------------------------
+
+void TLEManager::TryShowOfferPopup() {
+    if (!CanShowPopup())
+        return;
+    if (unlockAllOfferIsActive && unlockAllOfferShouldBeDisplayed)
+        TryShowUnlockAllOfferPopup();
+    else if (levelUpAllOfferIsActive && levelUpAllOfferShouldBeDisplayed)
+        TryShowLevelUpOfferPopup();
+    else
+        return;
+    WorldData::onTierCountChanged.Remove(this, &TLEManager::OnTierCountChanged);
+}
+
+// The pets and the lines are taken when the slot is served. An offer that ended meanwhile (bought in the carousel,
+// or the event over) opens nothing: its popup would sell what is no longer on sale.
+void TLEManager::TryShowUnlockAllOfferPopup() {
+    unlockAllOfferShouldBeDisplayed = false;
+    if (GetRemainingPetsToUnlock().empty())
+        return;
+    DoActionWhenAvailableAfterSeconds(
+        [self = Base::Ref<TLEManager>(this)] {
+            PopupManager::Instance()->ScheduleOpeningSlot(PopupPriority::Popup_DynamicOffer, [self] {
+                if (!self || !self->unlockAllOfferIsActive)
+                    return;
+                PetDatas pets = self->GetRemainingPetsToUnlock();
+                if (pets.empty())
+                    return;
+                PopupManager::Instance()->OpenPopup<Popup_TLE_DynamicOffer_UnlockAll>().Init(
+                    std::move(pets), self->GetTLEParametersData().unlockAllPrice);
+            });
+        },
+        0.1f, true);
+}
+
+void TLEManager::TryShowLevelUpOfferPopup() {
+    levelUpAllOfferShouldBeDisplayed = false;
+    if (!PetToLevelUpAvailable(GetEntireUnlockablePetsList()))
+        return;
+    DoActionWhenAvailableAfterSeconds(
+        [self = Base::Ref<TLEManager>(this)] {
+            PopupManager::Instance()->ScheduleOpeningSlot(PopupPriority::Popup_DynamicOffer, [self] {
+                if (!self || !self->levelUpAllOfferIsActive)
+                    return;
+                const PetDatas pets = self->GetEntireUnlockablePetsList();
+                if (!self->PetToLevelUpAvailable(pets))
+                    return;
+                PopupManager::Instance()->OpenPopup<Popup_TLE_DynamicOffer_LevelUpAll>().Init(
+                    self->GetLevelUpOfferValues(pets), self->GetTLEParametersData().levelUpAllOfferPrice);
+            });
+        },
+        0.1f, true);
 }
 
 void TLEManager::StopUnlockAllOffer() {
@@ -76,8 +142,14 @@ void TLEManager::OnUnlockAllOfferBought(int price, ShoppingOrigin uiSource) {
         1, true);
 }
 
+// With every event pet unlocked meanwhile, there is nothing to charge for.
 void TLEManager::BuyUnlockAllOffer(int price, ShoppingOrigin uiSource) {
-    for (const auto& pet : GetRemainingPetsToUnlock())
+    const PetDatas remaining = GetRemainingPetsToUnlock();
+    if (remaining.empty()) {
+        Base::Log::Error("Purchased the event's UnlockAll but no Pet was unlocked!");
+        return;
+    }
+    for (const auto& pet : remaining)
         pet->Unlock();
     PlayerData::Instance()->SpendDiamonds(price, Base::EnumName(uiSource) + "_tle_dynamic_unlock_all");
     onUnlockAllOfferBought.Raise();

@@ -8,6 +8,7 @@
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/GameVersionExtension.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Data/WorldData.h"
 #include "Game/Events/Backend/BackendEventsService.h"
 #include "Game/Events/TLEParametersData.h"
 #include "Game/Events/TLE_FTUEevents.h"
@@ -30,6 +31,8 @@ void TLEManager::OnEnable() {
     BackendEventsService::onEventsUpdated.Add(this, &TLEManager::UpdateTLEParametersDataWithRemoteInfos);
     TLE_FTUEevents::onTLE_FTUEStateChanged.Add(this, &TLEManager::OnTLE_FTUEStateChanged);
     PetData::onPetBaseLevelChanged.Add(this, &TLEManager::OnPetBaseLevelChanged);
+    WorldData::onTierCountChanged.Remove(this, &TLEManager::OnTierCountChanged);
+    WorldData::onTierCountChanged.Add(this, &TLEManager::OnTierCountChanged);
     if (init)
         Hollowpine::StopAndStartCoroutine(this, checkUpdate, CheckUpdateRoutine());
 }
@@ -38,6 +41,7 @@ void TLEManager::OnDisable() {
     BackendEventsService::onEventsUpdated.Remove(this, &TLEManager::UpdateTLEParametersDataWithRemoteInfos);
     TLE_FTUEevents::onTLE_FTUEStateChanged.Remove(this, &TLEManager::OnTLE_FTUEStateChanged);
     PetData::onPetBaseLevelChanged.Remove(this, &TLEManager::OnPetBaseLevelChanged);
+    WorldData::onTierCountChanged.Remove(this, &TLEManager::OnTierCountChanged);
     checkUpdate.Stop();
 }
 

@@ -15,6 +15,7 @@ namespace Game {
 struct PetOffer;
 struct TLEPetOfferInfo;
 struct TLEParametersData;
+class WorldData;
 enum class TLE_FTUEState;
 
 // Where a purchase of an event offer was made. Its name goes into the spend's origin.
@@ -174,6 +175,12 @@ private:
 
     void StartUnlockAllOfferIfNeeded(bool openPopup);
     void StartLevelUpAllOfferIfNeeded(bool openPopup, const PetDatas& pets);
+    // Offers the popup of the running offer, once a start; a player not far enough in the game is asked again at each
+    // tier change.
+    void TryShowOfferPopup();
+    void TryShowUnlockAllOfferPopup();
+    void TryShowLevelUpOfferPopup();
+    void OnTierCountChanged(WorldData&) { TryShowOfferPopup(); }
     void StopDynamicOffers();
     void BuyUnlockAllOffer(int price, ShoppingOrigin uiSource);
     void BuyLevelUpAllOffer(int price, ShoppingOrigin uiSource);
@@ -188,6 +195,9 @@ private:
     bool m_TLEParametersDataFetched = false;
     bool unlockAllOfferIsActive = false;
     bool levelUpAllOfferIsActive = false;
+    // Set when an offer starts, cleared when its popup is asked for: each start offers its popup once.
+    bool unlockAllOfferShouldBeDisplayed = false;
+    bool levelUpAllOfferShouldBeDisplayed = false;
     Engine::RoutineHandle checkUpdate;
     Engine::RoutineHandle checkWhenOnlineDateRetrieved;
     Engine::RoutineHandle checkTLEParametersDataDatesFetched;

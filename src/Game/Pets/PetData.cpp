@@ -9,6 +9,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/SaveRecords.h"
 #include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Pets/PetDeck.h"
 #include "Game/Pets/PetGameDataContainer.h"
 #include "Game/Pets/Roster/PetsList.h"
@@ -194,6 +195,16 @@ void PetData::RemoveFromDeck() {
 
 bool PetData::IsInDeck() const {
     return PlayerData::Instance()->GetSlotIndexOfPetID(_ID) != -1;
+}
+
+bool PetData::IsTLEPet() const {
+    const auto events = TLEManager::Instance();
+    return events && events->IsTLEPet(this);
+}
+
+bool PetData::IsComingSoon() const {
+    const auto events = TLEManager::Instance();
+    return events && events->TLEisAnnoucementActive() && events->PetIsUnlockableDuringTLE(*this);
 }
 
 PetData::Snapshot PetData::GetSnapshot() {

@@ -112,6 +112,10 @@ public:
     void RemoveFromDeck();
     bool IsInDeck() const;
 
+    // The event's: one of its pets, and one of those it will sell once its announcement is over.
+    bool IsTLEPet() const;
+    bool IsComingSoon() const;
+
     Snapshot GetSnapshot();
     BaseData::PetInfo ToPetInfo() const;
     void InitializeFromPetInfo(const BaseData::PetInfo& info);

@@ -1,5 +1,6 @@
 #include "Hollowpine/UI/EnhancedUI.h"
 
+#include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
@@ -72,6 +73,10 @@ std::string IntSplit(int value, std::string_view character, int step) {
 Base::Vec3 RectTransformCenterToWorldPosition(const Engine::RectTransform& rectTransform) {
     const auto corners = rectTransform.WorldCorners();
     return (corners[0] + corners[2]) / 2.0f;
+}
+
+Vec2 WorldToAnchoredPosition(const Engine::Camera& camera, Base::Vec3 world, const Engine::RectTransform& root) {
+    return root.ToLocal(Vec2(camera.WorldToScreenPoint(world))) + root.Size() * root.Pivot();
 }
 
 bool IsPositionWithinRectTransform(const Engine::RectTransform& rectTransform, const Engine::Canvas& rootCanvas,

@@ -19,6 +19,9 @@ std::string StringSplit(std::string_view text, std::string_view character, int s
 std::string IntSplit(int value, std::string_view character, int step);
 
 Base::Vec3 RectTransformCenterToWorldPosition(const Engine::RectTransform& rectTransform);
+// The anchored position in `root` of what `camera` sees at `world`. It goes by way of the screen, since in a wide
+// window the canvas is narrower than the camera's view.
+Base::Vec2 WorldToAnchoredPosition(const Engine::Camera& camera, Base::Vec3 world, const Engine::RectTransform& root);
 // `position` is in screen pixels. The rectangle's rotation is not looked at.
 bool IsPositionWithinRectTransform(const Engine::RectTransform& rectTransform, const Engine::Canvas& rootCanvas,
                                    const Engine::RectTransform& rootCanvasRT, Base::Vec2 position);

@@ -233,8 +233,10 @@ void BaseCheatManager::BaseMenuItemSelector::ChangeFocusTo(BaseMenuItem* item) {
     scrollDirection = Base::Vec2(0);
     const float scale = manager->MenuScale();
     const Base::Rect position = item->CurrentPosition();
+    // The rectangle grows from its corner first, and then its centre is scaled: the centre moves by the scale twice
+    // over the item's own half size, which is the menu's way of placing it.
     const Base::Vec2 size = position.size * scale;
-    const Base::Vec2 center = position.Center() * scale + manager->MenuItemPos();
+    const Base::Vec2 center = (position.min + size * 0.5f) * scale + manager->MenuItemPos();
     const Base::Vec2 min = center - size * 0.5f;
     const Base::Vec2 max = center + size * 0.5f;
     const Base::Vec2 screen = Engine::Screen::Size();

@@ -202,25 +202,21 @@ bool CallBuilder::TextInput(bool validate, BoxedValue& value) {
 }
 
 bool CallBuilder::IntInput(bool validate, BoxedValue& value) {
-    TextFieldGUI();
-    value = BoxedValue::Of(int32_t{0});
-    if (!validate)
-        return false;
-    try {
-        value = BoxedValue::Parse(Base::TypeOf<int32_t>(), stringParam);
-        return true;
-    } catch (const Base::Error&) {
-        return false;
-    }
+    return NumberInput<int32_t>(validate, value);
 }
 
 bool CallBuilder::FloatInput(bool validate, BoxedValue& value) {
+    return NumberInput<float>(validate, value);
+}
+
+template <class T>
+bool CallBuilder::NumberInput(bool validate, BoxedValue& value) {
     TextFieldGUI();
-    value = BoxedValue::Of(0.0f);
+    value = BoxedValue::Of(T{});
     if (!validate)
         return false;
     try {
-        value = BoxedValue::Parse(Base::TypeOf<float>(), stringParam);
+        value = BoxedValue::Parse(Base::TypeOf<T>(), stringParam);
         return true;
     } catch (const Base::Error&) {
         return false;

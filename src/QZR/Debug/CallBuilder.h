@@ -95,6 +95,9 @@ protected:
 
 private:
     void TextFieldGUI();
+    // The field's text, taken when it reads as a T.
+    template <class T>
+    bool NumberInput(bool validate, BoxedValue& value);
 
     std::vector<BoxedValue> gatheredParameters;
     const CheatInfo* cheatToExecute;

@@ -148,7 +148,8 @@ bool CheatInfo::IsActive() const {
 std::string CheatInfo::GetContent() const {
     if (!dynamicContent)
         return content;
-    return dynamicContent->GetValue().ToString() + shortcut;
+    // A live label is the member's value alone: it takes the place of the whole content, shortcut and all.
+    return dynamicContent->GetValue().ToString();
 }
 
 void CheatInfo::Execute(const std::vector<BoxedValue>& values) const {

@@ -25,3 +25,16 @@ struct CoreDebug {
 };
 
 }  // namespace QZR
+
+namespace QZR {
+
+// Connects the kernel's messages to the engine's log: plain, warning and error. Nothing in the game makes the
+// connection, so that the kernel's own messages stay unwritten.
+struct CoreDebugInit {
+    static inline int init = 0;  // 1 once connected
+
+    // Answers 1.
+    static int InitLogAction();
+};
+
+}  // namespace QZR

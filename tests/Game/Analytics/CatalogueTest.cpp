@@ -20,6 +20,10 @@
 #include "Game/Popups/Events/UIQuizQuestion.h"
 #include "Game/Popups/Online/Popup_PromoCode.h"
 #include "Game/Popups/Online/Popup_Rating.h"
+#include "Game/Popups/Shop/Popup_PFO_LevelUpAll.h"
+#include "Game/Popups/Shop/Popup_PFO_UnlockAll.h"
+#include "Game/Popups/Shop/Popup_TLE_DynamicOffer_LevelUpAll.h"
+#include "Game/Popups/Shop/Popup_TLE_DynamicOffer_UnlockAll.h"
 #include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/Popups/TimeTravel/Popup_TimeTravel.h"
 #include "Game/PowerUps/PowerUp.h"
@@ -392,15 +396,24 @@ TEST_F(CatalogueTest, EveryFactBecomesItsEventWithTheCommonBlockAndGoesWhereItsF
          [] { TempBoostsManager::onTempBoostDurationExtended.Raise(BoostType::Gold); },
          {{"temp_boost_activation", {{"context", boostType}, {"has_double_tesseract", "False"}}}},
          {{"ad_boost_ended", {{"boostType", boostType}}}}},
-        {"an event's offer refused, one too dear",
+        {"each group offer's answer, from its popup",
          [] {
-             Analytics().OnDynamicOfferAnswered("tle_unlock_all", "refused", 300,
-                                                AnalyticsWrapper::CurrencyId::DIAMONDS);
-             Analytics().OnDynamicOfferAnswered("pfo_levelup_all", "cannot_affort", 80,
-                                                AnalyticsWrapper::CurrencyId::TLE_CURRENCY);
+             using Currency = AnalyticsWrapper::CurrencyId;
+             Popup_TLE_DynamicOffer_UnlockAll::onOfferAnsweredAnalyticsDTD.Raise("tle_unlock_all", "refused", 300,
+                                                                                 Currency::DIAMONDS);
+             Popup_TLE_DynamicOffer_LevelUpAll::onOfferAnsweredAnalyticsDTD.Raise("tle_levelup_all", "bought", 450,
+                                                                                  Currency::DIAMONDS);
+             Popup_PFO_UnlockAll::onOfferAnsweredAnalyticsDTD.Raise("pfo_unlock_all", "bought", 120,
+                                                                    Currency::DIAMONDS);
+             Popup_PFO_LevelUpAll::onOfferAnsweredAnalyticsDTD.Raise("pfo_levelup_all", "cannot_affort", 80,
+                                                                     Currency::TLE_CURRENCY);
          },
          {{"dynamic_offer",
            {{"name", "tle_unlock_all"}, {"action", "refused"}, {"price", "300"}, {"currency_id", "DIAMONDS"}}},
+          {"dynamic_offer",
+           {{"name", "tle_levelup_all"}, {"action", "bought"}, {"price", "450"}, {"currency_id", "DIAMONDS"}}},
+          {"dynamic_offer",
+           {{"name", "pfo_unlock_all"}, {"action", "bought"}, {"price", "120"}, {"currency_id", "DIAMONDS"}}},
           {"dynamic_offer",
            {{"name", "pfo_levelup_all"},
             {"action", "cannot_affort"},

@@ -3,6 +3,8 @@
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/ProgramTest.h"
+#include "Game/Data/Design/OnlineServiceInterface.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Debug/DebugComponents.h"
@@ -16,6 +18,7 @@
 #include "Game/Popups/Settings/Popup_Settings.h"
 #include "Game/Shop/Shop.h"
 #include "Game/UI/Shop/Page_Shop.h"
+#include "Game/World/WorldManager.h"
 
 namespace Game {
 namespace {
@@ -34,6 +37,18 @@ struct DeveloperControls : ProgramTest {
 
 TEST_F(DeveloperControls, TheEggOfferTimerReadOutIsGoneOnceTheGameHasStarted) {
     EXPECT_EQ(Engine::Scene::Count<CustomEggsOfferTimerDebugText>(), 0u);
+}
+
+TEST_F(DeveloperControls, TheCheatManagersAccessorsReachTheGamesOwn) {
+    EXPECT_EQ(QXCheatsManager::GetWorldManager(), WorldManager::Instance());
+    auto& service = OnlineServiceInterface::Instance()->GetOrbixGameDataService();
+    EXPECT_EQ(&QXCheatsManager::GetOrbixGameDataService(), &service);
+    ASSERT_TRUE(QXCheatsManager::GetGameParametersData());
+    EXPECT_EQ(QXCheatsManager::GetGameParametersData(), service.GetGameParametersData());
+    ASSERT_TRUE(QXCheatsManager::GetGameProgressionData());
+    EXPECT_EQ(QXCheatsManager::GetGameProgressionData(), service.GetGameProgression());
+    ASSERT_TRUE(QXCheatsManager::GetMetagoalRewardDataContainer());
+    EXPECT_EQ(QXCheatsManager::GetMetagoalRewardDataContainer(), service.GetMetagoalRewardDataContainer());
 }
 
 // The skip-all drops the pets that wait to hatch and goes straight to the summary, which may then be closed.

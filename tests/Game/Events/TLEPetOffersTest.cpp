@@ -6,8 +6,15 @@
 #include "Game/Events/TLE_FTUE.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/Popups/Pets/Popup_PetDetails.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
+#include "Game/Popups/Popup_PaymentConfirmation.h"
+#include "Game/Popups/Shop/Popup_TLE_DynamicOffer_LevelUpAll.h"
+#include "Game/Popups/Shop/Popup_TLE_DynamicOffer_UnlockAll.h"
+#include "Game/UI/Shop/Offers/UI_TLE_DynamicOffer_LevelUpDisplay.h"
+#include "Game/UI/Shop/Offers/UI_TLE_DynamicOffer_UnlockAllDisplay.h"
+#include "Game/UI/Shop/Page_Shop.h"
 #include "Services/Http/Http.h"
 #include "Support/Base/ExpectedLog.h"
 
@@ -46,6 +53,18 @@ protected:
         const Base::DateTime start = Engine::Time::UtcNow().AddHours(-sinceStart);
         backend->Publish("CustomTLEContent.tides", HandFedContent::Event("tides", start, 12, 48, 24));
         RunFrames(2);
+    }
+
+    // Runs `seconds`, putting away every popup but those of type `kept` as it comes.
+    void HideOtherPopupsFor(int seconds, PopupTypeEnum kept) {
+        PopupManager& popups = *PopupManager::Instance();
+        for (int second = 0; second < seconds; ++second) {
+            RunSeconds(1);
+            const std::vector<Engine::Ref<Popup>> open(popups.OpenPopups().begin(), popups.OpenPopups().end());
+            for (const auto& popup : open)
+                if (popup && popup->GetPopupTypeEnum() != kept)
+                    popup->HidePopup();
+        }
     }
 
     void PassHours(double hours) {
@@ -124,6 +143,50 @@ TEST_F(TLEPetOffersTest, ALevelUpWithNothingToGiveSpendsNothing) {
     EXPECT_EQ(Player().Diamonds(), 5000);
 }
 
+// The player presses the offer's affordable button and says yes.
+template <class Display, class Popup>
+void PressAndAccept(Popup& popup) {
+    popup.Owner().template GetInChildren<Display>()->Purchase();
+    Popup_PaymentConfirmation::onPopupPaymentConfirmationClosed.Raise(true);
+}
+
+TEST_F(TLEPetOffersTest, AnOfferThatFindsNothingLeftToGiveChargesNothingAndReportsNoPurchase) {
+    Publish(61);
+    ASSERT_TRUE(Manager().UnlockAllOfferIsActive());
+    Player().SetDiamonds(5000);
+    std::vector<bool> answers;
+    Popup_TLE_DynamicOffer_UnlockAll::onOfferAnswered.Add(&listener, [&](bool bought) { answers.push_back(bought); });
+    Popup_TLE_DynamicOffer_LevelUpAll::onOfferAnswered.Add(&listener, [&](bool bought) { answers.push_back(bought); });
+    PopupManager& popups = *PopupManager::Instance();
+
+    // The unlock-all popup shows the locked pets; they are all unlocked by other means before the yes.
+    auto& unlockAll = popups.OpenPopup<Popup_TLE_DynamicOffer_UnlockAll>();
+    unlockAll.Init(Manager().GetRemainingPetsToUnlock(), 0);
+    for (const auto& pet : Manager().GetEntireUnlockablePetsList())
+        pet->SetUnlocked(true);
+    PressAndAccept<UI_TLE_DynamicOffer_UnlockAllDisplay>(unlockAll);
+    RunSeconds(1);
+    EXPECT_EQ(Player().Diamonds(), 5000);
+    EXPECT_FALSE(popups.IsPopupVisible<Popup_TLE_DynamicOffer_UnlockAll>());
+
+    // Nor does the carousel's purchase charge for pets already owned.
+    Testing::ExpectError("Purchased the event's UnlockAll but no Pet was unlocked!");
+    Manager().OnUnlockAllOfferBought(1380, ShoppingOrigin::SHOP);
+    EXPECT_EQ(Player().Diamonds(), 5000);
+
+    // The level-up popup opens when every event pet already stands as high as the others of its rarity.
+    for (const auto& pet : PetsList::Instance()->GetAllPetDatas())
+        if (pet->IsUnlocked())
+            pet->SetLevel(20);
+    auto& levelUpAll = popups.OpenPopup<Popup_TLE_DynamicOffer_LevelUpAll>();
+    levelUpAll.Init(Manager().GetLevelUpOfferValues(Manager().GetEntireUnlockablePetsList()), 900);
+    PressAndAccept<UI_TLE_DynamicOffer_LevelUpDisplay>(levelUpAll);
+    RunSeconds(1);
+    EXPECT_EQ(Player().Diamonds(), 5000);
+    EXPECT_FALSE(popups.IsPopupVisible<Popup_TLE_DynamicOffer_LevelUpAll>());
+    EXPECT_THAT(answers, testing::IsEmpty()) << "hidden without a bought answer";
+}
+
 TEST_F(TLEPetOffersTest, IdsOutsideTheRosterAreSkipped) {
     TLEParametersData& parameters = Manager().GetTLEParametersData();
     const auto kept = parameters.orderedUnlockablePetOffers;
@@ -159,6 +222,77 @@ TEST_F(TLEPetOffersTest, BoostedPetsReachTheBestLevelOfTheirRarityWhileTheGather
     PassHours(48);
     ASSERT_EQ(Manager().Phase(), TLEPhase::SHOP_ONLY);
     EXPECT_EQ(boosted.EffectiveLevel(), 3);
+}
+
+// The shop phase's offer asks for its popup once a start; a player not yet far enough gets it at the first tier change
+// that takes them past the thresholds, and no later one brings it back.
+TEST_F(TLEPetOffersTest, TheOfferPopupWaitsForAFarEnoughPlayerAndComesOnce) {
+    PopupManager& popups = *PopupManager::Instance();
+    Statistics().SetTimeTravelsPerformed(0);
+    WorldData::Instance()->SetTierCount(9);
+    Publish(61);
+    ASSERT_TRUE(Manager().UnlockAllOfferIsActive());
+    RunSeconds(1);
+    EXPECT_FALSE(popups.IsPopupVisible(PopupTypeEnum::Popup_TLE_DynamicOffer_UnlockAll)) << "no time travel yet";
+
+    Statistics().SetTimeTravelsPerformed(1);
+    WorldData::Instance()->SetTierCount(10);
+    // The time travel brings the starter pack first; the offer waits for it.
+    HideOtherPopupsFor(3, PopupTypeEnum::Popup_TLE_DynamicOffer_UnlockAll);
+    ASSERT_TRUE(popups.IsPopupVisible(PopupTypeEnum::Popup_TLE_DynamicOffer_UnlockAll));
+    popups.ClosePopup<Popup_TLE_DynamicOffer_UnlockAll>();
+    RunSeconds(1);
+    WorldData::Instance()->SetTierCount(11);
+    RunSeconds(1);
+    EXPECT_FALSE(popups.IsPopupVisible(PopupTypeEnum::Popup_TLE_DynamicOffer_UnlockAll));
+    EXPECT_FALSE(popups.HasAlreadyScheduledSlot(PopupPriority::Popup_DynamicOffer));
+}
+
+// Bought in the carousel while its popup waited for the screen: the popup would sell pets already unlocked.
+TEST_F(TLEPetOffersTest, AnOfferBoughtWhileItsPopupWaitsOpensNothing) {
+    PopupManager& popups = *PopupManager::Instance();
+    Statistics().SetTimeTravelsPerformed(1);
+    WorldData::Instance()->SetTierCount(9);
+    for (const PetRarity rarity : kPetRarities) {
+        for (const auto& pet : PetsList::Instance()->GetPetsWithRarity(rarity)) {
+            if (!pet->IsTLEPet()) {
+                pet->SetUnlocked(true);
+                pet->SetLevel(5);
+            }
+        }
+    }
+    Player().SetDiamonds(5000);
+    Publish(61);
+    ASSERT_TRUE(Manager().UnlockAllOfferIsActive());
+    Manager().OnUnlockAllOfferBought(1380, ShoppingOrigin::SHOP);
+    // The new pets' reveals stand in between; whatever comes after them, the unlock-all popup never does.
+    HideOtherPopupsFor(20, PopupTypeEnum::Popup_TLE_DynamicOffer_UnlockAll);
+    EXPECT_FALSE(popups.IsPopupVisible(PopupTypeEnum::Popup_TLE_DynamicOffer_UnlockAll));
+    EXPECT_TRUE(Manager().LevelUpAllOfferIsActive());
+}
+
+// An event's pet is coming while the event is announced, and a locked one is found in the event's tab while the
+// event sells it; before and after, it is a pet like the others.
+TEST_F(TLEPetOffersTest, AnEventPetIsComingSoonThenFoundInTheEventsTab) {
+    std::vector<std::string> routes;
+    Page_Shop::focusOnTLEPets.Add(&listener, [&] { routes.push_back("event"); });
+    Page_Shop::focusOnEggsOffers.Add(&listener, [&] { routes.push_back("eggs"); });
+    EXPECT_TRUE(Pet(41).IsTLEPet());
+    EXPECT_FALSE(Pet(3).IsTLEPet());
+
+    Publish(6);
+    ASSERT_EQ(Manager().Phase(), TLEPhase::ANNOUNCEMENT);
+    EXPECT_TRUE(Pet(41).IsComingSoon());
+    EXPECT_FALSE(Pet(3).IsComingSoon());
+
+    PassHours(7);
+    ASSERT_EQ(Manager().Phase(), TLEPhase::LOOT);
+    EXPECT_FALSE(Pet(41).IsComingSoon());
+    Popup_PetDetails::ShowWhereToObtain(41);
+    PassHours(72);
+    ASSERT_EQ(Manager().Phase(), TLEPhase::INACTIVE);
+    Popup_PetDetails::ShowWhereToObtain(41);
+    EXPECT_THAT(routes, ElementsAre("event", "eggs"));
 }
 
 struct TopUp {

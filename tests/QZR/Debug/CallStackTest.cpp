@@ -1,4 +1,5 @@
 #include "QZR/Debug/DebugTools.h"
+#include "QZR/Reflection/CoreDebug.h"
 #include "Support/Base/ExpectedLog.h"
 
 #include <gmock/gmock.h>
@@ -52,6 +53,19 @@ TEST(CallStack, AFrameReadsAsItsClassAndFunction) {
         EXPECT_EQ(Utils::SourceOf(each.function, "a.cpp", 7), (Utils::Source{7, "a.cpp", each.callerName}))
             << each.function;
     }
+}
+
+TEST(CoreDebugConnection, TheKernelsMessagesGoNowhereUntilItIsMade) {
+    CoreDebug::LogWarning("before");
+    EXPECT_EQ(CoreDebugInit::init, 0);
+    EXPECT_EQ(CoreDebugInit::InitLogAction(), 1);
+    EXPECT_EQ(CoreDebugInit::init, 1);
+    CoreDebug::LogWarning("after");
+    EXPECT_THAT(Testing::Logged(Base::Log::Level::Warning), testing::ElementsAre("after"));
+    CoreDebug::SetLogFunction({});
+    CoreDebug::SetLogWarningFunction({});
+    CoreDebug::SetLogErrorFunction({});
+    CoreDebugInit::init = 0;
 }
 
 }  // namespace

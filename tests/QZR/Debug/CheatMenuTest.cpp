@@ -9,6 +9,44 @@
 
 #include <gmock/gmock.h>
 
+// Classes of their own assembly for a cheat that asks for a class.
+namespace CheatTypes {
+
+struct Vehicle {
+    virtual ~Vehicle() = default;
+    DESCRIBE(Vehicle, void)
+};
+struct Alpha : Vehicle {
+    DESCRIBE(Alpha, Vehicle)
+};
+struct Apple : Vehicle {
+    DESCRIBE(Apple, Vehicle)
+};
+struct Beta : Vehicle {
+    DESCRIBE(Beta, Vehicle)
+};
+struct Bravo : Vehicle {
+    DESCRIBE(Bravo, Vehicle)
+};
+struct Cargo : Vehicle {
+    DESCRIBE(Cargo, Vehicle)
+};
+
+struct Garage {
+    static inline std::vector<std::string> parked;
+    static void Park(QZR::TypeFilter<Vehicle> kind) { parked.emplace_back(kind.type ? kind.type->Name() : "none"); }
+};
+
+REGISTER(Vehicle)
+REGISTER(Alpha)
+REGISTER(Apple)
+REGISTER(Beta)
+REGISTER(Bravo)
+REGISTER(Cargo)
+MARK_STATIC(Garage, Park, QZR::CheatFunctionAttribute("Garage"), "kind")
+
+}  // namespace CheatTypes
+
 namespace QZR {
 namespace {
 
@@ -106,6 +144,20 @@ TEST_F(CheatMenu, ShiftWithTheArrowsScrollsWithoutMovingTheFocus) {
     Feed::KeyUp(Key::Shift);
 }
 
+TEST_F(CheatMenu, AFocusedItemBelowTheScreenScrollsByItsOvershootAtTheMenusScale) {
+    Open();
+    menu->SetMenuScale(2);
+    BaseCheatManager::BaseMenuItemSelector& selector = *menu->ItemSelector();
+    auto* item = selector.Make<BaseCheatManager::CustomMenuItem>("probe", [] { return false; });
+    // 50 x 40 at scale 2 is 100 x 80, whose centre, scaled again, lands on the screen's bottom edge.
+    const float screenHeight = Engine::Screen::Size().y;
+    item->_currentPosition = {{0, screenHeight / 2 - 40}, {50, 40}};
+    selector.ChangeFocusTo(item);
+    EXPECT_EQ(selector.FocussedItem(), item);
+    EXPECT_FLOAT_EQ(selector.scrollDirection.y, 40);
+    EXPECT_FLOAT_EQ(selector.scrollDirection.x, 0);
+}
+
 TEST_F(CheatMenu, ParametersAreAskedForOneAfterTheOtherAndEscapeCancels) {
     Open();
     for (const Key key : {Key::Down, Key::Down, Key::Down, Key::Right, Key::Down, Key::Down})
@@ -159,6 +211,45 @@ TEST_F(CheatMenu, AnEnumerationIsPickedFromItsMembers) {
     Press(Key::Enter);
     RunFrames(1);
     EXPECT_THAT(CheatFixtures::Tools::calls, testing::ElementsAre("Pick 1"));
+}
+
+TEST_F(CheatMenu, AClassIsPickedFromGroupsOfItsFirstLetter) {
+    Open(R"({"assemblyNames": ["CheatTypes"]})");
+    CheatTypes::Garage::parked.clear();
+    // The cheat closes the menu, as the ones with a path do.
+    const auto park = [&] {
+        menu->SetShow(true);
+        RunFrames(1);
+        Press(Key::Enter);
+        RunFrames(1);
+        ASSERT_TRUE(menu->Builder());
+    };
+    Press(Key::Up);
+    Press(Key::Right);
+    ASSERT_EQ(Focused(), "Park");
+    // Alpha and Apple make "A...", Beta and Bravo "B...", and Cargo stands alone; a fresh list focuses "B...".
+    park();
+    Press(Key::Enter);
+    RunFrames(1);
+    Press(Key::Down);
+    RunFrames(1);
+    Press(Key::Enter);
+    RunFrames(2);
+    EXPECT_FALSE(menu->Builder());
+    EXPECT_EQ(CheatMessages::Messages().back().text, "Garage.Park(TypeFilter<CheatTypes.Vehicle>)");
+
+    park();
+    Press(Key::Down);
+    RunFrames(1);
+    Press(Key::Enter);
+    RunFrames(2);
+    EXPECT_FALSE(menu->Builder());
+    EXPECT_THAT(CheatTypes::Garage::parked, testing::ElementsAre("Bravo", "Cargo"));
+
+    park();
+    Press(Key::Back);
+    EXPECT_FALSE(menu->Builder());
+    EXPECT_EQ(CheatTypes::Garage::parked.size(), 2u);
 }
 
 TEST_F(CheatMenu, RepeatWithNothingToRepeatSaysSo) {

@@ -156,6 +156,17 @@ TEST_F(CheatRegistry, DuplicatesTakeTheirClassNamesOnceAndAreWarnedAbout) {
                                      "and CheatFixtures.Third"));
 }
 
+TEST_F(CheatRegistry, AShortcutFollowsAWrittenLabelAndALiveOneReplacesIt) {
+    WriteAsset("data/CheatSettings.json", R"({"assemblyNames": ["CheatFixtures"],
+        "cheatShortcuts": [{"key": "F5", "name": "Tools.Give"}, {"key": "F6", "name": "Other.Reset"}]})");
+    Restart();
+    CheatSettings::Setup();
+    CheatFixtures::Tools::calls.clear();
+    EXPECT_EQ(Find("Tools/Give").GetContent(), "Give<color=blue><size=8>(F5)</size></color>");
+    EXPECT_EQ(Find("Tools/Other/Reset").GetContent(), "caption 0");
+    EXPECT_EQ(Find("Tools/Other/Reset").cheatShortcut->cheatInfo, &Find("Tools/Other/Reset"));
+}
+
 TEST_F(CheatRegistry, LiveLabelsAndConditionsReadTheirMembers) {
     Scan("CheatFixtures");
     CheatFixtures::Tools::calls.clear();

@@ -12,6 +12,7 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Events/TLEManager.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetGameData.h"
 #include "Game/Pets/Roster/PetsList.h"
@@ -221,7 +222,12 @@ bool Popup_PetDetails::SwitchIntoOnlySlot(PetData& pet) {
 void Popup_PetDetails::ShowWhereToObtain(int petID) {
     if (Popup_Metagoal::OpenOnPet(petID))
         return;
-    if (!Popup_Calendar::OpenOnPet(petID))
+    if (Popup_Calendar::OpenOnPet(petID))
+        return;
+    const auto pet = PetsList::Instance()->FindPetData(petID);
+    if (pet && pet->IsTLEPet() && TLEManager::Instance()->TLEisLootOrShopActive())
+        Page_Shop::focusOnTLEPets.Raise();
+    else
         Page_Shop::focusOnEggsOffers.Raise();
 }
 

@@ -32,7 +32,7 @@ public:
     // False, and nothing done, when the deck has more slots: then the player has to choose.
     static bool SwitchIntoOnlySlot(PetData& pet);
     // Where a locked pet comes from: the milestone that unlocks it, else the calendar day that gives it, else the
-    // shop's chests.
+    // event's tab for a pet of the running event, else the shop's chests.
     static void ShowWhereToObtain(int petID);
 
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_PetDetails; }

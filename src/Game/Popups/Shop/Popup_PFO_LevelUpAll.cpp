@@ -1,6 +1,5 @@
 #include "Game/Popups/Shop/Popup_PFO_LevelUpAll.h"
 
-#include "Base/Log.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Shop/DiamondPayment.h"
 #include "Game/Shop/FamilyOffer/PetFamilyOffer.h"
@@ -24,8 +23,14 @@ void Popup_PFO_LevelUpAll::Init(std::shared_ptr<const FamilyPromotion> familyPro
 void Popup_PFO_LevelUpAll::HidePopup() {
     m_OfferDisplay->onOfferBought.RemoveAll(this);
     PetData::onEggCountChanged.RemoveAll(this);
-    DiamondPayment::Of(*this).Cancel();
-    Popup::HidePopup();
+    Popup_PetGroupOffer::HidePopup();
+}
+
+const Popup_PetGroupOffer::LogLines& Popup_PFO_LevelUpAll::Lines() const {
+    static constexpr LogLines lines{"[Analytics] [PFO] Answer payment : Level up  all, responseEvent : {}",
+                                    "[Analytics] Dynamic Offer lvlup: RefusePayment: LevelUp all",
+                                    {}};
+    return lines;
 }
 
 void Popup_PFO_LevelUpAll::OnEggCountChanged(PetData&) {
@@ -61,15 +66,7 @@ bool Popup_PFO_LevelUpAll::PurchaseOffer() {
     return given;
 }
 
-void Popup_PFO_LevelUpAll::RefusePayment() {
-    Base::Log::Info("[Analytics] Dynamic Offer lvlup: RefusePayment: LevelUp all");
-    AnswerPayment(false, false);
-}
-
-void Popup_PFO_LevelUpAll::AnswerPayment(bool response, bool couldAfford) {
-    HidePopup();
-    Base::Log::Info("[Analytics] [PFO] Answer payment : Level up  all, responseEvent : {}",
-                    response ? "True" : "False");
+void Popup_PFO_LevelUpAll::RaiseAnswer(bool response, bool couldAfford) {
     PetFamilyOffer::RaiseAnswer<Popup_PFO_LevelUpAll>(
         "pfo_levelup_all", response, couldAfford, m_OfferDisplay->OfferDiamondsPrice(),
         [this] { return PetFamilyOffer::LevelUpPetsText(m_PetsToLevelUp); });

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Game/Analytics/AnalyticsWrapper.h"
 #include "Game/Pets/Roster/LevelUpOfferPetData.h"
-#include "Game/Popups/Popup.h"
+#include "Game/Popups/Shop/Popup_PetGroupOffer.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class UI_PFO_LevelUpDisplay;
 
 // The running pet-family offer that brings the family's pets up to the level of their rarity, once none is locked.
 // Eggs that come from elsewhere while it is open rebuild it, and with nothing left to give it goes.
-class Popup_PFO_LevelUpAll : public Popup {
+class Popup_PFO_LevelUpAll : public Popup_PetGroupOffer {
 public:
     static inline Base::Event<bool> onOfferAnswered;
     // Answer code, offer name, pets, price.
@@ -23,16 +22,15 @@ public:
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_PFO_LevelUpAll; }
     void Init(std::shared_ptr<const FamilyPromotion> familyPromotion);
     void HidePopup() override;
-    void RefusePayment();
 
 private:
     bool ShouldUseCloseButtonDelay() const override { return true; }
-    void OnCloseButtonClicked() override { RefusePayment(); }
+    const LogLines& Lines() const override;
+    void RaiseAnswer(bool response, bool couldAfford) override;
     void RefreshPetsToLevelUpList();
     void OnEggCountChanged(PetData&);
     void OnOfferClicked();
     bool PurchaseOffer();
-    void AnswerPayment(bool response, bool couldAfford);
 
     Engine::Ref<UI_PFO_LevelUpDisplay> m_OfferDisplay;
     std::shared_ptr<const FamilyPromotion> m_FamilyPromotion;
@@ -40,7 +38,7 @@ private:
     std::vector<LevelUpOfferPetData> m_PetsToLevelUp;
     bool init = false;
 
-    DESCRIBE(Popup_PFO_LevelUpAll, Popup, m_OfferDisplay, RefusePayment)
+    DESCRIBE(Popup_PFO_LevelUpAll, Popup_PetGroupOffer, m_OfferDisplay)
 };
 
 }  // namespace Game

@@ -1,13 +1,9 @@
 #include "Game/Popups/Shop/Popup_PFO_UnlockAll.h"
 
-#include "Base/Log.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Shop/DiamondPayment.h"
 #include "Game/Shop/FamilyOffer/PetFamilyOffer.h"
 #include "Game/UI/Shop/Offers/UI_PFO_UnlockAllDisplay.h"
-#include "Game/UI/Widgets/InfoButton.h"
-#include "Game/UI/Widgets/InfoPanel.h"
-#include "QZR/Localization/Localization.h"
 
 namespace Game {
 
@@ -20,22 +16,20 @@ void Popup_PFO_UnlockAll::Init(PetDatas petsToUnlock, int offerPrice, bool opene
     offerDisplay->Display(m_PetsToUnlock, m_OfferPrice);
     offerDisplay->onOfferBought.RemoveAll(this);
     offerDisplay->onOfferBought.Add(this, &Popup_PFO_UnlockAll::OnOfferClicked);
-    InfoButton::onInfoButtonClicked.RemoveAll(this);
-    InfoButton::onInfoButtonClicked.Add(this, &Popup_PFO_UnlockAll::OnInfoButtonClicked);
+    ListenToInfoButton();
     PlayerData::Instance()->SetFamilyPromotionShown(true);
 }
 
 void Popup_PFO_UnlockAll::HidePopup() {
     offerDisplay->onOfferBought.RemoveAll(this);
-    InfoButton::onInfoButtonClicked.RemoveAll(this);
-    DiamondPayment::Of(*this).Cancel();
-    Popup::HidePopup();
+    Popup_PetGroupOffer::HidePopup();
 }
 
-void Popup_PFO_UnlockAll::OnInfoButtonClicked(InfoButton& info) {
-    if (&info == infoButton.Get())
-        InfoPanel::Instance()->SetText(QZR::Localization::Localize(infoButtonLocalizationKey),
-                                       Engine::Label::Align::Center);
+const Popup_PetGroupOffer::LogLines& Popup_PFO_UnlockAll::Lines() const {
+    static constexpr LogLines lines{"[Analytics] [PFO] Answer payment : Unlock all, responseEvent : {}",
+                                    "[PFOEvent] Dynamic Offer : Refusing Payment",
+                                    "[PFOEvent] Dynamic Offer : AcceptingPayment, couldAfford : {}"};
+    return lines;
 }
 
 // A refusal in the confirmation leaves the popup open, to be bought still.
@@ -54,19 +48,7 @@ bool Popup_PFO_UnlockAll::PurchaseOffer() {
     return PetFamilyOffer::PurchaseUnlockAll(m_PetsToUnlock, m_OfferPrice);
 }
 
-void Popup_PFO_UnlockAll::RefusePayment() {
-    Base::Log::Info("[PFOEvent] Dynamic Offer : Refusing Payment");
-    AnswerPayment(false, false);
-}
-
-void Popup_PFO_UnlockAll::AcceptPayment(bool couldAfford) {
-    Base::Log::Info("[PFOEvent] Dynamic Offer : AcceptingPayment, couldAfford : {}", couldAfford ? "True" : "False");
-    AnswerPayment(true, couldAfford);
-}
-
-void Popup_PFO_UnlockAll::AnswerPayment(bool response, bool couldAfford) {
-    HidePopup();
-    Base::Log::Info("[Analytics] [PFO] Answer payment : Unlock all, responseEvent : {}", response ? "True" : "False");
+void Popup_PFO_UnlockAll::RaiseAnswer(bool response, bool couldAfford) {
     PetFamilyOffer::RaiseAnswer<Popup_PFO_UnlockAll>("pfo_unlock_all", response, couldAfford,
                                                      offerDisplay->DiamondsPrice(),
                                                      [this] { return PetFamilyOffer::UnlockPetsText(m_PetsToUnlock); });

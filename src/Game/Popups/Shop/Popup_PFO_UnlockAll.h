@@ -1,17 +1,15 @@
 #pragma once
 
-#include "Game/Analytics/AnalyticsWrapper.h"
 #include "Game/Pets/PetTypes.h"
-#include "Game/Popups/Popup.h"
+#include "Game/Popups/Shop/Popup_PetGroupOffer.h"
 
 namespace Game {
 
-class InfoButton;
 class UI_PFO_UnlockAllDisplay;
 
 // The running pet-family offer that unlocks the family's locked pets, opened from its HUD button or by itself the
 // first time it qualifies. Opened by the player, its cross works at once.
-class Popup_PFO_UnlockAll : public Popup {
+class Popup_PFO_UnlockAll : public Popup_PetGroupOffer {
 public:
     static inline Base::Event<bool> onOfferAnswered;
     // Answer code, offer name, pets, price.
@@ -21,26 +19,22 @@ public:
     PopupTypeEnum GetPopupTypeEnum() const override { return PopupTypeEnum::Popup_PFO_UnlockAll; }
     void Init(PetDatas petsToUnlock, int offerPrice, bool openedByUser);
     void HidePopup() override;
-    void RefusePayment();
-    void AcceptPayment(bool couldAfford);
+    using Popup_PetGroupOffer::AcceptPayment;
 
 private:
     bool ShouldUseCloseButtonDelay() const override { return !m_openedByUser; }
-    void OnCloseButtonClicked() override { RefusePayment(); }
+    const LogLines& Lines() const override;
+    void RaiseAnswer(bool response, bool couldAfford) override;
     void OnOfferClicked();
-    void OnInfoButtonClicked(InfoButton& info);
     // True when a pet was unlocked.
     bool PurchaseOffer();
-    void AnswerPayment(bool response, bool couldAfford);
 
     Engine::Ref<UI_PFO_UnlockAllDisplay> offerDisplay;
-    Engine::Ref<InfoButton> infoButton;
-    std::string infoButtonLocalizationKey;
     PetDatas m_PetsToUnlock;
     int m_OfferPrice = 0;
     bool m_openedByUser = false;
 
-    DESCRIBE(Popup_PFO_UnlockAll, Popup, offerDisplay, infoButton, infoButtonLocalizationKey, RefusePayment)
+    DESCRIBE(Popup_PFO_UnlockAll, Popup_PetGroupOffer, offerDisplay)
 };
 
 }  // namespace Game

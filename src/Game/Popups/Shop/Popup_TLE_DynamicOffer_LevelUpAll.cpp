@@ -1,15 +1,11 @@
 #include "Game/Popups/Shop/Popup_TLE_DynamicOffer_LevelUpAll.h"
 
-#include "Base/Log.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Events/TLEManager.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Shop/DiamondPayment.h"
 #include "Game/Shop/FamilyOffer/PetFamilyOffer.h"
 #include "Game/UI/Shop/Offers/UI_TLE_DynamicOffer_LevelUpDisplay.h"
-#include "Game/UI/Widgets/InfoButton.h"
-#include "Game/UI/Widgets/InfoPanel.h"
-#include "QZR/Localization/Localization.h"
 
 namespace Game {
 
@@ -25,8 +21,7 @@ void Popup_TLE_DynamicOffer_LevelUpAll::Init(std::vector<LevelUpOfferPetData> pe
     offerDisplay->onOfferTimedOut.Add(this, &Popup_TLE_DynamicOffer_LevelUpAll::OnOfferTimedOut);
     PlayerData::onDiamondsChanged.RemoveAll(this);
     PlayerData::onDiamondsChanged.Add(this, &Popup_TLE_DynamicOffer_LevelUpAll::OnDiamondsChanged);
-    InfoButton::onInfoButtonClicked.RemoveAll(this);
-    InfoButton::onInfoButtonClicked.Add(this, &Popup_TLE_DynamicOffer_LevelUpAll::OnInfoButtonClicked);
+    ListenToInfoButton();
     PetData::onEggCountChanged.RemoveAll(this);
     PetData::onEggCountChanged.Add(this, &Popup_TLE_DynamicOffer_LevelUpAll::OnEggCountChanged);
     offerDisplay->SetPurchaseButton(m_DiamondsPrice);
@@ -38,10 +33,15 @@ void Popup_TLE_DynamicOffer_LevelUpAll::HidePopup() {
     offerDisplay->onOfferTimedOut.RemoveAll(this);
     offerDisplay->StopRefreshingTimer();
     PlayerData::onDiamondsChanged.RemoveAll(this);
-    InfoButton::onInfoButtonClicked.RemoveAll(this);
     PetData::onEggCountChanged.RemoveAll(this);
-    DiamondPayment::Of(*this).Cancel();
-    Popup::HidePopup();
+    Popup_PetGroupOffer::HidePopup();
+}
+
+const Popup_PetGroupOffer::LogLines& Popup_TLE_DynamicOffer_LevelUpAll::Lines() const {
+    static constexpr LogLines lines{"[Analytics] [TLE] Answer payment : Level up  all, responseEvent : {}",
+                                    "[Analytics] Dynamic Offer lvlup: RefusePayment: LevelUp all",
+                                    {}};
+    return lines;
 }
 
 void Popup_TLE_DynamicOffer_LevelUpAll::OnDiamondsChanged(int) {
@@ -58,30 +58,22 @@ void Popup_TLE_DynamicOffer_LevelUpAll::OnEggCountChanged(PetData&) {
     offerDisplay->SetPurchaseButton(m_DiamondsPrice);
 }
 
-void Popup_TLE_DynamicOffer_LevelUpAll::OnInfoButtonClicked(InfoButton& info) {
-    if (&info == infoButton.Get())
-        InfoPanel::Instance()->SetText(QZR::Localization::Localize(infoButtonLocalizationKey),
-                                       Engine::Label::Align::Center);
-}
-
-// The answer goes first; the event manager then gives the eggs and spends the diamonds.
+// The answer goes first; the event manager then gives the eggs and spends the diamonds. When no pet lacks eggs any
+// more there is nothing to buy, and no purchase to report.
 void Popup_TLE_DynamicOffer_LevelUpAll::OnOfferClicked(int displayPrice) {
     price = displayPrice;
     DiamondPayment::Of(*this).Arm(price, [this](int paid) {
+        const TLEManager& manager = *TLEManager::Instance();
+        if (!manager.PetToLevelUpAvailable(manager.GetEntireUnlockablePetsList())) {
+            HidePopup();
+            return;
+        }
         AnswerPayment(true, true);
         TLEManager::Instance()->OnLevelUpAllOfferBought(paid, ShoppingOrigin::POPUP);
     });
 }
 
-void Popup_TLE_DynamicOffer_LevelUpAll::RefusePayment() {
-    Base::Log::Info("[Analytics] Dynamic Offer lvlup: RefusePayment: LevelUp all");
-    AnswerPayment(false, false);
-}
-
-void Popup_TLE_DynamicOffer_LevelUpAll::AnswerPayment(bool response, bool couldAfford) {
-    HidePopup();
-    Base::Log::Info("[Analytics] [TLE] Answer payment : Level up  all, responseEvent : {}",
-                    response ? "True" : "False");
+void Popup_TLE_DynamicOffer_LevelUpAll::RaiseAnswer(bool response, bool couldAfford) {
     PetFamilyOffer::RaiseAnswer<Popup_TLE_DynamicOffer_LevelUpAll>("tle_levelup_all", response, couldAfford,
                                                                    offerDisplay->DiamondsPrice(), {});
 }

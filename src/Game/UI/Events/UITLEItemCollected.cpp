@@ -8,6 +8,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/World/CameraBehaviour.h"
 #include "Game/World/Collectibles/TLEItem.h"
+#include "Hollowpine/UI/EnhancedUI.h"
 
 namespace Game {
 
@@ -30,9 +31,8 @@ void UITLEItemCollected::OnTLEItemCollected(CollectibleItem& item) {
     if (!tleItem || !gameCamera)
         return;
     tleItemText->SetText("+" + std::to_string(tleItem->Worth()));
-    // By way of the screen, since in a wide window the canvas is narrower than the camera's view.
-    const Base::Vec2 onScreen = gameCamera->WorldToScreenPoint(tleItem->Center()->Position());
-    Display(rootRectTransform->ToLocal(onScreen) + rootRectTransform->Size() * rootRectTransform->Pivot());
+    Display(Hollowpine::EnhancedUI::WorldToAnchoredPosition(*gameCamera, tleItem->Center()->Position(),
+                                                            *rootRectTransform));
 }
 
 void UITLEItemCollected::Display(Base::Vec2 anchoredPosition) {

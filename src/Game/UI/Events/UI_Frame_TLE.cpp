@@ -1,7 +1,6 @@
 #include "Game/UI/Events/UI_Frame_TLE.h"
 
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Label.h"
@@ -11,12 +10,8 @@
 #include "Game/Events/TLEManager.h"
 #include "Game/Events/TLEParametersData.h"
 #include "Game/UI/Widgets/UITimer.h"
-#include "Hollowpine/Extensions/BehaviourExtensions.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
-#include "Hollowpine/Extensions/StringExtensions.h"
 #include "Hollowpine/UI/SceneElements.h"
-
-#include <string>
 
 namespace Game {
 
@@ -82,7 +77,7 @@ void UI_Frame_TLE::Hide() {
     Hollowpine::SetInteractable(*canvasGroup, false, 0);
     layoutElement->SetIgnoreLayout(true);
     uiTimer->Owner().SetActive(false);
-    counting.Stop();
+    counter.Stop();
 }
 
 void UI_Frame_TLE::RefreshValues(bool instant) {
@@ -91,32 +86,11 @@ void UI_Frame_TLE::RefreshValues(bool instant) {
 }
 
 void UI_Frame_TLE::UpdateCurrencyText(bool instant) {
-    if (!visible)
-        return ShowAmount(currencyAmount = PlayerData::Instance()->TLECurrency());
-    Hollowpine::StopAndStartCoroutine(this, counting, CountUp(PlayerData::Instance()->TLECurrency(), 1, instant));
-}
-
-// A new change starts again from the amount on display.
-Engine::Routine UI_Frame_TLE::CountUp(int target, float duration, bool instant) {
-    const int base = currencyAmount;
-    const int add = target - base;
-    co_await Seconds(0.5f);
-    if (add == 1 || instant) {
-        ShowAmount(currencyAmount = target);
-        co_return;
-    }
-    float t = 0;
-    while (t < duration) {
-        t += Engine::Time::Delta();
-        currencyAmount = base + static_cast<int>(std::min(t, duration) / duration * static_cast<float>(add));
-        ShowAmount(currencyAmount);
-        co_await NextFrame();
-    }
-    ShowAmount(currencyAmount = target);
-}
-
-void UI_Frame_TLE::ShowAmount(int amount) {
-    currencyText->SetText(Hollowpine::SpaceSeparate(std::to_string(amount)));
+    const int target = PlayerData::Instance()->TLECurrency();
+    if (visible)
+        counter.CountTo(*this, currencyText, target, 1, instant);
+    else
+        counter.Show(*currencyText, target);
 }
 
 // Before its tutorial is done the event leads the player itself.

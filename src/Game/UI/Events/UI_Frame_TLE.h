@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Events/TLEPhase.h"
+#include "Game/UI/Widgets/CurrencyCountUp.h"
 
 namespace Game {
 
@@ -22,15 +23,13 @@ public:
     void RefreshValues(bool instant);
     void RefreshValues() { RefreshValues(true); }
     bool Visible() const { return visible; }
-    int CurrencyAmount() const { return currencyAmount; }
+    int CurrencyAmount() const { return counter.Shown(); }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void RemoveListeners();
     void UpdateCurrencyText(bool instant);
-    Engine::Routine CountUp(int target, float duration, bool instant);
-    void ShowAmount(int amount);
     void OnButtonPressed();
     void ChangeTLEBurstTarget();
     void OnTLEStart(TLEPhase) { RefreshVisibility(); }
@@ -44,8 +43,7 @@ private:
     Engine::Ref<UITimer> uiTimer;
 
     bool visible = false;
-    int currencyAmount = 0;
-    Engine::RoutineHandle counting;
+    CurrencyCountUp counter;
 
     DESCRIBE(UI_Frame_TLE, Engine::Behaviour, canvasGroup, button, layoutElement, currencyFrame, currencyText, uiTimer,
              Visible, CurrencyAmount)

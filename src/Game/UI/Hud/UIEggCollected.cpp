@@ -15,6 +15,7 @@
 #include "Game/UI/UIParameters.h"
 #include "Game/World/CameraBehaviour.h"
 #include "Game/World/Collectibles/Egg.h"
+#include "Hollowpine/UI/EnhancedUI.h"
 
 namespace Game {
 
@@ -43,9 +44,8 @@ void UIEggCollected::OnCollectibleCollected(CollectibleItem& item) {
     eggText->gradient = UIParameters::Instance()->StyleOf(pet.rarity).textGradient;
     eggImage->SetSprite(eggsAtlas->GetPetDataEggIconWithID(petID));
 
-    // By way of the screen, since in a wide window the canvas is narrower than the camera's view.
-    const Base::Vec2 onScreen = gameCamera->WorldToScreenPoint(egg->Center()->Position());
-    Display(rootRectTransform->ToLocal(onScreen) + rootRectTransform->Size() * rootRectTransform->Pivot());
+    Display(
+        Hollowpine::EnhancedUI::WorldToAnchoredPosition(*gameCamera, egg->Center()->Position(), *rootRectTransform));
 }
 
 void UIEggCollected::Display(Base::Vec2 anchoredPosition) {

@@ -30,7 +30,7 @@ PetDatas PetsToFind() {
     const bool selling = events.TLEisLootOrShopActive();
     PetDatas pets = PetsList::Instance()->GetAllPetDatas();
     std::erase_if(pets, [&](const auto& pet) {
-        return pet->IsUnlocked() || (events.IsTLEPet(pet.Get()) && !(selling && events.PetIsUnlockableDuringTLE(*pet)));
+        return pet->IsUnlocked() || (pet->IsTLEPet() && !(selling && events.PetIsUnlockableDuringTLE(*pet)));
     });
     return pets;
 }

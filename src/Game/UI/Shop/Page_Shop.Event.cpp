@@ -6,7 +6,6 @@
 #include "Base/Log.h"
 #include "Base/Text.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Time.h"
 #include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Label.h"
 #include "Game/Data/Player/PlayerData.h"
@@ -106,7 +105,7 @@ void Page_Shop::ShowTLETab() {
         tleKeyOffer2SquaresVFX->Play();
     if (tleKeyOffer3SquaresVFX)
         tleKeyOffer3SquaresVFX->Play();
-    currencyAmount = PlayerData::Instance()->TLECurrency();
+    currencyCounter.Show(*tleCurrencyAmount, PlayerData::Instance()->TLECurrency());
 }
 
 // The piggy bank shares the panel: while it is switched on only the event's part goes.
@@ -129,7 +128,7 @@ void Page_Shop::RefreshTLETabLabel() {
 void Page_Shop::InitTLEShopTab() {
     RefreshTLEDescriptionAndExpirationText();
     RefreshTLEExpirationTimer();
-    tleCurrencyAmount->SetText(DigitGroups(PlayerData::Instance()->TLECurrency()));
+    currencyCounter.Show(*tleCurrencyAmount, PlayerData::Instance()->TLECurrency());
     UpdateTLEKeyOfferPurchaseButtons();
     Owner().GetInChildren<UI_TLE_PetsUnlockList>(true)->InitCards(TLEManager::Instance()->GetTLEParametersData());
 }
@@ -162,26 +161,6 @@ void Page_Shop::UpdateTLEKeyOfferPurchaseButtons() {
     tleKeyOffer1PriceText->SetText(DigitGroups(parameters.shopTLEKeyOffer1Price));
     tleKeyOffer2PriceText->SetText(DigitGroups(parameters.shopTLEKeyOffer2Price));
     tleKeyOffer3PriceText->SetText(DigitGroups(parameters.shopTLEKeyOffer3Price));
-}
-
-Engine::Routine Page_Shop::UpdateCurrencyRoutine(int amount, float duration, bool instant) {
-    const int base = currencyAmount;
-    const int add = amount - base;
-    co_await Engine::Seconds(0.5f);
-    if (add == 1 || instant) {
-        currencyAmount = amount;
-        tleCurrencyAmount->SetText(DigitGroups(amount));
-        co_return;
-    }
-    float t = 0;
-    while (t < duration) {
-        t += Engine::Time::Delta();
-        currencyAmount = base + static_cast<int>(std::min(t, duration) / duration * static_cast<float>(add));
-        tleCurrencyAmount->SetText(DigitGroups(currencyAmount));
-        co_await Engine::NextFrame{};
-    }
-    currencyAmount = amount;
-    tleCurrencyAmount->SetText(DigitGroups(amount));
 }
 
 void Page_Shop::TryPurchaseTLEKeyOffer(int offerIndex) {
@@ -277,7 +256,7 @@ void Page_Shop::OnTLEDatesRefreshed() {
 }
 
 void Page_Shop::OnTLECurrencyChanged(int) {
-    RestartRoutine(currencyCounter, UpdateCurrencyRoutine(PlayerData::Instance()->TLECurrency(), 1, false));
+    currencyCounter.CountTo(*this, tleCurrencyAmount, PlayerData::Instance()->TLECurrency(), 1, false);
     UpdateTLEKeyOfferPurchaseButtons();
 }
 

@@ -11,6 +11,7 @@
 #include "Game/Shop/OfferTypes.h"
 #include "Game/Shop/Tiles/UIPurchaseButton.h"
 #include "Game/UI/Pages/Page.h"
+#include "Game/UI/Widgets/CurrencyCountUp.h"
 
 namespace Game {
 
@@ -137,7 +138,7 @@ public:
     // Logs and changes nothing when the diamonds are short.
     static void PurchaseTLECurrencyWithDiamonds(int amountOfDiamonds, const std::string& origin);
     bool TLETabShown() const;
-    int CurrencyAmount() const { return currencyAmount; }
+    int CurrencyAmount() const { return currencyCounter.Shown(); }
     // Whether the free egg offers and the bonuses wear the event's look.
     bool FreeEggsOffersShowTLE() const;
     bool PermanentOffersShowTLE() const;
@@ -277,7 +278,6 @@ private:
     void RefreshTLETabLabel();
     void OnTLE_FTUEStateChanged(TLE_FTUEState state);
     void UpdateTLEKeyOfferPurchaseButtons();
-    Engine::Routine UpdateCurrencyRoutine(int amount, float duration, bool instant);
     void OnTLEStart(TLEPhase phase);
     void OnTLEEndLoot();
     void OnTLEEndShop();
@@ -464,8 +464,7 @@ private:
     std::string tleLootPhaseDescriptionKey, tleShopPhaseDescriptionKey;
     std::string tleLootPhaseExpirationTextKey, tleShopPhaseExpirationTextKey;
     std::string tleKeyOffer1NameKey, tleKeyOffer2NameKey, tleKeyOffer3NameKey;
-    int currencyAmount = 0;
-    Engine::RoutineHandle currencyCounter;
+    CurrencyCountUp currencyCounter;
 
     // Daily deals
     std::vector<Engine::Ref<UIDailyDealPanel>> dailyDealPanels;
