@@ -1,6 +1,8 @@
 #include "Game/Debug/CheatNumpad.h"
 
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Controls/InputField.h"
 #include "Support/Engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +58,18 @@ TEST_F(CheatNumpadTest, TenDigitsFillItDeleteTakesOneAndCancelNeverAnswers) {
     RunFrames(1);
     EXPECT_TRUE(answers.empty());
     EXPECT_FALSE(owner);
+}
+
+TEST_F(CheatNumpadTest, TheEntryTakesOnlyTheKeypadsDigits) {
+    Open();
+    // Given the keys, as a tap on it would, the entry could hold letters or a twelfth digit, which make no number.
+    owner->GetInChildren<Engine::InputField>()->Focus();
+    Engine::Input::Feed::Text("7a-123456789012");
+    RunFrames(1);
+    Type("42");
+    buttons[12]->onClick.Raise();
+    RunFrames(1);
+    EXPECT_THAT(answers, testing::ElementsAre(42));
 }
 
 }  // namespace
