@@ -65,6 +65,25 @@ public:
 };
 MARK_STATIC(Switchboard, Toggle, Base::Mark(), "count")
 
+// Asks for a scene beside the others in its first update, and notes what it sees then.
+class Loader : public Engine::Behaviour {
+public:
+    void Update() override {
+        if (operation)
+            return;
+        operation = ScenePath("Beta").Load(Engine::Scene::LoadMode::Additive);
+        wasDone = operation->isDone;
+        wereAllLoaded = QZR::SceneExtensions::ScenesAreAllLoaded();
+    }
+
+    std::shared_ptr<const Engine::Scene::LoadOperation> operation;
+    bool wasDone = true;
+    bool wereAllLoaded = true;
+
+    DESCRIBE(Loader, Engine::Behaviour)
+};
+REGISTER(Loader)
+
 }  // namespace Helpers
 
 namespace QZR {
@@ -156,6 +175,19 @@ TEST_F(SceneAndObjectHelpers, ScenesLoadBesideOneAnother) {
     EXPECT_TRUE(ScenePath::IsSceneValidButNotLoaded(&alpha));
     EXPECT_THROW(unknown.Load(LoadMode::Additive), std::exception);
     EXPECT_EQ(Engine::Scene::OpenScenes().size(), 1u);
+}
+
+TEST_F(SceneAndObjectHelpers, ASceneAskedForDuringAFrameLoadsAtItsEnd) {
+    ScenePath("Alpha").Load(LoadMode::Single);
+    auto& loader = Spawn<Helpers::Loader>();
+    RunFrames();
+    ASSERT_TRUE(loader.operation);
+    EXPECT_FALSE(loader.wasDone);
+    EXPECT_FALSE(loader.wereAllLoaded);
+    EXPECT_TRUE(loader.operation->isDone);
+    EXPECT_TRUE(SceneExtensions::ScenesAreAllLoaded());
+    ASSERT_EQ(Engine::Scene::OpenScenes().size(), 2u);
+    EXPECT_EQ(Engine::Scene::RootsOf(Engine::Scene::OpenScenes()[1]).at(0)->Name(), "betaRoot");
 }
 
 TEST_F(SceneAndObjectHelpers, ObjectsAreFoundByPathOnceAndAgainWhenGone) {
