@@ -54,9 +54,9 @@ public:
     void AddQuad(const std::array<Vertex, 4>& corners);
 
     // A mesh edited by code takes, in this order, its points (which keep their other attributes where there were
-    // as many, and face -z where there were not), its triangles, which throw RangeError for a count that is not a
-    // multiple of 3 or an index past the points, then the texture coordinates and colours, one for each point, or
-    // RangeError.
+    // as many; else they face -z, and the triangles are dropped), its triangles, which throw RangeError for a count
+    // that is not a multiple of 3 or an index past the points, then the texture coordinates and colours, one for
+    // each point, or RangeError.
     void SetVertices(std::span<const Vec3> positions);
     void SetTriangles(std::span<const int> triangles);
     void SetUv(std::span<const Vec2> uv);
