@@ -2,6 +2,7 @@
 
 #include "Base/Log.h"
 #include "Base/Maths.h"
+#include "Engine/Animation/StateBehaviour.h"
 #include "Engine/Assets/XmlFile.h"
 
 namespace Engine {
@@ -59,6 +60,7 @@ void Playback::Advance(float seconds) {
         if (layer.visit <= visitsSoFar)
             MakeCalls(layer);
     }
+    AnnounceEntries();
 }
 
 void Playback::SetWeight(int layer, float weight) {
@@ -125,6 +127,22 @@ void Playback::MakeCalls(Layer& layer) {
             return;
         ++layer.callIndex;
         Base::Log::Guarded(call.origin, [&] { BindCall(root, call)(); });
+    }
+}
+
+// A behaviour may switch the animator off, which takes every layer back to its first state: that entry is announced
+// in the next step, once the animator runs again.
+void Playback::AnnounceEntries() {
+    for (Layer& layer : layers) {
+        if (layer.announcedVisit == layer.visit)
+            continue;
+        layer.announcedVisit = layer.visit;
+        const uint64_t visit = layer.visit;
+        for (const auto& behaviour : controller.states[layer.state].behaviours) {
+            if (layer.visit != visit)
+                break;
+            Base::Log::Guarded("State behaviour", [&] { behaviour->OnStateEnter(root); });
+        }
     }
 }
 
