@@ -9,7 +9,7 @@ namespace QZR {
 namespace {
 
 // Two rows of controls, as a developer's panel would lay them out.
-class Panel : public Engine::Behaviour {
+class ControlRows : public Engine::Behaviour {
 public:
     std::string pressed;
     bool on = false;
@@ -32,17 +32,17 @@ private:
         value = TestUITools::DisplayHorizontalSlider(200, 20, value, 0, 10);
     }
 
-    DESCRIBE(Panel, Engine::Behaviour)
+    DESCRIBE(ControlRows, Engine::Behaviour)
 };
 
-REGISTER(Panel)
+REGISTER(ControlRows)
 
 struct TestUIToolsTest : Testing::EngineTest {
     TestUIToolsTest() {
         Engine::Screen::SetSize(1000, 1000);
         // Left over from elsewhere: BeginUI starts afresh.
         TestUITools::x = TestUITools::y = 77;
-        panel = &Spawn<Panel>();
+        panel = &Spawn<ControlRows>();
         RunFrames();
     }
 
@@ -57,7 +57,7 @@ struct TestUIToolsTest : Testing::EngineTest {
         RunFrames();
     }
 
-    Panel* panel;
+    ControlRows* panel;
 };
 
 TEST_F(TestUIToolsTest, ControlsFollowOneAnotherInRowsWithMargins) {
