@@ -130,18 +130,19 @@ void Playback::MakeCalls(Layer& layer) {
     }
 }
 
-// A behaviour may switch the animator off, which takes every layer back to its first state: that entry is announced
-// in the next step, once the animator runs again.
+// A behaviour that enters a state, or switches the animator off (which takes every layer back to its first state),
+// ends the announcements: what is left is announced in the next step, once the animator runs again, and the objects
+// are not touched meanwhile, for they may be gone.
 void Playback::AnnounceEntries() {
+    const uint64_t visitsSoFar = visitCount;
     for (Layer& layer : layers) {
         if (layer.announcedVisit == layer.visit)
             continue;
         layer.announcedVisit = layer.visit;
-        const uint64_t visit = layer.visit;
         for (const auto& behaviour : controller.states[layer.state].behaviours) {
-            if (layer.visit != visit)
-                break;
             Base::Log::Guarded("State behaviour", [&] { behaviour->OnStateEnter(root); });
+            if (visitCount != visitsSoFar)
+                return;
         }
     }
 }
