@@ -60,8 +60,9 @@ TEST_F(VoxelModelTest, AMirroredPartIsASecondPartWithItsOwnPivot) {
 }
 
 TEST_F(VoxelModelTest, AMistakeNamesItsLine) {
-    for (const char* line : {"blob a", "box c 0 0 0 1 1 1", "box a 0 0 0 1 1", "box a 0 0 0 1 0 1",
-                             "box a 0 0 0 1 1 9999", "cut 0 0 0 1 1 1 1", "mirror x", "burst 2 0", "use Nothing", "use Probe"}) {
+    for (const char* line :
+         {"blob a", "box c 0 0 0 1 1 1", "box a 0 0 0 1 1", "box a 0 0 0 1 0 1", "box a 0 0 0 1 1 9999",
+          "cut 0 0 0 1 1 1 1", "mirror x", "burst 2 0", "use Nothing", "use Probe"}) {
         EXPECT_THAT([&] { Load(line); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("Probe.voxels:4:")))
             << line;
     }

@@ -37,8 +37,9 @@ private:
     int ColumnAxis() const { return (axis + 2) % 3; }
 
     Vec3Int ChunkOf(VoxelModel::Cell cell) const {
-        return model.burst == 0 ? Vec3Int(0) : Vec3Int(glm::floor(Vec3(cell[0], cell[1], cell[2]) /
-                                                                  static_cast<float>(model.burstChunk)));
+        return model.burst == 0
+                   ? Vec3Int(0)
+                   : Vec3Int(glm::floor(Vec3(cell[0], cell[1], cell[2]) / static_cast<float>(model.burstChunk)));
     }
 
     Faces VisibleFaces() const {
