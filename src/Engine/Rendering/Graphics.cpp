@@ -109,7 +109,8 @@ std::vector<Ref<Camera>> Targeting(const RenderTexture* texture) {
 void DrawIntoTextures() {
     std::vector<RenderTexture*> textures;
     for (const Ref<Camera>& camera : FindEnabled<Camera>()) {
-        if (RenderTexture* texture = camera->TargetTexture().get(); texture && std::ranges::find(textures, texture) == textures.end())
+        if (RenderTexture* texture = camera->TargetTexture().get();
+            texture && std::ranges::find(textures, texture) == textures.end())
             textures.push_back(texture);
     }
     for (RenderTexture* texture : textures)

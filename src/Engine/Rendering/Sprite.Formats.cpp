@@ -88,8 +88,8 @@ std::unique_ptr<Sprite> Sprite::FromPng(std::string_view bytes) {
     };
     auto decoded = std::make_shared<Decoded>(Picture::FromPng(bytes));
     Picture& picture = decoded->picture;
-    decoded->surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.size.x, picture.size.y,
-                                                              32, picture.size.x * 4, SDL_PIXELFORMAT_RGBA32));
+    decoded->surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.size.x, picture.size.y, 32,
+                                                              picture.size.x * 4, SDL_PIXELFORMAT_RGBA32));
     return std::make_unique<Sprite>(Vec2(picture.size),
                                     [decoded](Vec2Int size) { return Pixels(Resized(decoded->surface, size), size); });
 }

@@ -22,8 +22,8 @@ public:
     float radius = 1;        // in the image's world units
     float facingCamera = 0;  // the least facing factor at which a press may begin
     Base::Event<> onClick;
-    Base::Event<> onPressed;   // a press that began inside
-    Base::Event<> onReleased;  // any press, when it ends
+    Base::Event<> onPressed;      // a press that began inside
+    Base::Event<> onReleased;     // any press, when it ends
     float maxMouseMoveRatio = 1;  // how far the pointer may travel for a click, in radii
     float maxDownDurationForClick = std::numeric_limits<float>::max();  // seconds
 

@@ -115,8 +115,9 @@ Engine::Routine TakeScreenshotManager::TakeAndSaveScreenshot() {
     OnScreenshotSaved.Raise();
 }
 
-Engine::Routine TakeScreenshotManager::SaveRenderTextureScreenshotCoroutine(
-    std::string path, std::shared_ptr<Engine::RenderTexture> renderTexture) {
+Engine::Routine
+TakeScreenshotManager::SaveRenderTextureScreenshotCoroutine(std::string path,
+                                                            std::shared_ptr<Engine::RenderTexture> renderTexture) {
     if (!renderTexture)
         throw Base::NullError("There is no render texture to capture: the set-up has made none.");
     Base::Files::WriteAtomically(path, renderTexture->Read().ToPng());

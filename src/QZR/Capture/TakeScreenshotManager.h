@@ -69,8 +69,8 @@ private:
 
     DESCRIBE(TakeScreenshotManager, Engine::Behaviour, captureMode, setupRenderTexture, objectsToHide,
              screenshotWaterMarks, rawImage, screenshotSAspectRatioFitter, waitDelay, OnScreenshotWillBeTaken,
-             OnScreenshotHasBeenTaken, OnScreenshotSaved, _waitTime, screenshotName, TakeScreenshot,
-             ShareScreenshot, CaptureModeIsCamera, ScreenshotPath, IsSharing)
+             OnScreenshotHasBeenTaken, OnScreenshotSaved, _waitTime, screenshotName, TakeScreenshot, ShareScreenshot,
+             CaptureModeIsCamera, ScreenshotPath, IsSharing)
 };
 
 }  // namespace QZR

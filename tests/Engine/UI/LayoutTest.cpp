@@ -1,6 +1,6 @@
 #include "Engine/UI/Graphic.h"
-#include "Engine/UI/Layout/AspectRatioFitter.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Layout/AspectRatioFitter.h"
 #include "Engine/UI/VisibleGraphics.h"
 #include "Support/Engine/UiTest.h"
 

@@ -71,7 +71,7 @@ protected:
         Find("secret").SetActive(false);
         Find("mark").SetActive(true);
         Picture picture = mode == TakeScreenshotManager::eCaptureMode::screen ? Engine::Offscreen::Capture()
-                                                                               : setup->GetRenderTexture()->Read();
+                                                                              : setup->GetRenderTexture()->Read();
         Find("secret").SetActive(true);
         Find("mark").SetActive(false);
         for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4)
@@ -81,8 +81,7 @@ protected:
 
     // Frames as the play driver runs them, which wait for the work in flight.
     void RunUntilSaved(double seconds) {
-        for (int frame = 0; frame < seconds / kFrame && !Contains(steps, "saved shown");
-             ++frame) {
+        for (int frame = 0; frame < seconds / kFrame && !Contains(steps, "saved shown"); ++frame) {
             Engine::Background::WaitUntilIdle();
             RunFrames();
         }
