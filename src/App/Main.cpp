@@ -32,6 +32,7 @@ void Play(const App::Options& options) {
         Services::DesktopNotifications(Engine::Assets::ShippedFolder() / "art" / "notifications"));
     Engine::Runtime runtime({.dataFolder = options.DataFolder(),
                              .stateFolder = options.StateFolder(),
+                             .cacheFolder = options.CacheFolder(),
                              .extraAssetFolders = options.assetFolders});
     window.Play(runtime, options.scene);
 }

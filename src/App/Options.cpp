@@ -64,4 +64,14 @@ std::filesystem::path Options::StateFolder() const {
     throw Base::ArgumentError("Neither XDG_STATE_HOME nor HOME is set: name a folder with --data-dir.");
 }
 
+std::filesystem::path Options::CacheFolder() const {
+    if (dataFolder)
+        return *dataFolder;
+    if (const auto cache = FolderIn("XDG_CACHE_HOME"))
+        return *cache / "orbix";
+    if (const auto home = FolderIn("HOME"))
+        return *home / ".cache/orbix";
+    throw Base::ArgumentError("Neither XDG_CACHE_HOME nor HOME is set: name a folder with --data-dir.");
+}
+
 }  // namespace App

@@ -13,9 +13,10 @@ namespace App {
 inline constexpr std::string_view kHelp = R"(Usage: orbix [OPTION]...
 Plays Orbix, an idle action game, in a window.
 
-  --data-dir DIR  keep saves, settings and logs in DIR (by default saves and
-                  settings go to $XDG_DATA_HOME/orbix, logs to
-                  $XDG_STATE_HOME/orbix)
+  --data-dir DIR  keep saves, settings, logs and screenshots in DIR (by
+                  default saves and settings go to $XDG_DATA_HOME/orbix, logs
+                  to $XDG_STATE_HOME/orbix, screenshots to
+                  $XDG_CACHE_HOME/orbix)
   --size WxH      the size of the window (default: the last one, or 540x960)
   --fullscreen    start full screen (F11 or Alt+Enter toggles it)
   --scene NAME    start in another scene than Main
@@ -44,6 +45,8 @@ struct Options {
     std::filesystem::path DataFolder() const;
     // Where logs and the analytics stream go: the data folder when one was named.
     std::filesystem::path StateFolder() const;
+    // Where screenshots go: the data folder when one was named.
+    std::filesystem::path CacheFolder() const;
 
     std::optional<std::filesystem::path> dataFolder;
     std::optional<Base::Vec2Int> size;

@@ -18,6 +18,8 @@ inline Platform RunningPlatform() {
 const std::filesystem::path& DataFolder();
 // Where logs and the analytics stream are kept, which may be lost without loss to the player. It may not exist yet.
 const std::filesystem::path& StateFolder();
+// Where files are kept that the game makes again when they are lost, such as screenshots. It may not exist yet.
+const std::filesystem::path& CacheFolder();
 
 bool HasFocus();
 

@@ -42,6 +42,7 @@ constexpr double kLongestGapSeconds = 60;
 struct ApplicationState {
     std::filesystem::path dataFolder;
     std::filesystem::path stateFolder;
+    std::filesystem::path cacheFolder;
     std::string locale;
     int targetFrameRate = 60;
     bool hasRuntime = false;
@@ -69,6 +70,9 @@ const std::filesystem::path& Application::DataFolder() {
 const std::filesystem::path& Application::StateFolder() {
     return application.stateFolder;
 }
+const std::filesystem::path& Application::CacheFolder() {
+    return application.cacheFolder;
+}
 const std::string& Application::Locale() {
     return application.locale;
 }
@@ -93,6 +97,7 @@ Runtime::Runtime(Options options) {
         throw Base::InvalidOperationError("There is a runtime already.");
     application = {.dataFolder = options.dataFolder,
                    .stateFolder = options.stateFolder.value_or(options.dataFolder),
+                   .cacheFolder = options.cacheFolder.value_or(options.dataFolder),
                    .locale = options.locale ? *options.locale : DesktopLocale(),
                    .hasRuntime = true};
 

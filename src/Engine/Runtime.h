@@ -15,6 +15,7 @@ public:
     struct Options {
         std::filesystem::path dataFolder;
         std::optional<std::filesystem::path> stateFolder;      // for logs and the analytics stream; the data folder
+        std::optional<std::filesystem::path> cacheFolder;      // for what may be made again; the data folder
         std::vector<std::filesystem::path> extraAssetFolders;  // searched before the shipped assets
         std::optional<uint64_t> seed;                          // a random one by default
         std::optional<Base::DateTime> now;                     // the machine's clock by default

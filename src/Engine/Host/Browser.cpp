@@ -44,6 +44,20 @@ bool Open(const std::string& address) {
     return true;
 }
 
+bool OpenFolder(const std::filesystem::path& folder) {
+    // An absolute path cannot be taken for an option, and the opener takes it for a path.
+    std::error_code error;
+    if (!folder.is_absolute() || !std::filesystem::is_directory(folder, error)) {
+        Base::Log::Warning("Refused to open {}, which is not a folder given from the root.", folder.string());
+        return false;
+    }
+    const std::string path = folder.lexically_normal().string();
+    if (currentOpener)
+        return currentOpener(path);
+    Base::Log::Info("Would open {}", path);
+    return true;
+}
+
 void SetOpener(Opener opener) {
     currentOpener = std::move(opener);
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Input/Screen.h"
 #include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/RenderTexture.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -34,7 +35,7 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    return WorldToViewportPoint(world) * Vec3(Screen::Size(), 1);
+    return WorldToViewportPoint(world) * Vec3(PixelSize(), 1);
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
@@ -43,7 +44,7 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    return ViewportToWorldPoint(screen / Vec3(Screen::Size(), 1));
+    return ViewportToWorldPoint(screen / Vec3(PixelSize(), 1));
 }
 
 Base::Ray Camera::ScreenPointToRay(Vec2 screen) const {
@@ -52,8 +53,12 @@ Base::Ray Camera::ScreenPointToRay(Vec2 screen) const {
 }
 
 float Camera::Aspect() const {
-    const Vec2 size = Screen::Size();
+    const Vec2 size = PixelSize();
     return size.x / size.y;
+}
+
+Vec2 Camera::PixelSize() const {
+    return targetTexture ? Vec2(targetTexture->Size()) : Screen::Size();
 }
 
 View Camera::GetView() const {

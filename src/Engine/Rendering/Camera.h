@@ -2,13 +2,16 @@
 
 #include "Engine/Scene/Component.h"
 
+#include <memory>
+
 namespace Engine {
 
+class RenderTexture;
 struct View;
 
-// A perspective view of the world that fills the screen, looking along its object's +z.
-// Screen points are pixels and viewport points run from 0 to 1, both from the lower left; their z is the distance in
-// front of the camera. The conversions also work while it is disabled.
+// A perspective view of the world that fills the screen, or its target texture, looking along its object's +z.
+// Screen points are pixels of the screen or of the target and viewport points run from 0 to 1, both from the lower
+// left; their z is the distance in front of the camera. The conversions also work while it is disabled.
 class Camera : public Component {
 public:
     // The oldest one on an active object, enabled or not, that is marked `isMain`.
@@ -25,12 +28,21 @@ public:
     View GetView() const;
     bool Sees(int layer) const { return (cullingMask >> layer & 1) != 0; }
 
+    // None draws on the screen.
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture = std::move(texture); }
+
     float fieldOfView = 30;  // degrees, from bottom to top
     float nearClip = 0.3f;
     float farClip = 500;
     int cullingMask = -1;  // a bit for each layer
     int depth = 0;         // a deeper camera draws over the picture of the others
     bool isMain = true;
+
+private:
+    Vec2 PixelSize() const;
+
+    std::shared_ptr<RenderTexture> targetTexture;
 
     DESCRIBE(Camera, Component, fieldOfView, nearClip, farClip, cullingMask, depth, isMain)
 };

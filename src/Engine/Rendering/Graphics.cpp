@@ -8,10 +8,12 @@
 #include "Engine/Rendering/GuiRenderer.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Painter.h"
+#include "Engine/Rendering/RenderTexture.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Time.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Stage.h"
 
@@ -97,8 +99,26 @@ void DrawCameras(std::vector<Ref<Camera>> cameras, RenderTarget& target) {
     }
 }
 
+// Those of the cameras that draw into a texture.
+std::vector<Ref<Camera>> Targeting(const RenderTexture* texture) {
+    std::vector<Ref<Camera>> cameras = FindEnabled<Camera>();
+    std::erase_if(cameras, [&](const Ref<Camera>& camera) { return camera->TargetTexture().get() != texture; });
+    return cameras;
+}
+
+void DrawIntoTextures() {
+    std::vector<RenderTexture*> textures;
+    for (const Ref<Camera>& camera : FindEnabled<Camera>()) {
+        if (RenderTexture* texture = camera->TargetTexture().get();
+            texture && std::ranges::find(textures, texture) == textures.end())
+            textures.push_back(texture);
+    }
+    for (RenderTexture* texture : textures)
+        texture->Draw();
+}
+
 void DrawWorld(RenderTarget& target) {
-    const std::vector<Ref<Camera>> cameras = FindEnabled<Camera>();
+    const std::vector<Ref<Camera>> cameras = Targeting(nullptr);
     if (cameras.empty()) {
         target.Bind();
         Gpu::Clear(kBackdrop);
@@ -136,6 +156,7 @@ void Dim() {
 void DrawFrame(RenderTarget& target) {
     Gpu::SetScissor({});
     onBeforeFrame.Raise();
+    DrawIntoTextures();
     DrawWorld(target);
     Gpu::SetDepth(Gpu::Depth::Off);
     Gpu::SetBackFaceCulling(false);
@@ -144,6 +165,21 @@ void DrawFrame(RenderTarget& target) {
     // Developer tools stay bright over a dimmed game.
     GuiRenderer::Draw();
 }
+
+}  // namespace Graphics
+
+void RenderTexture::Draw() {
+    const std::vector<Ref<Camera>> cameras = Graphics::Targeting(this);
+    drawnInFrame = Time::FrameCount();
+    if (cameras.empty())
+        return;
+    RenderTarget* before = RenderTarget::Bound();
+    Graphics::DrawCameras(cameras, target);
+    if (before)
+        before->Bind();
+}
+
+namespace Graphics {
 
 float RenderScale() {
     return state->renderScale;

@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Base/Files.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Rendering/Gpu/Picture.h"
 
 #include <SDL_image.h>
 
@@ -11,8 +12,6 @@ namespace {
 
 using Base::Vec2Int;
 using Surface = std::shared_ptr<SDL_Surface>;
-
-constexpr uint32_t kLargestPngSide = 4096;
 
 Surface Own(SDL_Surface* surface) {
     if (!surface)
@@ -64,19 +63,6 @@ Surface Resized(Surface surface, Vec2Int size) {
     return surface;
 }
 
-// A few bytes can claim a picture that would fill the memory.
-void RequireModestPng(std::string_view bytes) {
-    constexpr int kWidthOffset = 16;
-    const auto header = Stream(bytes);
-    if (!IMG_isPNG(header.get()))
-        throw Base::FormatError("Not a PNG picture.");
-    SDL_RWseek(header.get(), kWidthOffset, RW_SEEK_SET);
-    const uint32_t width = SDL_ReadBE32(header.get());
-    const uint32_t height = SDL_ReadBE32(header.get());
-    if (std::max(width, height) > kLargestPngSide)
-        throw Base::FormatError("A picture of {} x {} pixels is too large.", width, height);
-}
-
 }  // namespace
 
 REGISTER_ASSET(Sprite, "art", ".svg", Sprite::LoadSvg)
@@ -95,10 +81,17 @@ std::unique_ptr<Sprite> Sprite::LoadSvg(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<Sprite> Sprite::FromPng(std::string_view bytes) {
-    RequireModestPng(bytes);
-    const Surface picture = Premultiplied(Own(IMG_LoadPNG_RW(Stream(bytes).get())));
-    return std::make_unique<Sprite>(Vec2(picture->w, picture->h),
-                                    [picture](Vec2Int size) { return Pixels(Resized(picture, size), size); });
+    // The surface borrows the picture's pixels, so the two go together.
+    struct Decoded {
+        Picture picture;
+        Surface surface;
+    };
+    auto decoded = std::make_shared<Decoded>(Picture::FromPng(bytes));
+    Picture& picture = decoded->picture;
+    decoded->surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.size.x, picture.size.y, 32,
+                                                              picture.size.x * 4, SDL_PIXELFORMAT_RGBA32));
+    return std::make_unique<Sprite>(Vec2(picture.size),
+                                    [decoded](Vec2Int size) { return Pixels(Resized(decoded->surface, size), size); });
 }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "Support/Engine/EngineTest.h"
 
+#include <fstream>
+
 namespace Engine {
 namespace {
 
@@ -22,6 +24,23 @@ TEST_F(BrowserTest, OnlyWebAndMailAddressesAreHandedOver) {
                                        "javascript:a//https://"s, "https://a\nb"s, "https://a\0b"s})
         EXPECT_FALSE(Browser::Open(address)) << address;
     EXPECT_EQ(opened, good);
+}
+
+TEST_F(BrowserTest, OnlyFoldersGivenFromTheRootAreOpened) {
+    std::vector<std::string> opened;
+    Browser::SetOpener([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    const std::filesystem::path folder = dataFolder.Path() / "-a folder";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "file.png") << "png";
+
+    EXPECT_TRUE(Browser::OpenFolder(folder / "." / ""));
+    for (const std::filesystem::path& refused :
+         {folder / "file.png", folder / "missing", std::filesystem::path("-a folder"), std::filesystem::path()})
+        EXPECT_FALSE(Browser::OpenFolder(refused)) << refused;
+    EXPECT_EQ(opened, std::vector<std::string>{folder.string() + "/"});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Layout/AspectRatioFitter.h"
 #include "Engine/UI/VisibleGraphics.h"
 #include "Support/Engine/UiTest.h"
 
@@ -171,6 +172,25 @@ TEST_F(LayoutTest, AMovedSubtreeEndsAsOneBuiltWhereItLands) {
     moved.SetParent(canvas);
     RunFrames();
     EXPECT_EQ(seen(*canvas), smallBuilt);
+}
+
+TEST_F(LayoutTest, AFitterMakesOneSideFollowTheOther) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"aspectMode='WidthControlsHeight' aspectRatio='2'", "400 450 200 100"},
+        {"aspectMode='HeightControlsWidth' aspectRatio='0.5'", "450 400 100 200"},
+        {"aspectMode='HeightControlsWidth' aspectRatio='0'", "400 400 200 200"},
+        {"aspectMode='None' aspectRatio='2'", "400 400 200 200"},
+    };
+    for (const auto& [fitter, box] : cases) {
+        Show(fmt::format("<Object name='a' size='200' with='AspectRatioFitter' {}/>", fitter));
+        EXPECT_EQ(Box("a"), box) << fitter;
+    }
+    The<AspectRatioFitter>("a").SetAspectRatio(4);
+    RunFrames();
+    EXPECT_EQ(Box("a"), "400 400 200 200") << "no mode";
+    The<AspectRatioFitter>("a").SetAspectMode(AspectRatioFitter::AspectMode::WidthControlsHeight);
+    RunFrames();
+    EXPECT_EQ(Box("a"), "400 475 200 50");
 }
 
 }  // namespace

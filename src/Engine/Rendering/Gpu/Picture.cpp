@@ -6,6 +6,60 @@
 
 namespace Engine {
 
+namespace {
+
+constexpr uint32_t kLargestPngSide = 4096;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Own(SDL_Surface* surface) {
+    if (!surface)
+        throw Base::FormatError("Not a picture: {}", SDL_GetError());
+    return {surface, &SDL_FreeSurface};
+}
+
+auto Stream(std::string_view bytes) {
+    const auto close = [](SDL_RWops* stream) { SDL_RWclose(stream); };
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream)
+        throw Base::FormatError("Not a picture: it is empty.");
+    return std::unique_ptr<SDL_RWops, decltype(close)>(stream);
+}
+
+// A few bytes can claim a picture that would fill the memory.
+void RequireModestPng(std::string_view bytes) {
+    constexpr int kWidthOffset = 16;
+    const auto header = Stream(bytes);
+    if (!IMG_isPNG(header.get()))
+        throw Base::FormatError("Not a PNG picture.");
+    SDL_RWseek(header.get(), kWidthOffset, RW_SEEK_SET);
+    const uint32_t width = SDL_ReadBE32(header.get());
+    const uint32_t height = SDL_ReadBE32(header.get());
+    if (std::max(width, height) > kLargestPngSide)
+        throw Base::FormatError("A picture of {} x {} pixels is too large.", width, height);
+}
+
+}  // namespace
+
+Picture Picture::FromPng(std::string_view bytes) {
+    RequireModestPng(bytes);
+    const Surface straight = Own(IMG_LoadPNG_RW(Stream(bytes).get()));
+    const Surface surface = Own(SDL_ConvertSurfaceFormat(straight.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Picture picture{{surface->w, surface->h}};
+    const size_t row = static_cast<size_t>(surface->w) * 4;
+    picture.pixels.resize(row * surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        const uint8_t* from = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        uint8_t* pixel = &picture.pixels[y * row];
+        std::copy_n(from, row, pixel);
+        for (int x = 0; x < surface->w; ++x, pixel += 4) {
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+        }
+    }
+    return picture;
+}
+
 Color Picture::At(int x, int y) const {
     const auto channel = [&](int index) { return static_cast<float>(pixels.at((y * size.x + x) * 4 + index)) / 255; };
     return {channel(0), channel(1), channel(2), channel(3)};

@@ -9,6 +9,9 @@ namespace Engine {
 
 // Premultiplied RGBA pixels in memory, the top row first.
 struct Picture {
+    // Throws FormatError for what is not a PNG, or one too large to be shown.
+    static Picture FromPng(std::string_view bytes);
+
     Base::Vec2Int size;
     std::vector<uint8_t> pixels;
 

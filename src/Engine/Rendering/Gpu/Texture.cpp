@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Gpu/Texture.h"
 
 #include "Base/Errors.h"
+#include "Engine/Rendering/Gpu/Picture.h"
 
 #include <GLES3/gl3.h>
 
@@ -25,6 +26,17 @@ void Texture::Write(Base::Vec2Int corner, Base::Vec2Int extent, std::span<const 
         throw Base::ArgumentError("The pixels do not fit the texture.");
     static_assert(std::is_nothrow_move_constructible_v<Patch>);
     waiting.emplace_back(corner, extent, std::vector<uint8_t>(pixels.begin(), pixels.end()));
+}
+
+void Texture::WriteUpright(const Picture& picture) {
+    if (picture.size != size || picture.pixels.size() != ByteCount(size, options.format))
+        throw Base::ArgumentError("A picture of {} x {} does not fit a texture of {} x {}.", picture.size.x,
+                                  picture.size.y, size.x, size.y);
+    const size_t row = picture.pixels.size() / static_cast<size_t>(size.y);
+    std::vector<uint8_t> flipped(picture.pixels.size());
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(&picture.pixels[y * row], row, &flipped[(size.y - 1 - y) * row]);
+    Write({0, 0}, size, flipped);
 }
 
 void Texture::Bind(int unit) {

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+struct Picture;
+
 // Pixels on the GPU. Row 0 is v = 0. It may be made and written without a context: writes wait for the first Bind.
 class Texture {
 public:
@@ -28,6 +30,8 @@ public:
     Base::Vec2Int Size() const { return size; }
     // Tightly packed rows.
     void Write(Base::Vec2Int corner, Base::Vec2Int extent, std::span<const uint8_t> pixels);
+    // All of it, from a picture of its size, which then stands upright: its top row at v = 1.
+    void WriteUpright(const Picture& picture);
     void Bind(int unit = 0);
     // Allocates it and sends what has been written, now rather than at the next Bind, leaving no texture bound. Needs
     // a context.
