@@ -92,10 +92,6 @@ public:
     }
 
     void OnPresent() {
-        if (std::getenv("TRACE_START")) {
-            fprintf(stderr, "TRACE %.3f init=%d\n", std::chrono::duration<double>(Clock::now() - t0).count(),
-                    Game::GameManager::Instance() && Game::GameManager::Instance()->GameInitialized());
-        }
         if (!isStarted && Engine::Scene::FindFirst<Game::SplashScreen>())
             isStarted = true;
         if (isStarted && IsWorldShown()) {
@@ -104,7 +100,6 @@ public:
         }
     }
 
-    Clock::time_point t0 = Clock::now();
     bool isStarted = false;
     std::optional<Clock::time_point> accepted;
     Clock::time_point shown;
