@@ -1,6 +1,7 @@
 #include "Base/Color.h"
 
 #include "Base/Errors.h"
+#include "Base/Maths.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,6 +42,16 @@ std::optional<Color> Color::TryParse(std::string_view text) {
     if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end)
         return std::nullopt;
     return Unpack(rgba);
+}
+
+Color32 Color32::From(Color color) {
+    const auto byte = [](float channel) { return static_cast<uint8_t>(RoundToInt(Clamp01(channel) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Color Color32::ToColor() const {
+    const auto channel = [](uint8_t byte) { return static_cast<float>(byte) / 255; };
+    return {channel(r), channel(g), channel(b), channel(a)};
 }
 
 Color Color::Parse(std::string_view text) {

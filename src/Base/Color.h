@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,20 @@ struct Color {
     constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color operator*(float factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
+};
+
+// A colour in bytes, as a mesh keeps its vertices' colours.
+struct Color32 {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    // Each channel clamped to [0, 1] and rounded to the nearest of 255 steps.
+    static Color32 From(Color color);
+    Color ToColor() const;
+
+    bool operator==(const Color32&) const = default;
 };
 
 inline constexpr Color kWhite{1, 1, 1, 1};

@@ -6,6 +6,14 @@
 // What the game may ask of the program that runs it.
 namespace Engine::Application {
 
+// The kinds of machine that the game is made for.
+enum class Platform { Linux, Android, IOS };
+
+// The one that runs this program.
+inline Platform RunningPlatform() {
+    return Platform::Linux;
+}
+
 // Where saves and preferences are kept.
 const std::filesystem::path& DataFolder();
 // Where logs and the analytics stream are kept, which may be lost without loss to the player. It may not exist yet.

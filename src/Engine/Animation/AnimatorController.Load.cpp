@@ -1,7 +1,9 @@
 #include "Engine/Animation/AnimatorController.h"
 
 #include "Base/Parse.h"
+#include "Base/Reflection/Type.h"
 #include "Base/Text.h"
+#include "Engine/Animation/StateBehaviour.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/StyleSheet.h"
 #include "Engine/Assets/XmlFile.h"
@@ -154,6 +156,8 @@ private:
                     ReadTracks(child, state, ease);
                 else if (child.tag == "call")
                     ReadCall(child, state);
+                else if (child.tag == "behaviour")
+                    ReadBehaviour(child, state);
                 else if (child.tag == "transition" && !child.Find("from"))
                     Later(child, [=, this, &child] { ReadTransition(child, layer, {controller.states[index].name}); });
                 else
@@ -214,6 +218,16 @@ private:
             state.calls.insert(std::ranges::upper_bound(state.calls, time, {}, &Controller::Call::time),
                                {time, target, Handler(element.Require("do")), element.origin});
         }
+    }
+
+    static void ReadBehaviour(const XmlElement& element, Controller::State& state) {
+        Allow(element, {"class"});
+        const std::string& name = element.Require("class");
+        const Base::Type* type = Base::Type::Find(name);
+        if (!type || !type->create || !type->IsA(typeid(StateBehaviour)))
+            throw FormatError("There is no state behaviour '{}'.", name);
+        std::unique_ptr<Base::Object> made = type->create();
+        state.behaviours.emplace_back(static_cast<StateBehaviour*>(made.release()));
     }
 
     void LinkState(const XmlElement& element, size_t index) {

@@ -5,8 +5,11 @@
 #include "Engine/Assets/Handler.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace Engine {
+
+class StateBehaviour;
 
 // States, each with its clip, and the ways between them: assets/animations/**/NAME.xml (docs/animation.md).
 class AnimatorController : public Asset {
@@ -58,6 +61,7 @@ public:
         float fade = 0;  // of the transitions to it that give none
         std::vector<Track> tracks;
         std::vector<Call> calls;  // in order of time
+        std::vector<std::shared_ptr<StateBehaviour>> behaviours;
     };
 
     struct Layer {

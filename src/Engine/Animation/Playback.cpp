@@ -2,6 +2,7 @@
 
 #include "Base/Log.h"
 #include "Base/Maths.h"
+#include "Engine/Animation/StateBehaviour.h"
 #include "Engine/Assets/XmlFile.h"
 
 namespace Engine {
@@ -59,6 +60,7 @@ void Playback::Advance(float seconds) {
         if (layer.visit <= visitsSoFar)
             MakeCalls(layer);
     }
+    AnnounceEntries();
 }
 
 void Playback::SetWeight(int layer, float weight) {
@@ -125,6 +127,23 @@ void Playback::MakeCalls(Layer& layer) {
             return;
         ++layer.callIndex;
         Base::Log::Guarded(call.origin, [&] { BindCall(root, call)(); });
+    }
+}
+
+// A behaviour that enters a state, or switches the animator off (which takes every layer back to its first state),
+// ends the announcements: what is left is announced in the next step, once the animator runs again, and the objects
+// are not touched meanwhile, for they may be gone.
+void Playback::AnnounceEntries() {
+    const uint64_t visitsSoFar = visitCount;
+    for (Layer& layer : layers) {
+        if (layer.announcedVisit == layer.visit)
+            continue;
+        layer.announcedVisit = layer.visit;
+        for (const auto& behaviour : controller.states[layer.state].behaviours) {
+            Base::Log::Guarded("State behaviour", [&] { behaviour->OnStateEnter(root); });
+            if (visitCount != visitsSoFar)
+                return;
+        }
     }
 }
 

@@ -12,7 +12,8 @@ public:
         float weight = 1;
         size_t state = 0;
         double time = 0;
-        uint64_t visit = 0;  // changes with every entry into a state
+        uint64_t visit = 0;           // changes with every entry into a state
+        uint64_t announcedVisit = 0;  // the entry that the state's behaviours have heard of
 
         // The next call to be made.
         int callCycle = 0;
@@ -49,6 +50,7 @@ private:
     void TakeTransition(size_t layer);
     void Move(Layer& layer, float seconds);
     void MakeCalls(Layer& layer);
+    void AnnounceEntries();
     std::vector<Sample> PoseOf(const Layer& layer) const;
 
     const AnimatorController& controller;

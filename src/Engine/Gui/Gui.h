@@ -5,7 +5,9 @@
 #include "Engine/Assets/Asset.h"
 #include "Engine/Input/Input.h"
 
+#include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -206,7 +208,20 @@ inline Option ExpandWidth(bool expand) {
 inline Option ExpandHeight(bool expand) {
     return {Option::Kind::ExpandHeight, expand ? 1.0f : 0.0f};
 }
-using Options = std::initializer_list<Option>;
+// Options as a parameter takes them: a braced list, or a list kept elsewhere (which must outlive the call).
+class Options {
+public:
+    Options() = default;
+    Options(std::initializer_list<Option> list) : items(list.begin(), list.size()) {}
+    template <size_t N>
+    Options(const std::array<Option, N>& list) : items(list) {}
+
+    const Option* begin() const { return items.data(); }
+    const Option* end() const { return items.data() + items.size(); }
+
+private:
+    std::span<const Option> items;
+};
 
 bool Button(std::string_view text, const Style* style = nullptr, Options options = {});
 void Label(std::string_view text, const Style* style = nullptr, Options options = {});

@@ -18,6 +18,20 @@ public:
 
     // The material's own value, or else white for "_Color", 1 for "_Opacity" and "_Alpha", and zero.
     Vec4 Property(std::string_view name) const;
+    float GetFloat(std::string_view name) const { return Property(name).x; }
+    Color GetColor(std::string_view name) const;
+    int GetInt(std::string_view name) const;
+
+    // These change the asset, and so every renderer that draws with it.
+    void SetFloat(std::string_view name, float value) { properties.Set(name, Vec4(value)); }
+    void SetColor(std::string_view name, Color value) { properties.Set(name, ToVector(value)); }
+    void SetVector(std::string_view name, Vec4 value) { properties.Set(name, value); }
+    void SetInt(std::string_view name, int value) { properties.SetInt(name, value); }
+
+    // A keyword is a word of `defines`.
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const;
 
     OptionalRef<Shader> shader;  // "Lit" when empty
     std::string defines;         // words that switch parts of the shader on

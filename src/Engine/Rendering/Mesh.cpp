@@ -1,5 +1,7 @@
 #include "Engine/Rendering/Mesh.h"
 
+#include "Base/Errors.h"
+
 namespace Engine {
 
 namespace {
@@ -45,6 +47,55 @@ void Mesh::AddQuad(const std::array<Vertex, 4>& corners) {
     }
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3})
         indices.push_back(first + corner);
+    isUploaded = false;
+}
+
+void Mesh::SetVertices(std::span<const Vec3> positions) {
+    const bool isSameCount = positions.size() == vertices.size();
+    if (!isSameCount) {
+        vertices.assign(positions.size(), Vertex{.normal = -Base::kForward});
+        // Triangles of the old points would reach past the new ones.
+        indices.clear();
+    }
+    bounds = positions.empty() ? Base::Bounds{} : Base::Bounds{positions[0], positions[0]};
+    for (size_t index = 0; index < positions.size(); ++index) {
+        vertices[index].position = positions[index];
+        bounds.Encapsulate(positions[index]);
+    }
+    isUploaded = false;
+}
+
+void Mesh::SetTriangles(std::span<const int> triangles) {
+    if (triangles.size() % 3 != 0)
+        throw Base::RangeError("{} indices make no whole number of triangles.", triangles.size());
+    for (const int index : triangles) {
+        if (index < 0 || index >= std::ssize(vertices))
+            throw Base::RangeError("The index {} is outside the mesh's {} points.", index, vertices.size());
+    }
+    indices.assign(triangles.begin(), triangles.end());
+    isUploaded = false;
+}
+
+namespace {
+
+void CheckOnePerPoint(size_t count, size_t points, std::string_view what) {
+    if (count != points)
+        throw Base::RangeError("{} {} for a mesh of {} points.", count, what, points);
+}
+
+}  // namespace
+
+void Mesh::SetUv(std::span<const Vec2> uv) {
+    CheckOnePerPoint(uv.size(), vertices.size(), "texture coordinates");
+    for (size_t index = 0; index < uv.size(); ++index)
+        vertices[index].uv = uv[index];
+    isUploaded = false;
+}
+
+void Mesh::SetColors(std::span<const Base::Color32> colors) {
+    CheckOnePerPoint(colors.size(), vertices.size(), "colours");
+    for (size_t index = 0; index < colors.size(); ++index)
+        vertices[index].color = colors[index].ToColor();
     isUploaded = false;
 }
 

@@ -52,6 +52,16 @@ public:
     void Clear();
     // Clockwise, seen from the front.
     void AddQuad(const std::array<Vertex, 4>& corners);
+
+    // A mesh edited by code takes, in this order, its points (which keep their other attributes where there were
+    // as many; else they face -z, and the triangles are dropped), its triangles, which throw RangeError for a count
+    // that is not a multiple of 3 or an index past the points, then the texture coordinates and colours, one for
+    // each point, or RangeError.
+    void SetVertices(std::span<const Vec3> positions);
+    void SetTriangles(std::span<const int> triangles);
+    void SetUv(std::span<const Vec2> uv);
+    void SetColors(std::span<const Base::Color32> colors);
+    std::span<const uint32_t> Triangles() const { return indices; }
     // Adds the triangles of `other` as its instance places and colours them.
     void Append(const Mesh& other, const Instance& instance);
 

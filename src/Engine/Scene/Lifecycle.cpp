@@ -6,12 +6,21 @@
 #include "Engine/Assets/Template.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneLoading.h"
 
 namespace Engine {
 namespace {
 
+// A scene built, or to be built, beside the one loaded singly.
+struct Additive {
+    std::shared_ptr<Scene::LoadOperation> operation;
+    Ref<SceneObject> root;
+};
+
 struct State {
     std::vector<SceneObject*> roots;
+    std::vector<Additive> additive;
+    std::shared_ptr<Scene::LoadOperation> nextOperation;  // of nextScene, when LoadAsync asked for it
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<std::unique_ptr<Base::Object>> retired;
@@ -34,6 +43,58 @@ void Scene::Load(std::string_view name) {
         state.nextScene = name;
     else
         Lifecycle::LoadScene(name);
+}
+
+std::shared_ptr<const Scene::LoadOperation> Scene::LoadAsync(std::string_view name, LoadMode mode) {
+    Assets::Load<Template>(name);
+    auto operation = std::make_shared<LoadOperation>(LoadOperation{std::string(name), mode});
+    if (mode == LoadMode::Single) {
+        Load(name);
+        if (state.currentScene == name && state.nextScene.empty())
+            operation->isDone = true;
+        else
+            state.nextOperation = operation;
+    } else {
+        state.additive.push_back({operation, {}});
+        if (!state.isInFrame && state.hooksUnderWay == 0)
+            Lifecycle::LoadAdditive();
+    }
+    return operation;
+}
+
+bool Scene::Exists(std::string_view name) {
+    return Assets::Find<Template>(name) != nullptr;
+}
+
+std::vector<Scene::OpenScene> Scene::OpenScenes() {
+    std::vector<OpenScene> open;
+    if (!state.currentScene.empty())
+        open.push_back({state.currentScene, true});
+    if (!state.nextScene.empty())
+        open.push_back({state.nextScene, false});
+    for (const Additive& scene : state.additive)
+        open.push_back({scene.operation->name, scene.operation->isDone});
+    return open;
+}
+
+std::vector<SceneObject*> Scene::RootsOf(const OpenScene& scene) {
+    std::vector<SceneObject*> roots;
+    if (!scene.isLoaded)
+        return roots;
+    const auto additive =
+        std::ranges::find(state.additive, scene.name, [](const Additive& entry) { return entry.operation->name; });
+    if (additive != state.additive.end() && scene.name != state.currentScene) {
+        if (additive->root && !additive->root->IsDestroyed())
+            roots.push_back(additive->root.Get());
+        return roots;
+    }
+    for (SceneObject* root : state.roots) {
+        const bool isAdditive =
+            std::ranges::any_of(state.additive, [root](const Additive& entry) { return entry.root.Get() == root; });
+        if (!root->IsKeptAcrossScenes() && !isAdditive && !root->IsDestroyed())
+            roots.push_back(root);
+    }
+    return roots;
 }
 
 const std::string& Scene::CurrentName() {
@@ -228,10 +289,29 @@ void Lifecycle::LoadScene(std::string_view name) {
     }
     FreeDestroyed();
 
+    // Scenes beside the last go with it, but those asked for since are still to come.
+    std::erase_if(state.additive, [](const Additive& entry) { return entry.operation->isDone; });
     state.currentScene = name;
     if (state.firstScene.empty())
         state.firstScene = name;
     scene.Instantiate();
+    // One that a later load took the place of is never done.
+    if (const auto operation = std::exchange(state.nextOperation, {}); operation && operation->name == name)
+        operation->isDone = true;
+}
+
+void Lifecycle::LoadAdditive() {
+    for (size_t index = 0; index < state.additive.size(); ++index) {
+        if (state.additive[index].operation->isDone)
+            continue;
+        // Hooks of the new objects may ask for more scenes, which would move the list.
+        const std::shared_ptr<Scene::LoadOperation> operation = state.additive[index].operation;
+        Base::Log::Guarded("Loading a scene beside the others", [&] {
+            SceneObject& root = Assets::Load<Template>(operation->name).Instantiate();
+            state.additive[index].root = &root;
+        });
+        operation->isDone = true;
+    }
 }
 
 void Lifecycle::BeginFrame() {
@@ -242,6 +322,7 @@ void Lifecycle::EndFrame() {
     FreeDestroyed();
     if (!state.nextScene.empty())
         Base::Log::Guarded("Loading a scene", [] { LoadScene(std::exchange(state.nextScene, {})); });
+    LoadAdditive();
     state.isInFrame = false;
 }
 

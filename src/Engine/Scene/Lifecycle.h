@@ -27,6 +27,8 @@ public:
     static void Reset();
 
     static void LoadScene(std::string_view name);
+    // Builds the scenes that LoadAsync was asked for, beside those open.
+    static void LoadAdditive();
 
     // Runs a hook, and logs what it throws.
     static void Run(Component& component, const char* hook, Base::FunctionRef<void()> call);

@@ -31,6 +31,9 @@ public:
             Hold();
     }
 
+    // As a touch that is cancelled: no click.
+    void LetGo() { End(false); }
+
     bool IsOverUi() const { return isOverUi; }
     bool IsOver() const { return isOver; }
 
@@ -87,6 +90,7 @@ private:
 
 std::map<int, Press> presses;
 int dragThreshold = kDefaultDragThreshold;
+bool uiInputEnabled = true;
 Vec2 lastMousePosition{0};
 
 void FollowRightButton() {
@@ -111,6 +115,12 @@ void SendWheel() {
 
 void Dispatch() {
     std::erase_if(presses, [](const auto& entry) { return entry.second.IsOver(); });
+    if (!uiInputEnabled) {
+        // Let go here rather than when switched off: the switch may be thrown by a handler of one of these presses.
+        for (auto& entry : std::exchange(presses, {}))
+            entry.second.LetGo();
+        return;
+    }
     for (const Touch& touch : Input::Touches())
         presses[touch.fingerId].Follow(touch);
     FollowRightButton();
@@ -120,6 +130,7 @@ void Dispatch() {
 void Reset() {
     presses.clear();
     dragThreshold = kDefaultDragThreshold;
+    uiInputEnabled = true;
 }
 
 AT_STARTUP(Runtime::onPointer.Add(&Dispatch));
@@ -143,6 +154,14 @@ bool IsOverUi(Vec2 screenPoint) {
 bool IsTouchOverUi(int fingerId) {
     const auto press = presses.find(fingerId);
     return press != presses.end() && press->second.IsOverUi();
+}
+
+bool UiInputEnabled() {
+    return uiInputEnabled;
+}
+
+void SetUiInputEnabled(bool enabled) {
+    uiInputEnabled = enabled;
 }
 
 int DragThreshold() {

@@ -68,6 +68,12 @@ bool IsOverUi(Vec2 screenPoint);
 // Of a touch that is down or ends in this frame, as it was before any handler ran.
 bool IsTouchOverUi(int fingerId);
 
+// Whether the UI takes input. While it does not, no touch, drag, wheel or key reaches a control: the presses under way
+// are let go at the next pointer step, as a cancelled touch is, and touches that began meanwhile are never presses.
+// A developer's overlay switches it off while it is up.
+bool UiInputEnabled();
+void SetUiInputEnabled(bool enabled);
+
 // How many pixels a press moves before it is a drag.
 int DragThreshold();
 void SetDragThreshold(int pixels);

@@ -2,6 +2,8 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Time.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
@@ -33,12 +35,30 @@ void OverlayText::OnDisable() {
 
 void OverlayText::RefreshTextWithIcon(const Engine::Ref<Engine::Sprite>& icon, const std::string& text) {
     animator->speed = animatorSpeed;
-    rectTransform->SetAnchoredPosition({0, Overlays::AnyPopupOrPage() ? overPanelsY : mainScreenY});
+    rectTransform->SetAnchoredPosition({0, WantedY()});
     iconImage->Owner().SetActive(static_cast<bool>(icon));
     iconImage->SetSprite(icon);
     overlayText->SetText(text);
     Engine::Layout::RebuildNow(*layout);
     animator->Play("Display");
+}
+
+float OverlayText::WantedY() const {
+    return Overlays::AnyPopupOrPage() ? overPanelsY : mainScreenY;
+}
+
+// A hidden toast waits where the next one will be wanted; one on show moves there at a glide, never in a jump.
+void OverlayText::LateUpdate() {
+    Base::Vec2 position = rectTransform->AnchoredPosition();
+    const float wanted = WantedY();
+    if (position.y == wanted)
+        return;
+    const float step = glideSpeed * Engine::Time::UnscaledDelta();
+    if (canvasGroup->Alpha() <= 0 || std::abs(wanted - position.y) <= step)
+        position.y = wanted;
+    else
+        position.y += std::copysign(step, wanted - position.y);
+    rectTransform->SetAnchoredPosition(position);
 }
 
 }  // namespace Game

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Behaviour.h"
 
 namespace Game {
 
 // The toast: a short message over the game that goes away by itself. A new one replaces the one on screen, and one
 // that is posted while no toast is enabled is lost. Over the main screen it stands under the tier; while a page or a
-// popup is up it moves onto the top bar, so that it covers none of what they show.
-class OverlayText : public Engine::Component {
+// popup is up it stands on the top bar, so that it covers none of what they show, and one on show when they rise
+// glides up there with them.
+class OverlayText : public Engine::Behaviour {
 public:
     static void DisplayText(const std::string& text, float speed = 1);
     static void DisplayText(Engine::Ref<Engine::Sprite> icon, const std::string& text, float speed = 1);
@@ -19,6 +20,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
+    float WantedY() const;
     void RefreshText(const std::string& text) { RefreshTextWithIcon({}, text); }
     void RefreshTextWithIcon(const Engine::Ref<Engine::Sprite>& icon, const std::string& text);
 
@@ -27,11 +30,13 @@ private:
     Engine::Ref<Engine::Image> iconImage;
     Engine::Ref<Engine::Label> overlayText;
     Engine::Ref<Engine::RectTransform> rectTransform;
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
     float mainScreenY = -440;
     float overPanelsY = -6;
+    float glideSpeed = 2400;  // canvas units a second
 
-    DESCRIBE(OverlayText, Engine::Component, animator, layout, iconImage, overlayText, rectTransform, mainScreenY,
-             overPanelsY)
+    DESCRIBE(OverlayText, Engine::Behaviour, animator, layout, iconImage, overlayText, rectTransform, canvasGroup,
+             mainScreenY, overPanelsY, glideSpeed)
 };
 
 }  // namespace Game

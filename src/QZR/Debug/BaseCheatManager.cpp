@@ -8,6 +8,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/Settings.h"
+#include "Engine/UI/Pointer.h"
 #include "QZR/Debug/CallBuilder.h"
 #include "QZR/Debug/CheatMessages.h"
 #include "QZR/Extensions/StringExtensions.h"
@@ -77,10 +78,15 @@ void BaseCheatManager::OnCreate() {
 
 void BaseCheatManager::OnEnable() {
     if (!AllowsShowing())
-        SetEnabled(false);
+        return SetEnabled(false);
+    if (show)
+        Engine::Pointer::SetUiInputEnabled(false);
 }
 
 void BaseCheatManager::OnDisable() {
+    // A menu that is not drawn must not hold the game's screens without input.
+    if (show)
+        Engine::Pointer::SetUiInputEnabled(true);
     isListeningInputs = false;
     cheatShortcuts.clear();
     menuItemOffset.reset();
@@ -107,6 +113,8 @@ void BaseCheatManager::Initialize() {
 void BaseCheatManager::SetShow(bool value) {
     builder.reset();
     show = value && AllowsShowing();
+    // The game's own screens take no input while the menu is over them.
+    Engine::Pointer::SetUiInputEnabled(!show);
 }
 
 void BaseCheatManager::ListenInputs(bool listen) {

@@ -186,6 +186,7 @@ public:
     ~BaseCheatManager() override;
 
     bool Show() const { return show; }
+    // While the menu shows, the game's own screens take no input.
     void SetShow(bool value);
     bool CanCheat() const { return false; }
     bool IsListeningInputs() const { return isListeningInputs; }

@@ -1,7 +1,5 @@
 #include "QZR/Extensions/ColorExtensions.h"
 
-#include "Base/Maths.h"
-
 #include <fmt/format.h>
 
 namespace QZR::ColorExtensions {
@@ -17,15 +15,7 @@ float* Channel(Color& color, char name) {
     }
 }
 
-uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(Base::RoundToInt(Base::Clamp01(channel) * 255));
-}
-
 }  // namespace
-
-Color32 Color32::From(Color color) {
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
 
 Color Alpha(Color color, float alpha) {
     return color.WithAlpha(alpha);

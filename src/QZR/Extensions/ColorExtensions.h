@@ -2,7 +2,6 @@
 
 #include "Base/Color.h"
 
-#include <cstdint>
 #include <string>
 
 // Colours edited by channel, and written as hexadecimal text.
@@ -10,16 +9,7 @@ namespace QZR::ColorExtensions {
 
 using Base::Color;
 
-// A colour in bytes.
-struct Color32 {
-    uint8_t r = 0;
-    uint8_t g = 0;
-    uint8_t b = 0;
-    uint8_t a = 0;
-
-    // Each channel clamped to [0, 1] and rounded to the nearest of 255 steps.
-    static Color32 From(Color color);
-};
+using Base::Color32;
 
 Color Alpha(Color color, float alpha);
 // The alpha multiplied.

@@ -2,6 +2,8 @@
 
 #include "Base/Errors.h"
 #include "Base/Log.h"
+#include "Base/Reflection/Enum.h"
+#include "Engine/Application.h"
 
 namespace QZR {
 namespace {
@@ -26,8 +28,9 @@ REGISTER(DynamicServicesAsset)
 
 std::vector<ServiceBinding> DynamicServicesAsset::GetServiceBindings() const {
     std::vector<ServiceBinding> all = servicesForAllPlatforms;
+    const std::string running = Base::EnumName(Engine::Application::RunningPlatform());
     for (const auto& [platform, bindings] : servicesForPlatforms) {
-        if (platform == kRunningPlatform)
+        if (platform == running)
             all.insert(all.end(), bindings.begin(), bindings.end());
     }
     return all;

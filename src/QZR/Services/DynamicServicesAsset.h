@@ -19,10 +19,8 @@ struct ServiceBinding {
 // Which class serves which interface. Both must be REGISTERed.
 class DynamicServicesAsset : public Engine::Asset {
 public:
-    static constexpr std::string_view kRunningPlatform = "Linux";
-
     struct ServicesForPlatform {
-        std::string platform;
+        std::string platform;  // an Engine::Application::Platform by name
         std::vector<ServiceBinding> bindings;
 
         DESCRIBE_RECORD(ServicesForPlatform, platform, bindings)

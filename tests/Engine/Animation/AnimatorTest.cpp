@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator.h"
 
+#include "Engine/Animation/StateBehaviour.h"
 #include "Support/Engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +25,23 @@ public:
 };
 
 REGISTER(Puppet)
+
+// Notes each entry on the puppet of the animator, whose "stage" tells it to throw or to switch its object off.
+class Herald : public StateBehaviour {
+public:
+    void OnStateEnter(SceneObject& animatorObject) override {
+        Puppet& puppet = *animatorObject.Get<Puppet>();
+        puppet.notes += std::string(animatorObject.Get<Animator>()->CurrentState()) + ";";
+        if (puppet.stage == 1)
+            throw Base::InvalidOperationError("Refused.");
+        if (puppet.stage == 2)
+            animatorObject.SetActive(false);
+    }
+
+    DESCRIBE(Herald, StateBehaviour)
+};
+
+REGISTER(Herald)
 
 class Animating : public Testing::EngineTest {
 protected:
@@ -151,6 +169,42 @@ TEST_F(Animating, CrossFadesAndLayersBlend) {
     EXPECT_EQ(puppet->level, 10);
 }
 
+TEST_F(Animating, StateBehavioursHearEachEntryOnce) {
+    Load(R"(<parameters go="trigger"/>
+        <state name="Rest"><behaviour class="Herald"/></state>
+        <state name="Walk" on="go" length="1" next="Rest"><behaviour class="Herald"/><behaviour class="Herald"/></state>
+        <state name="Quiet" on="hush"/>)");
+    RunFrames(3);
+    EXPECT_EQ(puppet->notes, "Rest;");
+    animator->SetTrigger("go");
+    RunSeconds(0.5);
+    animator->Play("Walk");  // entered anew
+    RunSeconds(1.5);
+    animator->SetTrigger("hush");
+    RunFrames(2);
+    EXPECT_EQ(puppet->notes, "Rest;Walk;Walk;Walk;Walk;Rest;");
+
+    // A throw is logged and leaves the other behaviours of the state to be heard.
+    puppet->stage = 1;
+    puppet->notes.clear();
+    Testing::ExpectError("Refused.");
+    animator->Play("Walk");
+    RunFrames();
+    EXPECT_EQ(puppet->notes, "Walk;Walk;");
+
+    // Switched off by the first, the state is left: the second hears nothing. Back on, the first state is entered.
+    puppet->stage = 2;
+    puppet->notes.clear();
+    animator->Play("Walk");
+    RunFrames(2);
+    EXPECT_FALSE(puppet->Owner().IsActive());
+    EXPECT_EQ(puppet->notes, "Walk;");
+    puppet->stage = 0;
+    puppet->Owner().SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(puppet->notes, "Walk;Rest;");
+}
+
 TEST_F(Animating, MistakesNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<track of="leg" scale="1"/>)", "There is no 'leg'"},
@@ -162,6 +216,8 @@ TEST_F(Animating, MistakesNameTheirLine) {
         {R"(<track active="maybe"/>)", "maybe"},
         {R"(<call do="Dance"/>)", "a method 'Dance'"},
         {R"(<call do="Note" when="1"/>)", "no attribute 'when'"},
+        {R"(<behaviour class="Puppet"/>)", "no state behaviour 'Puppet'"},
+        {R"(<behaviour class="Herald" stage="1"/>)", "no attribute 'stage'"},
         {R"(<transition to="Away"/>)", "no state 'Away'"},
         {R"(<transition to="Rest" when="tired"/>)", "no parameter 'tired'"},
     };

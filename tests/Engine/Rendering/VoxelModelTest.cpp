@@ -38,6 +38,8 @@ TEST_F(VoxelModelTest, BuildsAClosedSurfaceOfFewFaces) {
         {"mirror on\nbox a 0 0 0 2 1 1\nmirror off\nbox a 5 0 0 1 1 1", 12, 5},
         {"ball a 0 0 0 3 3 1\nuse Pebble", 6, 9},
         {"burst 2\nbox a -1 0 0 2 1 1", 12, 2},
+        {"burst 2\nbox a 0 0 0 8 1 1", 12, 8},
+        {"burst 2 8\nbox a 0 0 0 8 1 1", 6, 8},
     };
     for (const auto& [commands, faces, volume] : cases) {
         const Mesh& mesh = Load(commands);
@@ -58,8 +60,9 @@ TEST_F(VoxelModelTest, AMirroredPartIsASecondPartWithItsOwnPivot) {
 }
 
 TEST_F(VoxelModelTest, AMistakeNamesItsLine) {
-    for (const char* line : {"blob a", "box c 0 0 0 1 1 1", "box a 0 0 0 1 1", "box a 0 0 0 1 0 1",
-                             "box a 0 0 0 1 1 9999", "cut 0 0 0 1 1 1 1", "mirror x", "use Nothing", "use Probe"}) {
+    for (const char* line :
+         {"blob a", "box c 0 0 0 1 1 1", "box a 0 0 0 1 1", "box a 0 0 0 1 0 1", "box a 0 0 0 1 1 9999",
+          "cut 0 0 0 1 1 1 1", "mirror x", "burst 2 0", "use Nothing", "use Probe"}) {
         EXPECT_THAT([&] { Load(line); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("Probe.voxels:4:")))
             << line;
     }

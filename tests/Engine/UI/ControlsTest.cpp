@@ -163,5 +163,43 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
     EXPECT_EQ(ended, (std::vector<std::string>{"aほ<b>", "aほ<b>"}));
 }
 
+// An overlay over the screens switches their input off: what was held is let go, nothing else gets through, and
+// switching it back on gives the controls their input again without replaying what they missed.
+TEST_F(ControlsTest, WhileTheUiTakesNoInputNoTouchOrKeyReachesItsControls) {
+    Show("<Engine.Button name='button' size='200' pressTarget='face'><Image name='face'/></Engine.Button>"
+         "<Engine.InputField name='field' size='600 80' position='0 -300'><Engine.Label "
+         "id='textLabel'/></Engine.InputField>");
+    CountClicks("button");
+    auto& field = The<InputField>("field");
+    constexpr Vec2 kField{500, 200};
+
+    Down(kMiddle);
+    Pointer::SetUiInputEnabled(false);
+    RunFrames();
+    EXPECT_EQ(Box("face"), "400 400 200 200") << "The held button rises.";
+    Up(kMiddle);
+    Tap(kMiddle);
+    EXPECT_EQ(clicks, 0);
+
+    Pointer::SetUiInputEnabled(true);
+    Tap(kField);
+    ASSERT_TRUE(field.IsFocused());
+    Pointer::SetUiInputEnabled(false);
+    Keys({Key::Backspace}, "typed");
+    Tap(kCorner);
+    EXPECT_TRUE(field.IsFocused());
+    EXPECT_EQ(field.TextLabel().PlainText(), "");
+
+    // A touch that began while the UI was off is no press when it ends.
+    Down(kMiddle);
+    Pointer::SetUiInputEnabled(true);
+    Up(kMiddle);
+    EXPECT_EQ(clicks, 0);
+    Keys({}, "ok");
+    Tap(kMiddle);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(field.TextLabel().PlainText(), "ok");
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,7 +1,9 @@
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Pointer.h"
 #include "Game/Core/ProgramTest.h"
 #include "Game/Data/Design/OnlineServiceInterface.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
@@ -37,6 +39,18 @@ struct DeveloperControls : ProgramTest {
 
 TEST_F(DeveloperControls, TheEggOfferTimerReadOutIsGoneOnceTheGameHasStarted) {
     EXPECT_EQ(Engine::Scene::Count<CustomEggsOfferTimerDebugText>(), 0u);
+}
+
+// The game scene holds the cheat menu as it stands: switched off, hidden, and the screens keep their input.
+TEST_F(DeveloperControls, TheGameSceneHoldsACheatMenuThatNeitherShowsNorListens) {
+    ASSERT_EQ(Engine::Scene::Count<QXCheatsManager>(), 1u);
+    const QXCheatsManager& menu = *Engine::Scene::FindFirst<QXCheatsManager>();
+    Engine::Input::Feed::KeyPress(Engine::Key::F12);
+    RunFrames(2);
+    EXPECT_FALSE(menu.IsEnabled());
+    EXPECT_FALSE(menu.IsListeningInputs());
+    EXPECT_FALSE(menu.Show());
+    EXPECT_TRUE(Engine::Pointer::UiInputEnabled());
 }
 
 TEST_F(DeveloperControls, TheCheatManagersAccessorsReachTheGamesOwn) {

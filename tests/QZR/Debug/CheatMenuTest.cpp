@@ -2,6 +2,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Controls/Button.h"
 #include "QZR/Debug/BaseCheatManager.h"
 #include "QZR/Debug/CallBuilder.h"
 #include "QZR/Debug/CheatMessages.h"
@@ -313,6 +314,36 @@ TEST_F(CheatMenu, ASecondMenuDestroysItself) {
     RunFrames(1);
     EXPECT_EQ(BaseCheatManager::Instance(), menu);
     EXPECT_FALSE(second);
+}
+
+// The game's screens lie under the menu: a tap that lands on one of their buttons is the menu's while it shows.
+TEST_F(CheatMenu, WhileTheMenuShowsTheGamesButtonsTakeNoTouch) {
+    Open();
+    Engine::Screen::SetSize(1000, 1000);
+    Engine::SceneObject& canvas = Build(R"(<Canvas referenceSize="1000">
+                                             <Engine.Button name="play" size="200" position="300 -300"/>
+                                           </Canvas>)");
+    int clicks = 0;
+    canvas.Find("play")->Get<Engine::Button>()->onClick.Add(&canvas, [&] { ++clicks; });
+    const auto tap = [&] {
+        const Base::Vec2 button(800, 200);
+        Feed::TouchDown(0, button);
+        RunFrames(1);
+        Feed::TouchUp(0, button);
+        RunFrames(2);
+    };
+    tap();
+    EXPECT_EQ(clicks, 0);
+    menu->SetShow(false);
+    tap();
+    EXPECT_EQ(clicks, 1);
+    menu->SetShow(true);
+    tap();
+    EXPECT_EQ(clicks, 1);
+    // A menu that stops listening is no longer drawn, and gives the screens back.
+    menu->ListenInputs(false);
+    tap();
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(CheatMenu, TheMenuAsItStandsNeverShowsNorListens) {

@@ -86,7 +86,7 @@ private:
         else if (command == "grain")
             model.grain = words.TakeFloat();
         else if (command == "burst")
-            model.burst = words.TakeFloat();
+            ReadBurst(words);
         else if (command == "color")
             DefineColor(words);
         else if (command == "mirror")
@@ -103,6 +103,15 @@ private:
             ForEachCell(words, Outline::Box, [](Voxels& voxels, Cell cell) { voxels.erase(cell); });
         else
             throw FormatError("There is no command \"{}\".", command);
+    }
+
+    void ReadBurst(Words& words) {
+        model.burst = words.TakeFloat();
+        if (words.IsDone())
+            return;
+        model.burstChunk = Base::ParseInt(words.Take());
+        if (model.burstChunk < 1)
+            throw FormatError("A burst's chunks are at least one voxel a side.");
     }
 
     // A name that comes again changes its colour, which lets a file recolour one that it uses.

@@ -7,9 +7,6 @@ namespace {
 using Base::Vec2Int;
 using Base::Vec3Int;
 
-// A model that bursts comes apart in cubes of this many voxels a side.
-constexpr float kChunkSize = 4;
-
 // Faces that are joined into one rectangle must agree in all of this.
 struct Surface {
     int color;
@@ -40,7 +37,9 @@ private:
     int ColumnAxis() const { return (axis + 2) % 3; }
 
     Vec3Int ChunkOf(VoxelModel::Cell cell) const {
-        return model.burst == 0 ? Vec3Int(0) : Vec3Int(glm::floor(Vec3(cell[0], cell[1], cell[2]) / kChunkSize));
+        return model.burst == 0
+                   ? Vec3Int(0)
+                   : Vec3Int(glm::floor(Vec3(cell[0], cell[1], cell[2]) / static_cast<float>(model.burstChunk)));
     }
 
     Faces VisibleFaces() const {

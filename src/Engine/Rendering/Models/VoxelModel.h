@@ -27,6 +27,7 @@ struct VoxelModel {
     float scale = 0.0625f;
     float grain = 0.03f;
     float burst = 0;
+    int burstChunk = 4;  // voxels a side of the pieces that a burst moves apart
 };
 
 }  // namespace Engine

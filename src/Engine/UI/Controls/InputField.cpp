@@ -92,11 +92,13 @@ void InputField::OnDisable() {
 }
 
 void InputField::Update() {
-    if (IsFocused() && (!AcceptsInput() || IsTouchedElsewhere()))
+    // While the UI takes no input the keys and touches are an overlay's: the field keeps its focus and its text.
+    const bool takesInput = Pointer::UiInputEnabled();
+    if (IsFocused() && (!AcceptsInput() || (takesInput && IsTouchedElsewhere())))
         Unfocus();
     for (const Keystroke& stroke : Input::Keystrokes()) {
-        if (!IsFocused())
-            return;
+        if (!IsFocused() || !takesInput)
+            break;
         if (stroke.key)
             Press(*stroke.key);
         else

@@ -1,0 +1,7 @@
+#include "Hollowpine/Scene/ChildrenActivation.h"
+
+namespace Hollowpine {
+
+REGISTER(ChildrenActivation)
+
+}  // namespace Hollowpine
