@@ -77,7 +77,15 @@ void Animator::Check() const {
 }
 
 void Animator::AdvanceAll() {
-    for (const Ref<Animator>& animator : Scene::FindAll<Animator>()) {
+    // Most animators stand in switched-off popups. Only those playing as the walk begins are held, since a call that
+    // an animation makes may destroy others; one switched on by such a call plays from the next frame.
+    std::vector<Ref<Animator>> playing;
+    for (Component* component : ComponentIndex::OldestFirst(ComponentIndex::For<Animator>())) {
+        auto& animator = static_cast<Animator&>(*component);
+        if (animator.IsActiveAndEnabled() && animator.controller)
+            playing.emplace_back(&animator);
+    }
+    for (const Ref<Animator>& animator : playing) {
         if (animator && animator->IsActiveAndEnabled() && animator->controller)
             Base::Log::Guarded("Animator", [&] { animator->Playing()->Advance(Time::Delta() * animator->speed); });
     }

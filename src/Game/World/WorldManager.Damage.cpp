@@ -42,8 +42,17 @@ bool IsTimeTravel() {
 // ---- Aimed hits
 
 void WorldManager::GetAliveVoxelsByDistance(Base::Vec3 point, Voxels& list) const {
-    list = voxelsAlive;
-    std::ranges::sort(list, {}, SquaredDistanceTo(point));
+    // Each block's distance is found once, rather than in every comparison, where finding the blocks' places in the
+    // world was most of a hit. The comparisons are the same, and so is the order, ties included.
+    const auto distanceTo = SquaredDistanceTo(point);
+    std::vector<std::pair<float, const Ref<TerrainVoxel>*>> keyed;
+    keyed.reserve(voxelsAlive.size());
+    for (const Ref<TerrainVoxel>& voxel : voxelsAlive)
+        keyed.emplace_back(distanceTo(voxel), &voxel);
+    std::ranges::sort(keyed, {}, &std::pair<float, const Ref<TerrainVoxel>*>::first);
+    list.clear();
+    for (const auto& [distance, voxel] : keyed)
+        list.push_back(*voxel);
 }
 
 Ref<TerrainVoxel> WorldManager::GetClosestAliveVoxelFromPosition(Base::Vec3 point) const {

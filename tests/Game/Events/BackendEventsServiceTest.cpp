@@ -154,6 +154,8 @@ TEST_F(BackendEventsServiceTest, AnOfflineStartRunsTheKeptEvent) {
     Boot();
     ASSERT_TRUE(Events().HasAnyEvent());
     EXPECT_EQ(Events().GetEventEndTime("tides"), start.AddHours(16));
+    // Announced in a frame after the one that read it, which may come after the boot.
+    RunFrames(2);
     EXPECT_EQ(updates, 1);
 }
 

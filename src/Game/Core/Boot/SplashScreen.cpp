@@ -52,44 +52,46 @@ void ApplyStoredLanguage() {
 REGISTER(SplashScreen)
 
 Engine::Routine SplashScreen::Boot() {
-    co_await RefreshDebugStepText(0);
+    // Every other object of the scene has started by the next frame.
+    co_await NextFrame{};
+    RefreshDebugStepText(0);
     popup_EULA_PP->Owner().SetActive(false);
     popup_Waiting->Owner().SetActive(false);
     popup_LoadFromCloud->Owner().SetActive(false);
     co_await StartAppPlatform();
 
-    co_await RefreshDebugStepText(1);
+    RefreshDebugStepText(1);
     co_await OnlineServiceInterface::Instance()->InitializeGameDataService();
     DesignData().GetGameProgression();
     RunesList::Instance()->Init();
 
-    co_await RefreshDebugStepText(2);
+    RefreshDebugStepText(2);
     InternetCheckerManager::Instance()->Initialize();
 
-    co_await RefreshDebugStepText(3);
+    RefreshDebugStepText(3);
     ApplyStoredLanguage();
 
-    co_await RefreshDebugStepText(4);
+    RefreshDebugStepText(4);
     co_await Until([] { return DesignData().HasLoadedLocalGameData(); });
 
-    co_await RefreshDebugStepText(5);
+    RefreshDebugStepText(5);
     ShowVersionAndTip();
 
-    co_await RefreshDebugStepText(6);
+    RefreshDebugStepText(6);
     co_await SplashScreenCoroutine();
 }
 
 Engine::Routine SplashScreen::SplashScreenCoroutine() {
-    co_await RefreshDebugStepText(7);
+    RefreshDebugStepText(7);
     Log("Initializing...");
     co_await Initialize();
 
-    co_await RefreshDebugStepText(22);
+    RefreshDebugStepText(22);
     SetIDText();
     Log("Waiting or online service interface...");
     co_await Until([] { return DesignData().HasLoadedOnlineGameData(); });
 
-    co_await RefreshDebugStepText(23);
+    RefreshDebugStepText(23);
     Log("Loading main scene");
     GameManager::Instance()->Init();
     animator->SetTrigger("out");
@@ -101,7 +103,7 @@ Engine::Routine SplashScreen::Initialize() {
     const bool hasLocalData = AppData::Instance()->DataExists();
     Log(hasLocalData ? "Local Data Exists? True" : "Local Data Exists? False");
 
-    co_await RefreshDebugStepText(8);
+    RefreshDebugStepText(8);
     if (!hasLocalData) {
         Log("Resetting data to make sure we get a clean save.");
         Engine::Preferences::DeleteAll();
@@ -109,16 +111,16 @@ Engine::Routine SplashScreen::Initialize() {
         ResetData(false);
     }
 
-    co_await RefreshDebugStepText(9);
+    RefreshDebugStepText(9);
     if (!IsEULAAndPPAccepted())
         co_await AskForAgreement(hasLocalData);
 
-    co_await RefreshDebugStepText(12);
+    RefreshDebugStepText(12);
     AnalyticsWrapper::Instance()->RestartAnalytics();
     Log("Waiting to check connection status...");
     co_await Until([] { return InternetCheckerManager::Instance()->OnlineConnectionChecked(); });
 
-    co_await RefreshDebugStepText(13);
+    RefreshDebugStepText(13);
     if (const auto backend = BackendManager::Instance()) {
         Log("Setting up the backend");
         backend->SetupBackend();
@@ -127,28 +129,28 @@ Engine::Routine SplashScreen::Initialize() {
         Log("The backend is set up");
     }
 
-    co_await RefreshDebugStepText(14);
+    RefreshDebugStepText(14);
     if (const auto authentication = AuthentificationManager::Instance())
         authentication->Initialize();
 
-    co_await RefreshDebugStepText(15);
+    RefreshDebugStepText(15);
     SaveManager::Instance()->Initialize();
     AdsManager::Instance()->Initialize();
 
-    co_await RefreshDebugStepText(16);
-    co_await RefreshDebugStepText(17);
-    co_await RefreshDebugStepText(18);
+    RefreshDebugStepText(16);
+    RefreshDebugStepText(17);
+    RefreshDebugStepText(18);
     SaveManager::Instance()->LoadlocalData();
     SaveManager::Instance()->CheckCheaters();
 
-    co_await RefreshDebugStepText(19);
+    RefreshDebugStepText(19);
     co_await HandleBackendAuthAndSync();
     if (SaveManager::Instance()->AuthenticatedOnline()) {
         Log("Fetching the save from the server");
         co_await HandleCloudSave();
     }
 
-    co_await RefreshDebugStepText(20);
+    RefreshDebugStepText(20);
     SaveManager::Instance()->SaveAndSendToCloud();
 }
 
@@ -199,10 +201,9 @@ void SplashScreen::RefreshIdText() {
     idText->SetText(authentication ? authentication->UserId() : "");
 }
 
-Engine::Routine SplashScreen::RefreshDebugStepText(int newStep) {
+void SplashScreen::RefreshDebugStepText(int newStep) {
     step = newStep;
     Log(fmt::format("Debug step ({}) called", newStep));
-    co_await NextFrame{};
 }
 
 Engine::Routine SplashScreen::AskForAgreement(bool hasLocalData) {

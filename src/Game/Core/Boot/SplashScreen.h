@@ -36,8 +36,9 @@ private:
     Engine::Routine SplashScreenCoroutine();
     Engine::Routine Initialize();
 
-    // Logs a numbered step, and lets one frame pass.
-    Engine::Routine RefreshDebugStepText(int newStep);
+    // Notes and logs a numbered step. No step waits for a frame of its own: on a processor that draws, each frame of
+    // the splash cost some 40 ms, a second of a returning start.
+    void RefreshDebugStepText(int newStep);
     Engine::Routine AskForAgreement(bool hasLocalData);
     // Compares the cloud copy with the local save, which may ask the player, and waits for the answer.
     Engine::Routine HandleCloudSave();

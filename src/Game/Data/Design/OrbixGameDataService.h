@@ -6,6 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <unordered_map>
+
 namespace QZR::GameData {
 class GameDataRecord;
 class GameDataServices;
@@ -95,7 +97,8 @@ private:
     // Two loaders, so that a forced load leaves alone the boot's routine and the records that were handed out.
     std::unique_ptr<QZR::GameData::GameDataServices> bootLoader;
     std::unique_ptr<QZR::GameData::GameDataServices> forcedLoader;
-    std::map<std::string_view, Engine::Ref<QZR::GameData::GameDataRecord>> records;
+    // Hashed: the pets ask for theirs many times a frame, and comparing names down a tree was a fortieth of it.
+    std::unordered_map<std::string_view, Engine::Ref<QZR::GameData::GameDataRecord>> records;
     Engine::Ref<QZR::GameData::IConnector> connector;
     bool hasFinishLoadingLocalGameData = false;
     bool hasFinishLoadingOnlineGameData = true;
