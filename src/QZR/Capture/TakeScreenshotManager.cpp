@@ -50,8 +50,7 @@ void TakeScreenshotManager::TakeScreenshot() {
 }
 
 void TakeScreenshotManager::ShareScreenshot() {
-    // A share that was cut short, with its object switched off, holds up none after it.
-    if (_isSharing && sharing.IsRunning()) {
+    if (IsSharing()) {
         Info("Sharing processing...");
         return;
     }

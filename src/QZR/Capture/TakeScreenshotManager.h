@@ -38,7 +38,8 @@ public:
     Engine::Routine CreateSprite();
 
     const std::string& ScreenshotPath() const { return screenShotPathSB; }
-    bool IsSharing() const { return _isSharing; }
+    // The flag stands for the life of the share routine, which also ends when its object is switched off.
+    bool IsSharing() const { return _isSharing && sharing.IsRunning(); }
 
     eCaptureMode captureMode = eCaptureMode::screen;
     Engine::OptionalRef<SetupRenderTexture> setupRenderTexture;  // the source in camera mode

@@ -173,6 +173,19 @@ TEST_F(CaptureTest, AShareWaitsForTheFileAndOpensItsFolder) {
     EXPECT_FALSE(manager->IsSharing());
     EXPECT_EQ(opened, std::vector<std::string>{Engine::Application::CacheFolder().lexically_normal().string()});
     EXPECT_EQ(logged("File " + manager->ScreenshotPath() + " created. sharing"), 1);
+
+    // A share cut short by switching its object off is over, and holds up none after it.
+    Base::Files::Delete(manager->ScreenshotPath());
+    manager->ShareScreenshot();
+    RunFrames();
+    Find("manager").SetActive(false);
+    Find("manager").SetActive(true);
+    EXPECT_FALSE(manager->IsSharing());
+    manager->ShareScreenshot();
+    EXPECT_TRUE(manager->IsSharing());
+    EXPECT_EQ(logged("Sharing processing..."), 1);
+    RunSeconds(2.5);
+    EXPECT_FALSE(manager->IsSharing());
 }
 
 TEST_F(CaptureTest, TheImageKeepsTheScreensRatioAndTheSetUpIsOnlyForTheCamera) {
