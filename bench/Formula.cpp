@@ -1,4 +1,4 @@
-// The world HP formula at tier 500, against the same arithmetic straight on GMP. It should cost at most 1.5 times as
+// The world HP formula at tier 500, against the same arithmetic straight on GMP. It should cost at most 1.4 times as
 // much.
 #include "Formulon/Expression.h"
 

@@ -103,13 +103,18 @@ BigInteger BigInteger::Abs(BigInteger number) {
 }
 
 BigInteger BigInteger::Pow(const BigInteger& base, int exponent) {
+    BigInteger result;
+    result.SetPower(base, exponent);
+    return result;
+}
+
+BigInteger& BigInteger::SetPower(const BigInteger& base, int exponent) {
     if (exponent < 0)
         throw RangeError("The exponent must be greater than or equal to zero.");
     if (base.BitLength() > 1)
         RequireSize(base.BitLength() * exponent);
-    BigInteger result;
-    mpz_pow_ui(result.value, base.value, exponent);
-    return result;
+    mpz_pow_ui(value, base.value, exponent);
+    return *this;
 }
 
 BigInteger BigInteger::Sqrt(const BigInteger& number) {

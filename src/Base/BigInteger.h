@@ -41,6 +41,18 @@ public:
         return *this;
     }
     ~BigInteger() { mpz_clear(value); }
+    // These keep the memory that the digits had.
+    template <std::signed_integral Integer>
+    BigInteger& operator=(Integer number) {
+        mpz_set_si(value, number);
+        return *this;
+    }
+    template <std::unsigned_integral Integer>
+        requires(!std::same_as<Integer, bool>)
+    BigInteger& operator=(Integer number) {
+        mpz_set_ui(value, number);
+        return *this;
+    }
 
     static BigInteger FromDouble(double number);
     // Decimal digits after an optional sign, with white space allowed around them. Parse throws FormatError.
@@ -76,6 +88,15 @@ public:
     static double Log10(const BigInteger& number);
     static BigInteger Min(const BigInteger& a, const BigInteger& b) { return b < a ? b : a; }
     static BigInteger Max(const BigInteger& a, const BigInteger& b) { return a < b ? b : a; }
+
+    // The operators' results, written into this number so that its memory serves again. Either operand may be this
+    // number itself.
+    BigInteger& SetSum(const BigInteger& a, const BigInteger& b) { return Set(mpz_add, a, b); }
+    BigInteger& SetDifference(const BigInteger& a, const BigInteger& b) { return Set(mpz_sub, a, b); }
+    BigInteger& SetProduct(const BigInteger& a, const BigInteger& b) { return Set(mpz_mul, a, b); }
+    BigInteger& SetQuotient(const BigInteger& a, const BigInteger& b) { return Set(mpz_tdiv_q, a, Divisor(b)); }
+    BigInteger& SetRemainder(const BigInteger& a, const BigInteger& b) { return Set(mpz_tdiv_r, a, Divisor(b)); }
+    BigInteger& SetPower(const BigInteger& base, int exponent);
 
     BigInteger& operator+=(const BigInteger& other);
     BigInteger& operator-=(const BigInteger& other);
@@ -115,8 +136,12 @@ private:
     static BigInteger Apply(void (*operation)(mpz_ptr, mpz_srcptr, mpz_srcptr), const BigInteger& a,
                             const BigInteger& b) {
         BigInteger result;
-        operation(result.value, a.value, b.value);
+        result.Set(operation, a, b);
         return result;
+    }
+    BigInteger& Set(void (*operation)(mpz_ptr, mpz_srcptr, mpz_srcptr), const BigInteger& a, const BigInteger& b) {
+        operation(value, a.value, b.value);
+        return *this;
     }
     static const BigInteger& Divisor(const BigInteger& number);
     BigInteger& ShiftLeft(int64_t count);

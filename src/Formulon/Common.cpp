@@ -76,12 +76,16 @@ const BigInteger& RoundManualScale(const Value& value, const BigInteger&, const 
     return Round(value, dc);
 }
 
-BigInteger Power(const BigInteger& base, const BigInteger& exponent) {
+int PowerExponent(const BigInteger& base, const BigInteger& exponent) {
     const int count = exponent.ToInt32();
     const bool mayBeTooLarge = static_cast<double>(base.BitLength()) * count > Limits::kMaxNumberBits;
     if (mayBeTooLarge)
         Limits::RequireNumberBits(BigInteger::Log(BigInteger::Abs(base)) / std::numbers::ln2 * count);
-    return BigInteger::Pow(base, count);
+    return count;
+}
+
+BigInteger Power(const BigInteger& base, const BigInteger& exponent) {
+    return BigInteger::Pow(base, PowerExponent(base, exponent));
 }
 
 int Collate(std::u16string_view a, std::u16string_view b) {

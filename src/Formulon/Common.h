@@ -52,6 +52,8 @@ const Base::BigInteger& Round(const Value& value, const ExpressionContext& dc);
 const Base::BigInteger& RoundManualScale(const Value& value, const Base::BigInteger& digit,
                                          const ExpressionContext& dc);
 
+// The exponent as a count, once the power is known to fit a formula.
+int PowerExponent(const Base::BigInteger& base, const Base::BigInteger& exponent);
 Base::BigInteger Power(const Base::BigInteger& base, const Base::BigInteger& exponent);
 // Orders texts as a dictionary does: negative, zero or positive.
 int Collate(std::u16string_view a, std::u16string_view b);

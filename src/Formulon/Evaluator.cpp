@@ -7,6 +7,11 @@
 
 namespace Formulon {
 
+Evaluator::~Evaluator() {
+    if (bytesHandled > Limits::kMaxKeptBytes)
+        std::ranges::fill(scratch, Value());
+}
+
 Value Evaluator::Evaluate(const Node& node) {
     Value storage;
     if (const Value& value = VisitNode(node, storage); &value != &storage)
@@ -37,14 +42,16 @@ const Value& Evaluator::Visit(const Node::Variable& variable, const Node&, Value
 }
 
 const Value& Evaluator::Visit(const Node::Unary& unary, const Node& node, Value& storage) {
-    return storage = unary.op->Calculate(VisitNode(node.children[0], storage), nullptr, dc);
+    unary.op->Calculate(VisitNode(node.children[0], storage), Value(), dc, storage);
+    return storage;
 }
 
 const Value& Evaluator::Visit(const Node::Binary& binary, const Node& node, Value& storage) {
-    Value rightStorage;
+    Value& rightStorage = NextScratch();
     const Value& left = VisitNode(node.children[0], storage);
     const Value& right = VisitNode(node.children[1], rightStorage);
-    return storage = binary.op->Calculate(left, right, dc);
+    binary.op->Calculate(left, right, dc, storage);
+    return storage;
 }
 
 const Value& Evaluator::Visit(const Node::CallFunc& call, const Node& node, Value& storage) {
@@ -74,6 +81,12 @@ const Value& Evaluator::Visit(Node::SwitchCase, const Node& node, Value& storage
             return VisitNode(node.children[match + 1], storage);
     }
     return VisitNode(node.children.back(), storage);
+}
+
+Value& Evaluator::NextScratch() {
+    if (scratchUsed == scratch.size())
+        throw Base::InvalidOperationError("The formula has more operators than its evaluation was given room for.");
+    return scratch[scratchUsed++];
 }
 
 }  // namespace Formulon

@@ -18,6 +18,13 @@ void CollectVariables(const Node& node, std::set<std::string_view>& seen, std::v
         CollectVariables(child, seen, names);
 }
 
+size_t CountBinaries(const Node& node) {
+    size_t count = std::holds_alternative<Node::Binary>(node.kind) ? 1 : 0;
+    for (const Node& child : node.children)
+        count += CountBinaries(child);
+    return count;
+}
+
 }  // namespace
 
 Expression::Expression() : Expression(std::make_unique<Parser>()) {}
@@ -28,17 +35,19 @@ Expression& Expression::operator=(Expression&&) noexcept = default;
 Expression::~Expression() = default;
 
 Expression& Expression::Bind(std::string_view key, Value value) {
-    std::string name = Base::ToLowerAscii(key);
-    const auto binding = FindBinding(variableParams, name);
-    if (binding == variableParams.end())
-        variableParams.emplace_back(std::move(name), std::move(value));
-    else
-        binding->second = std::move(value);
+    BindingOf(key) = std::move(value);
     return *this;
 }
 
+Value& Expression::BindingOf(std::string_view key) {
+    if (const auto binding = FindBinding(variableParams, key); binding != variableParams.end())
+        return binding->second;
+    return variableParams.emplace_back(Base::ToLowerAscii(key), Value()).second;
+}
+
 Value Expression::Eval() {
-    return Evaluator(variableParams, notAllowedFunctions, dc).Evaluate(Root());
+    const Node& tree = Root();
+    return Evaluator(variableParams, notAllowedFunctions, dc, scratch).Evaluate(tree);
 }
 
 Base::BigInteger Expression::EvalAsBigInt() {
@@ -61,6 +70,7 @@ Expression& Expression::SetFomular(std::string_view formular) {
 
 void Expression::Gc() {
     root.reset();
+    scratch = {};
 }
 
 std::vector<std::string> Expression::getVariables() {
@@ -97,8 +107,10 @@ Expression& Expression::SetDateSystem(const Base::BigInteger& year, const Base::
 }
 
 const Node& Expression::Root() {
-    if (!root)
+    if (!root) {
         root = std::make_unique<Node>(parser->ParseTop());
+        scratch.resize(CountBinaries(*root));
+    }
     return *root;
 }
 

@@ -24,6 +24,12 @@ public:
 
     // Names match in any letter case. A binding stays until it is replaced.
     Expression& Bind(std::string_view key, Value value);
+    // A whole number goes into the memory of the number bound before, if there is one.
+    template <HostInteger Integer>
+    Expression& Bind(std::string_view key, Integer number) {
+        BindingOf(key).Reuse<Base::BigInteger>() = number;
+        return *this;
+    }
 
     Value Eval();
     Base::BigInteger EvalAsBigInt();
@@ -56,6 +62,8 @@ public:
 
 private:
     const Node& Root();
+    // Made null when the name is new.
+    Value& BindingOf(std::string_view key);
 
     template <class Setting>
     Expression& Set(Setting& setting, Setting value) {
@@ -68,6 +76,9 @@ private:
     ExpressionContext dc;
     std::vector<std::pair<std::string, Value>> variableParams;
     std::vector<std::string> notAllowedFunctions;
+    // Where the evaluation keeps what it computes on the way, one value for each binary operator. The numbers stay
+    // between evaluations, so that the next one reuses their memory.
+    std::vector<Value> scratch;
 };
 
 }  // namespace Formulon

@@ -14,6 +14,8 @@ inline constexpr size_t kMaxNumberBits = size_t{1} << 22;
 inline constexpr size_t kMaxTextLength = size_t{1} << 21;
 // The sizes of all the values of one evaluation together.
 inline constexpr size_t kMaxEvaluationBytes = size_t{16} << 20;
+// An evaluation that handled more keeps none of its values for the next one.
+inline constexpr size_t kMaxKeptBytes = size_t{64} << 10;
 
 // Called before a value is built, with the size that it would have. They throw OverflowError.
 void RequireNumberBits(double bits);

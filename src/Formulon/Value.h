@@ -8,6 +8,10 @@
 
 namespace Formulon {
 
+// The host's integers that a value takes as a number: a boolean and a UTF-16 character are values of their own kinds.
+template <class Integer>
+concept HostInteger = std::integral<Integer> && !std::same_as<Integer, bool> && !std::same_as<Integer, char16_t>;
+
 // What a variable is bound to and what a formula computes. The host's integers become big integers at once; its
 // floating-point numbers are cut toward zero when a formula reads them. Texts are UTF-16, because the text functions
 // count and cut code units.
@@ -20,7 +24,7 @@ public:
     Value(std::nullptr_t) {}
     Value(const Base::BigInteger& number) : data(number) {}
     Value(Base::BigInteger&& number) : data(std::move(number)) {}
-    template <std::integral Integer>
+    template <HostInteger Integer>
     Value(Integer number) : data(std::in_place_type<Base::BigInteger>, number) {}
     Value(double number) : data(number) {}
     Value(bool truth) : data(truth) {}
@@ -56,6 +60,15 @@ public:
         if (!Is<Kind>())
             ThrowWrongKind();
         return std::get<Kind>(std::move(data));
+    }
+
+    // The Kind held, to be computed into so that its memory serves again; a value of another kind becomes a default
+    // Kind first, so no reference into that value may be used after.
+    template <class Kind>
+    Kind& Reuse() {
+        if (Kind* held = std::get_if<Kind>(&data))
+            return *held;
+        return data.template emplace<Kind>();
     }
 
     std::string_view KindName() const;

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 using Formulon::Expression;
@@ -45,6 +47,7 @@ TEST(FormulaLanguage, BindsOperatorsAndCutsTowardZero) {
         {"(1 + 2) * 3", "9"},
         {"1 - 2 - 3", "-4"},
         {"2 ^ 3 ^ 2", "512"},
+        {"(1 + 2) * (3 - (4 - 5 * 6)) - (7 - 8 % (9 - 4)) / -(2 ^ (1 + 1))", "88"},
         {"-2 ^ 2 + +1", "-3"},
         {"1 < 2 = 3 < 4", "True"},
         {"true || true && false", "True"},
@@ -167,6 +170,40 @@ TEST(FormulaExpression, KeepsItsBindingsThroughFailuresAndNewTexts) {
     EXPECT_EQ(formula.Bind("TIER", 4).EvalAsInt(), 40);
     EXPECT_THAT(formula.GetError(), ElementsAre());
     EXPECT_THAT(formula.SetFomular("IF(a > b, -a, c) + max(B, e)").getVariables(), ElementsAre("a", "b", "c", "B"));
+}
+
+// An expression computes into the numbers of its last evaluation, so one expression is taken through bindings of
+// every kind and through failures, beside a fresh one with the same bindings.
+TEST(FormulaExpression, GivesWhatAFreshOneGivesWhenEvaluatedAgain) {
+    const std::function<void(Expression&)> steps[] = {
+        [](Expression& f) { f.Bind("x", 3).Bind("base", 100).Bind("rate", 125).Bind("step", 100).Bind("tier", 500); },
+        [](Expression& f) { f.Bind("X", int64_t{1} << 40).Bind("Tier", 20); },
+        [](Expression& f) { f.Bind("x", "ab"); },
+        [](Expression& f) { f.Bind("x", 4u); },
+        [](Expression& f) { f.Bind("x", 2.5); },
+        [](Expression& f) { f.Bind("x", -7).Bind("step", 0); },
+        [](Expression& f) { f.Bind("x", nullptr); },
+        [](Expression& f) { f.Bind("x", 0).Bind("step", 3).Bind("tier", 1); },
+    };
+    const auto outcome = [](Expression& formula) {
+        try {
+            return formula.Eval().ToString();
+        } catch (const Base::Error& error) {
+            return std::string("! ") + error.what();
+        }
+    };
+    for (const char* text : {"base * rate ^ (tier - 1) / step ^ (tier - 1)", "x - (x - 1) * (x + 1) % 7 + x / 3",
+                             "IF(x > 2, x * x, -x) + SWITCH(x, 3, 10 ^ 30, 4, 1, 0)", "x & (x + 1) & +x",
+                             "-x ^ 3 - (x - x) + rate % step"}) {
+        Expression kept(text);
+        for (size_t step = 0; step < std::size(steps); ++step) {
+            steps[step](kept);
+            Expression fresh(text);
+            for (size_t earlier = 0; earlier <= step; ++earlier)
+                steps[earlier](fresh);
+            EXPECT_EQ(outcome(kept), outcome(fresh)) << text << " after step " << step;
+        }
+    }
 }
 
 TEST(FormulaExpression, RefusesADisabledFunctionBeforeItsArguments) {

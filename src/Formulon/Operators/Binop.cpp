@@ -55,52 +55,49 @@ bool AreEqual(const Value& left, const Value& right) {
     Refuse("Comparison", "Number, Boolean, Datetime");
 }
 
-Value OrOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
+void OrOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
     const auto [a, b] = Operands<bool>(left, right, "Logical OR", "Boolean");
-    return a || b;
+    result = a || b;
 }
 
-Value AndOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
+void AndOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
     const auto [a, b] = Operands<bool>(left, right, "Logical AND", "Boolean");
-    return a && b;
+    result = a && b;
 }
 
-Value EqOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
-    return AreEqual(left, right);
+void EqOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
+    result = AreEqual(left, right);
 }
 
-Value NeqOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
-    if (left.IsNull() || right.IsNull())
-        return left.IsNull() != right.IsNull();
-    return !AreEqual(left, right);
+void NeqOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
+    result = left.IsNull() || right.IsNull() ? left.IsNull() != right.IsNull() : !AreEqual(left, right);
 }
 
-Value LtOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
-    return Order(left, right) < 0;
+void LtOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
+    result = Order(left, right) < 0;
 }
 
-Value LeOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
-    return Order(left, right) <= 0;
+void LeOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
+    result = Order(left, right) <= 0;
 }
 
-Value GtOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
-    return Order<bool>(left, right) > 0;
+void GtOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
+    result = Order<bool>(left, right) > 0;
 }
 
-Value GeOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
-    if (left.IsNull() || right.IsNull())
-        return left.IsNull() == right.IsNull();
-    return Order<bool, Base::TimeSpan, Base::DateTime>(left, right) >= 0;
+void GeOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
+    result = left.IsNull() || right.IsNull() ? left.IsNull() == right.IsNull()
+                                             : Order<bool, Base::TimeSpan, Base::DateTime>(left, right) >= 0;
 }
 
 std::optional<StaticType> ConcatOperator::Validate(StaticType, StaticType) const {
     return StaticType::Text;
 }
 
-Value ConcatOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
+void ConcatOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
     if (left.IsNull() || right.IsNull())
         throw Base::NullError("Null cannot be joined to a text.");
-    return Common::ToString(left) + Common::ToString(right);
+    result = Common::ToString(left) + Common::ToString(right);
 }
 
 std::optional<StaticType> Additive::Validate(StaticType typeLeft, StaticType typeRight) const {
@@ -108,9 +105,9 @@ std::optional<StaticType> Additive::Validate(StaticType typeLeft, StaticType typ
     return result && typeLeft == StaticType::Any ? StaticType::Any : result;
 }
 
-Value MinusOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
+void MinusOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
     const auto [a, b] = Operands<BigInteger>(left, right, "MINUS");
-    return a - b;
+    result.Reuse<BigInteger>().SetDifference(a, b);
 }
 
 // A text is let through here and refused when evaluated. Texts are joined with &.
@@ -120,30 +117,32 @@ std::optional<StaticType> PlusOperator::Validate(StaticType typeLeft, StaticType
     return Additive::Validate(typeLeft, typeRight);
 }
 
-Value PlusOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
+void PlusOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
     const auto [a, b] = Operands<BigInteger>(left, right, "PLUS", "numeric, string, date");
-    return a + b;
+    result.Reuse<BigInteger>().SetSum(a, b);
 }
 
-Value MulOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
+void MulOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
     const auto [a, b] = Operands<BigInteger>(left, right, "MUL");
     Limits::RequireNumberBits(static_cast<double>(a.BitLength() + b.BitLength()));
-    return a * b;
+    result.Reuse<BigInteger>().SetProduct(a, b);
 }
 
-Value DivOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
+void DivOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
     const auto [a, b] = Operands<BigInteger>(left, right, "DIV");
-    return a / b;
+    result.Reuse<BigInteger>().SetQuotient(a, b);
 }
 
-Value RemainderOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
+void RemainderOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&,
+                                  Value& result) const {
     const auto [a, b] = Operands<BigInteger>(left, right, "REMAINDER");
-    return a % b;
+    result.Reuse<BigInteger>().SetRemainder(a, b);
 }
 
-Value PowerOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
+void PowerOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
     const auto [a, b] = Operands<BigInteger>(left, right, "POWER");
-    return Common::Power(a, b);
+    const int exponent = Common::PowerExponent(a, b);
+    result.Reuse<BigInteger>().SetPower(a, exponent);
 }
 
 }  // namespace Formulon::Operators::Binop

@@ -34,47 +34,47 @@ using Arithmetic = TypedOperator<StaticType::BigInteger, StaticType::BigInteger>
 
 struct OrOperator : Logical {
     using TypedOperator::TypedOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct AndOperator : Logical {
     using TypedOperator::TypedOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct EqOperator : Comparison<StaticType::Boolean> {
     using TypedOperator::TypedOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct NeqOperator : Comparison<StaticType::Boolean> {
     using TypedOperator::TypedOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct LtOperator : Comparison<> {
     using TypedOperator::TypedOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct LeOperator : Comparison<> {
     using TypedOperator::TypedOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct GtOperator : Comparison<StaticType::Boolean> {
     using TypedOperator::TypedOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct GeOperator : Comparison<StaticType::Boolean, StaticType::TimeSpan, StaticType::DateTime> {
     using TypedOperator::TypedOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct ConcatOperator : AbstractBinOperator {
     using AbstractBinOperator::AbstractBinOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
     std::optional<StaticType> Validate(StaticType typeLeft, StaticType typeRight) const override;
 };
 
@@ -86,33 +86,33 @@ struct Additive : Arithmetic {
 
 struct MinusOperator : Additive {
     using Additive::Additive;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct PlusOperator : Additive {
     using Additive::Additive;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
     std::optional<StaticType> Validate(StaticType typeLeft, StaticType typeRight) const override;
 };
 
 struct MulOperator : Arithmetic {
     using TypedOperator::TypedOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct DivOperator : Arithmetic {
     using TypedOperator::TypedOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct RemainderOperator : Arithmetic {
     using TypedOperator::TypedOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct PowerOperator : Arithmetic {
     using TypedOperator::TypedOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 // The rule of ==, by which SWITCH finds its match too.

@@ -19,8 +19,8 @@ public:
     virtual int GetPrec() const = 0;
     virtual const std::string& GetOp() const = 0;
     virtual Assoc GetAss() const = 0;
-    // A sign is given null as `right`.
-    virtual Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const = 0;
+    // A sign is given null as `right`. Either operand may be `result` itself.
+    virtual void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const = 0;
     // The type of the result, or nothing when the operator refuses such operands.
     virtual std::optional<StaticType> Validate(StaticType typeLeft, StaticType typeRight) const = 0;
 };

@@ -16,12 +16,12 @@ const Base::BigInteger& AbstractUnaryOperator::Operand(const Value& left, const 
     return left.As<Base::BigInteger>();
 }
 
-Value UnaryPosOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
-    return Operand(left, right);
+void UnaryPosOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
+    result = Operand(left, right);
 }
 
-Value UnaryNegOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&) const {
-    return -Operand(left, right);
+void UnaryNegOperator::Calculate(const Value& left, const Value& right, const ExpressionContext&, Value& result) const {
+    result = -Operand(left, right);
 }
 
 }  // namespace Formulon::Operators::Unary

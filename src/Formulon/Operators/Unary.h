@@ -18,12 +18,12 @@ protected:
 
 struct UnaryPosOperator : AbstractUnaryOperator {
     using AbstractUnaryOperator::AbstractUnaryOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 struct UnaryNegOperator : AbstractUnaryOperator {
     using AbstractUnaryOperator::AbstractUnaryOperator;
-    Value Calculate(const Value& left, const Value& right, const ExpressionContext& dc) const override;
+    void Calculate(const Value& left, const Value& right, const ExpressionContext& dc, Value& result) const override;
 };
 
 }  // namespace Formulon::Operators::Unary
