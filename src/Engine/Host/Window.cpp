@@ -136,10 +136,6 @@ Window::Window(const Display&, Options options)
         throw Base::NotSupportedError("Cannot open a window with OpenGL ES 3 ({}).", SDL_GetError());
     Gpu::OnContextMade();
     SDL_GL_SetSwapInterval(Gpu::IsSoftware() ? 0 : 1);
-    // Smooth edges are the dearest thing that a processor draws: a quarter of a frame and more, and a target of
-    // 16 MB. A renderer on the processor draws the world without them from the first frame.
-    if (Gpu::IsSoftware())
-        Graphics::SetSmoothEdges(false);
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     if (!this->options.icon.empty())
         SetIcon(window.get(), this->options.icon);
@@ -155,6 +151,11 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
     Input::Feed::UseClipboard(ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     Input::Feed::SetSupportsTouch(SDL_GetNumTouchDevices() > 0);
     Browser::SetOpener(Browser::OpenOnDesktop);
+    // Smooth edges are the dearest thing that a processor draws: a quarter of a frame and more, and a target of
+    // 16 MB. A renderer on the processor draws the world without them from the first frame. The drawing settings
+    // start afresh with each runtime, and a window may play more than one.
+    if (Gpu::IsSoftware())
+        Graphics::SetSmoothEdges(false);
     Runtime::onPresent.Add(this, &Window::Present);
     Restore();
     Measure();
