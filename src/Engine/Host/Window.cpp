@@ -106,7 +106,9 @@ Display::Display() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // SDL makes the context through GLX where the driver offers OpenGL ES there, and through EGL otherwise. GLX hands
+    // a software renderer's frames to the display through shared memory, EGL through the display's socket: a
+    // millisecond more of every frame at 540 x 960, on the thread that plays.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Base::NotSupportedError("There is no display to open a window on ({}).", SDL_GetError());
