@@ -106,7 +106,9 @@ Display::Display() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // SDL makes the context through GLX where the driver offers OpenGL ES there, and through EGL otherwise. GLX hands
+    // a software renderer's frames to the display through shared memory, EGL through the display's socket: a
+    // millisecond more of every frame at 540 x 960, on the thread that plays.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Base::NotSupportedError("There is no display to open a window on ({}).", SDL_GetError());
@@ -136,10 +138,6 @@ Window::Window(const Display&, Options options)
         throw Base::NotSupportedError("Cannot open a window with OpenGL ES 3 ({}).", SDL_GetError());
     Gpu::OnContextMade();
     SDL_GL_SetSwapInterval(Gpu::IsSoftware() ? 0 : 1);
-    // Smooth edges are the dearest thing that a processor draws: a quarter of a frame and more, and a target of
-    // 16 MB. A renderer on the processor draws the world without them from the first frame.
-    if (Gpu::IsSoftware())
-        Graphics::SetSmoothEdges(false);
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     if (!this->options.icon.empty())
         SetIcon(window.get(), this->options.icon);
@@ -155,6 +153,11 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
     Input::Feed::UseClipboard(ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     Input::Feed::SetSupportsTouch(SDL_GetNumTouchDevices() > 0);
     Browser::SetOpener(Browser::OpenOnDesktop);
+    // Smooth edges are the dearest thing that a processor draws: a quarter of a frame and more, and a target of
+    // 16 MB. A renderer on the processor draws the world without them from the first frame. The drawing settings
+    // start afresh with each runtime, and a window may play more than one.
+    if (Gpu::IsSoftware())
+        Graphics::SetSmoothEdges(false);
     Runtime::onPresent.Add(this, &Window::Present);
     Restore();
     Measure();

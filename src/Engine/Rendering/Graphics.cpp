@@ -122,6 +122,7 @@ void DrawWorld(RenderTarget& target) {
     if (cameras.empty()) {
         target.Bind();
         Gpu::Clear(kBackdrop);
+        onPrepareOverlay.Raise();
         return;
     }
     // The multisampled target is the largest thing drawn into: it is let go as soon as it is not wanted.
@@ -133,6 +134,11 @@ void DrawWorld(RenderTarget& target) {
     RenderTarget& world = isSmooth ? *state->smoothWorld : state->plainWorld;
     world.Resize(glm::round(Vec2(target.Size()) * state->renderScale));
     DrawCameras(cameras, world);
+    // A software renderer begins to fill in a target's pixels when it is told to, or when another target is bound.
+    // Told now, it fills in the world while the overlay gathers; else the glow's first pass would wait for the world's
+    // pixels with nothing else to do.
+    Gpu::Flush();
+    onPrepareOverlay.Raise();
     std::vector<Ref<Bloom>> blooms = FindEnabled<Bloom>();
     // Those of stages glow only there.
     std::erase_if(blooms, [](const Ref<Bloom>& bloom) { return !bloom->Owner().Get<Camera>(); });

@@ -15,6 +15,10 @@ namespace Graphics {
 inline Base::Event<> onDrawOverlay;
 // Before anything is drawn: the time to draw into targets of one's own.
 inline Base::Event<> onBeforeFrame;
+// The world has been handed over to be filled in, and its glow is still to come: the time for the overlay's work that
+// draws nothing into the frame (the UI gathers its meshes here), which a software renderer does beside the filling.
+// The frame's target is not bound yet.
+inline Base::Event<> onPrepareOverlay;
 
 // Needs a context.
 void DrawFrame(RenderTarget& target);

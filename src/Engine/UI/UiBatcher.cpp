@@ -35,15 +35,25 @@ bool ReachesInto(const Rect& area, std::span<Vertex> vertices) {
     return !vertices.empty() && area.Overlaps(Rect::FromCorners(min, max));
 }
 
+UiBatcher batcher;
+bool isGathered = false;
+
+// Gathering draws nothing into the frame, so it is done while the drawing threads fill in the world.
+void GatherCanvases() {
+    batcher.Gather(CollectVisibleGraphics());
+    isGathered = true;
+}
+
 void DrawCanvases() {
-    static UiBatcher batcher;
     // A sprite that is drawn for the first time may bind a target of its own.
     RenderTarget& target = *RenderTarget::Bound();
-    batcher.Gather(CollectVisibleGraphics());
+    if (!std::exchange(isGathered, false))
+        batcher.Gather(CollectVisibleGraphics());
     target.Bind();
     batcher.Draw();
 }
 
+AT_STARTUP(Graphics::onPrepareOverlay.Add(&GatherCanvases));
 AT_STARTUP(Graphics::onDrawOverlay.Add(&DrawCanvases));
 
 }  // namespace

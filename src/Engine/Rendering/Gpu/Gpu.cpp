@@ -106,6 +106,10 @@ void ClearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void Flush() {
+    glFlush();
+}
+
 void Finish() {
     glFinish();
 }

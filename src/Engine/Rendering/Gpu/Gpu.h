@@ -31,6 +31,8 @@ void SetScissor(std::optional<Rect> pixels);
 // Colour and depth.
 void Clear(Color premultiplied);
 void ClearDepth();
+// Hands what was asked for so far to the drawing, without waiting for it.
+void Flush();
 // Waits until all that was asked for is drawn.
 void Finish();
 
