@@ -49,17 +49,32 @@ public:
         }
     }
 
-    // In level strips, from the top down.
+    // A few large triangles: the middle, from the top edge to the bottom one, a side on either hand, and a fan in each
+    // corner. A rasteriser on the processor shades every block of pixels that a triangle touches, so level strips the
+    // width of the shape, as thin as the steps of the corners, cost it three to five times the area.
     void FillInside() {
-        const uint32_t count = Count();
-        const auto left = [&](uint32_t row) { return *latest + (segments + count - row) % count; };
-        const auto right = [&](uint32_t row) { return *latest + segments + 1 + row; };
-        for (uint32_t row = 0; row + 1 < count / 2; ++row)
-            mesh.AddQuad(left(row), right(row), right(row + 1), left(row + 1));
+        const auto corner = [&](uint32_t index, uint32_t step) { return *latest + index * (segments + 1) + step; };
+        const auto last = static_cast<uint32_t>(segments);
+        mesh.AddQuad(corner(0, last), corner(1, 0), corner(2, last), corner(3, 0));
+        AddUnlessFlat(corner(0, 0), corner(0, last), corner(3, 0), corner(3, last));
+        AddUnlessFlat(corner(1, 0), corner(1, last), corner(2, 0), corner(2, last));
+        for (uint32_t index = 0; index < 4; ++index) {
+            if (mesh.vertices[corner(index, 0)].position == mesh.vertices[corner(index, last)].position)
+                continue;
+            for (uint32_t step = 1; step < last; ++step)
+                mesh.triangles.push_back({{corner(index, 0), corner(index, step), corner(index, step + 1)}, nullptr});
+        }
     }
 
 private:
     uint32_t Count() const { return 4 * (segments + 1); }
+
+    // A side between two corners whose arcs have no length is a line.
+    void AddUnlessFlat(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        const auto at = [&](uint32_t vertex) { return mesh.vertices[vertex].position; };
+        if (at(a) != at(b) || at(c) != at(d))
+            mesh.AddQuad(a, b, c, d);
+    }
 
     void Add(float inset, float opacity) {
         inset = deepest = std::clamp(inset, deepest, HalfThickness(rect));

@@ -85,12 +85,15 @@ void UiBatcher::Add(const VisibleGraphic& shown) {
     if (!shown.graphic->DrawsDirectly() && !ReachesInto(shown.clip.area, std::span(vertices).subspan(first)))
         return vertices.resize(first);
     const bool isLarge = area.size.x * area.size.y > Screen::Size().x * Screen::Size().y * kLargeShare;
+    const bool isSolid = std::ranges::all_of(std::span(vertices).subspan(first),
+                                             [](const Vertex& vertex) { return vertex.premultiplied.a == 1; });
     Batch* batch = nullptr;
     const Texture* texture = nullptr;
     for (const UiMesh::Triangle& triangle : mesh.triangles) {
         if (!batch || triangle.texture != texture)
             batch = &BatchFor(shown.clip, triangle.texture, isLarge);
         texture = triangle.texture;
+        batch->isSolid = batch->isSolid && isSolid && !texture;
         for (int corner = 0; corner < 3; ++corner)
             indices.push_back(first + triangle.corners[corner]);
         batch->indexCount += 3;
@@ -150,7 +153,7 @@ void UiBatcher::Draw() {
 void UiBatcher::DrawTriangles(const Batch& batch, Vec2 targetSize) {
     constexpr std::string_view kVariants[2][2] = {{"", "ROUNDED"}, {"TEXTURED", "TEXTURED ROUNDED"}};
     const Clip& clip = batch.clip;
-    Gpu::SetBlend(Blend::Transparent);
+    Gpu::SetBlend(batch.isSolid && clip.radius == 0 ? Blend::Opaque : Blend::Transparent);
     Gpu::SetDepth(Gpu::Depth::Off);
     Gpu::SetBackFaceCulling(false);
 

@@ -177,6 +177,7 @@ TEST_F(CanvasTest, ImagesLookAsTheirAttributesSay) {
         {R"(<CanvasGroup alpha="0.5" with="Mask" size="800" maskRadius="300"><Image size="1000"/></CanvasGroup>)",
          {{{0, 0}, "#888"}, {{380, 380}, "#000"}, {{450, 0}, "#000"}}},
         {R"(<Image color="#F00"/><Image color="#00F" additive="true"/>)", {{{0, 0}, "#F0F"}}},
+        {R"(<Image color="#F00"/><Image color="#0000FF80"/>)", {{{0, 0}, "#808"}}},
     };
     for (const auto& [xml, samples] : cases) {
         Show(std::string(R"(<Image color="#000"/>)") + xml);
