@@ -81,7 +81,7 @@ private:
     static std::vector<Place> Candidates(const PlannedObject::Attribute& attribute, const PlannedObject& plan,
                                          SceneObject& object) {
         std::vector<Place> places;
-        for (const Base::Type* type : attribute.components)
+        for (const Base::Type* type : *attribute.components)
             places.push_back(PlaceOf(*FindComponent(object, *type)));
         for (const auto& component : object.Components()) {
             const Place place = PlaceOf(*component);

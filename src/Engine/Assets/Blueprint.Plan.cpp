@@ -8,6 +8,8 @@
 #include "Engine/Assets/Template.h"
 
 #include <cctype>
+#include <mutex>
+#include <set>
 
 namespace Engine {
 namespace {
@@ -172,33 +174,38 @@ private:
         const auto active = Take(settings, "active");
 
         auto [object, innerSlots] = Begin(element, isRoot, settings);
-        object->origin = element.origin;
+        object->origin = KeepOrigin(element.origin);
         object->name = name ? *name : isRoot ? source.AssetName() : !ids.empty() ? ids.front() : element.tag;
         if (active)
             object->isActive = Base::ParseBool(*active);
         for (const std::string& id : ids)
-            object->ids.push_back({id, isRoot, element.origin});
+            object->ids.push_back({id, isRoot, KeepOrigin(element.origin)});
+        // The components are settled by now, for these attributes and for the children's fields alike.
+        const auto offered = std::make_shared<const std::vector<const Base::Type*>>(object->components);
         for (const Setting& setting : settings) {
             auto value = Locating(setting.origin, [&] { return StyleSheet::Expand(setting.value); });
-            object->attributes.push_back({setting.name, std::move(value), setting.origin, object->components});
+            object->attributes.push_back({setting.name, std::move(value), KeepOrigin(setting.origin), offered});
         }
 
         innerSlots.try_emplace("content", object.get());
         if (slot)
             slots[*slot] = innerSlots["content"];
         for (const XmlElement& child : element.children)
-            Locating(child.origin, [&] { PlanChild(child, *object, innerSlots); });
+            Locating(child.origin, [&] { PlanChild(child, *object, offered, innerSlots); });
         // What the root was built on lends its slots to the whole file, unless the file has its own.
         if (isRoot)
             slots.merge(innerSlots);
+        object->attributes.shrink_to_fit();
+        object->children.shrink_to_fit();
         return std::move(object);
     }
 
-    void PlanChild(const XmlElement& child, PlannedObject& parent, const Slots& parentSlots) {
+    void PlanChild(const XmlElement& child, PlannedObject& parent, const PlannedObject::Components& offered,
+                   const Slots& parentSlots) {
         if (child.tag == "param")
             return;
         if (IsFieldElement(child)) {
-            parent.attributes.push_back({child.tag, FieldValue(child), child.origin, parent.components});
+            parent.attributes.push_back({child.tag, FieldValue(child), KeepOrigin(child.origin), offered});
             return;
         }
 
@@ -233,6 +240,16 @@ private:
 
 std::unique_ptr<PlannedObject> Plan(const Template& source) {
     return Planner::Include(source, {}).object;
+}
+
+PlannedObject::Origin KeepOrigin(std::string_view origin) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> kept;
+    const std::scoped_lock lock(mutex);
+    auto found = kept.find(origin);
+    if (found == kept.end())
+        found = kept.emplace(origin).first;
+    return *found;
 }
 
 }  // namespace Engine

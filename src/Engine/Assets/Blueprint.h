@@ -6,24 +6,32 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+
 namespace Engine {
 
-// One object of a template, with its includes, parameters and styles worked out.
+// One object of a template, with its includes, parameters and styles worked out. Plans stay for the life of their
+// templates and hold tens of thousands of attributes, so an attribute shares its origin and its list of components
+// with its neighbours instead of keeping copies.
 struct PlannedObject {
+    // A file and line, kept once for the whole process (`KeepOrigin`).
+    using Origin = std::string_view;
+    using Components = std::shared_ptr<const std::vector<const Base::Type*>>;
+
     struct Attribute {
         std::string name;
         nlohmann::json value;
-        std::string origin;
-        std::vector<const Base::Type*> components;  // as they were at the level where this was written
+        Origin origin;
+        Components components;  // as they were at the level where this was written
     };
     struct Id {
         std::string field;
         bool isOnRoot;
-        std::string origin;
+        Origin origin;
     };
 
     std::string name;
-    std::string origin;
+    Origin origin;
     bool isActive = true;
     std::vector<const Base::Type*> components;  // in the order in which they are offered an attribute
     std::vector<Attribute> attributes;
@@ -40,6 +48,8 @@ struct Blueprint {
 };
 
 std::unique_ptr<PlannedObject> Plan(const Template& source);
+// The one lasting copy of an origin: there are as many as there are lines in the templates and styles.
+PlannedObject::Origin KeepOrigin(std::string_view origin);
 
 // Builds the plan's tree and leaves its root switched off. After an error nothing is left of it.
 // `isChecked` adds each component's own Check().

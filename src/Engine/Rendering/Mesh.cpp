@@ -37,6 +37,11 @@ void Mesh::Clear() {
     isUploaded = false;
 }
 
+void Mesh::Trim() {
+    vertices.shrink_to_fit();
+    indices.shrink_to_fit();
+}
+
 void Mesh::AddQuad(const std::array<Vertex, 4>& corners) {
     const auto first = static_cast<uint32_t>(vertices.size());
     if (first == 0)

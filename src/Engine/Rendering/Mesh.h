@@ -52,6 +52,9 @@ public:
     void Clear();
     // Clockwise, seen from the front.
     void AddQuad(const std::array<Vertex, 4>& corners);
+    // Gives back the room kept for more points and triangles, for a mesh that is finished: a loaded model stays for
+    // the whole game, and its lists grew by doubling.
+    void Trim();
 
     // A mesh edited by code takes, in this order, its points (which keep their other attributes where there were
     // as many; else they face -z, and the triangles are dropped), its triangles, which throw RangeError for a count

@@ -62,7 +62,8 @@ bool Sprite::RenderAhead(Vec2 pixels) {
             ahead->screen = screen;
         return false;
     }
-    aside.push_back({wanted, source(wanted), screen});
+    static_assert(std::is_nothrow_move_constructible_v<Aside>);
+    aside.emplace_back(wanted, source(wanted), screen);
     return true;
 }
 

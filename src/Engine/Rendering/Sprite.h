@@ -44,7 +44,14 @@ private:
         TextureRegion region;
     };
 
+    // Moves declared noexcept, so that the list moves its pictures when it grows: glm's vectors keep the implicit
+    // move from being noexcept, and each growth copied every picture kept aside.
     struct Aside {
+        Aside(Base::Vec2Int pixels, std::vector<uint8_t> picture, Base::Vec2Int screen) noexcept
+            : pixels(pixels), picture(std::move(picture)), screen(screen) {}
+        Aside(Aside&&) noexcept = default;
+        Aside& operator=(Aside&&) noexcept = default;
+
         Base::Vec2Int pixels;
         std::vector<uint8_t> picture;
         Base::Vec2Int screen;  // its size when this was rendered, or last asked for

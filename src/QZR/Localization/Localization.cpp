@@ -60,11 +60,23 @@ struct Localization::Table {
     std::vector<TextTable::Entry> entries;
 };
 
-// The entries of all the tables, in their order.
+// The entries of all the tables, in their order. Tables that are assets keep their entries, which are read there
+// rather than copied: every language of every text stands in them.
 struct Localization::Documents {
-    void Add(const std::vector<TextTable::Entry>& more) { entries.insert(entries.end(), more.begin(), more.end()); }
+    template <class Action>
+    void ForEach(Action action) const {
+        for (const Base::Ref<TextTable>& table : assets) {
+            for (const TextTable::Entry& entry : table->entries)
+                action(entry);
+        }
+        for (const std::vector<TextTable::Entry>& entries : read) {
+            for (const TextTable::Entry& entry : entries)
+                action(entry);
+        }
+    }
 
-    std::vector<TextTable::Entry> entries;
+    std::vector<Base::Ref<TextTable>> assets;
+    std::vector<std::vector<TextTable::Entry>> read;  // from the files beside the build
 };
 
 REGISTER(Localization)
@@ -115,7 +127,9 @@ bool Localization::IsKnownKey(std::string_view key) {
     Localization& self = *Instance();
     if (!self._documents)
         self._documents = self.ReadDocuments();
-    return std::ranges::count(self._documents->entries, key, &TextTable::Entry::id) > 0;
+    bool isKnown = false;
+    self._documents->ForEach([&](const TextTable::Entry& entry) { isKnown = isKnown || entry.id == key; });
+    return isKnown;
 }
 
 void Localization::RequireKnownKey(std::string_view key) {
@@ -224,8 +238,7 @@ void Localization::LoadLanguage(Language language) {
 
     const std::string_view code = LocalizationHelpers::ToIsoCode(language);
     _dictionary.clear();
-    for (const TextTable::Entry& entry : _documents->entries)
-        _dictionary[entry.id] = entry.Text(code);
+    _documents->ForEach([&](const TextTable::Entry& entry) { _dictionary[entry.id] = entry.Text(code); });
     // Before the listeners run, since they ask for texts.
     isLanguageLoaded = true;
     Announce(&LocalizationEventContainer::localizationChanged);
@@ -247,8 +260,14 @@ std::vector<Localization::Table> Localization::ReadTables() const {
 
 std::unique_ptr<Localization::Documents> Localization::ReadDocuments() const {
     auto documents = std::make_unique<Documents>();
-    for (const Table& table : ReadTables())
-        documents->Add(table.entries);
+    if (SourceIsAssets()) {
+        documents->assets = localisationFiles;
+        return documents;
+    }
+    for (const std::string& path : localisationFilesPath) {
+        for (const std::filesystem::path& file : FilesAt(path))
+            documents->read.push_back(ReadTable(file));
+    }
     return documents;
 }
 
