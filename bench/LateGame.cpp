@@ -91,6 +91,13 @@ void SetTopQuality() {
     Engine::Graphics::SetSmoothEdges(true);
 }
 
+// The top quality as the game's window draws it: a window on a software renderer draws without smooth edges.
+void SetWindowQuality() {
+    SetTopQuality();
+    if (Engine::Gpu::IsSoftware())
+        Engine::Graphics::SetSmoothEdges(false);
+}
+
 // Without drawing, as a play script runs it: how many seconds of game time pass in one of the machine's.
 void Headless(benchmark::State& state) {
     LateGame game;
@@ -234,17 +241,17 @@ void Boot(benchmark::State& state) {
 }
 
 // Two hours of play, one frame a second drawn: the resident set once the late game is running, at its highest, and at
-// the end. As in the game's window, the drawing context is there from the boot, so that what the game prepares in its
-// first idle frames (popups built ahead, and their pictures) it prepares then; and the first seconds of play are drawn
-// in every frame, as a window draws them, for what play first reaches. The set after the boot, before those seconds,
-// is kept beside it.
+// the end. As in the game's window, the drawing context is there from the boot and draws as the window would, so that
+// what the game prepares in its first idle frames (popups built ahead, and their pictures) it prepares then; and the
+// first seconds of play are drawn in every frame, as a window draws them, for what play first reaches. The set after
+// the boot, before those seconds, is kept beside it.
 void Memory(benchmark::State& state) {
     const int64_t minutes = state.range(0);
     constexpr int kFirstSeconds = 5;
     for (auto _ : state) {
         Engine::Offscreen::EnsureContext();
         LateGame game;
-        SetTopQuality();
+        SetWindowQuality();
         DrawnFrame frame;
         frame.Draw();
         const Resident booted = ReadResident();
@@ -307,6 +314,8 @@ void Minimised(benchmark::State& state) {
 
 BENCHMARK(Reference)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Drawn)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+// A run of a set length plays the same frames on any machine, so its draw calls are a count that bench/counts holds.
+BENCHMARK(Drawn)->Iterations(300)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PopupOpening)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Boot)->Arg(0)->Arg(1)->Iterations(3)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Minimised)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
