@@ -140,8 +140,8 @@ TEST_F(CanvasTest, AGraphicTakesTouchesFromTheMomentItIsATargetAgain) {
 // Every point of a grid over and round the rectangle, against its place in the rectangle's own space.
 TEST_F(CanvasTest, ARectangleHoldsThePointsOfItsOwnSpaceHoweverItIsTurnedOrScaled) {
     const char* const transforms[] = {
-        R"(angles="0 0 0")",        R"(angles="0 0 30")",         R"(angles="0 0 90" scale="0.5 2 1")",
-        R"(angles="0 60 0")",       R"(angles="35 0 20")",        R"(scale="-1 0.25 1" position="37 -11")",
+        R"(angles="0 0 0")",  R"(angles="0 0 30")",  R"(angles="0 0 90" scale="0.5 2 1")",
+        R"(angles="0 60 0")", R"(angles="35 0 20")", R"(scale="-1 0.25 1" position="37 -11")",
         R"(scale="1 1 0")",
     };
     for (const char* transform : transforms) {
