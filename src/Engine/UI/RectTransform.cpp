@@ -89,7 +89,7 @@ bool RectTransform::IsClearlyOutside(Vec2 worldPoint) const {
     const Vec2 corners[] = {corner(rect.min.x, rect.min.y), corner(rect.min.x, rect.Max().y),
                             corner(rect.Max().x, rect.Max().y), corner(rect.Max().x, rect.min.y)};
     Vec2 min = corners[0], max = corners[0];
-    for (const Vec2 each : corners) {
+    for (const Vec2& each : corners) {
         min = glm::min(min, each);
         max = glm::max(max, each);
     }
