@@ -23,20 +23,20 @@ int AxisCount(const Base::Type& type) {
 }
 
 // Every type that has axes, other than int, is a row of floats.
-Vec4 LoadNumbers(Place value, int axisCount) {
+Vec4 LoadNumbers(const void* value, int axisCount, bool isWhole) {
     Vec4 numbers(0);
-    if (const int* whole = value.TryGet<int>())
-        numbers.x = static_cast<float>(*whole);
+    if (isWhole)
+        numbers.x = static_cast<float>(*static_cast<const int*>(value));
     else
-        std::memcpy(&numbers, value.address, axisCount * sizeof(float));
+        std::memcpy(&numbers, value, axisCount * sizeof(float));
     return numbers;
 }
 
-void StoreNumbers(Place value, int axisCount, Vec4 numbers) {
-    if (int* whole = value.TryGet<int>())
-        *whole = Base::RoundToInt(numbers.x);
+void StoreNumbers(void* value, int axisCount, bool isWhole, Vec4 numbers) {
+    if (isWhole)
+        *static_cast<int*>(value) = Base::RoundToInt(numbers.x);
     else
-        std::memcpy(value.address, &numbers, axisCount * sizeof(float));
+        std::memcpy(value, &numbers, axisCount * sizeof(float));
 }
 
 void StoreText(Place value, const std::string& text) {
@@ -97,6 +97,7 @@ Binding::Binding(SceneObject& root, const AnimatorController::Channel& channel) 
             object = candidate;
             property = *found;
             axisCount = AxisCount(property.ValueType());
+            isWhole = *property.ValueType().id == typeid(int);
             isAngles = candidate == target.Get() && channel.property == "angles";
             return;
         }
@@ -170,8 +171,8 @@ void Binding::KeepRest() {
 }
 
 void Binding::WriteNumbers(Place value, const Sample& sample, const Sample& previous) const {
-    const Vec4 atRest = LoadNumbers({rest.get(), value.type}, axisCount);
-    Vec4 numbers = LoadNumbers(value, axisCount);
+    const Vec4 atRest = LoadNumbers(rest.get(), axisCount, isWhole);
+    Vec4 numbers = LoadNumbers(value.address, axisCount, isWhole);
     for (int axis = 0; axis < axisCount; ++axis) {
         // Angles read back as any triple that makes the same turn, so one of them cannot be changed alone.
         if (isAngles)
@@ -179,7 +180,7 @@ void Binding::WriteNumbers(Place value, const Sample& sample, const Sample& prev
         else if (sample.cover[axis] > 0 || previous.cover[axis] > 0)
             numbers[axis] = atRest[axis] * (1 - sample.cover[axis]) + sample.numbers[axis];
     }
-    StoreNumbers(value, axisCount, numbers);
+    StoreNumbers(value.address, axisCount, isWhole, numbers);
 }
 
 std::function<void()> BindCall(SceneObject& root, const AnimatorController::Call& call) {

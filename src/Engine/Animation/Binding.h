@@ -44,6 +44,8 @@ private:
     Base::Place record{};
     Base::Property property;
     int axisCount = 0;  // 0 for a value that jumps from key to key
+    // Comparing type_infos compares their names, and a write would do it twice.
+    bool isWhole = false;
     bool isAngles = false;
 
     std::shared_ptr<void> rest;

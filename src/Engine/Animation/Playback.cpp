@@ -148,34 +148,42 @@ void Playback::AnnounceEntries() {
 }
 
 std::vector<Sample> Playback::PoseOf(const Layer& layer) const {
+    std::vector<Sample> pose;
+    PoseOf(layer, pose);
+    return pose;
+}
+
+void Playback::PoseOf(const Layer& layer, std::vector<Sample>& pose) const {
     const State& state = controller.states[layer.state];
     const auto time = static_cast<float>(state.loops ? std::fmod(layer.time, state.length)
                                                      : std::min<double>(layer.time, state.length));
-    std::vector<Sample> pose(bindings.size());
+    pose.assign(bindings.size(), {});
     for (const Track& track : state.tracks)
         bindings[track.channel].Read(track, time, pose[track.channel]);
     if (layer.fadeTime < layer.fadeLength) {
         for (size_t channel = 0; channel < pose.size(); ++channel)
             pose[channel] = layer.fadingPose[channel].BlendedWith(pose[channel], layer.fadeTime / layer.fadeLength);
     }
-    return pose;
 }
 
 void Playback::Pose() {
     if (!std::exchange(isPoseStale, false) || isReleased)
         return;
     Bind();
-    std::vector<Sample> pose = PoseOf(layers.front());
+    // The scratch is taken out while it is written from, since a setter may pose again.
+    std::vector<Sample> pose = std::move(poseScratch);
+    PoseOf(layers.front(), pose);
     for (const Layer& layer : std::span(layers).subspan(1)) {
-        const std::vector<Sample> upper = PoseOf(layer);
+        PoseOf(layer, upperScratch);
         for (size_t channel = 0; channel < pose.size(); ++channel)
-            pose[channel] = pose[channel].CoveredBy(upper[channel], layer.weight);
+            pose[channel] = pose[channel].CoveredBy(upperScratch[channel], layer.weight);
     }
 
     const bool isForced = std::exchange(isPoseForced, false);
     const uint64_t thisPose = ++poseCount;
     for (size_t channel = 0; channel < pose.size() && poseCount == thisPose; ++channel)
         bindings[channel].Write(pose[channel], isForced);
+    poseScratch = std::move(pose);
 }
 
 // Put off until the first pose, by when a template has made every target. A faulty channel is reported once.

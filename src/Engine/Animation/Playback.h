@@ -52,11 +52,15 @@ private:
     void MakeCalls(Layer& layer);
     void AnnounceEntries();
     std::vector<Sample> PoseOf(const Layer& layer) const;
+    void PoseOf(const Layer& layer, std::vector<Sample>& pose) const;
 
     const AnimatorController& controller;
     SceneObject& root;
     std::vector<Layer> layers;
     std::vector<Binding> bindings;
+    // Kept between poses, which are made in most frames, so that they need no memory of their own.
+    std::vector<Sample> poseScratch;
+    std::vector<Sample> upperScratch;
     uint64_t visitCount = 0;
     uint64_t poseCount = 0;
     bool isPoseStale = true;

@@ -19,7 +19,7 @@ REGISTER(UiParticles)
 
 void UiParticles::OnAttached() {
     Graphic::OnAttached();
-    raycastTarget = false;
+    SetRaycastTarget(false);
     GetRectTransform().SetIgnoreLayout(true);
     system = Owner().Ensure<ParticleSystem>();
     system->isOnCanvas = true;

@@ -10,6 +10,7 @@ namespace {
 // The graphics with culling listeners are a handful among thousands, and asking each graphic of the scene whether it
 // had any cost a tenth of a frame.
 std::vector<Ref<Graphic>> watchedForCulling;
+uint64_t raycastTargetsVersion = 0;
 
 void ForgetWatched() {
     watchedForCulling.clear();
@@ -23,6 +24,15 @@ REGISTER(Graphic)
 
 void Graphic::OnAttached() {
     rectTransform = RectOf(*this);
+}
+
+void Graphic::SetRaycastTarget(bool value) {
+    if (std::exchange(raycastTarget, value) != value)
+        ++raycastTargetsVersion;
+}
+
+uint64_t Graphic::RaycastTargetsVersion() {
+    return raycastTargetsVersion;
 }
 
 RectTransform& Graphic::GetRectTransform() const {

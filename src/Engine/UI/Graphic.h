@@ -15,7 +15,6 @@ public:
     Color color = Base::kWhite;
     // Multiplies everything. For a control's pressed and disabled looks, which must leave `color` alone.
     Color stateTint = Base::kWhite;
-    bool raycastTarget = true;
     // Adds light instead of covering.
     bool additive = false;
 
@@ -23,6 +22,11 @@ public:
     void SetColor(Color value) { color = value; }
     float Alpha() const { return color.a; }
     void SetAlpha(float value) { color.a = value; }
+    bool RaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool value);
+    // Changes whenever some graphic starts or stops taking touches: the hit test keeps, with the structure of the
+    // canvases, which parts of it hold no graphic that does.
+    static uint64_t RaycastTargetsVersion();
 
     RectTransform& GetRectTransform() const;
 
@@ -55,10 +59,11 @@ private:
 
     Ref<RectTransform> rectTransform;
     Base::Event<bool> onCullStateChanged;
+    bool raycastTarget = true;
     bool wasCulled = false;
     bool isWatchedForCulling = false;
 
-    DESCRIBE(Graphic, Behaviour, color, raycastTarget, additive, Alpha, SetAlpha)
+    DESCRIBE(Graphic, Behaviour, color, RaycastTarget, SetRaycastTarget, additive, Alpha, SetAlpha)
 };
 
 }  // namespace Engine

@@ -12,7 +12,7 @@ namespace Engine {
 REGISTER(Label)
 
 Label::Label() {
-    raycastTarget = false;
+    SetRaycastTarget(false);
 }
 
 Label::~Label() = default;

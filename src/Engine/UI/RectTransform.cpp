@@ -76,7 +76,31 @@ Vec2 RectTransform::ToLocal(Vec2 worldPoint) const {
     return Owner().InverseTransformPoint({worldPoint, Owner().Position().z});
 }
 
+// Undoing every transform above the object, as ToLocal does, costs a rotation a level, and the hit test asks this of
+// every button on the screen under a moving finger. Where the rectangle lies flat in the screen, the box round its
+// corners, from the kept world matrix, turns away the points that are plainly outside: the margin is far wider than
+// what rounding can make of the difference between the two ways.
+bool RectTransform::IsClearlyOutside(Vec2 worldPoint) const {
+    const Mat4& matrix = Owner().WorldMatrix();
+    if (matrix[0].z != 0 || matrix[1].z != 0 || matrix[2].x != 0 || matrix[2].y != 0)
+        return false;
+    const Rect rect = GetRect();
+    const auto corner = [&](float x, float y) { return Vec2(matrix[3]) + Vec2(matrix[0]) * x + Vec2(matrix[1]) * y; };
+    const Vec2 corners[] = {corner(rect.min.x, rect.min.y), corner(rect.min.x, rect.Max().y),
+                            corner(rect.Max().x, rect.Max().y), corner(rect.Max().x, rect.min.y)};
+    Vec2 min = corners[0], max = corners[0];
+    for (const Vec2& each : corners) {
+        min = glm::min(min, each);
+        max = glm::max(max, each);
+    }
+    const Vec2 reach = glm::max(glm::max(glm::abs(min), glm::abs(max)), glm::abs(worldPoint));
+    const float margin = 1e-3f * (std::max(reach.x, reach.y) + 1);
+    return glm::any(glm::lessThan(worldPoint, min - margin)) || glm::any(glm::greaterThan(worldPoint, max + margin));
+}
+
 bool RectTransform::Contains(Vec2 worldPoint) const {
+    if (IsClearlyOutside(worldPoint))
+        return false;
     // Scaled to nothing, every point would map to the pivot.
     const Vec3 scale = Owner().WorldScale();
     return scale.x != 0 && scale.y != 0 && GetRect().Contains(ToLocal(worldPoint));

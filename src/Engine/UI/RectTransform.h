@@ -88,6 +88,8 @@ public:
 private:
     friend class Layout;
 
+    bool IsClearlyOutside(Vec2 worldPoint) const;
+
     // What has been asked for, from which the anchors and offsets are worked out.
     struct Placement {
         std::optional<Anchor> anchor;

@@ -12,7 +12,7 @@ namespace Engine {
 // object makes what it shows glow.
 class Stage : public Graphic {
 public:
-    Stage() { raycastTarget = false; }
+    Stage() { SetRaycastTarget(false); }
 
     void FillMesh(UiMesh& mesh) override;
 

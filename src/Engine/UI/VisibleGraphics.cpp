@@ -21,6 +21,8 @@ namespace {
 struct Node {
     std::optional<size_t> parent;
     size_t end = 0;  // past the last node below it
+    // The first node from this one on with a graphic that takes touches at or below it: those between hold none.
+    size_t nextTouchable = 0;
     // Whether some node below has a canvas or a group, which may undo what this one's mask or group says of touches.
     bool hasCanvasBelow = false;
     bool hasGroupBelow = false;
@@ -45,6 +47,7 @@ struct Lists {
     std::vector<Tree> trees;
     std::vector<const Canvas*> canvases;  // every canvas in the scene, by address
     std::optional<uint64_t> sceneVersion;
+    std::optional<uint64_t> raycastTargetsVersion;  // when nextTouchable was found
     // What each node of the tree being walked hands down. Kept between walks, which may not nest: filling thousands
     // of entries afresh on every walk cost as much as the walk itself, and an entry is written before it is read.
     std::vector<VisibleGraphic> handedDown;
@@ -128,6 +131,20 @@ void ListNodes(std::vector<Node>& nodes, const SceneObject& object, std::optiona
     }
 }
 
+// Most nodes under the canvases are graphics that take no touches (labels, the images of reward bursts), and the hit
+// test would otherwise look at each of them under every moving finger.
+void FindTouchable(std::vector<Node>& nodes) {
+    size_t firstOwn = nodes.size(), next = nodes.size();
+    for (size_t index = nodes.size(); index-- > 0;) {
+        Node& node = nodes[index];
+        if (node.graphic && node.graphic->RaycastTarget())
+            firstOwn = index;
+        if (firstOwn < node.end)
+            next = index;
+        node.nextTouchable = next;
+    }
+}
+
 // Whether the lists still hold. A canvas can only stop or start being a root when the structure changes under a root
 // canvas (it moves into one or out of one), or when a canvas comes or goes, so the canvases are compared as a set.
 bool IsWalkCurrent() {
@@ -162,8 +179,14 @@ void RefreshNodes() {
             ListNodes(tree.nodes, canvas->Owner(), std::nullopt);
         }
         std::ranges::sort(lists.canvases);
+        lists.raycastTargetsVersion.reset();
     }
     lists.sceneVersion = Scene::StructureVersion();
+    if (lists.raycastTargetsVersion != Graphic::RaycastTargetsVersion()) {
+        for (Tree& tree : lists.trees)
+            FindTouchable(tree.nodes);
+        lists.raycastTargetsVersion = Graphic::RaycastTargetsVersion();
+    }
 }
 
 Clip ColumnOf(const Canvas& canvas) {
@@ -206,9 +229,10 @@ void Enter(VisibleGraphic& state, const Node& node, Column& column) {
 }
 
 // Hands each visible graphic to `action`, from back to front within a sorting order, and the orders as they come.
-// Passes over what is below a node when `skipsBelow` says so of the state that the node hands down.
+// Passes over what is below a node when `skipsBelow` says so of the state that the node hands down, and, when
+// `isTouchableOnly`, over every graphic that takes no touches.
 template <class Action, class SkipsBelow>
-void ForEachVisible(Action action, SkipsBelow skipsBelow) {
+void ForEachVisible(Action action, SkipsBelow skipsBelow, bool isTouchableOnly) {
     RefreshNodes();
     std::vector<VisibleGraphic>& handedDown = lists.handedDown;
     for (const Tree& tree : lists.trees) {
@@ -217,6 +241,10 @@ void ForEachVisible(Action action, SkipsBelow skipsBelow) {
         Column column;
         for (size_t index = 0; index < tree.nodes.size();) {
             const Node& node = tree.nodes[index];
+            if (isTouchableOnly && node.nextTouchable != index) {
+                index = node.nextTouchable;
+                continue;
+            }
             if (node.canvas && !node.canvas->IsEnabled()) {
                 index = node.end;
                 continue;
@@ -236,14 +264,14 @@ void ForEachVisible(Action action, SkipsBelow skipsBelow) {
 }  // namespace
 
 bool VisibleGraphic::TakesTouchAt(Vec2 screenPoint) const {
-    return graphic->raycastTarget && blocksRaycasts && clip.area.Contains(screenPoint) &&
+    return graphic->RaycastTarget() && blocksRaycasts && clip.area.Contains(screenPoint) &&
            graphic->GetRectTransform().Contains(screenPoint);
 }
 
 std::vector<VisibleGraphic> CollectVisibleGraphics() {
     std::vector<VisibleGraphic> visible;
     ForEachVisible([&](const VisibleGraphic& shown) { visible.push_back(shown); },
-                   [](const VisibleGraphic&, const Node&) { return false; });
+                   [](const VisibleGraphic&, const Node&) { return false; }, false);
     std::ranges::stable_sort(visible, {}, &VisibleGraphic::sortingOrder);
     return visible;
 }
@@ -261,7 +289,8 @@ Ref<Graphic> GraphicAt(Vec2 screenPoint) {
         [&](const VisibleGraphic& handedDown, const Node& node) {
             return (!node.hasCanvasBelow && !handedDown.clip.area.Contains(screenPoint)) ||
                    (!node.hasGroupBelow && !handedDown.blocksRaycasts);
-        });
+        },
+        true);
     return front ? front->graphic : nullptr;
 }
 

@@ -16,7 +16,7 @@ Engine::Graphic& DraggableBehaviour::Graphic() const {
 
 void DraggableBehaviour::SetDraggable(bool isDraggable) {
     SetEnabled(isDraggable);
-    Graphic().raycastTarget = isDraggable;
+    Graphic().SetRaycastTarget(isDraggable);
 }
 
 Vec3 DraggableBehaviour::DragOperation(const Engine::PointerEvent& data) {

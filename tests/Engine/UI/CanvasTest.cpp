@@ -121,6 +121,46 @@ TEST_F(CanvasTest, TouchesFollowGraphicsIntoAndOutOfCanvases) {
     EXPECT_EQ(Touched({0, 0}), "back");
 }
 
+TEST_F(CanvasTest, AGraphicTakesTouchesFromTheMomentItIsATargetAgain) {
+    Show(R"(<Image name="back"/>
+            <Image name="outer" size="300" raycastTarget="false">
+              <Label text="Takes no touch"/><Image name="inner" size="100" raycastTarget="false"/>
+            </Image>)");
+    EXPECT_EQ(Touched({0, 0}), "back");
+    Image& inner = *root->Find("outer/inner")->Get<Image>();
+    inner.SetRaycastTarget(true);
+    EXPECT_EQ(Touched({0, 0}), "inner");
+    EXPECT_EQ(Touched({120, 0}), "back");
+    root->Find("outer")->Get<Image>()->SetRaycastTarget(true);
+    EXPECT_EQ(Touched({120, 0}), "outer");
+    inner.SetRaycastTarget(false);
+    EXPECT_EQ(Touched({0, 0}), "outer");
+}
+
+// Every point of a grid over and round the rectangle, against its place in the rectangle's own space.
+TEST_F(CanvasTest, ARectangleHoldsThePointsOfItsOwnSpaceHoweverItIsTurnedOrScaled) {
+    const char* const transforms[] = {
+        R"(angles="0 0 0")",  R"(angles="0 0 30")",  R"(angles="0 0 90" scale="0.5 2 1")",
+        R"(angles="0 60 0")", R"(angles="35 0 20")", R"(scale="-1 0.25 1" position="37 -11")",
+        R"(scale="1 1 0")",
+    };
+    for (const char* transform : transforms) {
+        Show(fmt::format(R"(<Object {}><Image name="a" size="300 100" pivot="0.3 0.6"/></Object>)", transform));
+        const RectTransform& rect = *root->Find("a")->Get<RectTransform>();
+        int inside = 0, outside = 0;
+        for (float x = -25; x <= 25; x += 0.25f) {
+            for (float y = -25; y <= 25; y += 0.25f) {
+                const Vec2 point = Pixel({x * 10, y * 10});
+                const bool isInside = rect.GetRect().Contains(rect.ToLocal(point));
+                ASSERT_EQ(rect.Contains(point), isInside) << transform << " at " << x << ", " << y;
+                ++(isInside ? inside : outside);
+            }
+        }
+        EXPECT_GT(inside, 100) << transform;
+        EXPECT_GT(outside, 100) << transform;
+    }
+}
+
 TEST_F(CanvasTest, LeavingAMaskAndComingBackAreEachAnnouncedOnce) {
     Show(R"(<Mask size="200"><Image size="100"/></Mask>)");
     Image& row = *root->GetInChildren<Image>();

@@ -72,7 +72,7 @@ Sight::Sight() : shown(CollectVisibleGraphics()) {
     std::erase_if(shown, [](const VisibleGraphic& each) {
         // What is clear but takes touches is there for the finger, if not for the eye.
         const float ownAlpha =
-            each.graphic->raycastTarget && !Pointer::HandlersOn<PressHandler>(each.graphic->Owner()).empty()
+            each.graphic->RaycastTarget() && !Pointer::HandlersOn<PressHandler>(each.graphic->Owner()).empty()
                 ? 1
                 : each.graphic->Alpha();
         return each.alpha * ownAlpha < kFaintestAlpha ||

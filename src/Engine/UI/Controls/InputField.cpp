@@ -188,7 +188,7 @@ bool InputField::Allows(char32_t character, size_t index) const {
 void InputField::ShowCaret() {
     if (!caretImage) {
         caretImage = SceneObject::Create("Caret", textLabel->Owner()).Add<Image>();
-        caretImage->raycastTarget = false;
+        caretImage->SetRaycastTarget(false);
     }
     const Rect from = textLabel->CaretAt(isAllSelected ? 0 : caret);
     const Rect to = textLabel->CaretAt(isAllSelected ? text.size() : caret);

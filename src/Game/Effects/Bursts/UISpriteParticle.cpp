@@ -14,7 +14,7 @@ void UISpriteParticle::OnAttached() {
     rectTransform = &Engine::RectOf(*this);
     rectTransform->SetAnchors(Base::Vec2(0.5f), Base::Vec2(0.5f));
     image = &Owner().Ensure<Engine::Image>();
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
 }
 
 void UISpriteParticle::InitAnim(const Flight& value) {

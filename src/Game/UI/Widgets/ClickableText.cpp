@@ -9,7 +9,7 @@ namespace Game {
 REGISTER(ClickableText)
 
 void ClickableText::OnCreate() {
-    Owner().Get<Engine::Label>()->raycastTarget = true;
+    Owner().Get<Engine::Label>()->SetRaycastTarget(true);
 }
 
 void ClickableText::OnPointerClick(const Engine::PointerEvent& event) {
