@@ -18,9 +18,18 @@ Vec3 FromBullet(const btVector3& value) {
     return {value.x(), value.y(), value.z()};
 }
 
+// Bullet's default pools hold 4,096 contact manifolds and as many collision algorithms, some 4 MB made resident at
+// once. A query here makes one or two of each and frees them before it returns; past the pool Bullet allocates.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 16;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 16;
+    return info;
+}
+
 // Only queries are asked of it, so it keeps no pairs and never steps.
 struct World {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btNullPairCache pairs;
     btDbvtBroadphase broadphase{&pairs};
