@@ -264,10 +264,8 @@ std::unique_ptr<Localization::Documents> Localization::ReadDocuments() const {
         documents->assets = localisationFiles;
         return documents;
     }
-    for (const std::string& path : localisationFilesPath) {
-        for (const std::filesystem::path& file : FilesAt(path))
-            documents->read.push_back(ReadTable(file));
-    }
+    for (Table& table : ReadTables())
+        documents->read.push_back(std::move(table.entries));
     return documents;
 }
 
