@@ -35,6 +35,16 @@ bool ReachesInto(const Rect& area, std::span<Vertex> vertices) {
     return !vertices.empty() && area.Overlaps(Rect::FromCorners(min, max));
 }
 
+// Whether a triangle, in pixels, can colour no pixel within the area: two of its corners are one point, so it has no
+// inside, or it lies wholly outside. Rounding the area to the scissor's whole pixels lets in no pixel centre beyond it.
+bool ShowsNothing(const Rect& area, Vec2 a, Vec2 b, Vec2 c) {
+    const Vec2 min = glm::min(a, glm::min(b, c));
+    const Vec2 max = glm::max(a, glm::max(b, c));
+    const Vec2 areaMax = area.Max();
+    return a == b || b == c || c == a || max.x < area.min.x || max.y < area.min.y || min.x > areaMax.x ||
+           min.y > areaMax.y;
+}
+
 UiBatcher batcher;
 bool isGathered = false;
 
@@ -90,6 +100,11 @@ void UiBatcher::Add(const VisibleGraphic& shown) {
     Batch* batch = nullptr;
     const Texture* texture = nullptr;
     for (const UiMesh::Triangle& triangle : mesh.triangles) {
+        const auto at = [&](int corner) { return vertices[first + triangle.corners[corner]].position; };
+        // Rings whose corners have closed up leave triangles without an inside, and a long text in a scroll view
+        // reaches far out of it: a software renderer would still take in every one of them.
+        if (ShowsNothing(shown.clip.area, at(0), at(1), at(2)))
+            continue;
         if (!batch || triangle.texture != texture)
             batch = &BatchFor(shown.clip, triangle.texture, isLarge);
         texture = triangle.texture;

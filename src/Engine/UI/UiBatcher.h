@@ -14,6 +14,7 @@ public:
 
     void Gather(std::span<const VisibleGraphic> graphics);
     size_t BatchCount() const { return batches.size(); }
+    size_t TriangleCount() const { return indices.size() / 3; }
     // Into the bound target.
     void Draw();
 

@@ -234,6 +234,15 @@ TEST_F(CanvasTest, ShapesSpritesAndTextShareADrawCall) {
     EXPECT_EQ(batcher.BatchCount(), 1u);
 }
 
+TEST_F(CanvasTest, OnlyTrianglesThatCanShowAreHandedOver) {
+    // Tiles 20 by 62.5 units: ten across, and 64 down, of which the mask shows four.
+    Show(R"(<Image with="Mask" size="200"><Image size="200 4000" sprite="flag" tiled="true"/></Image>)");
+    UiBatcher batcher;
+    batcher.Gather(CollectVisibleGraphics());
+    EXPECT_GT(batcher.TriangleCount(), 2u * 10 * 4);
+    EXPECT_LE(batcher.TriangleCount(), 2u + 2 * 10 * 5);
+}
+
 TEST_F(CanvasTest, ASpriteIsDrawnAtItsShownSizeButNotForEverySizeOfAnAnimation) {
     std::vector<int> widths;
     Sprite sprite({20, 10}, [&](Base::Vec2Int size) {
