@@ -54,8 +54,11 @@ TEST_F(AtlasTest, AScreenThatNeedsManyPagesSettles) {
 // Pages are wider than they are tall; a picture of any size that the atlas takes still gets a page that holds it, and
 // its region covers its own pixels of that page.
 TEST_F(AtlasTest, EveryLargestSizeFindsAPage) {
-    const Base::Vec2Int sizes[] = {{1, Atlas::kLargestSide}, {Atlas::kLargestSide, 1},
-                                   {Atlas::kLargestSide, Atlas::kLargestSide}, {40, 1600}, {12, 30}};
+    const Base::Vec2Int sizes[] = {{1, Atlas::kLargestSide},
+                                   {Atlas::kLargestSide, 1},
+                                   {Atlas::kLargestSide, Atlas::kLargestSide},
+                                   {40, 1600},
+                                   {12, 30}};
     for (const Base::Vec2Int& size : sizes) {
         const std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * 4, 255);
         const TextureRegion region = Atlas::Add(size, pixels);
