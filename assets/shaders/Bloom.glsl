@@ -1,4 +1,6 @@
-// The three steps of bloom: GATHER what is bright into a small picture, BLUR it, and COMBINE it with the world.
+// The three steps of bloom: gather what is bright into a small picture (GLOW with uGathers), blur it (GLOW), and
+// COMBINE it with the world. The first two share a program: they draw into the small picture, where running both costs
+// nothing to speak of, and the renderer keeps some memory for every program it has made.
 #include "Cover.inc"
 
 #ifdef FRAGMENT
@@ -7,6 +9,7 @@ uniform sampler2D uGlow;
 uniform vec2 uStep;
 uniform float uThreshold;
 uniform float uIntensity;
+uniform bool uGathers;
 
 vec3 Source(vec2 steps) { return texture(uSource, vUv + steps * uStep).rgb; }
 
@@ -17,14 +20,17 @@ vec3 Excess(vec3 color) {
 
 void main() {
     float alpha = 1.0;
-#if defined(GATHER)
-    vec3 color = Excess(Source(vec2(-1, -1))) + Excess(Source(vec2(1, -1)));
-    color += Excess(Source(vec2(-1, 1))) + Excess(Source(vec2(1, 1)));
-    color *= uIntensity * 0.1;
-#elif defined(BLUR)
-    vec3 color = Source(vec2(0.0)) * 0.227;
-    color += (Source(vec2(1.385)) + Source(vec2(-1.385))) * 0.316;
-    color += (Source(vec2(3.231)) + Source(vec2(-3.231))) * 0.07;
+#if defined(GLOW)
+    vec3 color;
+    if (uGathers) {
+        color = Excess(Source(vec2(-1, -1))) + Excess(Source(vec2(1, -1)));
+        color += Excess(Source(vec2(-1, 1))) + Excess(Source(vec2(1, 1)));
+        color *= uIntensity * 0.1;
+    } else {
+        color = Source(vec2(0.0)) * 0.227;
+        color += (Source(vec2(1.385)) + Source(vec2(-1.385))) * 0.316;
+        color += (Source(vec2(3.231)) + Source(vec2(-3.231))) * 0.07;
+    }
 #else
 #ifdef SAME_SIZE
     vec4 source = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0);

@@ -15,14 +15,19 @@ namespace {
 
 using Base::Vec2Int;
 
-constexpr int kPageSide = 2048;
 constexpr int kWhiteSide = 2;
+constexpr int kPageWidth = 2048;
+// The renderer holds a page whole from its making, written or not, and two hours of the late game fill some 1,100
+// rows of one: a page of 2,048 rows would keep 4 MB that it never uses.
+constexpr int kPageHeight = 1536;
+// For a picture taller than a page takes, rim and white included.
+constexpr int kTallPageHeight = kLargestSide + 2 + kWhiteSide;
 constexpr size_t kUsualPageLimit = 3;
 
 // Filled shelf by shelf, each for pictures of about one height.
 class Page {
 public:
-    Page() {
+    explicit Page(int height) : texture({kPageWidth, height}, {.zeroed = false}) {
         const std::vector<uint8_t> white(size_t{kWhiteSide} * kWhiteSide * 4, 255);
         texture.Write({0, 0}, Vec2Int(kWhiteSide), white);
     }
@@ -30,10 +35,10 @@ public:
     std::optional<Vec2Int> Reserve(Vec2Int size) {
         auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
             return size.y <= candidate.height && size.y * 3 >= candidate.height * 2 &&
-                   candidate.used + size.x <= kPageSide;
+                   candidate.used + size.x <= kPageWidth;
         });
         if (shelf == shelves.end()) {
-            if (usedHeight + size.y > kPageSide)
+            if (usedHeight + size.y > texture.Size().y)
                 return std::nullopt;
             shelf = shelves.insert(shelf, {.top = usedHeight, .height = size.y});
             usedHeight += size.y;
@@ -43,7 +48,7 @@ public:
     }
 
     // Only what Add has written, rim included, is ever sampled.
-    Texture texture{Vec2Int(kPageSide), {.zeroed = false}};
+    Texture texture;
 
 private:
     struct Shelf {
@@ -97,7 +102,7 @@ std::pair<Texture*, Vec2Int> Reserve(Vec2Int size) {
         if (const auto corner = page.Reserve(size))
             return {&page.texture, *corner};
     }
-    Page& page = pages.emplace_back();
+    Page& page = pages.emplace_back(size.y + kWhiteSide > kPageHeight ? kTallPageHeight : kPageHeight);
     // Allocated at once where it can be, rather than when the frame's drawing first reads it.
     if (Gpu::HasContext())
         page.texture.Upload();
@@ -117,7 +122,8 @@ TextureRegion Add(Vec2Int size, std::span<const uint8_t> pixels) {
     const auto [texture, corner] = Reserve(size + 2);
     texture->Write(corner, size + 2, WithRim(size, pixels));
     const Vec2 lowerLeft(corner.x + 1, corner.y + 1 + size.y);
-    return {texture, {lowerLeft / float{kPageSide}, Vec2(size.x, -size.y) / float{kPageSide}}};
+    const Vec2 pageSize(texture->Size());
+    return {texture, {lowerLeft / pageSize, Vec2(size.x, -size.y) / pageSize}};
 }
 
 bool IsPage(const Texture* texture) {

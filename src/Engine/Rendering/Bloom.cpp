@@ -24,7 +24,8 @@ void Bloom::Apply(Texture& world, RenderTarget& target) {
 
     glow.Bind();
     world.Bind();
-    Program& gather = shader.Use("GATHER");
+    Program& gather = shader.Use("GLOW");
+    gather.Set("uGathers", 1.0f);
     gather.Set("uStep", 0.25f / Vec2(glow.Size()));
     gather.Set("uThreshold", threshold);
     gather.Set("uIntensity", intensity);
@@ -43,7 +44,9 @@ void Bloom::Apply(Texture& world, RenderTarget& target) {
 void Bloom::Blur(RenderTarget& from, RenderTarget& to, Vec2 direction) {
     to.Bind();
     from.Resolve().Bind();
-    Assets::Load<Shader>("Bloom").Use("BLUR").Set("uStep", direction / Vec2(from.Size()));
+    Program& blur = Assets::Load<Shader>("Bloom").Use("GLOW");
+    blur.Set("uGathers", 0.0f);
+    blur.Set("uStep", direction / Vec2(from.Size()));
     Painter::CoverTarget();
 }
 

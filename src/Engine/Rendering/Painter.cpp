@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Gpu/Shader.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Runtime.h"
 #include "Engine/Time.h"
 
 namespace Engine::Painter {
@@ -17,6 +18,13 @@ constexpr int kShadowUnit = 1;
 constexpr float kSpritePixels = 128;
 // Keeps the clock precise as a float, however long the game runs.
 constexpr double kClockPeriod = 3600;
+
+std::unique_ptr<Texture> openSky;
+
+void ForgetOpenSky() {
+    openSky.reset();
+}
+AT_STARTUP(Runtime::onShutdown.Add(&ForgetOpenSky));
 
 void SetPalette(Program& program, const Item& item) {
     std::array<Vec4, Mesh::kMaxColors> colors{Vec4(1, 1, 1, 0)};
@@ -84,7 +92,17 @@ void PaintItem(const DrawList& list, const Item& item, const Lighting& lighting)
 }  // namespace
 
 Lighting Lighting::Studio(const View& view) {
-    return {glm::normalize(view.up * 0.6f - view.right * 0.45f - view.forward * 0.66f)};
+    // The studio casts no shadows, yet is given a map that covers nothing, every point being sent far outside it: so
+    // models are drawn with the programs of the world's shadowed light, to the pixels that they would have without a
+    // map. The renderer keeps a megabyte or so for each program for as long as it lives, and portraits would otherwise
+    // have programs of their own.
+    if (!openSky)
+        openSky = std::make_unique<Texture>(Base::Vec2Int(1), Texture::Options{.format = Texture::Format::Depth});
+    constexpr float kFarOutside = 8;
+    constexpr float kShrink = 1e-6f;
+    return {.towardsLight = glm::normalize(view.up * 0.6f - view.right * 0.45f - view.forward * 0.66f),
+            .shadowMap = openSky.get(),
+            .worldToShadow = glm::scale(glm::translate(Mat4(1), Vec3(kFarOutside)), Vec3(kShrink))};
 }
 
 void Paint(const DrawList& list, const Lighting& lighting) {

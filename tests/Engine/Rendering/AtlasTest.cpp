@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Atlas.h"
 
 #include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Gpu/Texture.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/GlyphCache.h"
@@ -48,6 +49,26 @@ TEST_F(AtlasTest, AScreenThatNeedsManyPagesSettles) {
             sprite.Region(kLarge);
     }
     EXPECT_LE(rasterCount, 2 * std::ssize(shown));
+}
+
+// Pages are wider than they are tall; a picture of any size that the atlas takes still gets a page that holds it, and
+// its region covers its own pixels of that page.
+TEST_F(AtlasTest, EveryLargestSizeFindsAPage) {
+    const Base::Vec2Int sizes[] = {{1, Atlas::kLargestSide},
+                                   {Atlas::kLargestSide, 1},
+                                   {Atlas::kLargestSide, Atlas::kLargestSide},
+                                   {40, 1600},
+                                   {12, 30}};
+    for (const Base::Vec2Int& size : sizes) {
+        const std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * 4, 255);
+        const TextureRegion region = Atlas::Add(size, pixels);
+        ASSERT_TRUE(Atlas::IsPage(region.texture)) << size.x << " x " << size.y;
+        const Vec2 page(region.texture->Size());
+        EXPECT_EQ(glm::round(region.uv.size * page), Vec2(size.x, -size.y)) << size.x << " x " << size.y;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(glm::min(region.uv.min, region.uv.Max()), Vec2(0))) &&
+                    glm::all(glm::lessThanEqual(glm::max(region.uv.min, region.uv.Max()), Vec2(1))))
+            << size.x << " x " << size.y;
+    }
 }
 
 // Kept aside, a raster rendered ahead outlives the emptying of the atlas, and goes into it when it is first shown.

@@ -5,9 +5,11 @@
 #include "Engine/Input/Screen.h"
 #include "Engine/Rendering/Bloom.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Gpu/RenderTarget.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Painter.h"
 #include "Engine/Rendering/TrailRenderer.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Support/Engine/EngineTest.h"
@@ -181,6 +183,33 @@ TEST_F(GraphicsTest, ShadowsFallAwayFromTheSunUntilSwitchedOff) {
     Shoot();
     EXPECT_NEAR(At(0, 3).r, lit, 0.01);
     EXPECT_NEAR(At(0, -3).r, lit, 0.01);
+}
+
+// Studio light, which portraits and stages are painted in, comes with a shadow map that covers nothing, so that they
+// share the programs of the world's shadowed light: what it paints is exactly what no map at all would give.
+TEST_F(GraphicsTest, StudioLightShadowsNothing) {
+    Offscreen::EnsureContext();
+    const Instance instance{glm::mat4_cast(Base::FromEuler({30, 40, 0})) * glm::scale(Mat4(1), Vec3(6))};
+    DrawList list;
+    list.Begin(View::Perspective({0, 0, -100}, Quat(1, 0, 0, 0), 11.42f, 1, 10, 400));
+    list.Add(nullptr, {.mesh = &Assets::Load<Mesh>("Cube"), .instances = {&instance, 1}});
+    list.Finish();
+    const auto paint = [&](const Painter::Lighting& lighting) {
+        RenderTarget target(RenderTarget::Kind::ColorAndDepth);
+        target.Resize({64, 64});
+        target.Bind();
+        Gpu::Clear(Base::kClear);
+        Painter::Paint(list, lighting);
+        return target.Read().pixels;
+    };
+
+    const Painter::Lighting studio = Painter::Lighting::Studio(list.GetView());
+    ASSERT_NE(studio.shadowMap, nullptr);
+    Painter::Lighting withoutMap = studio;
+    withoutMap.shadowMap = nullptr;
+    const std::vector<uint8_t> painted = paint(studio);
+    EXPECT_TRUE(std::ranges::any_of(painted, [](uint8_t channel) { return channel > 0; }));
+    EXPECT_TRUE(painted == paint(withoutMap)) << "the same pixels";
 }
 
 TEST_F(GraphicsTest, BloomSpillsFromWhiteAndCanBurnOutTheSkyAndBrightnessDims) {
