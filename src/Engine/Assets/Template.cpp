@@ -33,6 +33,15 @@ SceneObject& Template::Instantiate(Ref<SceneObject> parent) const {
     return root;
 }
 
+SceneObject& Template::InstantiateOnce(Ref<SceneObject> parent) const {
+    // One planned before, for a build of its own, keeps its plan.
+    const bool wasPlanned = blueprint->plan != nullptr;
+    SceneObject& root = Instantiate(parent);
+    if (!wasPlanned)
+        blueprint->plan.reset();
+    return root;
+}
+
 void Template::Prepare() const {
     // One that cannot be planned alone may need its parameters. If nothing includes it, Check() says why it failed.
     try {

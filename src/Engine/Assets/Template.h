@@ -24,6 +24,14 @@ public:
         return *Instantiate(parent).Get<T>();
     }
 
+    // For a template that a game builds once (a scene, a page): the plan made for it, about as large as what is built
+    // from it, is not kept. Another build plans it again.
+    SceneObject& InstantiateOnce(Ref<SceneObject> parent = {}) const;
+    template <class T>
+    T& InstantiateOnce(Ref<SceneObject> parent = {}) const {
+        return *InstantiateOnce(parent).Get<T>();
+    }
+
     void Prepare() const override;
     void Check() const override;
 
