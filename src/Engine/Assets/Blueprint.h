@@ -43,6 +43,7 @@ struct PlannedObject {
 struct Blueprint {
     XmlElement root;
     std::unique_ptr<PlannedObject> plan;
+    bool isPlanKept = false;  // built by Template::Instantiate, which keeps the plan for the next build
     bool isIncluded = false;  // by some template that has been planned
     bool isBeingPlanned = false;
 };
