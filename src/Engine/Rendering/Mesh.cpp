@@ -35,35 +35,14 @@ void Mesh::Clear() {
     indices.clear();
     bounds = {};
     isUploaded = false;
-    isFinished = false;
-    isHeld = false;
-    heldPositions = {};
-    heldIndexCount = 0;
 }
 
 void Mesh::Trim() {
     vertices.shrink_to_fit();
     indices.shrink_to_fit();
-    isFinished = true;
-}
-
-std::vector<Vec3> Mesh::Positions() const {
-    if (isHeld)
-        return heldPositions;
-    std::vector<Vec3> positions;
-    positions.reserve(vertices.size());
-    for (const Vertex& vertex : vertices)
-        positions.push_back(vertex.position);
-    return positions;
-}
-
-void Mesh::RequireHeldHere(std::string_view action) const {
-    if (isHeld)
-        throw Base::InvalidOperationError("A finished mesh that has been drawn cannot {}.", action);
 }
 
 void Mesh::AddQuad(const std::array<Vertex, 4>& corners) {
-    RequireHeldHere("take more quads");
     const auto first = static_cast<uint32_t>(vertices.size());
     if (first == 0)
         bounds = {corners[0].position, corners[0].position};
@@ -77,7 +56,6 @@ void Mesh::AddQuad(const std::array<Vertex, 4>& corners) {
 }
 
 void Mesh::SetVertices(std::span<const Vec3> positions) {
-    RequireHeldHere("take new points");
     const bool isSameCount = positions.size() == vertices.size();
     if (!isSameCount) {
         vertices.assign(positions.size(), Vertex{.normal = -Base::kForward});
@@ -93,7 +71,6 @@ void Mesh::SetVertices(std::span<const Vec3> positions) {
 }
 
 void Mesh::SetTriangles(std::span<const int> triangles) {
-    RequireHeldHere("take new triangles");
     if (triangles.size() % 3 != 0)
         throw Base::RangeError("{} indices make no whole number of triangles.", triangles.size());
     for (const int index : triangles) {
@@ -114,7 +91,6 @@ void CheckOnePerPoint(size_t count, size_t points, std::string_view what) {
 }  // namespace
 
 void Mesh::SetUv(std::span<const Vec2> uv) {
-    RequireHeldHere("take new texture coordinates");
     CheckOnePerPoint(uv.size(), vertices.size(), "texture coordinates");
     for (size_t index = 0; index < uv.size(); ++index)
         vertices[index].uv = uv[index];
@@ -122,7 +98,6 @@ void Mesh::SetUv(std::span<const Vec2> uv) {
 }
 
 void Mesh::SetColors(std::span<const Base::Color32> colors) {
-    RequireHeldHere("take new colours");
     CheckOnePerPoint(colors.size(), vertices.size(), "colours");
     for (size_t index = 0; index < colors.size(); ++index)
         vertices[index].color = colors[index].ToColor();
@@ -130,8 +105,6 @@ void Mesh::SetColors(std::span<const Base::Color32> colors) {
 }
 
 void Mesh::Append(const Mesh& other, const Instance& instance) {
-    RequireHeldHere("take more triangles");
-    other.RequireHeldHere("be merged into another");
     const auto first = static_cast<uint32_t>(vertices.size());
     const glm::mat3 turn(instance.matrix);
     for (Vertex vertex : other.vertices) {
@@ -152,14 +125,7 @@ void Mesh::Draw(std::span<const Instance> instances) {
     if (!isUploaded)
         buffers.Upload(std::as_bytes(std::span(vertices)), indices);
     isUploaded = true;
-    if (isFinished && !isHeld && !palette.empty()) {
-        heldPositions = Positions();
-        heldIndexCount = indices.size();
-        vertices = {};
-        indices = {};
-        isHeld = true;
-    }
-    buffers.DrawInstances(isHeld ? heldIndexCount : indices.size(), std::as_bytes(instances));
+    buffers.DrawInstances(indices.size(), std::as_bytes(instances));
 }
 
 }  // namespace Engine

@@ -45,20 +45,15 @@ public:
 
     Mesh();
 
-    // Empty once the drawing library holds them (`Trim`).
     std::span<const Vertex> Vertices() const { return vertices; }
-    // Where the points lie, also once the drawing library holds them.
-    std::vector<Vec3> Positions() const;
-    size_t TriangleCount() const { return (isHeld ? heldIndexCount : indices.size()) / 3; }
+    size_t TriangleCount() const { return indices.size() / 3; }
     const Base::Bounds& Bounds() const { return bounds; }
 
     void Clear();
     // Clockwise, seen from the front.
     void AddQuad(const std::array<Vertex, 4>& corners);
     // Gives back the room kept for more points and triangles, for a mesh that is finished: a loaded model stays for
-    // the whole game, and its lists grew by doubling. From its first draw on, the drawing library holds its points and
-    // triangles (a second copy, on a renderer that draws on the processor) and the mesh keeps only their positions;
-    // it is not edited after that. One without a palette keeps them all: draws may merge it into another.
+    // the whole game, and its lists grew by doubling.
     void Trim();
 
     // A mesh edited by code takes, in this order, its points (which keep their other attributes where there were
@@ -82,15 +77,9 @@ public:
 private:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
-    void RequireHeldHere(std::string_view action) const;
-
     Base::Bounds bounds;
     VertexArray buffers;
     bool isUploaded = false;
-    bool isFinished = false;  // by Trim()
-    bool isHeld = false;      // by the drawing library only
-    std::vector<Vec3> heldPositions;
-    size_t heldIndexCount = 0;
 
     DESCRIBE(Mesh, Asset)
 };

@@ -36,8 +36,8 @@ private:
         const Quat rotation = Base::FromEuler({tilt, 0, 0});
         const Mat4 worldToView = glm::mat4_cast(glm::inverse(rotation));
         Base::Bounds seen{Vec3(Base::kInfinity), Vec3(-Base::kInfinity)};
-        for (const Vec3& position : mesh->Positions())
-            seen.Encapsulate(Vec3(worldToView * modelToWorld * Vec4(position, 1)));
+        for (const Mesh::Vertex& vertex : mesh->Vertices())
+            seen.Encapsulate(Vec3(worldToView * modelToWorld * Vec4(vertex.position, 1)));
 
         const Vec3 size = seen.Size();
         const float halfHeight = std::max(size.x / aspect, size.y) / (2 * zoom);

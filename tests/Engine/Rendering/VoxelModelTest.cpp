@@ -1,6 +1,4 @@
 #include "Engine/Assets/Assets.h"
-#include "Engine/Host/Offscreen.h"
-#include "Engine/Input/Screen.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Support/Engine/EngineTest.h"
 
@@ -59,34 +57,6 @@ TEST_F(VoxelModelTest, AMirroredPartIsASecondPartWithItsOwnPivot) {
     EXPECT_EQ(mesh.Bounds().min.x, -2);
     for (const Mesh::Vertex& vertex : mesh.Vertices())
         EXPECT_EQ(vertex.partIndex, vertex.position.x > 0 ? 1 : 2);
-}
-
-// Once drawn, the drawing library holds a loaded model's points: the mesh keeps where they lie, and draws the same.
-TEST_F(VoxelModelTest, ADrawnModelKeepsOnlyWhereItsPointsLieAndDrawsTheSame) {
-    Offscreen::EnsureContext();
-    Screen::SetSize(54, 96);
-    Mesh& mesh = const_cast<Mesh&>(Load("box a 0 0 0 4 3 2\nbox b 0 3 0 1 1 1"));
-    std::vector<Vec3> positions;
-    for (const Mesh::Vertex& vertex : mesh.Vertices())
-        positions.push_back(vertex.position);
-    const size_t triangles = mesh.TriangleCount();
-    Build(R"(<Object><Camera offset="0 0 -20"/><MeshRenderer mesh="Probe" scale="2"/></Object>)");
-
-    const Picture first = Offscreen::Capture();
-    EXPECT_TRUE(mesh.Vertices().empty());
-    EXPECT_EQ(mesh.Positions(), positions);
-    EXPECT_EQ(mesh.TriangleCount(), triangles);
-    const Picture again = Offscreen::Capture();
-    EXPECT_EQ(again.pixels, first.pixels);
-    int red = 0;
-    for (int y = 0; y < first.size.y; ++y) {
-        for (int x = 0; x < first.size.x; ++x)
-            red += first.At(x, y).r > 0.3f && first.At(x, y).b < 0.2f;
-    }
-    EXPECT_GT(red, 20) << "the model is not in sight";
-    EXPECT_THROW(mesh.SetColors({}), Base::InvalidOperationError);
-    Mesh merged;
-    EXPECT_THROW(merged.Append(mesh, {}), Base::InvalidOperationError);
 }
 
 TEST_F(VoxelModelTest, AMistakeNamesItsLine) {
