@@ -67,7 +67,7 @@ private:
                 object.Add(std::unique_ptr<Component>(static_cast<Component*>(type->create().release())));
         }
         for (const auto& planned : plan.children) {
-            SceneObject& child = SceneObject::Create(planned->name, object);
+            SceneObject& child = SceneObject::Create(std::string(planned->name), object);
             child.SetActive(planned->isActive);
             Furnish(*planned, child);
         }
@@ -94,8 +94,8 @@ private:
 
     void Apply(const PlannedObject::Attribute& attribute, const PlannedObject& plan, SceneObject& object) const {
         const size_t dot = attribute.name.rfind('.');
-        const std::string name = attribute.name.substr(dot + 1);
-        const std::string owner = dot == std::string::npos ? "" : attribute.name.substr(0, dot);
+        const std::string_view name = attribute.name.substr(dot + 1);
+        const std::string_view owner = dot == std::string_view::npos ? "" : attribute.name.substr(0, dot);
         const Base::Type* ownerType =
             owner.empty() ? nullptr : Base::Type::Find(owner == "Object" ? "SceneObject" : owner);
 
@@ -217,7 +217,7 @@ private:
 }  // namespace
 
 SceneObject& Build(const PlannedObject& plan, Ref<SceneObject> parent, bool isChecked) {
-    SceneObject& root = SceneObject::Create(plan.name, parent);
+    SceneObject& root = SceneObject::Create(std::string(plan.name), parent);
     root.SetActive(false);
     try {
         Builder(root).Build(plan, isChecked);

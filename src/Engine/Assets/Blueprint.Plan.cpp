@@ -174,17 +174,17 @@ private:
         const auto active = Take(settings, "active");
 
         auto [object, innerSlots] = Begin(element, isRoot, settings);
-        object->origin = KeepOrigin(element.origin);
-        object->name = name ? *name : isRoot ? source.AssetName() : !ids.empty() ? ids.front() : element.tag;
+        object->origin = Keep(element.origin);
+        object->name = Keep(name ? *name : isRoot ? source.AssetName() : !ids.empty() ? ids.front() : element.tag);
         if (active)
             object->isActive = Base::ParseBool(*active);
         for (const std::string& id : ids)
-            object->ids.push_back({id, isRoot, KeepOrigin(element.origin)});
+            object->ids.push_back({Keep(id), isRoot, Keep(element.origin)});
         // The components are settled by now, for these attributes and for the children's fields alike.
         const auto offered = std::make_shared<const std::vector<const Base::Type*>>(object->components);
         for (const Setting& setting : settings) {
             auto value = Locating(setting.origin, [&] { return StyleSheet::Expand(setting.value); });
-            object->attributes.push_back({setting.name, std::move(value), KeepOrigin(setting.origin), offered});
+            object->attributes.push_back({Keep(setting.name), std::move(value), Keep(setting.origin), offered});
         }
 
         innerSlots.try_emplace("content", object.get());
@@ -205,7 +205,7 @@ private:
         if (child.tag == "param")
             return;
         if (IsFieldElement(child)) {
-            parent.attributes.push_back({child.tag, FieldValue(child), KeepOrigin(child.origin), offered});
+            parent.attributes.push_back({Keep(child.tag), FieldValue(child), Keep(child.origin), offered});
             return;
         }
 
@@ -242,13 +242,13 @@ std::unique_ptr<PlannedObject> Plan(const Template& source) {
     return Planner::Include(source, {}).object;
 }
 
-PlannedObject::Origin KeepOrigin(std::string_view origin) {
+std::string_view Keep(std::string_view text) {
     static std::mutex mutex;
     static std::set<std::string, std::less<>> kept;
     const std::scoped_lock lock(mutex);
-    auto found = kept.find(origin);
+    auto found = kept.find(text);
     if (found == kept.end())
-        found = kept.emplace(origin).first;
+        found = kept.emplace(text).first;
     return *found;
 }
 

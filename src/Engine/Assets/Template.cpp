@@ -17,6 +17,13 @@ const PlannedObject& PlanOf(const Template& source) {
     return *plan;
 }
 
+SceneObject& BuildFrom(const Template& source, Ref<SceneObject> parent) {
+    const PlannedObject& plan = PlanOf(source);
+    SceneObject& root = Build(plan, parent, false);
+    root.SetActive(plan.isActive);
+    return root;
+}
+
 }  // namespace
 
 REGISTER_ASSET(Template, "scenes", ".xml", LoadTemplate)
@@ -27,9 +34,18 @@ Template::Template(const std::filesystem::path& file) : blueprint(std::make_uniq
 Template::~Template() = default;
 
 SceneObject& Template::Instantiate(Ref<SceneObject> parent) const {
-    const PlannedObject& plan = PlanOf(*this);
-    SceneObject& root = Build(plan, parent, false);
-    root.SetActive(plan.isActive);
+    blueprint->isPlanKept = true;
+    return BuildFrom(*this, parent);
+}
+
+bool Template::IsPlanned() const {
+    return blueprint->plan != nullptr;
+}
+
+SceneObject& Template::InstantiateOnce(Ref<SceneObject> parent) const {
+    SceneObject& root = BuildFrom(*this, parent);
+    if (!blueprint->isPlanKept)
+        blueprint->plan.reset();
     return root;
 }
 

@@ -24,6 +24,17 @@ public:
         return *Instantiate(parent).Get<T>();
     }
 
+    // Without keeping the plan made for this build, which is about as large as what is built from it: for a template
+    // that a game builds once (a scene, a page), or seldom and ahead of need (a popup). Another build plans it again.
+    // One planned before, for builds of its own, keeps its plan.
+    SceneObject& InstantiateOnce(Ref<SceneObject> parent = {}) const;
+    template <class T>
+    T& InstantiateOnce(Ref<SceneObject> parent = {}) const {
+        return *InstantiateOnce(parent).Get<T>();
+    }
+
+    // Planning a large template takes about as long as building it: one built ahead in idle frames may plan first.
+    bool IsPlanned() const;
     void Prepare() const override;
     void Check() const override;
 

@@ -294,7 +294,7 @@ void Lifecycle::LoadScene(std::string_view name) {
     state.currentScene = name;
     if (state.firstScene.empty())
         state.firstScene = name;
-    scene.Instantiate();
+    scene.InstantiateOnce();
     // One that a later load took the place of is never done.
     if (const auto operation = std::exchange(state.nextOperation, {}); operation && operation->name == name)
         operation->isDone = true;
@@ -307,7 +307,7 @@ void Lifecycle::LoadAdditive() {
         // Hooks of the new objects may ask for more scenes, which would move the list.
         const std::shared_ptr<Scene::LoadOperation> operation = state.additive[index].operation;
         Base::Log::Guarded("Loading a scene beside the others", [&] {
-            SceneObject& root = Assets::Load<Template>(operation->name).Instantiate();
+            SceneObject& root = Assets::Load<Template>(operation->name).InstantiateOnce();
             state.additive[index].root = &root;
         });
         operation->isDone = true;

@@ -92,10 +92,20 @@ bool PopupManager::BeginNextAhead() {
     if (next == prepared.end())
         return false;
     const Base::Type& popupClass = **next;
+    const auto& source = Engine::Assets::Load<Engine::Template>(Base::ShortTypeName(*popupClass.id));
+    // The plan is not kept between builds (it is about as large as the tree), and a large one takes about as long to
+    // make (statistics', 8 ms): when it took more than half the frame's share, the tree waits for the next frame.
+    if (!source.IsPlanned() && plannedAhead != &popupClass) {
+        const auto start = std::chrono::steady_clock::now();
+        plannedAhead = &popupClass;
+        source.Prepare();
+        if (std::chrono::steady_clock::now() - start > kBuildAheadPerFrame / 2)
+            return true;
+    }
+    plannedAhead = nullptr;
     // A template that fails here fails again at its opening, which reports it; it is not tried every frame.
     prepared.erase(next);
-    Engine::SceneObject& built =
-        Engine::Assets::Load<Engine::Template>(Base::ShortTypeName(*popupClass.id)).Instantiate(shelf);
+    Engine::SceneObject& built = source.InstantiateOnce(shelf);
     buildingAhead = built.Get<Popup>();
     if (!buildingAhead) {
         built.DestroyImmediately();

@@ -117,9 +117,10 @@ private:
     std::vector<Engine::Ref<Popup>> _popups;  // in the order of their showing, the newest last
     std::vector<Slot> _slotQueue;             // highest priority first
     int64_t backKeyFrame = -1;
-    std::vector<const Base::Type*> prepared;  // the classes kept built ahead
-    Engine::Ref<Engine::SceneObject> shelf;   // switched off: what is built ahead waits here
-    Engine::Ref<Popup> buildingAhead;         // on the shelf, with parts left to build
+    std::vector<const Base::Type*> prepared;   // the classes kept built ahead
+    Engine::Ref<Engine::SceneObject> shelf;    // switched off: what is built ahead waits here
+    Engine::Ref<Popup> buildingAhead;          // on the shelf, with parts left to build
+    const Base::Type* plannedAhead = nullptr;  // whose template was planned in an idle frame, to be built in the next
     std::vector<Engine::Ref<Popup>> renderedAhead;
     std::vector<Engine::Ref<Popup>> failedAhead;  // rendering ahead threw: left until the atlas or the screen changes
     std::optional<uint64_t> nothingToBeginAt;     // the structure version here when no class was left to build

@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Assets/Blueprint.h"
 #include "Engine/Scene/Scene.h"
 #include "Support/Engine/EngineTest.h"
 
@@ -86,6 +87,23 @@ TEST_F(TemplateTest, IncludesStylesAndBinds) {
     last.onLit.Raise(7);
     lamp.Owner().Find("foot/fixed")->Get<Wick>()->onLit.Raise(7);
     EXPECT_EQ(lamp.total, 107);
+}
+
+// A template built once leaves no plan behind, and is built whole again from its file; one kept for builds stays.
+TEST_F(TemplateTest, OneBuiltOnceKeepsNoPlanAndIsBuiltAgainTheSame) {
+    WriteAsset("templates/TallLamp.xml", std::string(kLamp));
+    Restart();
+    const Template& source = Assets::Load<Template>("TallLamp");
+    for (int round = 0; round < 2; ++round) {
+        auto& lamp = source.InstantiateOnce<Lamp>();
+        EXPECT_FALSE(source.Source().plan) << round;
+        ASSERT_EQ(lamp.wicks.size(), 3u) << round;
+        EXPECT_EQ(lamp.wicks[2]->label, "own") << round;
+        EXPECT_TRUE(lamp.stages.at(0).wick == lamp.wicks[2]) << round;
+    }
+    source.Instantiate();
+    source.InstantiateOnce();
+    EXPECT_TRUE(source.Source().plan);
 }
 
 TEST_F(TemplateTest, ACopyRefersToItsOwnInsides) {

@@ -125,7 +125,7 @@ void PagesPanel::InitPages() {
 
 void PagesPanel::AddPage(const Engine::Template& pageTemplate) {
     const int index = static_cast<int>(pages.size());
-    Page& page = pageTemplate.Instantiate<Page>(pagesScrollContent->Owner());
+    Page& page = pageTemplate.InstantiateOnce<Page>(pagesScrollContent->Owner());
     pages.emplace_back(page);
     BottomBarSlot& slot = slotTemplate->Instantiate<BottomBarSlot>(bottomBar);
     bottomBarSlots.emplace_back(slot);
