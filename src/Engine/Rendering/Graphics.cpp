@@ -55,10 +55,23 @@ std::vector<Ref<T>> FindEnabled() {
     return found;
 }
 
+bool IsOnStage(const SceneObject& object) {
+    if (object.Peek<Stage>())
+        return true;
+    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+        if (above->Peek<Stage>())
+            return true;
+    }
+    return false;
+}
+
 void Collect(const Camera& camera, DrawList& list) {
     list.Begin(camera.GetView());
+    // Those under a stage are drawn by it. A renderer found here stands on an active object, so a stage above it would
+    // be on one too, and counted.
+    const bool mayBeOnStage = Scene::Count<Stage>() > 0;
     for (const Ref<Renderer>& renderer : FindEnabled<Renderer>()) {
-        if (camera.Sees(renderer->Owner().Layer()) && !renderer->Owner().GetInParents<Stage>())
+        if (camera.Sees(renderer->Owner().Layer()) && !(mayBeOnStage && IsOnStage(renderer->Owner())))
             renderer->Submit(list);
     }
     list.Finish();
