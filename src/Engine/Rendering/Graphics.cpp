@@ -39,6 +39,7 @@ struct State {
     std::unique_ptr<RenderTarget> smoothWorld;  // while the edges are smooth
     RenderTarget plainWorld{RenderTarget::Kind::ColorAndDepth};
     RenderTarget shadowMap{RenderTarget::Kind::DepthOnly};
+    std::vector<const SceneObject*> stageHolders;  // Collect's, kept for its room
 };
 
 std::unique_ptr<State> state = std::make_unique<State>();
@@ -55,10 +56,30 @@ std::vector<Ref<T>> FindEnabled() {
     return found;
 }
 
+// Whether the object or one above it holds a stage, given the few objects that do.
+bool IsOnStage(const SceneObject& object, std::span<const SceneObject* const> holders) {
+    if (std::ranges::find(holders, &object) != holders.end())
+        return true;
+    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+        if (std::ranges::find(holders, above.Get()) != holders.end())
+            return true;
+    }
+    return false;
+}
+
 void Collect(const Camera& camera, DrawList& list) {
     list.Begin(camera.GetView());
+    // Those under a stage are drawn by it. A renderer found here stands on an active object, and so does a stage above
+    // it: the stages of the scene's index are all there are to look for.
+    std::vector<const SceneObject*>& holders = state->stageHolders;
+    holders.clear();
+    Scene::ForEach<Stage>([&](const Stage& stage) {
+        // As SceneObject::Get sees them.
+        if (!stage.IsDestroyed() || stage.Owner().IsDestroyed())
+            holders.push_back(&stage.Owner());
+    });
     for (const Ref<Renderer>& renderer : FindEnabled<Renderer>()) {
-        if (camera.Sees(renderer->Owner().Layer()) && !renderer->Owner().GetInParents<Stage>())
+        if (camera.Sees(renderer->Owner().Layer()) && !IsOnStage(renderer->Owner(), holders))
             renderer->Submit(list);
     }
     list.Finish();

@@ -2,6 +2,8 @@
 
 #include "Base/Errors.h"
 
+#include <unordered_map>
+
 namespace Engine {
 
 namespace {
@@ -40,6 +42,34 @@ void Mesh::Clear() {
 void Mesh::Trim() {
     vertices.shrink_to_fit();
     indices.shrink_to_fit();
+}
+
+void Mesh::Weld() {
+    // Compared as bytes: a vertex has no padding, and two points that differ only in the sign of a zero stay two.
+    static_assert(sizeof(Vertex) == 17 * sizeof(float));
+    const auto bytesOf = [&](uint32_t index) {
+        return std::string_view(reinterpret_cast<const char*>(&vertices[index]), sizeof(Vertex));
+    };
+    std::unordered_map<std::string_view, uint32_t> kept;
+    kept.reserve(vertices.size());
+    std::vector<uint32_t> placeOf(vertices.size());
+    uint32_t count = 0;
+    for (uint32_t index = 0; index < vertices.size(); ++index) {
+        const auto [found, isNew] = kept.try_emplace(bytesOf(index), count);
+        placeOf[index] = found->second;
+        if (isNew)
+            ++count;
+    }
+    if (count == vertices.size())
+        return;
+    // The keys look at the points as they were: the points move into place once every key has been read.
+    std::vector<Vertex> welded(count);
+    for (uint32_t index = 0; index < vertices.size(); ++index)
+        welded[placeOf[index]] = vertices[index];
+    vertices = std::move(welded);
+    for (uint32_t& index : indices)
+        index = placeOf[index];
+    isUploaded = false;
 }
 
 void Mesh::AddQuad(const std::array<Vertex, 4>& corners) {

@@ -55,6 +55,9 @@ public:
     // Gives back the room kept for more points and triangles, for a mesh that is finished: a loaded model stays for
     // the whole game, and its lists grew by doubling.
     void Trim();
+    // Makes points that agree in every attribute one, which the triangles then share: the same triangles, drawn with
+    // the same results, at a vertex shader's run for each point that remains.
+    void Weld();
 
     // A mesh edited by code takes, in this order, its points (which keep their other attributes where there were
     // as many; else they face -z, and the triangles are dropped), its triangles, which throw RangeError for a count

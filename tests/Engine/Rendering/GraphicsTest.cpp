@@ -271,6 +271,23 @@ TEST_F(GraphicsTest, AStageIsSortedClippedAndFadedWithTheUi) {
     EXPECT_NEAR(At(2, 2).r, 0.25, 0.02);
 }
 
+// The world's camera leaves to a stage what stands under it, however deep, and draws its neighbours.
+TEST_F(GraphicsTest, WhatStandsUnderAStageIsLeftToIt) {
+    for (const char* layout : {R"(<MeshRenderer with="Stage" mesh="Cube" tint="red" scale="3"/>)",
+                               R"(<Object with="Stage"><MeshRenderer mesh="Cube" tint="red" scale="3"/></Object>)",
+                               R"(<Object with="Stage"><Object><Object>
+                                    <MeshRenderer mesh="Cube" tint="red" scale="3"/>
+                                  </Object></Object></Object>)"}) {
+        SceneObject& staged = Build(layout);
+        SceneObject& beside = Build(R"(<MeshRenderer mesh="Cube" tint="blue" scale="3" offset="4 0 0"/>)");
+        Shoot();
+        EXPECT_EQ(Hue(0, 0), "") << layout;
+        EXPECT_EQ(Hue(4, 0), "b") << layout;
+        staged.Destroy();
+        beside.Destroy();
+    }
+}
+
 // A stage that covers the screen shows only the part that its renderers may draw on, and that part follows them: a
 // posed part that leaves the mesh's bounds, and a quad that moves away from where it was.
 TEST_F(GraphicsTest, AStageShowsWhatItDrawsWhereverItGoes) {

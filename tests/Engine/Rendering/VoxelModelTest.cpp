@@ -21,10 +21,12 @@ protected:
 float VolumeOf(const Mesh& mesh) {
     float volume = 0;
     const auto vertices = mesh.Vertices();
-    for (size_t first = 0; first < vertices.size(); first += 4) {
-        const Vec3 corner = vertices[first].position;
-        const Vec3 area = glm::cross(vertices[first + 1].position - corner, vertices[first + 3].position - corner);
-        volume += glm::dot(corner, area) / 3;
+    const auto triangles = mesh.Triangles();
+    for (size_t first = 0; first < triangles.size(); first += 3) {
+        const Vec3 corner = vertices[triangles[first]].position;
+        const Vec3 area = glm::cross(vertices[triangles[first + 1]].position - corner,
+                                     vertices[triangles[first + 2]].position - corner);
+        volume += glm::dot(corner, area) / 6;
     }
     return volume;
 }

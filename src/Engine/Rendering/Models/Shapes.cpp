@@ -68,6 +68,7 @@ std::unique_ptr<Mesh> LoadShape(const std::filesystem::path& file) {
         AddSphere(*mesh, Base::ParseInt(words[1]), words[0] == "shell");
     else
         throw Base::FormatError("A shape is cube, quad, sphere SEGMENTS or shell SEGMENTS.");
+    mesh->Weld();
     return mesh;
 }
 

@@ -117,6 +117,7 @@ std::unique_ptr<Mesh> VoxelModel::ToMesh() const {
             mesher.AddSide(axis, -1);
         }
     }
+    mesh->Weld();
     mesh->Trim();
     return mesh;
 }
