@@ -49,36 +49,20 @@ public:
 
     // Asking for a record that is not there is an error in the log, and forces a load. The result is empty only when
     // that fails too.
-    Engine::Ref<GameProgressionData> GetGameProgression() {
-        return Get<GameProgressionData>(0);
-    }
-    Engine::Ref<EggsDistributionData> GetEggsDistributionData() {
-        return Get<EggsDistributionData>(1);
-    }
-    Engine::Ref<PetGameDataContainer> GetPetGameDataContainer() {
-        return Get<PetGameDataContainer>(2);
-    }
-    Engine::Ref<GameParametersData> GetGameParametersData() {
-        return Get<GameParametersData>(3);
-    }
-    Engine::Ref<WorldParametersData> GetWorldParametersData() {
-        return Get<WorldParametersData>(4);
-    }
-    Engine::Ref<GemstonesParametersData> GetGemstonesParametersData() {
-        return Get<GemstonesParametersData>(5);
-    }
+    Engine::Ref<GameProgressionData> GetGameProgression() { return Get<GameProgressionData>(0); }
+    Engine::Ref<EggsDistributionData> GetEggsDistributionData() { return Get<EggsDistributionData>(1); }
+    Engine::Ref<PetGameDataContainer> GetPetGameDataContainer() { return Get<PetGameDataContainer>(2); }
+    Engine::Ref<GameParametersData> GetGameParametersData() { return Get<GameParametersData>(3); }
+    Engine::Ref<WorldParametersData> GetWorldParametersData() { return Get<WorldParametersData>(4); }
+    Engine::Ref<GemstonesParametersData> GetGemstonesParametersData() { return Get<GemstonesParametersData>(5); }
     Engine::Ref<MetagoalRewardDataContainer> GetMetagoalRewardDataContainer() {
         return Get<MetagoalRewardDataContainer>(6);
     }
-    Engine::Ref<GiftBoxParametersData> GetGiftBoxParametersData() {
-        return Get<GiftBoxParametersData>(7);
-    }
+    Engine::Ref<GiftBoxParametersData> GetGiftBoxParametersData() { return Get<GiftBoxParametersData>(7); }
     Engine::Ref<DailyConnectionRewardContainer> GetDailyConnectionRewardData() {
         return Get<DailyConnectionRewardContainer>(8);
     }
-    Engine::Ref<TLEParametersData> GetTLEParametersData() {
-        return Get<TLEParametersData>(9);
-    }
+    Engine::Ref<TLEParametersData> GetTLEParametersData() { return Get<TLEParametersData>(9); }
 
     // An override is a JSON object. Each key replaces the field of that name in every record that has one; an entry
     // that does not fit is logged and skipped.
