@@ -79,7 +79,10 @@ void Animator::Check() const {
 void Animator::AdvanceAll() {
     // Most animators stand in switched-off popups. Only those playing as the walk begins are held, since a call that
     // an animation makes may destroy others; one switched on by such a call plays from the next frame.
-    std::vector<Ref<Animator>> playing;
+    // The list is kept between frames, taken out while it is walked in case an animation's call plays a frame.
+    static std::vector<Ref<Animator>> kept;
+    std::vector<Ref<Animator>> playing = std::move(kept);
+    playing.clear();
     for (Component* component : ComponentIndex::OldestFirst(ComponentIndex::For<Animator>())) {
         auto& animator = static_cast<Animator&>(*component);
         if (animator.IsActiveAndEnabled() && animator.controller)
@@ -89,6 +92,8 @@ void Animator::AdvanceAll() {
         if (animator && animator->IsActiveAndEnabled() && animator->controller)
             Base::Log::Guarded("Animator", [&] { animator->Playing()->Advance(Time::Delta() * animator->speed); });
     }
+    playing.clear();
+    kept = std::move(playing);
 }
 
 void Animator::OnDisable() {

@@ -140,6 +140,9 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Move(float seconds) {
+    // Most awake systems are emitting into an empty list between bursts, and the pull needs the world rotation.
+    if (particles.empty())
+        return;
     const Vec3 down = worldSpace ? -Base::kUp * WorldPerUnit() : glm::inverse(Owner().Rotation()) * -Base::kUp;
     const Vec3 pull = down * gravity * seconds;
     const float kept = std::exp(-drag * seconds);

@@ -161,11 +161,14 @@ void Layout::Visit(RectTransform& rect, Axis axis) {
     bool isDirtyBelow = false;
     for (int index = 0; index < rect.Owner().ChildCount(); ++index) {
         // An inactive child keeps its marks until it is switched on.
+        // A clean child is passed over without taking a reference: most children of a dirty rectangle are clean.
         SceneObject& object = rect.Owner().Child(index);
-        if (const Ref<RectTransform> child = object.IsActive() ? object.Get<RectTransform>() : nullptr) {
-            Visit(*child, axis);
-            isDirtyBelow |= child->layout[axis].isDirtyWithin;
-        }
+        RectTransform* peeked = object.IsActive() ? object.Peek<RectTransform>() : nullptr;
+        if (!peeked || !peeked->layout[axis].isDirtyWithin)
+            continue;
+        const Ref<RectTransform> child(peeked);
+        Visit(*child, axis);
+        isDirtyBelow |= child->layout[axis].isDirtyWithin;
     }
     state.isDirtyWithin = state.isDirty || isDirtyBelow;
 }

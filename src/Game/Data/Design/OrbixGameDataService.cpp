@@ -31,6 +31,7 @@ constexpr std::string_view kAssetNames[] = {
     QXGameDataInfo::DailyConnectionRewardDataAssetName,
     QXGameDataInfo::TLEParameterAssetName,
 };
+static_assert(std::size(kAssetNames) == OrbixGameDataService::kRecordCount);
 
 std::filesystem::path VariantFolder() {
     const std::filesystem::path base = GameDataServices::kBaseFolder;
@@ -96,12 +97,13 @@ void OrbixGameDataService::CacheGameData() {
     const auto& loader = forcedLoader ? forcedLoader : bootLoader;
     if (!loader)
         throw Base::InvalidOperationError("No design data has been loaded.");
-    for (const std::string_view name : kAssetNames)
-        records[name] = loader->SafeGetGameDataObject<GameDataRecord>(name);
+    for (size_t slot = 0; slot < records.size(); ++slot)
+        records[slot] = loader->SafeGetGameDataObject<GameDataRecord>(kAssetNames[slot]);
 }
 
-Base::AnyRef OrbixGameDataService::GetRecord(std::string_view assetName) {
-    const auto& record = records[assetName];
+Base::AnyRef OrbixGameDataService::GetRecord(size_t slot) {
+    const std::string_view assetName = kAssetNames[slot];
+    const auto& record = records[slot];
     if (!record) {
         ForcedInit();
         const bool isGiftBox = assetName == QXGameDataInfo::GiftBoxParametersDataAssetName;
@@ -124,11 +126,11 @@ void OrbixGameDataService::CheckGameDataOverride(std::string_view gameDataOverri
     const nlohmann::json entries = Base::ParseJson(gameDataOverrideJson);
     if (!entries.is_object())
         throw Base::FormatError("An override must be a JSON object.");
-    for (const std::string_view name : kAssetNames) {
-        if (const auto& record = records[name])
+    for (size_t slot = 0; slot < records.size(); ++slot) {
+        if (const auto& record = records[slot])
             OverrideGameData(*record, entries);
         else
-            Base::Log::Error("[GameData] Cannot override {}, which is not loaded.", name);
+            Base::Log::Error("[GameData] Cannot override {}, which is not loaded.", kAssetNames[slot]);
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <unordered_map>
+#include <array>
 
 namespace QZR::GameData {
 class GameDataRecord;
@@ -33,6 +33,8 @@ struct WorldParametersData;
 // Owns the game's ten design-data records. A record stays valid for as long as the service lives.
 class OrbixGameDataService {
 public:
+    static constexpr size_t kRecordCount = 10;
+
     OrbixGameDataService();
     ~OrbixGameDataService();
 
@@ -47,36 +49,20 @@ public:
 
     // Asking for a record that is not there is an error in the log, and forces a load. The result is empty only when
     // that fails too.
-    Engine::Ref<GameProgressionData> GetGameProgression() {
-        return Get<GameProgressionData>(QXGameDataInfo::GameProgressionAssetName);
-    }
-    Engine::Ref<EggsDistributionData> GetEggsDistributionData() {
-        return Get<EggsDistributionData>(QXGameDataInfo::EggsDistributionAssetName);
-    }
-    Engine::Ref<PetGameDataContainer> GetPetGameDataContainer() {
-        return Get<PetGameDataContainer>(QXGameDataInfo::PetGameDataContainerAssetName);
-    }
-    Engine::Ref<GameParametersData> GetGameParametersData() {
-        return Get<GameParametersData>(QXGameDataInfo::GameParameterAssetName);
-    }
-    Engine::Ref<WorldParametersData> GetWorldParametersData() {
-        return Get<WorldParametersData>(QXGameDataInfo::WorldParameterAssetName);
-    }
-    Engine::Ref<GemstonesParametersData> GetGemstonesParametersData() {
-        return Get<GemstonesParametersData>(QXGameDataInfo::GemstonesParameterAssetName);
-    }
+    Engine::Ref<GameProgressionData> GetGameProgression() { return Get<GameProgressionData>(0); }
+    Engine::Ref<EggsDistributionData> GetEggsDistributionData() { return Get<EggsDistributionData>(1); }
+    Engine::Ref<PetGameDataContainer> GetPetGameDataContainer() { return Get<PetGameDataContainer>(2); }
+    Engine::Ref<GameParametersData> GetGameParametersData() { return Get<GameParametersData>(3); }
+    Engine::Ref<WorldParametersData> GetWorldParametersData() { return Get<WorldParametersData>(4); }
+    Engine::Ref<GemstonesParametersData> GetGemstonesParametersData() { return Get<GemstonesParametersData>(5); }
     Engine::Ref<MetagoalRewardDataContainer> GetMetagoalRewardDataContainer() {
-        return Get<MetagoalRewardDataContainer>(QXGameDataInfo::MetagoalRewardDataContainerAssetName);
+        return Get<MetagoalRewardDataContainer>(6);
     }
-    Engine::Ref<GiftBoxParametersData> GetGiftBoxParametersData() {
-        return Get<GiftBoxParametersData>(QXGameDataInfo::GiftBoxParametersDataAssetName);
-    }
+    Engine::Ref<GiftBoxParametersData> GetGiftBoxParametersData() { return Get<GiftBoxParametersData>(7); }
     Engine::Ref<DailyConnectionRewardContainer> GetDailyConnectionRewardData() {
-        return Get<DailyConnectionRewardContainer>(QXGameDataInfo::DailyConnectionRewardDataAssetName);
+        return Get<DailyConnectionRewardContainer>(8);
     }
-    Engine::Ref<TLEParametersData> GetTLEParametersData() {
-        return Get<TLEParametersData>(QXGameDataInfo::TLEParameterAssetName);
-    }
+    Engine::Ref<TLEParametersData> GetTLEParametersData() { return Get<TLEParametersData>(9); }
 
     // An override is a JSON object. Each key replaces the field of that name in every record that has one; an entry
     // that does not fit is logged and skipped.
@@ -86,19 +72,21 @@ public:
 
 private:
     // By way of the untyped reference, so that a caller includes only the records that it uses.
+    // `slot` is the record's place in the list of asset names.
     template <class Record>
-    Engine::Ref<Record> Get(std::string_view assetName) {
+    Engine::Ref<Record> Get(size_t slot) {
         Engine::Ref<Record> record;
-        static_cast<Base::AnyRef&>(record) = GetRecord(assetName);
+        static_cast<Base::AnyRef&>(record) = GetRecord(slot);
         return record;
     }
-    Base::AnyRef GetRecord(std::string_view assetName);
+    Base::AnyRef GetRecord(size_t slot);
 
     // Two loaders, so that a forced load leaves alone the boot's routine and the records that were handed out.
     std::unique_ptr<QZR::GameData::GameDataServices> bootLoader;
     std::unique_ptr<QZR::GameData::GameDataServices> forcedLoader;
-    // Hashed: the pets ask for theirs many times a frame, and comparing names down a tree was a fortieth of it.
-    std::unordered_map<std::string_view, Engine::Ref<QZR::GameData::GameDataRecord>> records;
+    // In the order of the asset names, each at a place known to its getter: the pets ask for theirs many times a
+    // frame, and hashing the name was a fiftieth of it.
+    std::array<Engine::Ref<QZR::GameData::GameDataRecord>, kRecordCount> records;
     Engine::Ref<QZR::GameData::IConnector> connector;
     bool hasFinishLoadingLocalGameData = false;
     bool hasFinishLoadingOnlineGameData = true;

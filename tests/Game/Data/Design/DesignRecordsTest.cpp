@@ -7,6 +7,7 @@
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/RawDateData.h"
 #include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Pets/PetGameDataContainer.h"
 #include "Game/Pets/PetsDataScriptable.h"
 #include "Services/AppPlatform/RemoteConfig.h"
 #include "Support/Engine/EngineTest.h"
@@ -125,6 +126,32 @@ TEST_F(DesignRecordsTest, GiftBoxRewardsFollowThePlayer) {
     EXPECT_EQ(box.GetBaseRewardAmount(7), 7 * 200 * 4);
     EXPECT_EQ(box.GetBigRewardDiamondsAmount(), 20);
     EXPECT_EQ(box.GetBigRewardTLECurrencyAmount(), 200);
+}
+
+TEST(PetGameDataContainer, FindsEachPetByItsIDWhileTheListChanges) {
+    PetGameDataContainer pets;
+    const auto add = [&](int id) {
+        PetGameData pet;
+        pet.ID = id;
+        pets.petsGameDatas.push_back(pet);
+    };
+    const auto expectEachFound = [&](std::string_view after) {
+        for (const PetGameData& pet : pets.petsGameDatas)
+            EXPECT_EQ(pets.GetPetGameData(pet.ID), &pet) << pet.ID << " after " << after;
+    };
+    for (const int id : {7, 3, 11})
+        add(id);
+    expectEachFound("the first look");
+    for (int id = 20; id < 40; ++id)
+        add(id);
+    expectEachFound("the list grew");
+    // Rewritten where they stand: the list keeps its storage and its size.
+    std::swap(pets.petsGameDatas[1].ID, pets.petsGameDatas[2].ID);
+    pets.petsGameDatas[0].ID = 5;
+    expectEachFound("two pets swapped their IDs");
+    std::ranges::reverse(pets.petsGameDatas);
+    pets.petsGameDatas = std::vector(pets.petsGameDatas);
+    expectEachFound("the list was replaced");
 }
 
 TEST(DesignDataScriptables, ConvertBothWaysAndRefuseAnotherRecord) {
