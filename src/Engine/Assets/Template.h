@@ -26,7 +26,7 @@ public:
 
     // Without keeping the plan made for this build, which is about as large as what is built from it: for a template
     // that a game builds once (a scene, a page), or seldom and ahead of need (a popup). Another build plans it again.
-    // One planned before, for builds of its own, keeps its plan.
+    // One that Instantiate has built keeps its plan.
     SceneObject& InstantiateOnce(Ref<SceneObject> parent = {}) const;
     template <class T>
     T& InstantiateOnce(Ref<SceneObject> parent = {}) const {

@@ -92,19 +92,24 @@ bool PopupManager::BeginNextAhead() {
     if (next == prepared.end())
         return false;
     const Base::Type& popupClass = **next;
+    // A template that fails here fails again at its opening, which reports it; it is not tried every frame, nor does
+    // it keep the classes after it from being built.
+    const auto place = next - prepared.begin();
+    prepared.erase(next);
     const auto& source = Engine::Assets::Load<Engine::Template>(Base::ShortTypeName(*popupClass.id));
     // The plan is not kept between builds (it is about as large as the tree), and a large one takes about as long to
-    // make (statistics', 8 ms): when it took more than half the frame's share, the tree waits for the next frame.
+    // make (statistics', 8 ms): when it took more than half the frame's share, the tree waits for the next frame, and
+    // the class keeps its place.
     if (!source.IsPlanned() && plannedAhead != &popupClass) {
         const auto start = std::chrono::steady_clock::now();
         plannedAhead = &popupClass;
         source.Prepare();
-        if (std::chrono::steady_clock::now() - start > kBuildAheadPerFrame / 2)
+        if (std::chrono::steady_clock::now() - start > kBuildAheadPerFrame / 2) {
+            prepared.insert(prepared.begin() + place, &popupClass);
             return true;
+        }
     }
     plannedAhead = nullptr;
-    // A template that fails here fails again at its opening, which reports it; it is not tried every frame.
-    prepared.erase(next);
     Engine::SceneObject& built = source.InstantiateOnce(shelf);
     buildingAhead = built.Get<Popup>();
     if (!buildingAhead) {
@@ -145,7 +150,7 @@ bool PopupManager::IsPrepared(const std::type_info& type) const {
 // most.
 //
 // The pictures wait beside the atlas until they are shown: in it, they took room that play needed later, and the atlas
-// grew a page (16 MB). Those that had been shown already are rendered again once the atlas has been emptied, and all
+// grew a page (12 MB). Those that had been shown already are rendered again once the atlas has been emptied, and all
 // once the screen has changed size, for the sizes that it then shows (those for the old size give way).
 void PopupManager::RenderNextAhead() {
     if (!Engine::Gpu::HasContext())

@@ -20,6 +20,7 @@
 #include "Game/Popups/System/Popup_Waiting.h"
 #include "Support/Engine/EngineTest.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -99,6 +100,8 @@ private:
 };
 // Shows a picture that fails to render.
 class Popup_PicturingBroken : public Popup_Picturing {};
+// Has no template.
+class Popup_Unwritten : public Popup_Paying {};
 
 REGISTER(Popup_Paying)
 REGISTER(Popup_Stacking)
@@ -108,6 +111,7 @@ REGISTER(Popup_Picturing)
 REGISTER(Popup_PicturingMuch)
 REGISTER(Popup_Building)
 REGISTER(Popup_PicturingBroken)
+REGISTER(Popup_Unwritten)
 
 struct PopupTest : Testing::EngineTest {
     PopupTest() {
@@ -306,6 +310,18 @@ TEST_F(PopupTest, APopupWhoseBuildingAheadFailsIsNotTriedAgain) {
     EXPECT_FALSE(manager->IsPrepared(typeid(Popup_Building)));
     EXPECT_TRUE(manager->IsPrepared(typeid(Popup_Marked)));
     EXPECT_EQ(OpenFully<Popup_Building>()->builtAtCreation, 0);
+}
+
+// Nor is one whose template cannot be had, and it does not hold up those after it.
+TEST_F(PopupTest, APopupWithoutATemplateIsTriedOnceAndTheOthersAreBuiltAhead) {
+    Testing::ExpectError("Popup_Unwritten");
+    manager->PrepareAhead({&Base::TypeOf<Popup_Unwritten>(), &Base::TypeOf<Popup_Marked>()});
+    RunSeconds(1);
+    EXPECT_TRUE(manager->IsPrepared(typeid(Popup_Marked)));
+    const std::vector<std::string> errors = Testing::Logged(Base::Log::Level::Error);
+    EXPECT_EQ(std::ranges::count_if(
+                  errors, [](const std::string& error) { return error.find("Popup_Unwritten") != std::string::npos; }),
+              1);
 }
 
 // Opened midway, one whose part left to build fails opens all the same, from its template, and is not tried again.
