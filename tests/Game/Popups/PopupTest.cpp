@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <typeinfo>
 
 namespace {
 
@@ -153,6 +154,13 @@ struct PopupTest : Testing::EngineTest {
         RunFrames();
     }
 
+    // A template whose plan takes more than half an idle frame's share is planned in a frame of its own and built in
+    // the next, as a slow machine or a sanitized build plans even these small ones.
+    void RunUntilPrepared(const std::type_info& type) {
+        for (int frame = 0; frame < 2 && !manager->IsPrepared(type); ++frame)
+            RunFrames();
+    }
+
     static float Alpha(const Engine::Component& shown) { return shown.Owner().Get<Engine::CanvasGroup>()->alpha; }
 
     Engine::Ref<Engine::SceneObject> canvas;
@@ -242,7 +250,7 @@ TEST_F(PopupTest, DeletingTheProfileClosesEveryPopup) {
 
 TEST_F(PopupTest, APopupBuiltAheadStartsAtItsOpeningAndEveryOpeningIsFresh) {
     manager->PrepareAhead({&Base::TypeOf<Popup_Marked>()});
-    RunFrames();
+    RunUntilPrepared(typeid(Popup_Marked));
     ASSERT_TRUE(manager->IsPrepared(typeid(Popup_Marked)));
     EXPECT_EQ(Popup_Marked::creations, 0);
     EXPECT_FALSE(Engine::Scene::FindFirst<Popup_Marked>()) << "out of the scene's sight until it opens";
@@ -255,7 +263,7 @@ TEST_F(PopupTest, APopupBuiltAheadStartsAtItsOpeningAndEveryOpeningIsFresh) {
     PressBack();
     RunSeconds(0.5);
     EXPECT_FALSE(first);
-    RunFrames();
+    RunUntilPrepared(typeid(Popup_Marked));
     ASSERT_TRUE(manager->IsPrepared(typeid(Popup_Marked)));
 
     const auto again = OpenFully<Popup_Marked>();
@@ -371,7 +379,7 @@ TEST_F(PopupTest, APopupBuiltAheadRendersItsPicturesInIdleFramesWithinTheirShare
     };
 
     manager->PrepareAhead({&Base::TypeOf<Popup_Picturing>()});
-    RunFrames();
+    RunUntilPrepared(typeid(Popup_Picturing));
     ASSERT_TRUE(manager->IsPrepared(typeid(Popup_Picturing)));
     EXPECT_FALSE(manager->IsRenderedAhead(typeid(Popup_Picturing)));
     manager->OpenPopup<Popup_Paying>();
