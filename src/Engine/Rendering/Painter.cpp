@@ -105,9 +105,18 @@ Lighting Lighting::Studio(const View& view) {
             .worldToShadow = glm::scale(glm::translate(Mat4(1), Vec3(kFarOutside)), Vec3(kShrink))};
 }
 
-void Paint(const DrawList& list, const Lighting& lighting) {
-    for (const Item& item : list.Items())
+void Paint(const DrawList& list, const Lighting& lighting, bool handsOverSolids) {
+    bool isSolid = true;
+    for (const Item& item : list.Items()) {
+        // Solids come first. A software renderer fills them in while the game's thread prepares the blended draws,
+        // which wait for nothing of theirs.
+        if (isSolid && item.blend != Blend::Opaque) {
+            isSolid = false;
+            if (handsOverSolids && &item != &list.Items().front())
+                Gpu::Flush();
+        }
         PaintItem(list, item, lighting);
+    }
     Gpu::SetDepth(Gpu::Depth::Off);
     Gpu::SetBackFaceCulling(false);
 }
