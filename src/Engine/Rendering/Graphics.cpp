@@ -120,7 +120,8 @@ void DrawCameras(std::vector<Ref<Camera>> cameras, RenderTarget& target) {
             Gpu::Clear(kBackdrop);
         else
             Gpu::ClearDepth();
-        Painter::Paint(state->list, lighting, true);
+        // Handing over in parts costs a little, and wins nothing where the drawing waits for this thread.
+        Painter::Paint(state->list, lighting, Gpu::DrawsAlongside());
     }
 }
 
