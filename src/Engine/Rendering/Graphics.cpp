@@ -102,6 +102,10 @@ Painter::Lighting PrepareLighting(const DrawList& list) {
     state->shadowMap.Bind();
     Gpu::ClearDepth();
     Painter::PaintShadowCasters(list, lighting.worldToShadow);
+    // A software renderer's first draw that reads the map would wait for it, and for the clear of the world's target
+    // that was told since: waited for here, the map is filled in alone, and the clear with the world's draws.
+    if (Gpu::IsSoftware())
+        Gpu::Finish();
     lighting.shadowMap = &state->shadowMap.Resolve();
     return lighting;
 }
@@ -116,7 +120,8 @@ void DrawCameras(std::vector<Ref<Camera>> cameras, RenderTarget& target) {
             Gpu::Clear(kBackdrop);
         else
             Gpu::ClearDepth();
-        Painter::Paint(state->list, lighting);
+        // Handing over in parts costs a little, and wins nothing where the drawing waits for this thread.
+        Painter::Paint(state->list, lighting, Gpu::DrawsAlongside());
     }
 }
 
@@ -167,6 +172,8 @@ void DrawWorld(RenderTarget& target) {
         blooms.front()->Apply(world.Resolve(), target);
     else
         world.CopyTo(target);
+    // Filled in while the overlay's draws are prepared.
+    Gpu::Flush();
 }
 
 void Dim() {

@@ -18,6 +18,8 @@ constexpr int kShadowUnit = 1;
 constexpr float kSpritePixels = 128;
 // Keeps the clock precise as a float, however long the game runs.
 constexpr double kClockPeriod = 3600;
+// Fewer parts cost less to hand over, more of them let the filling begin sooner: measured on the late game's world.
+constexpr size_t kTrianglesAHandOver = 3000;
 
 std::unique_ptr<Texture> openSky;
 
@@ -105,9 +107,21 @@ Lighting Lighting::Studio(const View& view) {
             .worldToShadow = glm::scale(glm::translate(Mat4(1), Vec3(kFarOutside)), Vec3(kShrink))};
 }
 
-void Paint(const DrawList& list, const Lighting& lighting) {
-    for (const Item& item : list.Items())
+void Paint(const DrawList& list, const Lighting& lighting, bool handsOverSolids) {
+    bool isSolid = true;
+    size_t trianglesHeld = 0;  // drawn since the last hand-over
+    for (const Item& item : list.Items()) {
+        // Solids come first. A software renderer fills in what it is handed while the game's thread prepares the
+        // draws after it, which wait for nothing of theirs: the solids go in a few parts, then the blended draws.
+        const bool isBlended = item.blend != Blend::Opaque;
+        if (handsOverSolids && isSolid && trianglesHeld > 0 && (isBlended || trianglesHeld >= kTrianglesAHandOver)) {
+            Gpu::Flush();
+            trianglesHeld = 0;
+        }
+        isSolid = isSolid && !isBlended;
+        trianglesHeld += item.mesh->TriangleCount() * item.instanceCount;
         PaintItem(list, item, lighting);
+    }
     Gpu::SetDepth(Gpu::Depth::Off);
     Gpu::SetBackFaceCulling(false);
 }

@@ -22,8 +22,9 @@ struct Lighting {
     Mat4 worldToShadow{1};
 };
 
-// Leaves depth testing and culling off.
-void Paint(const DrawList& list, const Lighting& lighting);
+// Leaves depth testing and culling off. With `handsOverSolids`, what is solid is handed to the renderer in parts of a
+// few thousand triangles, the last before what is blended is drawn (see Gpu::Flush).
+void Paint(const DrawList& list, const Lighting& lighting, bool handsOverSolids = false);
 // In studio light, over nothing, into a target of its own: all of it, or only the pixels given, leaving the rest as
 // it was. The target that was bound is bound again afterwards.
 void PaintAside(const DrawList& list, RenderTarget& target, std::optional<Rect> pixels = std::nullopt);

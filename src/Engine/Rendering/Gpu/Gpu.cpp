@@ -4,6 +4,7 @@
 #include "Base/Text.h"
 
 #include <GLES3/gl3.h>
+#include <sched.h>
 
 namespace Engine::Gpu {
 
@@ -12,6 +13,7 @@ namespace {
 int contextsMade = 0;
 int currentContext = 0;
 bool isSoftware = false;
+bool drawsAlongside = true;
 int64_t drawCalls = 0;
 
 void Switch(GLenum capability, bool isOn) {
@@ -51,6 +53,10 @@ void OnContextMade() {
     currentContext = ++contextsMade;
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     isSoftware = renderer && (Base::Contains(renderer, "llvmpipe") || Base::Contains(renderer, "softpipe"));
+    // The processors that this process may run on: the renderer's threads have no others.
+    cpu_set_t processors;
+    drawsAlongside =
+        !isSoftware || (sched_getaffinity(0, sizeof processors, &processors) == 0 && CPU_COUNT(&processors) > 1);
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -67,6 +73,10 @@ bool HasContext() {
 
 bool IsSoftware() {
     return isSoftware;
+}
+
+bool DrawsAlongside() {
+    return drawsAlongside;
 }
 
 void SetBlend(Blend blend) {

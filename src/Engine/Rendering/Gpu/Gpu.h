@@ -19,6 +19,9 @@ void OnContextLost();
 bool HasContext();
 // True when the processor does the drawing.
 bool IsSoftware();
+// True when the drawing is done beside the calling thread: on a GPU, or by a software renderer with more than one
+// processor to run on. Work handed over early is then done meanwhile, and not only later.
+bool DrawsAlongside();
 
 enum class Depth { Off, Test, TestAndWrite };
 
