@@ -123,7 +123,12 @@ void Layout::ContentChanged(RectTransform& rect, Axis axis) {
 }
 
 void Layout::Resized(RectTransform& rect, Axis axis) {
-    Request(rect, axis);
+    // A new size is work for the rectangle's own controllers, or for one that fits its content again; one that is
+    // neither has been placed by now, and its children with it. Rays that grow in every frame come here.
+    bool isHeard = rect.fitsContent[axis];
+    ForEachEnabled<LayoutController>(rect, [&](LayoutController&) { isHeard = true; });
+    if (isHeard)
+        Request(rect, axis);
     if (axis == kHorizontal)
         ContentChanged(rect, kVertical);
 }
