@@ -144,9 +144,9 @@ void ParticleSystem::Move(float seconds) {
     if (particles.empty())
         return;
     // Without gravity the pull is nothing whatever the rotation, and the rotation walks every ancestor.
-    const Vec3 down = gravity == 0                ? Vec3(0)
-                      : worldSpace                ? -Base::kUp * WorldPerUnit()
-                                                  : glm::inverse(Owner().Rotation()) * -Base::kUp;
+    const Vec3 down = gravity == 0 ? Vec3(0)
+                      : worldSpace ? -Base::kUp * WorldPerUnit()
+                                   : glm::inverse(Owner().Rotation()) * -Base::kUp;
     const Vec3 pull = down * gravity * seconds;
     const float kept = std::exp(-drag * seconds);
     for (Particle& particle : particles) {
