@@ -168,17 +168,19 @@ void Binding::KeepRest() {
     rest = type.make();
     if (property.CanRead())
         property.Read(record, [&](Place value) { type.assign(rest.get(), value.address); });
+    if (axisCount == 0)
+        return;
+    restNumbers = LoadNumbers(rest.get(), axisCount, isWhole);
+    // Angles read back as any triple that makes the same turn, so one of them cannot be changed alone.
+    for (int axis = 0; axis < axisCount && isAngles; ++axis)
+        restNumbers[axis] = Base::DeltaAngle(0, restNumbers[axis]);
 }
 
 void Binding::WriteNumbers(Place value, const Sample& sample, const Sample& previous) const {
-    const Vec4 atRest = LoadNumbers(rest.get(), axisCount, isWhole);
     Vec4 numbers = LoadNumbers(value.address, axisCount, isWhole);
     for (int axis = 0; axis < axisCount; ++axis) {
-        // Angles read back as any triple that makes the same turn, so one of them cannot be changed alone.
-        if (isAngles)
-            numbers[axis] = Base::DeltaAngle(0, atRest[axis]) * (1 - sample.cover[axis]) + sample.numbers[axis];
-        else if (sample.cover[axis] > 0 || previous.cover[axis] > 0)
-            numbers[axis] = atRest[axis] * (1 - sample.cover[axis]) + sample.numbers[axis];
+        if (isAngles || sample.cover[axis] > 0 || previous.cover[axis] > 0)
+            numbers[axis] = restNumbers[axis] * (1 - sample.cover[axis]) + sample.numbers[axis];
     }
     StoreNumbers(value.address, axisCount, isWhole, numbers);
 }

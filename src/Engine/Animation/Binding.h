@@ -49,6 +49,7 @@ private:
     bool isAngles = false;
 
     std::shared_ptr<void> rest;
+    Vec4 restNumbers{0};            // the axes of the rest, angles brought within a half turn of 0
     std::shared_ptr<void> scratch;  // where a value is put together before it is written whole
     Sample written;
 };

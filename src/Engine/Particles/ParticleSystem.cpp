@@ -143,7 +143,10 @@ void ParticleSystem::Move(float seconds) {
     // Most awake systems are emitting into an empty list between bursts, and the pull needs the world rotation.
     if (particles.empty())
         return;
-    const Vec3 down = worldSpace ? -Base::kUp * WorldPerUnit() : glm::inverse(Owner().Rotation()) * -Base::kUp;
+    // Without gravity the pull is nothing whatever the rotation, and the rotation walks every ancestor.
+    const Vec3 down = gravity == 0 ? Vec3(0)
+                      : worldSpace ? -Base::kUp * WorldPerUnit()
+                                   : glm::inverse(Owner().Rotation()) * -Base::kUp;
     const Vec3 pull = down * gravity * seconds;
     const float kept = std::exp(-drag * seconds);
     for (Particle& particle : particles) {

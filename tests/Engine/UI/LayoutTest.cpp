@@ -92,6 +92,29 @@ TEST_F(LayoutTest, AWrappedLabelGrowsItsCardInTheSameFrameAndThenAllIsStill) {
     EXPECT_EQ(Layout::WorkCount(), work);
 }
 
+// A rectangle that grows with its anchors in every frame, as a glow's rays do, is no work for the layout unless
+// something there places by its size: a group stretched inside a resized parent still shares out the new room.
+TEST_F(LayoutTest, AResizeIsLaidOutOnlyWhereSomethingPlacesByIt) {
+    Show(R"(<Image name="glow" anchor="bottom-stretch" height="100">
+              <Image name="ray" anchor="bottom-left" width="20" height="0"/>
+            </Image>
+            <Image name="box" anchor="center" width="200" height="50">
+              <Row name="row" anchor="fill"><Image name="left" flex="1"/><Image name="right" flex="1"/></Row>
+            </Image>)");
+    const uint64_t work = Layout::WorkCount();
+    for (const float reach : {0.2f, 0.5f, 0.9f}) {
+        RectNamed("ray").SetAnchorMax({0, reach});
+        RunFrames();
+        EXPECT_FLOAT_EQ(RectNamed("ray").Height(), 100 * reach);
+    }
+    EXPECT_EQ(Layout::WorkCount(), work);
+
+    RectNamed("box").SetSizeWithCurrentAnchors(kHorizontal, 400);
+    RunFrames();
+    EXPECT_EQ(RectNamed("left").Width(), 200);
+    EXPECT_EQ(RectNamed("right").Width(), 200);
+}
+
 TEST_F(LayoutTest, ChangesWhileInactiveCountAndARebuildNeedsNoFrame) {
     Show("<Column name='list' anchor='top'><Image name='a' size='10'/><Image name='b' size='20'/></Column>");
     Named("list").SetActive(false);

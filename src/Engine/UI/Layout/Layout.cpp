@@ -92,11 +92,18 @@ void Layout::RebuildNow(RectTransform& rect) {
 }
 
 void Layout::SettleNow(RectTransform& rect) {
+    // Every change below a root that is switched on names the root, so with none named there is nothing to settle
+    // here; the scroll views ask in every frame. One switched off may hold changes whose root was let go unsettled.
+    if (dirtyRoots.empty() && rect.Owner().IsActiveInHierarchy())
+        return;
     // From the top, since any ancestor that is still to be sized may hand its width down.
     RectTransform* root = &rect;
     while (root->parentRect && root->Owner().IsActive())
         root = root->parentRect.Get();
     Settle(*root);
+    // Settled whole, it is nothing for the frame's pass, nor for the next asking.
+    if (!root->layout[kHorizontal].isDirtyWithin && !root->layout[kVertical].isDirtyWithin)
+        std::erase_if(dirtyRoots, [root](const Ref<RectTransform>& known) { return known == root; });
 }
 
 void Layout::Flush() {
@@ -123,7 +130,12 @@ void Layout::ContentChanged(RectTransform& rect, Axis axis) {
 }
 
 void Layout::Resized(RectTransform& rect, Axis axis) {
-    Request(rect, axis);
+    // A new size is work for the rectangle's own controllers, or for one that fits its content again; one that is
+    // neither has been placed by now, and its children with it. Rays that grow in every frame come here.
+    bool isHeard = rect.fitsContent[axis];
+    ForEachEnabled<LayoutController>(rect, [&](LayoutController&) { isHeard = true; });
+    if (isHeard)
+        Request(rect, axis);
     if (axis == kHorizontal)
         ContentChanged(rect, kVertical);
 }
