@@ -120,8 +120,7 @@ void DrawCameras(std::vector<Ref<Camera>> cameras, RenderTarget& target) {
             Gpu::Clear(kBackdrop);
         else
             Gpu::ClearDepth();
-        // Handing over in parts costs a little, and wins nothing where the drawing waits for this thread.
-        Painter::Paint(state->list, lighting, Gpu::DrawsAlongside());
+        Painter::Paint(state->list, lighting, true);
     }
 }
 

@@ -108,18 +108,17 @@ Lighting Lighting::Studio(const View& view) {
 }
 
 void Paint(const DrawList& list, const Lighting& lighting, bool handsOverSolids) {
+    std::optional<Gpu::HandOver> handOver;
+    if (handsOverSolids)
+        handOver.emplace(kTrianglesAHandOver);
     bool isSolid = true;
-    size_t trianglesHeld = 0;  // drawn since the last hand-over
     for (const Item& item : list.Items()) {
         // Solids come first. A software renderer fills in what it is handed while the game's thread prepares the
         // draws after it, which wait for nothing of theirs: the solids go in a few parts, then the blended draws.
         const bool isBlended = item.blend != Blend::Opaque;
-        if (handsOverSolids && isSolid && trianglesHeld > 0 && (isBlended || trianglesHeld >= kTrianglesAHandOver)) {
-            Gpu::Flush();
-            trianglesHeld = 0;
-        }
+        if (handOver && isSolid)
+            handOver->Before(item.mesh->TriangleCount() * item.instanceCount, isBlended);
         isSolid = isSolid && !isBlended;
-        trianglesHeld += item.mesh->TriangleCount() * item.instanceCount;
         PaintItem(list, item, lighting);
     }
     Gpu::SetDepth(Gpu::Depth::Off);

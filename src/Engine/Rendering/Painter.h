@@ -23,7 +23,7 @@ struct Lighting {
 };
 
 // Leaves depth testing and culling off. With `handsOverSolids`, what is solid is handed to the renderer in parts of a
-// few thousand triangles, the last before what is blended is drawn (see Gpu::Flush).
+// few thousand triangles, the last before what is blended is drawn (see Gpu::HandOver).
 void Paint(const DrawList& list, const Lighting& lighting, bool handsOverSolids = false);
 // In studio light, over nothing, into a target of its own: all of it, or only the pixels given, leaving the rest as
 // it was. The target that was bound is bound again afterwards.

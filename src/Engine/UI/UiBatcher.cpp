@@ -16,6 +16,8 @@ namespace {
 constexpr float kLargeShare = 0.06f;
 // How far, in canvas units, a text may stick out of a rectangle that is itself out of sight.
 constexpr float kOverhang = 300;
+// Measured on the late game's interface, which draws some 9,500 triangles in seven batches.
+constexpr size_t kTrianglesAHandOver = 2000;
 
 PixelGrid GridOf(const VisibleGraphic& shown) {
     PixelGrid grid = PixelGrid::Placed(shown.graphic->Owner().WorldMatrix(), shown.canvasScale);
@@ -152,7 +154,11 @@ void UiBatcher::Draw() {
         return;
     RenderTarget& target = *RenderTarget::Bound();
     buffers.Upload(std::as_bytes(std::span(vertices)), indices);
+    // The interface is drawn last: what is handed over in parts is filled in while the rest is prepared, and less is
+    // left to wait for at the end of the frame.
+    Gpu::HandOver handOver(kTrianglesAHandOver);
     for (const Batch& batch : batches) {
+        handOver.Before(batch.indexCount / 3);
         Gpu::SetScissor(Rect::FromCorners(glm::round(batch.clip.area.min), glm::round(batch.clip.area.Max())));
         if (batch.direct) {
             Graphic& graphic = *batch.direct->graphic;

@@ -124,6 +124,16 @@ void Finish() {
     glFinish();
 }
 
+void HandOver::Before(size_t count, bool isDue) {
+    if (!isOn)
+        return;
+    if (held > 0 && (isDue || held >= triangles)) {
+        Flush();
+        held = 0;
+    }
+    held += count;
+}
+
 int64_t DrawCalls() {
     return drawCalls;
 }

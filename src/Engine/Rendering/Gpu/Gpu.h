@@ -39,6 +39,22 @@ void Flush();
 // Waits until all that was asked for is drawn.
 void Finish();
 
+// Hands a long run of draws to the drawing in parts of about `triangles` each, where it is done beside the calling
+// thread (see DrawsAlongside): the first parts are filled in while the rest is prepared. Elsewhere it does nothing.
+class HandOver {
+public:
+    explicit HandOver(size_t triangles) : triangles(triangles), isOn(DrawsAlongside()) {}
+
+    // Before a draw of `count` triangles: hands over what is held once it has reached a part, or, with `isDue`,
+    // whatever is held.
+    void Before(size_t count, bool isDue = false);
+
+private:
+    size_t triangles;
+    bool isOn;
+    size_t held = 0;  // drawn since the last hand-over
+};
+
 // Since the start of the process.
 int64_t DrawCalls();
 void CountDrawCall();
