@@ -16,10 +16,13 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -109,38 +112,113 @@ void Headless(benchmark::State& state) {
 }
 BENCHMARK(Headless)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
-// The bare frame that the drawn one is measured against, as bench-Drawing draws it.
-void Reference(benchmark::State& state) {
-    const Engine::Runtime runtime({.dataFolder = std::filesystem::temp_directory_path() / "orbix-bench", .seed = 1});
-    Engine::Screen::SetSize(540, 960);
-    Bench::BuildReferenceScene();
-    referenceSeconds = Bench::MeasureDrawing(state);
-}
-
-// A whole frame of the late game, played and drawn at 540 x 960 at the top quality.
-void Drawn(benchmark::State& state) {
-    LateGame game;
-    SetTopQuality();
-    DrawnFrame frame;
-    for (int warm = 0; warm < 30; ++warm) {
-        game.RunFrame();
-        frame.Draw();
+// The bare frame that the drawn one is measured against, as bench-Drawing draws it, in a runtime of its own.
+class ReferenceScene {
+public:
+    ReferenceScene() {
+        Engine::Screen::SetSize(540, 960);
+        Bench::BuildReferenceScene();
+        clock.emplace();
     }
 
-    double drawing = 0;
-    const int64_t draws = Engine::Gpu::DrawCalls();
-    for (auto _ : state) {
+    // The seconds of one frame, over `frames` frames.
+    double FrameSeconds(int64_t frames) { return clock->Time(frames) / static_cast<double>(frames); }
+
+    // The seconds of one frame, over the benchmark's iterations.
+    double FrameSeconds(benchmark::State& state) { return Bench::MeasureDrawing(state, *clock); }
+
+private:
+    const Engine::Runtime runtime{{.dataFolder = std::filesystem::temp_directory_path() / "orbix-bench", .seed = 1}};
+    std::optional<Bench::DrawingClock> clock;
+};
+
+void Reference(benchmark::State& state) {
+    referenceSeconds = ReferenceScene().FrameSeconds(state);
+}
+
+// The late game played and drawn at 540 x 960 at the top quality, after frames that warm it up.
+class DrawnPlay {
+public:
+    DrawnPlay() {
+        SetTopQuality();
+        for (int warm = 0; warm < 30; ++warm) {
+            game.RunFrame();
+            frame.Draw();
+        }
+    }
+
+    // Plays a frame, and returns the seconds its drawing took on the wall clock.
+    double Next() {
         game.RunFrame();
         const Clock::time_point start = Clock::now();
         frame.Draw();
-        drawing += SecondsSince(start);
+        return SecondsSince(start);
     }
+
+    int Errors() const { return game.Errors(); }
+
+private:
+    LateGame game;
+    DrawnFrame frame;
+};
+
+// A whole frame of the late game, played and drawn.
+void Drawn(benchmark::State& state) {
+    DrawnPlay play;
+    double drawing = 0;
+    const int64_t draws = Engine::Gpu::DrawCalls();
+    for (auto _ : state)
+        drawing += play.Next();
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["draws"] = static_cast<double>(Engine::Gpu::DrawCalls() - draws) / iterations;
     state.counters["drawingMs"] = drawing / iterations * 1e3;
     if (referenceSeconds > 0)
         state.counters["drawingOfReference"] = drawing / iterations / referenceSeconds;
-    state.counters["errors"] = game.Errors();
+    state.counters["errors"] = play.Errors();
+}
+
+// The drawn frame against the reference taken in turns, so that a machine whose speed wanders from minute to minute
+// moves both alike: the set 300 frames of the late game, each time in a new game, between two runs of the reference,
+// and the ratio to their mean. Reports the median of the rounds' ratios, the lowest and the highest, and prints
+// each round.
+void DrawnInTurns(benchmark::State& state) {
+    constexpr int kRounds = 7;
+    constexpr int64_t kReferenceFrames = 150, kDrawnFrames = 300;
+    const auto reference = [] { return ReferenceScene().FrameSeconds(kReferenceFrames); };
+    std::vector<double> ratios, drawnSeconds, referencesSeconds;
+    int errors = 0;
+    for (auto _ : state) {
+        double before = reference();
+        referencesSeconds.push_back(before);
+        for (int round = 0; round < kRounds; ++round) {
+            double drawing = 0;
+            {
+                DrawnPlay play;
+                for (int64_t frame = 0; frame < kDrawnFrames; ++frame)
+                    drawing += play.Next();
+                errors += play.Errors();
+            }
+            const double after = reference();
+            drawnSeconds.push_back(drawing / kDrawnFrames);
+            referencesSeconds.push_back(after);
+            ratios.push_back(drawnSeconds.back() / ((before + after) / 2));
+            fmt::print(
+                stderr,
+                "round {}: the reference {:5.2f} ms, the late game {:5.2f} ms, the reference {:5.2f} ms: {:4.2f}\n",
+                round + 1, before * 1e3, drawnSeconds.back() * 1e3, after * 1e3, ratios.back());
+            before = after;
+        }
+    }
+    const auto median = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        return values[values.size() / 2];
+    };
+    state.counters["drawingOfReference"] = median(ratios);
+    state.counters["lowest"] = std::ranges::min(ratios);
+    state.counters["highest"] = std::ranges::max(ratios);
+    state.counters["drawingMs"] = median(drawnSeconds) * 1e3;
+    state.counters["referenceMs"] = median(referencesSeconds) * 1e3;
+    state.counters["errors"] = errors;
 }
 
 // Each popup, opened for the first time since the boot, then once more: the call, the frame that opens it, played
@@ -316,6 +394,7 @@ BENCHMARK(Reference)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kM
 BENCHMARK(Drawn)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 // A run of a set length plays the same frames on any machine, so its draw calls are a count that bench/counts holds.
 BENCHMARK(Drawn)->Iterations(300)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnInTurns)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(PopupOpening)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Boot)->Arg(0)->Arg(1)->Iterations(3)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Minimised)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

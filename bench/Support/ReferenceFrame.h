@@ -37,26 +37,47 @@ inline Engine::SceneObject& BuildReferenceScene() {
     return root;
 }
 
-// Draws the scene as it stands, to the last pixel, once for each iteration. Reports the draw calls of a frame, and
-// returns the seconds that a frame took on the wall clock.
-inline double MeasureDrawing(benchmark::State& state) {
-    using namespace Engine;
-    Offscreen::EnsureContext();
-    RenderTarget target(RenderTarget::Kind::Color);
-    target.Resize(Screen::Size());
-    const auto draw = [&] {
-        Graphics::DrawFrame(target);
-        Gpu::Finish();
-    };
+// Draws the scene as it stands, to the last pixel, in frames timed one after the other on the wall clock.
+class DrawingClock {
+public:
+    DrawingClock() {
+        Engine::Offscreen::EnsureContext();
+        target.Resize(Engine::Screen::Size());
+        Draw();  // compiles the shaders
+    }
 
-    draw();  // compiles the shaders
-    const int64_t before = Gpu::DrawCalls();
-    const auto start = std::chrono::steady_clock::now();
+    // The seconds that `frames` frames took, each drawn to its last pixel.
+    double Time(int64_t frames) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int64_t frame = 0; frame < frames; ++frame)
+            Draw();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    void Draw() {
+        Engine::Graphics::DrawFrame(target);
+        Engine::Gpu::Finish();
+    }
+
+    Engine::RenderTarget target{Engine::RenderTarget::Kind::Color};
+};
+
+// Draws the scene once for each iteration. Reports the draw calls of a frame, and returns the seconds that a frame
+// took on the wall clock.
+inline double MeasureDrawing(benchmark::State& state, DrawingClock& clock) {
+    const int64_t before = Engine::Gpu::DrawCalls();
+    double seconds = 0;
     for ([[maybe_unused]] auto iteration : state)
-        draw();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state.counters["draws"] = {static_cast<double>(Gpu::DrawCalls() - before), benchmark::Counter::kAvgIterations};
-    return state.iterations() > 0 ? elapsed.count() / static_cast<double>(state.iterations()) : 0;
+        seconds += clock.Time(1);
+    state.counters["draws"] = {static_cast<double>(Engine::Gpu::DrawCalls() - before),
+                               benchmark::Counter::kAvgIterations};
+    return state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) : 0;
+}
+
+inline double MeasureDrawing(benchmark::State& state) {
+    DrawingClock clock;
+    return MeasureDrawing(state, clock);
 }
 
 }  // namespace Bench
