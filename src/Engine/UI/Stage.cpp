@@ -24,6 +24,10 @@ Rect PixelsDrawnOn(const DrawList& list, Base::Vec2Int pictureSize) {
 
 }  // namespace
 
+// The picture is painted here, as the interface gathers, once the world has been handed over. Painted at the start of
+// the frame instead, before the world, it spared the interface's drawing nothing, and on a software renderer with
+// threads of its own the game's thread waited about a millisecond more within the world's draws (3.5 to 5 % of the
+// late game's frame); painted just after the shadow map, it made no difference either way.
 void Stage::FillMesh(UiMesh& mesh) {
     const RectTransform& rect = GetRectTransform();
     const Vec2 shown = rect.Size() * Vec2(Owner().WorldScale());
