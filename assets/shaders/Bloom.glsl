@@ -1,6 +1,7 @@
 // The three steps of bloom: gather what is bright into a small picture (GLOW with uGathers), blur it (GLOW), and
-// COMBINE it with the world. The first two share a program: they draw into the small picture, where running both costs
-// nothing to speak of, and the renderer keeps some memory for every program it has made.
+// COMBINE it with the world. The first two share a program, for the renderer keeps some memory for every program it
+// has made. They take the same five samples, each from a place that uGathers picks, rather than branching on it: a
+// software renderer runs both sides of such a branch, and every pass of the glow is waited for before the next.
 #include "Cover.inc"
 
 #ifdef FRAGMENT
@@ -18,19 +19,21 @@ vec3 Excess(vec3 color) {
     return (color * 0.75 + 0.25) * max(brightness - uThreshold, 0.0);
 }
 
+// What is gathered from `gathered`, or blurred from `blurred`.
+vec3 Sample(vec2 gathered, vec2 blurred) {
+    vec3 color = Source(uGathers ? gathered : blurred);
+    return uGathers ? Excess(color) : color;
+}
+
 void main() {
     float alpha = 1.0;
 #if defined(GLOW)
-    vec3 color;
-    if (uGathers) {
-        color = Excess(Source(vec2(-1, -1))) + Excess(Source(vec2(1, -1)));
-        color += Excess(Source(vec2(-1, 1))) + Excess(Source(vec2(1, 1)));
-        color *= uIntensity * 0.1;
-    } else {
-        color = Source(vec2(0.0)) * 0.227;
-        color += (Source(vec2(1.385)) + Source(vec2(-1.385))) * 0.316;
-        color += (Source(vec2(3.231)) + Source(vec2(-3.231))) * 0.07;
-    }
+    // Gathering takes the four corners round the pixel (the first again, weighed 0), blurring the middle and two
+    // on each side along uStep. Weights of 1 and 0 keep the gathered sum as it is.
+    vec3 color = Sample(vec2(-1, -1), vec2(0.0)) * (uGathers ? 0.0 : 0.227);
+    color += (Sample(vec2(-1, -1), vec2(1.385)) + Sample(vec2(1, -1), vec2(-1.385))) * (uGathers ? 1.0 : 0.316);
+    color += (Sample(vec2(-1, 1), vec2(3.231)) + Sample(vec2(1, 1), vec2(-3.231))) * (uGathers ? 1.0 : 0.07);
+    color *= uGathers ? uIntensity * 0.1 : 1.0;
 #else
 #ifdef SAME_SIZE
     vec4 source = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0);
