@@ -50,9 +50,11 @@ bool ShowsNothing(const Rect& area, Vec2 a, Vec2 b, Vec2 c) {
 UiBatcher batcher;
 bool isGathered = false;
 
-// Gathering draws nothing into the frame, so it is done while the drawing threads fill in the world.
+// Gathering draws nothing into the frame, so it is done while the drawing threads fill in the world; and so is the copy
+// of its vertices into the drawing library, which would otherwise come after the glow, when the frame waits on it.
 void GatherCanvases() {
     batcher.Gather(CollectVisibleGraphics());
+    batcher.Upload();
     isGathered = true;
 }
 
@@ -77,6 +79,7 @@ void UiBatcher::Gather(std::span<const VisibleGraphic> graphics) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    isUploaded = false;
     for (const VisibleGraphic& shown : graphics) {
         if (shown.alpha > 0)
             Base::Log::Guarded(shown.graphic->Owner().Name(), [&] { Add(shown); });
@@ -149,11 +152,17 @@ UiBatcher::Batch& UiBatcher::BatchFor(const Clip& clip, Texture* texture, bool i
     return batches.back();
 }
 
+void UiBatcher::Upload() {
+    buffers.Upload(std::as_bytes(std::span(vertices)), indices);
+    isUploaded = true;
+}
+
 void UiBatcher::Draw() {
     if (batches.empty())
         return;
     RenderTarget& target = *RenderTarget::Bound();
-    buffers.Upload(std::as_bytes(std::span(vertices)), indices);
+    if (!isUploaded)
+        Upload();
     // The interface is drawn last: what is handed over in parts is filled in while the rest is prepared, and less is
     // left to wait for at the end of the frame.
     Gpu::HandOver handOver(kTrianglesAHandOver);

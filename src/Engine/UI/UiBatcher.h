@@ -15,6 +15,8 @@ public:
     void Gather(std::span<const VisibleGraphic> graphics);
     size_t BatchCount() const { return batches.size(); }
     size_t TriangleCount() const { return indices.size() / 3; }
+    // Hands what was gathered to the drawing library ahead of `Draw`, which does it otherwise.
+    void Upload();
     // Into the bound target.
     void Draw();
 
@@ -48,6 +50,7 @@ private:
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
     VertexArray buffers;
+    bool isUploaded = false;
 };
 
 }  // namespace Engine

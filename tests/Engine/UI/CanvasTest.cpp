@@ -4,6 +4,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Host/Offscreen.h"
 #include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Gpu/RenderTarget.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
@@ -232,6 +233,25 @@ TEST_F(CanvasTest, ShapesSpritesAndTextShareADrawCall) {
     UiBatcher batcher;
     batcher.Gather(CollectVisibleGraphics());
     EXPECT_EQ(batcher.BatchCount(), 1u);
+}
+
+TEST_F(CanvasTest, WhatIsDrawnIsWhatWasGatheredLastWhetherOrNotItWasUploadedAhead) {
+    Offscreen::EnsureContext();
+    RenderTarget target(RenderTarget::Kind::Color);
+    target.Resize(Screen::Size());
+    UiBatcher batcher;
+    for (const bool isUploadedAhead : {true, false}) {
+        Show(R"(<Image color="#F00"/>)");
+        batcher.Gather(CollectVisibleGraphics());
+        batcher.Upload();
+        Show(R"(<Image color="#00F"/>)");
+        batcher.Gather(CollectVisibleGraphics());
+        if (isUploadedAhead)
+            batcher.Upload();
+        target.Bind();
+        batcher.Draw();
+        EXPECT_EQ(Seen(target.Read(), {0, 0}), "#00F") << isUploadedAhead;
+    }
 }
 
 TEST_F(CanvasTest, OnlyTrianglesThatCanShowAreHandedOver) {
