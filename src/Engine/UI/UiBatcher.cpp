@@ -157,7 +157,7 @@ UiBatcher::Batch& UiBatcher::BatchFor(const Clip& clip, Texture* texture, bool i
 void UiBatcher::Upload(Vec2 targetSize) {
     if (uploadedFor)
         throw Base::InvalidOperationError("The interface's vertices are in clip space already");
-    // As the vertex shader would have it, to the last bit.
+    // A division, as the renderer's own is: a multiply by the reciprocal rounds otherwise and moves edges by a 255th.
     for (Vertex& vertex : vertices)
         vertex.position = vertex.position / targetSize * 2.0f - 1.0f;
     buffers.Upload(std::as_bytes(std::span(vertices)), indices);
