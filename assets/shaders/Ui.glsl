@@ -1,4 +1,4 @@
-// Everything on a canvas. Positions are pixels and colours are premultiplied.
+// Everything on a canvas. Positions come in the target's clip space and colours are premultiplied.
 VARYING vec4 color;
 #ifdef TEXTURED
 VARYING vec2 uv;
@@ -7,10 +7,9 @@ VARYING vec2 uv;
 #ifdef VERTEX
 layout(location = 0) in vec4 positionAndUv;
 layout(location = 1) in vec4 vertexColor;
-uniform vec2 targetSize;
 
 void main() {
-    gl_Position = vec4(positionAndUv.xy / targetSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(positionAndUv.xy, 0.0, 1.0);
     color = vertexColor;
 #ifdef TEXTURED
     uv = positionAndUv.zw;

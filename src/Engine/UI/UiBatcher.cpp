@@ -1,5 +1,6 @@
 #include "Engine/UI/UiBatcher.h"
 
+#include "Base/Errors.h"
 #include "Base/Log.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Input/Screen.h"
@@ -50,16 +51,19 @@ bool ShowsNothing(const Rect& area, Vec2 a, Vec2 b, Vec2 c) {
 UiBatcher batcher;
 bool isGathered = false;
 
-// Gathering draws nothing into the frame, so it is done while the drawing threads fill in the world.
+// Gathering draws nothing into the frame, so it is done while the drawing threads fill in the world; and so is the copy
+// of its vertices into the drawing library, which would otherwise come after the glow, when the frame waits on it.
 void GatherCanvases() {
     batcher.Gather(CollectVisibleGraphics());
+    // Every frame is drawn at the screen's size.
+    batcher.Upload(Screen::Size());
     isGathered = true;
 }
 
 void DrawCanvases() {
     // A sprite that is drawn for the first time may bind a target of its own.
     RenderTarget& target = *RenderTarget::Bound();
-    if (!std::exchange(isGathered, false))
+    if (!std::exchange(isGathered, false) || !batcher.IsUploadedFor(target.Size()))
         batcher.Gather(CollectVisibleGraphics());
     target.Bind();
     batcher.Draw();
@@ -77,6 +81,7 @@ void UiBatcher::Gather(std::span<const VisibleGraphic> graphics) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    uploadedFor.reset();
     for (const VisibleGraphic& shown : graphics) {
         if (shown.alpha > 0)
             Base::Log::Guarded(shown.graphic->Owner().Name(), [&] { Add(shown); });
@@ -149,11 +154,24 @@ UiBatcher::Batch& UiBatcher::BatchFor(const Clip& clip, Texture* texture, bool i
     return batches.back();
 }
 
+void UiBatcher::Upload(Vec2 targetSize) {
+    if (uploadedFor)
+        throw Base::InvalidOperationError("The interface's vertices are in clip space already");
+    // A division, as the renderer's own is: a multiply by the reciprocal rounds otherwise and moves edges by a 255th.
+    for (Vertex& vertex : vertices)
+        vertex.position = vertex.position / targetSize * 2.0f - 1.0f;
+    buffers.Upload(std::as_bytes(std::span(vertices)), indices);
+    uploadedFor = targetSize;
+}
+
 void UiBatcher::Draw() {
     if (batches.empty())
         return;
     RenderTarget& target = *RenderTarget::Bound();
-    buffers.Upload(std::as_bytes(std::span(vertices)), indices);
+    if (!uploadedFor)
+        Upload(target.Size());
+    else if (!IsUploadedFor(target.Size()))
+        throw Base::InvalidOperationError("The interface was uploaded for a target of another size");
     // The interface is drawn last: what is handed over in parts is filled in while the rest is prepared, and less is
     // left to wait for at the end of the frame.
     Gpu::HandOver handOver(kTrianglesAHandOver);
@@ -165,13 +183,13 @@ void UiBatcher::Draw() {
             Base::Log::Guarded(graphic.Owner().Name(), [&] { graphic.DrawDirectly(*batch.direct); });
             target.Bind();
         } else {
-            DrawTriangles(batch, target.Size());
+            DrawTriangles(batch);
         }
     }
     Gpu::SetScissor(std::nullopt);
 }
 
-void UiBatcher::DrawTriangles(const Batch& batch, Vec2 targetSize) {
+void UiBatcher::DrawTriangles(const Batch& batch) {
     constexpr std::string_view kVariants[2][2] = {{"", "ROUNDED"}, {"TEXTURED", "TEXTURED ROUNDED"}};
     const Clip& clip = batch.clip;
     Gpu::SetBlend(batch.isSolid && clip.radius == 0 ? Blend::Opaque : Blend::Transparent);
@@ -179,7 +197,6 @@ void UiBatcher::DrawTriangles(const Batch& batch, Vec2 targetSize) {
     Gpu::SetBackFaceCulling(false);
 
     Program& program = Assets::Load<Shader>("Ui").Use(kVariants[batch.texture != nullptr][clip.radius > 0]);
-    program.Set("targetSize", targetSize);
     program.Set("maskCore", Vec4(clip.roundedArea.Center(), clip.roundedArea.size / 2.0f - clip.radius));
     program.Set("maskRadius", clip.radius);
     if (batch.texture)

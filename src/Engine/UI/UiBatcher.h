@@ -15,7 +15,11 @@ public:
     void Gather(std::span<const VisibleGraphic> graphics);
     size_t BatchCount() const { return batches.size(); }
     size_t TriangleCount() const { return indices.size() / 3; }
-    // Into the bound target.
+    // Hands what was gathered to the drawing library, for a target of this size, ahead of `Draw`, which does it
+    // otherwise. The positions are then in the target's clip space, which spares the renderer a division a vertex.
+    void Upload(Vec2 targetSize);
+    bool IsUploadedFor(Vec2 targetSize) const { return uploadedFor == targetSize; }
+    // Into the bound target; what was uploaded ahead must have been for its size.
     void Draw();
 
 private:
@@ -41,13 +45,14 @@ private:
     void Add(const VisibleGraphic& shown);
     void AddVertices(const VisibleGraphic& shown);
     Batch& BatchFor(const Clip& clip, Texture* texture, bool isLarge);
-    void DrawTriangles(const Batch& batch, Vec2 targetSize);
+    void DrawTriangles(const Batch& batch);
 
     UiMesh mesh;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
     VertexArray buffers;
+    std::optional<Vec2> uploadedFor;
 };
 
 }  // namespace Engine

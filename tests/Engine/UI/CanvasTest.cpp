@@ -4,6 +4,8 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Host/Offscreen.h"
 #include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Gpu/RenderTarget.h"
+#include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
@@ -232,6 +234,41 @@ TEST_F(CanvasTest, ShapesSpritesAndTextShareADrawCall) {
     UiBatcher batcher;
     batcher.Gather(CollectVisibleGraphics());
     EXPECT_EQ(batcher.BatchCount(), 1u);
+}
+
+TEST_F(CanvasTest, WhatIsDrawnIsWhatWasGatheredLastWhetherOrNotItWasUploadedAhead) {
+    Offscreen::EnsureContext();
+    RenderTarget target(RenderTarget::Kind::Color);
+    target.Resize(Screen::Size());
+    UiBatcher batcher;
+    for (const bool isUploadedAhead : {true, false}) {
+        Show(R"(<Image color="#F00"/>)");
+        batcher.Gather(CollectVisibleGraphics());
+        batcher.Upload(target.Size());
+        Show(R"(<Image color="#00F"/>)");
+        batcher.Gather(CollectVisibleGraphics());
+        if (isUploadedAhead)
+            batcher.Upload(target.Size());
+        target.Bind();
+        batcher.Draw();
+        EXPECT_EQ(Seen(target.Read(), {0, 0}), "#00F") << isUploadedAhead;
+    }
+}
+
+TEST_F(CanvasTest, AFrameOfAnotherSizeThanTheScreenHasTheInterfaceAtTheSamePixels) {
+    Show(R"(<Image size="200" color="#F00"/>)");
+    Offscreen::EnsureContext();
+    RenderTarget target(RenderTarget::Kind::Color);
+    target.Resize(Screen::Size() * 2.0f);
+    Graphics::DrawFrame(target);
+    const Picture picture = target.Read();
+    const auto seen = [&](Vec2 point) {
+        const Color color = picture.At(static_cast<int>(Pixel(point).x), 384 - static_cast<int>(Pixel(point).y));
+        return color.r > 0.9f && color.g < 0.1f;
+    };
+    EXPECT_TRUE(seen({0, 0}));
+    EXPECT_FALSE(seen({150, 0}));
+    EXPECT_FALSE(seen({0, 1050}));
 }
 
 TEST_F(CanvasTest, OnlyTrianglesThatCanShowAreHandedOver) {
