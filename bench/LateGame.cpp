@@ -209,9 +209,11 @@ void DrawnInTurns(benchmark::State& state) {
             before = after;
         }
     }
+    // The references are one more than the rounds: of an even count, the mean of the middle two.
     const auto median = [](std::vector<double> values) {
         std::ranges::sort(values);
-        return values[values.size() / 2];
+        const size_t middle = values.size() / 2;
+        return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
     };
     state.counters["drawingOfReference"] = median(ratios);
     state.counters["lowest"] = std::ranges::min(ratios);
