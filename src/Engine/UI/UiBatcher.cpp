@@ -55,7 +55,7 @@ bool isGathered = false;
 // of its vertices into the drawing library, which would otherwise come after the glow, when the frame waits on it.
 void GatherCanvases() {
     batcher.Gather(CollectVisibleGraphics());
-    // Every frame is drawn at the screen's size.
+    // Frames are drawn at the screen's size; one drawn into a target of another size is gathered again.
     batcher.Upload(Screen::Size());
     isGathered = true;
 }
@@ -157,7 +157,7 @@ UiBatcher::Batch& UiBatcher::BatchFor(const Clip& clip, Texture* texture, bool i
 void UiBatcher::Upload(Vec2 targetSize) {
     if (uploadedFor)
         throw Base::InvalidOperationError("The interface's vertices are in clip space already");
-    // A division, as the renderer's own is: a multiply by the reciprocal rounds otherwise and moves edges by a 255th.
+    // A division: a multiply by the reciprocal rounds otherwise, and moves edges by a 255th.
     for (Vertex& vertex : vertices)
         vertex.position = vertex.position / targetSize * 2.0f - 1.0f;
     buffers.Upload(std::as_bytes(std::span(vertices)), indices);

@@ -16,7 +16,8 @@ public:
     size_t BatchCount() const { return batches.size(); }
     size_t TriangleCount() const { return indices.size() / 3; }
     // Hands what was gathered to the drawing library, for a target of this size, ahead of `Draw`, which does it
-    // otherwise. The positions are then in the target's clip space, which spares the renderer a division a vertex.
+    // otherwise; once a gathering. The positions are then in the target's clip space, which spares the renderer a
+    // division a vertex.
     void Upload(Vec2 targetSize);
     bool IsUploadedFor(Vec2 targetSize) const { return uploadedFor == targetSize; }
     // Into the bound target; what was uploaded ahead must have been for its size.
