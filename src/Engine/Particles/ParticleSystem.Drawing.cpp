@@ -29,7 +29,7 @@ const LookAssets& AssetsOf(ParticleSystem::Look look) {
 }  // namespace
 
 void ParticleSystem::Submit(DrawList& list) {
-    if (particles.empty() || isOnCanvas)
+    if (IsEmpty())
         return;
     const View& view = list.GetView();
     const Mat4 toWorld = worldSpace ? Mat4(1) : Owner().WorldMatrix();

@@ -62,6 +62,7 @@ public:
     float WorldPerUnit() const;
 
     void Submit(DrawList& list) override;
+    bool IsEmpty() const override { return particles.empty() || isOnCanvas; }
     void Check() const override;
 
     static void SimulateAll();

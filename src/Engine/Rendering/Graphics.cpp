@@ -78,8 +78,9 @@ void Collect(const Camera& camera, DrawList& list) {
         if (!stage.IsDestroyed() || stage.Owner().IsDestroyed())
             holders.push_back(&stage.Owner());
     });
+    // Most renderers are particle systems, empty at any moment: asking first spares the walk up from each of them.
     for (const Ref<Renderer>& renderer : FindEnabled<Renderer>()) {
-        if (camera.Sees(renderer->Owner().Layer()) && !IsOnStage(renderer->Owner(), holders))
+        if (camera.Sees(renderer->Owner().Layer()) && !renderer->IsEmpty() && !IsOnStage(renderer->Owner(), holders))
             renderer->Submit(list);
     }
     list.Finish();

@@ -12,6 +12,8 @@ class Renderer : public Component {
 public:
     // Called while it is enabled, only when a picture is being drawn: it must change nothing in the scene.
     virtual void Submit(DrawList& list) = 0;
+    // Whether Submit would add nothing now: the cameras pass it over without looking for a stage above it.
+    virtual bool IsEmpty() const { return false; }
 
     // A property set here overrides the material's for this renderer alone. Reading falls back on the material.
     void SetFloat(std::string_view name, float value) { properties.Set(name, Vec4(value)); }
