@@ -10,6 +10,7 @@
 #include "Engine/Rendering/Painter.h"
 #include "Engine/Rendering/RenderTexture.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Sky.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
@@ -111,13 +112,20 @@ Painter::Lighting PrepareLighting(const DrawList& list) {
     return lighting;
 }
 
+// A sky is drawn after the solids, into every pixel they leave: the colours it covers need no clearing, which on a
+// software renderer is a pass over every sample of the target.
+bool HasSky(const DrawList& list) {
+    return std::ranges::any_of(list.Items(),
+                               [](const DrawList::Item& item) { return dynamic_cast<const Sky*>(item.renderer); });
+}
+
 void DrawCameras(std::vector<Ref<Camera>> cameras, RenderTarget& target) {
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
     for (const Ref<Camera>& camera : cameras) {
         Collect(*camera, state->list);
         const Painter::Lighting lighting = PrepareLighting(state->list);
         target.Bind();
-        if (camera == cameras.front())
+        if (camera == cameras.front() && !HasSky(state->list))
             Gpu::Clear(kBackdrop);
         else
             Gpu::ClearDepth();

@@ -234,6 +234,26 @@ TEST_F(GraphicsTest, BloomSpillsFromWhiteAndCanBurnOutTheSkyAndBrightnessDims) {
     EXPECT_NEAR(At(0, 0).r, 0.3, 0.02);
 }
 
+// The world's target is kept from frame to frame: where a solid stood, the next frame shows what is behind it, the sky
+// or else the backdrop.
+TEST_F(GraphicsTest, NothingStaysWhereASolidStoodWithOrWithoutASky) {
+    SceneObject& sky = Build("<Sky/>");
+    for (const bool hasSky : {true, false}) {
+        Shoot();
+        const Color open = At(0, 0);
+        SceneObject& cube = Build(R"(<MeshRenderer mesh="Cube" tint="red" scale="3"/>)");
+        Shoot();
+        ASSERT_EQ(Hue(0, 0), "r");
+        cube.Destroy();
+        RunFrames();
+        Shoot();
+        EXPECT_EQ(At(0, 0), open) << (hasSky ? "under the sky" : "on the backdrop");
+        if (hasSky)
+            sky.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(GraphicsTest, ATrailFollowsItsObjectAndDiesAway) {
     SceneObject& finger = Build(R"(<TrailRenderer time="0.5" width="2" colors="red"/>)");
     for (const float y : {-5.0f, 0.0f, 5.0f}) {
