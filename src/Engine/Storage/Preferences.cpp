@@ -82,8 +82,8 @@ Values Parse(const std::string& text, bool isQuiet = false) {
 std::optional<Values> ReadGeneration(const std::filesystem::path& file) {
     const std::filesystem::path generation = Base::Files::GenerationOf(file);
     std::error_code error;
-    if (Base::Files::IsFolder(generation) || std::filesystem::file_size(generation, error) > Base::Files::kLargestKeptFile ||
-        error)
+    if (Base::Files::IsFolder(generation) ||
+        std::filesystem::file_size(generation, error) > Base::Files::kLargestKeptFile || error)
         return std::nullopt;
     try {
         const std::string bytes = Base::Files::Read(generation);

@@ -62,7 +62,7 @@ TEST_F(PreferencesTest, FlushWritesOnlyAfterAChangeAndSaveRetriesAFailure) {
             << "a full disk lasts, and is said once";
     }
     Save();
-    EXPECT_THAT(Base::Files::Read(file), testing::HasSubstr("2"));
+    EXPECT_THAT(Base::Files::Read(file), testing::HasSubstr("3"));
 }
 
 // As after a flipped bit that leaves the JSON whole, and a save that wrote the damage over the generation on the disk.

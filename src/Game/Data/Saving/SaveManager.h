@@ -209,8 +209,8 @@ private:
 
     DESCRIBE(SaveManager, Hollowpine::SingletonBase, lastSaveTime, autoSaveIntervalSeconds, loadSaveTimeoutSeconds,
              loadingDataPopupWaitingKeyID, couldNotLoadDataFromServerKeyID, localDataSavedSuccessKeyID,
-             errorSavingLocalDataKeyID, cloudSavingCancelDisconnectKeyID, diskFullKeyID, diskRoomKeyID, _onlineSavingState, playerCloudSaveState,
-             _isOnlineInit, UploadAllToServer, DownloadAllFromServer)
+             errorSavingLocalDataKeyID, cloudSavingCancelDisconnectKeyID, diskFullKeyID, diskRoomKeyID,
+             _onlineSavingState, playerCloudSaveState, _isOnlineInit, UploadAllToServer, DownloadAllFromServer)
 };
 
 }  // namespace Game

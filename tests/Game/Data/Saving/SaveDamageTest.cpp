@@ -1,8 +1,8 @@
+#include "Engine/Storage/Preferences.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/CloudSaveTest.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Popups/PopupManager.h"
-#include "Engine/Storage/Preferences.h"
 #include "Game/Popups/System/Popup_LoadFromCloud.h"
 #include "Support/Base/FileDamage.h"
 
@@ -103,6 +103,8 @@ struct SpoiledChecksum {
     const char* key;
     std::function<void(std::string& checksum)> spoil;  // none: the preferences stay whole
     bool isWorldEdited;
+
+    friend void PrintTo(const SpoiledChecksum& how, std::ostream* out) { *out << how.key; }
 };
 
 void FlipLowestBit(std::string& checksum, size_t at) {
@@ -158,9 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Offsets 37 and 41 of the file, which opens with this key: the flip gives a digit or a character that is none.
         SpoiledChecksum{"appData.dat", "AppDataHashcode", [](std::string& sum) { FlipLowestBit(sum, 14); }, false},
         SpoiledChecksum{"appData.dat", "AppDataHashcode", [](std::string& sum) { FlipLowestBit(sum, 18); }, false},
-        SpoiledChecksum{"worldData.dat", "WorldDataHashcode", [](std::string& sum) { sum[0] = sum[0] == '0' ? '1' : '0'; },
+        SpoiledChecksum{"worldData.dat", "WorldDataHashcode",
+                        [](std::string& sum) { sum[0] = sum[0] == '0' ? '1' : '0'; }, false},
+        SpoiledChecksum{"playerData.dat", "PlayerDataHashcode", [](std::string& sum) { sum = "not a checksum"; },
                         false},
-        SpoiledChecksum{"playerData.dat", "PlayerDataHashcode", [](std::string& sum) { sum = "not a checksum"; }, false},
         SpoiledChecksum{"statisticsData.dat", "StatisticsDataHashcode",
                         [](std::string& sum) { std::ranges::transform(sum, sum.begin(), ::toupper); }, false},
         // An edit matches neither, whatever else is damaged.

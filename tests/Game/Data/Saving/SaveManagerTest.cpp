@@ -1,11 +1,11 @@
 #include "Base/Nrbf.h"
 #include "Engine/Application.h"
 #include "Engine/Background.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Label.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/SavesTest.h"
-#include "Engine/Scene/Scene.h"
-#include "Engine/UI/Label.h"
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Effects/OverlayText.h"
 #include "QZR/Localization/Localization.h"
@@ -48,6 +48,9 @@ protected:
         Mark(0);
         Spawn<SaveManager>().LoadlocalData();
     }
+
+    // As a running game has: the fault fails reads too, which a full disk would not.
+    static void LoadTexts() { QZR::Localization::Localize("saves_disk_full"); }
 
     std::vector<std::string> DamagedCopies() const {
         std::vector<std::string> contents;
@@ -97,6 +100,7 @@ TEST_F(SaveManagerTest, WhicheverOperationFailsTheOldOrTheNewStateLoads) {
 
 TEST_F(SaveManagerTest, AFullDiskKeepsTheOldSaveAndItsChecksum) {
     SaveTier(5);
+    LoadTexts();
     {
         const Testing::FileFault fault(0, Lasting::FromThenOn);
         Testing::ExpectError("The disk is full");
@@ -111,7 +115,8 @@ TEST_F(SaveManagerTest, AFullDiskKeepsTheOldSaveAndItsChecksum) {
 // when it begins and when it ends.
 TEST_F(SaveManagerTest, AFullDiskIsSaidOnceWhileItLastsAndOnceWhenThereIsRoomAgain) {
     Build(R"(<Canvas><Toast/></Canvas>)");
-    const Engine::Ref<Engine::Label> toast = Engine::Scene::FindFirst<OverlayText>()->Owner().GetInChildren<Engine::Label>();
+    const Engine::Ref<Engine::Label> toast =
+        Engine::Scene::FindFirst<OverlayText>()->Owner().GetInChildren<Engine::Label>();
     const auto said = [](Base::Log::Level level, std::string_view text) {
         return std::ranges::count_if(Testing::Logged(level),
                                      [&](const std::string& line) { return line.find(text) != std::string::npos; });
@@ -123,6 +128,7 @@ TEST_F(SaveManagerTest, AFullDiskIsSaidOnceWhileItLastsAndOnceWhenThereIsRoomAga
         RunFrames();
     };
     SaveTier(5);
+    LoadTexts();
     Testing::ExpectError("The disk is full: progress cannot be saved until there is room");
     const size_t errorsBefore = Testing::Logged(Base::Log::Level::Error).size();
     {
@@ -157,9 +163,10 @@ TEST_F(SaveManagerTest, ASaveWhoseChecksumCannotBeStoredIsNeverFlagged) {
     Files::SetFaultHook(fillPreferences);
     SaveTier(6);
     SaveTier(6);
-    EXPECT_EQ(std::ranges::count_if(Testing::Logged(Base::Log::Level::Warning),
-                                    [](const std::string& line) { return line.starts_with("Cannot save the preferences"); }),
-              1)
+    EXPECT_EQ(
+        std::ranges::count_if(Testing::Logged(Base::Log::Level::Warning),
+                              [](const std::string& line) { return line.starts_with("Cannot save the preferences"); }),
+        1)
         << "a full disk lasts";
     EXPECT_TRUE(Files::Exists(dataFolder / "saving"));
     Boot();
