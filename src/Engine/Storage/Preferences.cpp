@@ -54,7 +54,7 @@ bool IsWhole(const std::string& text) {
     return nlohmann::json::parse(text, nullptr, false).is_object();
 }
 
-// The generation was written with the same values, so what it leaves out has been said once already.
+// Quiet for a generation: it was written with the file's values, and the file's own reading tells what is left out.
 Values Parse(const std::string& text, bool isQuiet = false) {
     Values values;
     const auto json = nlohmann::json::parse(text, nullptr, false);
