@@ -13,13 +13,29 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
+#include <cstdlib>
 #include <future>
 
 namespace Engine {
 namespace {
 
 using Samples = std::vector<int16_t>;
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Where there is no sound card, OpenAL and the ALSA library that it loads write each failed attempt to standard error
+// on their own; the game says it once, in its log. A developer's own ALSOFT_LOGLEVEL still wins.
+void QuietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // Left open, as OpenAL leaves the same library open after it: the handler is the library's, for the process.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL)) {
+        if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+            setHandler(&IgnoreAlsaError);
+    }
+}
 
 class Buffer {
 public:
@@ -129,11 +145,13 @@ struct AudioOutput::Mix {
 
 AudioOutput::AudioOutput(Device kind) : mix(std::make_unique<Mix>()) {
     mix->isLoopback = kind == Device::Loopback;
+    if (!mix->isLoopback)
+        QuietenSoundLibraries();
     mix->device.reset(mix->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (mix->device)
         mix->context.reset(alcCreateContext(mix->device.get(), mix->isLoopback ? kLoopbackFormat : kSpeakersFormat));
     if (!mix->context || !alcMakeContextCurrent(mix->context.get())) {
-        Base::Log::Info("There is no audio device: the game runs silent.");
+        Base::Log::Warning("There is no audio device: the game runs silent.");
         mix.reset();
         return;
     }

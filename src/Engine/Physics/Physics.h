@@ -30,7 +30,8 @@ std::vector<RaycastHit> RaycastAll(const Base::Ray& ray, float maxDistance = Bas
                                    int layerMask = kAllLayers);
 
 // A sphere moved from `origin` along `direction`: the first collider that it meets, and where. A collider that the
-// sphere already overlaps at the start is not met.
+// sphere already overlaps at the start is met at distance 0 when the move goes further into it, and not at all when
+// the move leads along it or out of it.
 std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = Base::kInfinity,
                                      int layerMask = kAllLayers);
 // Each collider met once, the nearest first.

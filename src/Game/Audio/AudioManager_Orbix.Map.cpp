@@ -10,7 +10,6 @@
 #include "Game/Pets/PetEvents.h"
 #include "Game/Pets/Reveal/Popup_EggChestOpening.h"
 #include "Game/Pets/Reveal/Popup_Pet.h"
-#include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Reveal/UIPetFrameReward.h"
 #include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
@@ -19,13 +18,12 @@
 #include "Game/Popups/Statistics/Popup_Statistics.h"
 #include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
+#include "Game/PowerUps/PowerUp.h"
 #include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/Runes/RuneStat.h"
 #include "Game/PowerUps/TempBoostsManager.h"
-#include "Game/PowerUps/Visuals/DragonKing.h"
 #include "Game/PowerUps/Visuals/Meteor.h"
 #include "Game/Shop/PiggyBankParameters.h"
-#include "Game/Shop/Shop.h"
 #include "Game/UI/Mail/Page_Online.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Statistics/UIAchievement.h"
@@ -82,9 +80,12 @@ void AudioManager_Orbix::HearWorld() {
     PlayOn(BossShield::onShatter, Sound::ShieldShatter);
     PlayOn(BossShield::onRespawn, Sound::ShieldReturn);
     PlayOn(WorldCore::onWorldCoreExplosion, Sound::CoreExplosion);
-    PlayOn(PowerUpsManager::onPowerUpStart, Sound::PowerUp);
+    On(PowerUpsManager::onPowerUpStart, [this](PowerUp& powerUp) {
+        Play(Sound::PowerUp);
+        if (powerUp.ID() == PowerUpID::DragonKing)
+            Play(Sound::DragonRoar);
+    });
     PlayOn(Meteor::onMeteorImpact, Sound::MeteorImpact);
-    PlayOn(DragonKing::onDragonKingFireStarted, Sound::DragonRoar);
     PlayOn(TempBoostsManager::onTempBoostDurationExtended, Sound::Boost);
 
     On(GiftBox::onStatusChanged, [this](GiftBox::Status status) {
@@ -102,8 +103,6 @@ void AudioManager_Orbix::HearWorld() {
     On(CollectibleItem::onCollectibleCollected, [this](CollectibleItem& item) {
         if (item.CollectibleType() == CollectibleItem::CollectibleTypeEnum::Egg)
             Play(Sound::EggCollect);
-        else if (item.CollectibleType() == CollectibleItem::CollectibleTypeEnum::TLEItem)
-            Play(Sound::TLEItemCollect);
     });
 }
 
@@ -119,9 +118,6 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(Popup_Rune::onRunesBulkUpgrade, Sound::RuneUpgrade);
     PlayOn(RuneStat::onRuneUnlocked, Sound::RuneUnlock);
     PlayOn(PiggyBankParameters::onPiggyBankEggsCollected, Sound::Diamonds);
-    PlayOn(PlayerData::onPiggyBankEggsCollectedIncreased, Sound::PiggyBankCoin);
-    PlayOn(PlayerData::onPiggyBankIsReady, Sound::PiggyBankFull);
-    PlayOn(Shop::onStoreOfferDelivered, Sound::Purchase);
     On(UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected,
        [this](UIDailyConnectionRewardPanel&, const MetaRewards& rewards) {
            for (const MetaReward& reward : rewards) {
@@ -149,10 +145,8 @@ void AudioManager_Orbix::HearProgress() {
     PlayOn(UI_TimeSkipSummaryPet::onPetDisplay, Sound::SummaryRow);
 
     const auto playReveal = [this](PetRarity rarity) { Play(kRevealSounds.at(static_cast<size_t>(rarity))); };
-    On(Popup_PetUnlockFlow::onPetRevealed, playReveal);
     On(Popup_Pet::onRarityDisplay, playReveal);
     On(Popup_EggChestOpening::onRarityDisplay, playReveal);
-    PlayOn(Popup_PetUnlockFlow::onEggImpact, Sound::BlockBreak);
     PlayOn(Popup_Pet::onEggGaugeFilled, Sound::GaugeFull);
     PlayOn(Popup_EggChestOpening::onEggGaugeFilled, Sound::GaugeFull);
     PlayOn(Popup_Pet::onPetLevelUpgraded, Sound::PetLevelUp);

@@ -51,10 +51,6 @@ enum class Sound {
     GoldenTouch = 44,
     TimeSkip = 45,
     SummaryRow = 46,
-    Purchase = 47,
-    PiggyBankCoin = 48,
-    PiggyBankFull = 49,
-    TLEItemCollect = 50,
 };
 
 }  // namespace Game

@@ -10,8 +10,9 @@ namespace Hollowpine {
 namespace Log = Base::Log;
 
 void AudioManager::PlaySelectedMusic(int musicID) {
+    // Every biome that shares the music asks for it again, which is no misuse.
     if (musicID == currentMusicID)
-        Log::Warning("Selected music is the same as the current one. Operation canceled.");
+        Log::Info("Selected music is the same as the current one. Operation canceled.");
     else if (musicID < 0 || musicID >= std::ssize(musicsList->Musics()))
         Log::Warning("Trying to play out of range music from {}. Operation canceled.", musicsList->AssetName());
     else

@@ -16,11 +16,23 @@ using Engine::Vec3;
 using Engine::Physics::kDefaultContactOffset;
 
 constexpr float kEpsilon = std::numeric_limits<float>::epsilon();
+// Of the speed, what is too small to be a direction: well above the normals' error, well below a slope a tenth of a
+// degree off the motion.
+constexpr float kNegligibleShare = 1e-3f;
 
 // Projected onto the plane of the normal.
 Vec3 AlongPlane(Vec3 vector, Vec3 normal) {
     const float length2 = glm::dot(normal, normal);
     return length2 > 0 ? vector - normal * (glm::dot(vector, normal) / length2) : vector;
+}
+
+// Projected onto the plane of the normal, at the vector's own length. The world's normals are off by a few millionths,
+// so a push straight into level ground leaves a sliver along it that, scaled up to the full speed, would carry the
+// character sideways: a sliver is no motion at all.
+Vec3 AlongPlaneAtSpeed(Vec3 vector, Vec3 normal) {
+    const float speed = glm::length(vector);
+    const Vec3 along = AlongPlane(vector, normal);
+    return glm::length(along) > kNegligibleShare * speed ? Base::Normalized(along) * speed : Vec3(0);
 }
 
 }  // namespace
@@ -33,9 +45,8 @@ BaseCharacterController3D::Step::Step(const Step& previous, float deltaTime, con
     : Step(previous) {
     const float speed = glm::length(previous.velocity);
     const Vec3 direction = Base::Normalized(previous.velocity);
-    Vec3 along = AlongPlane(previous.velocity, hit.normal);
-    if (surfaceIsGround)
-        along = Base::Normalized(along) * speed;
+    const Vec3 along =
+        surfaceIsGround ? AlongPlaneAtSpeed(previous.velocity, hit.normal) : AlongPlane(previous.velocity, hit.normal);
     // Short of the contact by the offset measured along the normal.
     const float facing = std::clamp(-glm::dot(direction, hit.normal), 0.001f, 1.f);
     position = previous.position + direction * (hit.distance - kDefaultContactOffset / facing);
@@ -43,7 +54,7 @@ BaseCharacterController3D::Step::Step(const Step& previous, float deltaTime, con
 }
 
 void BaseCharacterController3D::Step::AlignVelocityToSurface(const Engine::RaycastHit& surface) {
-    velocity = Base::Normalized(AlongPlane(velocity, surface.normal)) * glm::length(velocity);
+    velocity = AlongPlaneAtSpeed(velocity, surface.normal);
 }
 
 std::vector<BaseCharacterController3D::Step>& BaseCharacterController3D::steps() {

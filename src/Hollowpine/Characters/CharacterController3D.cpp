@@ -61,7 +61,7 @@ void CharacterController3D::ResetFrameIterations() {
 }
 
 void CharacterController3D::MoveToNextIteration() {
-    const PhysicsIteration& last = lastFrameIteration();
+    const PhysicsIteration& last = WorkingIteration();
     CachedTransform().SetPosition(last.position);
     CachedTransform().SetRotation(last.rotation);
     _velocity = last.velocity;
@@ -69,13 +69,13 @@ void CharacterController3D::MoveToNextIteration() {
 
 void CharacterController3D::SetVelocity(Vec3 value) {
     if (characterInitialized)
-        lastFrameIteration().velocity = value;
+        WorkingIteration().velocity = value;
 }
 
 void CharacterController3D::MoveTo(Vec3 position) {
     if (!characterInitialized)
         return;
-    PhysicsIteration last = lastFrameIteration();
+    PhysicsIteration last = WorkingIteration();
     last.position = position;
     frameIterations = {last};
     MoveToNextIteration();
@@ -84,7 +84,7 @@ void CharacterController3D::MoveTo(Vec3 position) {
 void CharacterController3D::SetRotation(Engine::Quat rotation) {
     if (!characterInitialized)
         return;
-    lastFrameIteration().rotation = rotation;
+    WorkingIteration().rotation = rotation;
     MoveToNextIteration();
 }
 
@@ -131,7 +131,7 @@ Vec3 CharacterController3D::GetOutOfOverlappingGeometryVector(const PhysicsItera
 
 void CharacterController3D::CheckOverlappingGeometry() {
     if (_overlappingGeometryDetectionEnabled)
-        lastFrameIteration().position += GetOutOfOverlappingGeometryVector(lastFrameIteration());
+        WorkingIteration().position += GetOutOfOverlappingGeometryVector(WorkingIteration());
 }
 
 void CharacterController3D::GroundDetection() {
@@ -140,7 +140,7 @@ void CharacterController3D::GroundDetection() {
     groundHit = {};
     groundHit.normal = Base::kUp;
     const float reach = groundDetectionOffset + _overallWallSpacing;
-    PhysicsIteration& pose = lastFrameIteration();
+    PhysicsIteration& pose = WorkingIteration();
     if (_characterSpheres.empty()) {
         _isGrounded = false;
         return;
@@ -177,15 +177,15 @@ void CharacterController3D::GroundDetection() {
 void CharacterController3D::Gravity() {
     if (!useGravity || _isSliding || (_isGrounded && !applyGravityWhileGrounded))
         return;
-    Vec3 gravity = Base::kUp * gravityForce;
-    PhysicsIteration& pose = lastFrameIteration();
-    const VelocityCheck check = VelocityDetection(pose, pose.velocity + gravity);
+    PhysicsIteration& pose = WorkingIteration();
+    const VelocityCheck check = VelocityDetection(pose, pose.velocity + Base::kUp * gravityForce);
+    Vec3 fall = Base::kUp * frameGravityForce();
     if (check.sphereCastHit.angle() > float(maxGroundAngle)) {
-        gravity = ReorientMotionVector(gravity, check.sphereCastHit.raycastHit.normal, false, false) *
-                  slideAccelerationFactor;
+        fall =
+            ReorientMotionVector(fall, check.sphereCastHit.raycastHit.normal, false, false) * slideAccelerationFactor;
         _isSliding = true;
     }
-    Vec3 next = pose.velocity + gravity * deltaTime;
+    Vec3 next = pose.velocity + fall;
     if (clampYVelocity && next.y < minimumYVelocity)
         next.y = minimumYVelocity;
     pose.velocity = next;
@@ -218,7 +218,7 @@ CharacterController3D::VelocityCheck CharacterController3D::VelocityDetection(co
 void CharacterController3D::MotionDetectionLoop() {
     if (!_motionDetectionEnabled || glm::length(_velocity) <= 0)
         return;
-    frameCastDistance = glm::length(_velocity) * deltaTime;
+    frameCastDistance = glm::length(frameVelocity());
     cancelWallDetectionLoop = false;
     for (int index = 0; index < maximumWallDetectionIterations; ++index) {
         MotionDetection();
@@ -229,7 +229,7 @@ void CharacterController3D::MotionDetectionLoop() {
 }
 
 void CharacterController3D::MotionDetection() {
-    const PhysicsIteration last = lastFrameIteration();
+    const PhysicsIteration last = WorkingIteration();
     const Vec3 direction = Base::Normalized(last.velocity);
     const VelocityCheck check = VelocityDetection(last, last.velocity);
     if (check.castSuccessCount > 0 && check.sphereCastHit.success) {
@@ -250,7 +250,7 @@ void CharacterController3D::MotionDetection() {
 void CharacterController3D::SetVector2InputVelocity(Engine::Vec2 inputAxis) {
     if (!characterInitialized)
         return;
-    PhysicsIteration& pose = lastFrameIteration();
+    PhysicsIteration& pose = WorkingIteration();
     const Base::Ray down{CachedTransform().Position(), -Base::kUp};
     const bool probe =
         Engine::Physics::Raycast(down, groundDetectionOffset + _overallWallSpacing, _detectionLayerMask).has_value();

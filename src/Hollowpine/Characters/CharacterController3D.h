@@ -42,6 +42,11 @@ public:
     bool overlappingGeometryDetectionEnabled() const { return _overlappingGeometryDetectionEnabled; }
     bool isMoving() const { return glm::length(_velocity) > 0; }
     const std::vector<PhysicsIteration>& FrameIterations() const { return frameIterations; }
+    // The working pose of the frame; there is one from the start on.
+    const PhysicsIteration& lastFrameIteration() const { return frameIterations.back(); }
+    // This step's travel and fall: the velocity and the gravity times the step's time.
+    Engine::Vec3 frameVelocity() const { return _velocity * deltaTime; }
+    float frameGravityForce() const { return gravityForce * deltaTime; }
     const Engine::RaycastHit& GroundHit() const { return groundHit; }
     const CharacterSphere* lowestSphere() const;
     Engine::SceneObject& CachedTransform() const;
@@ -67,7 +72,7 @@ private:
     void InitCharacter();
     void ResetFrameIterations();
     void MoveToNextIteration();
-    PhysicsIteration& lastFrameIteration() { return frameIterations.back(); }
+    PhysicsIteration& WorkingIteration() { return frameIterations.back(); }
     void CheckOverlappingGeometry();
     Engine::Vec3 OutOfOverlapVector(const CharacterSphere& sphere, const PhysicsIteration& iteration) const;
     void GroundDetection();

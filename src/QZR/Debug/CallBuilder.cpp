@@ -143,14 +143,22 @@ void CallBuilder::CallBuilderTypeSelector::AddParameter(const Base::Type& type) 
 }
 
 CallBuilder::CallBuilder(const CheatInfo& cheatInfo, BaseCheatManager& manager)
-    : cheatToExecute(&cheatInfo), manager(&manager) {
+    : cheatMethod(&cheatInfo.Method()), manager(&manager) {
     gatheredParameters.reserve(kInitialCapacity);
+}
+
+const CheatInfo& CallBuilder::CheatToExecute() const {
+    const std::vector<CheatInfo>& cheats = CheatSettings::CheatInfos();
+    const auto found = std::ranges::find(cheats, cheatMethod, [](const CheatInfo& cheat) { return &cheat.Method(); });
+    if (found == cheats.end())
+        throw Base::InvalidOperationError(fmt::format("The cheat {} is no longer listed.", cheatMethod->name));
+    return *found;
 }
 
 CallBuilder::~CallBuilder() = default;
 
 CallBuilder::State CallBuilder::GatherParametersForCall() {
-    const Base::StaticFunction& method = cheatToExecute->Method();
+    const Base::StaticFunction& method = *cheatMethod;
     if (gatheredParameters.size() < method.parameters.size()) {
         if (!selector) {
             // A parameter that no selector can ask for ends the call, with one error.
@@ -167,7 +175,7 @@ CallBuilder::State CallBuilder::GatherParametersForCall() {
         }
     }
     try {
-        cheatToExecute->Execute(gatheredParameters);
+        CheatToExecute().Execute(gatheredParameters);
     } catch (const std::exception& error) {
         Base::Log::Error("{}", error.what());
     }
@@ -179,11 +187,11 @@ Base::Vec2 CallBuilder::Update() {
 }
 
 void CallBuilder::ExecuteAgain() {
-    cheatToExecute->Execute(gatheredParameters);
+    CheatToExecute().Execute(gatheredParameters);
 }
 
 std::string CallBuilder::ToString() const {
-    return cheatToExecute->ToString(gatheredParameters);
+    return CheatToExecute().ToString(gatheredParameters);
 }
 
 void CallBuilder::AddParameter(BoxedValue value) {
@@ -224,7 +232,7 @@ bool CallBuilder::NumberInput(bool validate, BoxedValue& value) {
 }
 
 std::unique_ptr<CallBuilder::CallBuilderMenuItemSelector> CallBuilder::GetSelectorForType(size_t parameter) {
-    const Base::StaticFunction& method = cheatToExecute->Method();
+    const Base::StaticFunction& method = *cheatMethod;
     const Base::Type& type = method.parameters[parameter]();
     const std::string& name = method.parameterNames[parameter];
     using Kind = Base::Type::Kind;

@@ -85,7 +85,8 @@ public:
     bool FloatInput(bool validate, BoxedValue& value);
     bool TextInput(bool validate, BoxedValue& value);
 
-    const CheatInfo& CheatToExecute() const { return *cheatToExecute; }
+    // The registry's record of the cheat, found again at each use.
+    const CheatInfo& CheatToExecute() const;
     const std::vector<BoxedValue>& GatheredParameters() const { return gatheredParameters; }
     const std::string& StringParam() const { return stringParam; }
 
@@ -100,7 +101,9 @@ private:
     bool NumberInput(bool validate, BoxedValue& value);
 
     std::vector<BoxedValue> gatheredParameters;
-    const CheatInfo* cheatToExecute;
+    // The cheat by its function: the registry is made anew by every menu that starts, after a soft restart too, and
+    // a kept call outlives the records that it was made from.
+    const Base::StaticFunction* cheatMethod;
     BaseCheatManager* manager;
     std::unique_ptr<CallBuilderMenuItemSelector> selector;
     std::string stringParam;

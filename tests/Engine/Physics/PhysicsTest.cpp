@@ -104,8 +104,13 @@ TEST_F(ShapeCastTest, SpheresAndCapsulesMeetTheNearestSurface) {
     EXPECT_LT(both[0].distance, both[1].distance);
     EXPECT_EQ(Physics::SphereCastAll({0, 3, 0}, 0.5f, {1, -1, 0}, Base::kInfinity, 1 << 1).size(), 1u);
     EXPECT_FALSE(Physics::SphereCast({0, 3, 0}, 0.5f, {0, -1, 0}, 2.4f));
-    // Sunk into the floor already, going along it: the floor is not met.
+    // Sunk into the floor already: met at once going further in, not met going along it or out of it.
+    const std::optional<RaycastHit> deeper = Physics::SphereCast({-3, 0.2f, 0}, 0.5f, {0, -1, 0}, 2, 1 << 1);
+    ASSERT_TRUE(deeper);
+    EXPECT_EQ(&deeper->collider->Owner(), floor);
+    EXPECT_EQ(deeper->distance, 0);
     EXPECT_FALSE(Physics::SphereCast({-3, 0.2f, 0}, 0.5f, {-1, 0, 0}, 2, 1 << 1));
+    EXPECT_FALSE(Physics::SphereCast({-3, 0.2f, 0}, 0.5f, {0, 1, 0}, 2, 1 << 1));
     EXPECT_FALSE(Physics::SphereCast({0, 3, 0}, 0.5f, {0, 0, 0}));
 }
 

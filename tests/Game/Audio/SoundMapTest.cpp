@@ -1,3 +1,4 @@
+#include "Base/Files.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Audio/Score.h"
@@ -20,14 +21,20 @@
 #include "Game/Popups/System/Popup_Credit.h"
 #include "Game/Popups/TierSkip/Popup_TierSkip.h"
 #include "Game/Popups/TimeSkip/Popup_TimeSkipSummary.h"
+#include "Game/PowerUps/PowerUpsManager.h"
 #include "Game/PowerUps/TempBoostsManager.h"
+#include "Game/PowerUps/Visuals/DragonKing.h"
 #include "Game/UI/Mail/Page_Online.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Statistics/UIAchievement.h"
 #include "Game/UI/Statistics/UIDailyMission.h"
+#include "Game/World/Collectibles/CollectibleItem.h"
 #include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
+
+#include <numbers>
+#include <numeric>
 
 namespace Game {
 namespace {
@@ -43,6 +50,98 @@ float Peak(std::span<const float> samples) {
     const auto [lowest, highest] = std::ranges::minmax(samples);
     return std::max(-lowest, highest);
 }
+
+double Decibels(double level) {
+    return 20 * std::log10(level);
+}
+
+// The integrated loudness of a mono recording in LUFS, as ITU-R BS.1770-4 measures it: K-weighted (a shelf that
+// lifts what is above 1.7 kHz by 4 dB, then a high pass at 38 Hz, both made for this sample rate), taken in blocks of
+// 400 ms that overlap by three quarters, and gated at -70 LUFS, then 10 LU under the loudness of what passed.
+double IntegratedLoudness(std::span<const float> samples) {
+    struct Biquad {
+        double b0, b1, b2, a1, a2;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double operator()(double x) {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = std::exchange(x1, x);
+            y2 = std::exchange(y1, y);
+            return y;
+        }
+    };
+    const double pi = std::numbers::pi;
+    double k = std::tan(pi * 1681.974450955533 / kRate), q = 0.7071752369554196;
+    const double vh = std::pow(10, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1 + k / q + k * k;
+    Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    k = std::tan(pi * 38.13547087602444 / kRate);
+    q = 0.5003270373238773;
+    a0 = 1 + k / q + k * k;
+    Biquad highPass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+
+    std::vector<double> squares;
+    squares.reserve(samples.size());
+    for (const float sample : samples) {
+        const double weighted = highPass(shelf(sample));
+        squares.push_back(weighted * weighted);
+    }
+    const size_t block = kRate * 4 / 10, step = kRate / 10;
+    std::vector<double> blocks;
+    for (size_t start = 0; start + block <= squares.size(); start += step)
+        blocks.push_back(std::accumulate(squares.begin() + start, squares.begin() + start + block, 0.0) / block);
+    const auto loudness = [](double meanSquare) { return -0.691 + 10 * std::log10(meanSquare); };
+    const auto gatedMean = [&](double gate) {
+        double sum = 0;
+        int count = 0;
+        for (const double each : blocks) {
+            if (loudness(each) > gate) {
+                sum += each;
+                ++count;
+            }
+        }
+        return count ? sum / count : 0;
+    };
+    return loudness(gatedMean(loudness(gatedMean(-70)) - 10));
+}
+
+// As 32-bit floats, which sox and every editor read.
+void WriteWave(const std::string& path, std::span<const float> samples) {
+    std::string bytes;
+    const auto put = [&](uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte)
+            bytes.push_back(static_cast<char>(value >> (8 * byte) & 0xFF));
+    };
+    const auto data = static_cast<uint32_t>(samples.size() * sizeof(float));
+    bytes += "RIFF";
+    put(36 + data, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(3, 2);  // floats
+    put(1, 2);
+    put(kRate, 4);
+    put(kRate * sizeof(float), 4);
+    put(sizeof(float), 2);
+    put(32, 2);
+    bytes += "data";
+    put(data, 4);
+    bytes.append(reinterpret_cast<const char*>(samples.data()), data);
+    Base::Files::WriteAtomically(path, bytes);
+}
+
+// A collectible of either kind, picked up.
+class Collectible : public CollectibleItem {
+public:
+    void CollectAs(CollectibleTypeEnum type) {
+        kind = type;
+        onCollectibleCollected.Raise(*this);
+    }
+
+private:
+    CollectibleTypeEnum CollectibleType() const override { return kind; }
+
+    CollectibleTypeEnum kind = CollectibleTypeEnum::Unknown;
+};
 
 struct SoundMapTest : ProgramTest {
     SoundMapTest() {
@@ -94,17 +193,29 @@ struct SoundMapTest : ProgramTest {
     std::vector<std::string> played;
 };
 
-TEST_F(SoundMapTest, AMinuteOfPlayHoldsMusicAndSoundsAndNeverClips) {
+// scripts/measure-mix runs this with ORBIX_MIX_WAV naming a folder, to keep what was heard and to print the figures.
+TEST_F(SoundMapTest, AMinuteOfPlayHoldsMusicAndSoundsAtADesktopGamesLoudnessAndNeverClips) {
     BootPastTutorial();
     const std::vector<float> heard = RecordPlay(60);
     EXPECT_THAT(played, IsSupersetOf({"Logo", "LogoLetter", "BlockHit", "BlockBreak"}));
-    EXPECT_LT(Peak(heard), 0.9f);
+    const double loudness = IntegratedLoudness(heard), peak = Decibels(Peak(heard));
+    EXPECT_NEAR(loudness, -18, 1.5);
+    EXPECT_LT(peak, -1);
 
     Audio().SetSoundsEnabled(false);
     RunFrames(180);
-    const std::vector<float> music = RecordPlay(5);
-    for (int second = 0; second < 5; ++second)
+    const std::vector<float> music = RecordPlay(10);
+    for (int second = 0; second < 10; ++second)
         EXPECT_GT(Peak(std::span(music).subspan(second * kRate, kRate)), 0.03f) << second;
+    const double musicLoudness = IntegratedLoudness(music), musicPeak = Decibels(Peak(music));
+    EXPECT_LT(musicPeak, -1);
+
+    if (const char* folder = std::getenv("ORBIX_MIX_WAV")) {
+        WriteWave(std::string(folder) + "/play.wav", heard);
+        WriteWave(std::string(folder) + "/music.wav", music);
+        fmt::print("play: {:.1f} LUFS integrated, peak {:.1f} dBFS\nmusic: {:.1f} LUFS integrated, peak {:.1f} dBFS\n",
+                   loudness, peak, musicLoudness, musicPeak);
+    }
 
     Audio().SetMusicEnabled(false);
     Audio().SetSoundsEnabled(true);
@@ -185,6 +296,15 @@ TEST_F(SoundMapTest, GiftBoxesBoostsSkipsAndMilestonesAreHeard) {
         {[] { TimeSkipAnimationSequencer::onTimeJumpFadeOutStart.Raise(); }, {}},
         {[] { UI_TimeSkipSummaryCurrency::onCurrencyDisplay.Raise(); }, {"SummaryRow"}},
         {[] { UI_TimeSkipSummaryPet::onPetDisplay.Raise(); }, {"SummaryRow"}},
+        // The dragon king's roar goes with the start of its power-up, not with its fire, which a resumed run lights
+        // again.
+        {[] { PowerUpsManager::onPowerUpStart.Raise(*PowerUpsManager::Instance()->GetPowerUp(PowerUpID::Meteor)); },
+         {"PowerUp"}},
+        {[] { PowerUpsManager::onPowerUpStart.Raise(*PowerUpsManager::Instance()->GetPowerUp(PowerUpID::DragonKing)); },
+         {"PowerUp", "DragonRoar"}},
+        {[] { DragonKing::onDragonKingFireStarted.Raise(Base::Vec3(0)); }, {}},
+        {[&] { Spawn<Collectible>().CollectAs(CollectibleItem::CollectibleTypeEnum::Egg); }, {"EggCollect"}},
+        {[&] { Spawn<Collectible>().CollectAs(CollectibleItem::CollectibleTypeEnum::TLEItem); }, {}},
     };
     for (int index = 0; const auto& [raise, sounds] : cases) {
         SCOPED_TRACE(index++);
@@ -261,7 +381,7 @@ TEST_F(SoundMapTest, ATimeTravelHasItsOwnMusic) {
 
 TEST_F(SoundMapTest, EverySoundStandsAtItsIdAndIsSoft) {
     const auto& sounds = Engine::Assets::Load<Hollowpine::SoundsList>("SoundsList").Sounds();
-    ASSERT_EQ(std::ssize(sounds), static_cast<int>(Sound::TLEItemCollect) + 1);
+    ASSERT_EQ(std::ssize(sounds), static_cast<int>(Sound::SummaryRow) + 1);
     for (int id = 0; const auto& sound : sounds) {
         SCOPED_TRACE(sound->SoundName());
         EXPECT_EQ(Base::TryParseEnum<Sound>(sound->SoundName()), static_cast<Sound>(id++));

@@ -9,6 +9,7 @@
 #include "Game/Data/Design/OnlineServiceInterface.h"
 #include "Game/Data/Design/WorldParametersData.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Events/Backend/BackendContent.h"
 #include "Game/Events/Backend/BackendEventsService.h"
 #include "Game/Meta/Mail/MailRawStruct.h"
 #include "Game/Online/AuthentificationManager.h"
@@ -309,6 +310,16 @@ TEST_F(BackendServicesTest, CurrencyChangesGoInPacedBatchesAndAFailedSendIsKeptF
     RunOnline(21);
     EXPECT_TRUE(inventory.PendingChanges().empty());
     EXPECT_EQ(inventory.Data().GetCurrencyValue("currency.soft_golds"), 125);
+
+    // Of a manifest, the currencies are logged, whatever the case of their ids.
+    Backend::BackendInventoryService::ContentService_OnChanged(
+        {.entries = {{.contentId = "Currency.soft_golds"}, {.contentId = "CustomTLEContent.tides"}}});
+    const auto said = [](std::string_view id) {
+        return std::ranges::count(Testing::Logged(Base::Log::Level::Info),
+                                  "ContentService_OnChanged clientContentInfo.contentId: " + std::string(id));
+    };
+    EXPECT_EQ(said("Currency.soft_golds"), 1);
+    EXPECT_EQ(said("CustomTLEContent.tides"), 0);
 }
 
 // The server's refusal of the changes drops them, as they would be refused again; an answer about the session keeps

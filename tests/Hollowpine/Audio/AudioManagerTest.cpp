@@ -124,9 +124,11 @@ TEST_F(AudioManagerTest, MisuseWarnsAndLeavesTheMusicAlone) {
     manager->StopMusic(false);
     manager->PauseMusic(true);
     manager->PlaySelectedMusic(2);
-    EXPECT_THAT(Warnings(), ElementsAre(StartsWith("Selected music is the same"), StartsWith("Trying to play out of"),
-                                        StartsWith("No music named none"), "Music already playing.",
-                                        "Music already stopped.", StartsWith("No loop AudioClip on sting")));
+    EXPECT_THAT(Warnings(), ElementsAre(StartsWith("Trying to play out of"), StartsWith("No music named none"),
+                                        "Music already playing.", "Music already stopped.",
+                                        StartsWith("No loop AudioClip on sting")));
+    // Asking again for the music that plays is what every biome of the same music does: no warning.
+    EXPECT_THAT(Testing::Logged(Base::Log::Level::Info), testing::Contains(StartsWith("Selected music is the same")));
 }
 
 TEST_F(AudioManagerTest, WhateverFollowsASmoothPauseIsHeardAtFullVolume) {

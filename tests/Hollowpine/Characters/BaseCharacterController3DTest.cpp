@@ -1,5 +1,6 @@
 #include "Hollowpine/Characters/BaseCharacterController3D.h"
 
+#include "Base/Geometry.h"
 #include "Engine/Scene/Scene.h"
 #include "Support/Engine/EngineTest.h"
 
@@ -48,6 +49,25 @@ TEST_F(CapsuleCharacterTest, StandsAndSnapsOnTheGroundAndWalksOverAStep) {
     EXPECT_NEAR(highest, 0.21f, 0.02f);
     EXPECT_NEAR(path.back().y, 0.01f, 2e-3);
     EXPECT_GT(path[30].x, -5);
+}
+
+TEST_F(CapsuleCharacterTest, PushedStraightDownItStandsStillOnLevelTurnedAndBarelyTiltedFloors) {
+    // The world's normals of such floors are a few millionths off the vertical, which is no slope to slide on.
+    struct Floor {
+        const char* name;
+        Vec3 angles;
+    };
+    Engine::SceneObject& floor = *Engine::Scene::Roots().front()->Find("floor");
+    for (const Floor& each : {Floor{"level", Vec3(0)}, Floor{"turned 30 degrees", {0, 30, 0}},
+                              Floor{"tilted 0.001 degrees", {0.001f, 0, 0.001f}}}) {
+        SCOPED_TRACE(each.name);
+        floor.SetRotation(Base::FromEuler(each.angles));
+        const Vec3 start{-1, 0.01f, -1};
+        float farthest = 0;
+        for (const Vec3& place : Walk(start, {0, -4, 0}, 600))
+            farthest = std::max(farthest, glm::length(Engine::Vec2(place.x - start.x, place.z - start.z)));
+        EXPECT_LT(farthest, 1e-3f);
+    }
 }
 
 TEST_F(CapsuleCharacterTest, SlidesAlongAWallAndDownASlopeTooSteepToClimb) {

@@ -42,6 +42,11 @@ TEST_F(SphereCharacterTest, StandsWalksAndSlidesAlongAWall) {
     const std::vector<Vec3> walk = Roll({-6, 0.02f, 0}, {2, 0, 0}, 30);
     EXPECT_NEAR(walk.back().x, -6 + 2 * 29 / 60.f, 0.05f);
     EXPECT_NEAR(walk.back().y, 0.02f, 2e-3);
+    // A step's travel and fall are its velocity and gravity over its time; the pose that it works out is applied at
+    // the start of the next.
+    EXPECT_NEAR(roller->frameVelocity().x, 2 / 60.f, 1e-5);
+    EXPECT_NEAR(roller->frameGravityForce(), -9.81f / 60, 1e-5);
+    EXPECT_NEAR(roller->lastFrameIteration().position.x, walk.back().x + 2 / 60.f, 1e-4);
 
     // At 45 degrees into the wall: it ends against it, the spacing off it, still going along it.
     const std::vector<Vec3> along = Roll({2, 0.02f, -3}, {3, 0, 3}, 60);

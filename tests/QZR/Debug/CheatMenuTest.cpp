@@ -199,6 +199,12 @@ TEST_F(CheatMenu, ParametersAreAskedForOneAfterTheOtherAndEscapeCancels) {
     EXPECT_FALSE(menu->Builder());
     BaseCheatManager::RepeatLastCheat();
     EXPECT_THAT(CheatFixtures::Tools::calls, testing::ElementsAre("Give 12 ", "Give 12 "));
+
+    // The next menu's start, after a soft restart, makes the registry anew: the kept call still repeats.
+    CheatSettings::Setup();
+    BaseCheatManager::RepeatLastCheat();
+    EXPECT_THAT(CheatFixtures::Tools::calls, testing::ElementsAre("Give 12 ", "Give 12 ", "Give 12 "));
+    EXPECT_EQ(CheatMessages::Messages().back().text, "Tools.Give(12, )");
 }
 
 TEST_F(CheatMenu, AnEnumerationIsPickedFromItsMembers) {

@@ -54,6 +54,13 @@ bool BackendInventoryService::IsMatchingClientContentInfo(std::string_view conte
     return Base::ToLower(contentId).find(Base::ToLower(contentType)) != std::string::npos;
 }
 
+void BackendInventoryService::ContentService_OnChanged(const ContentManifest& manifest) {
+    for (const ContentEntry& entry : manifest.entries) {
+        if (IsMatchingClientContentInfo(entry.contentId, InventoryData::CurrencyContentName))
+            Base::Log::Info("ContentService_OnChanged clientContentInfo.contentId: {}", entry.contentId);
+    }
+}
+
 void BackendInventoryService::OnEnable() {
     m_FirstInventoryUpdateBuildTime = m_LastInventoryServiceUpdateTime = Engine::Time::RealElapsed();
 }

@@ -11,6 +11,8 @@ class Api;
 
 namespace Game::Backend {
 
+struct ContentManifest;
+
 // Mirrors the player's inventory on the backend into InventoryData, and sends currency changes in batches: a batch
 // goes no sooner than a second after its first change and twenty seconds after the previous send. Nothing in the game
 // sets it up, so it stays idle until SetupBackend is called.
@@ -31,6 +33,9 @@ public:
     const std::vector<Change>& PendingChanges() const { return m_InventoryUpdateBuilder; }
 
     static bool IsMatchingClientContentInfo(std::string_view contentId, std::string_view contentType);
+    // Logs the currencies that a delivery of the content manifest lists. Nothing subscribes it: the currencies are
+    // resolved once, at the set-up.
+    static void ContentService_OnChanged(const ContentManifest& manifest);
 
     // Content ids of the currencies to define, such as "Currency.soft_golds".
     std::vector<std::string> m_CurrencyRefs;

@@ -193,12 +193,10 @@ void Popup_PetUnlockFlow::TriggerPetAttack() {
 void Popup_PetUnlockFlow::TriggerVfx() {
     backdrop->TintShine(CurrentPet().GetRarity());
     backdrop->PlayShine();
-    onPetRevealed.Raise(CurrentPet().GetRarity());
 }
 
 void Popup_PetUnlockFlow::TriggerEggImpactVFX() {
     eggImpactVFX->Play();
-    onEggImpact.Raise();
 }
 
 }  // namespace Game

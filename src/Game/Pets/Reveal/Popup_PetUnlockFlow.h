@@ -17,8 +17,6 @@ public:
 
     // Once for each flow, however it ends, just before the popup hides.
     static inline Base::Event<> onFlowIsOver;
-    static inline Base::Event<> onEggImpact;
-    static inline Base::Event<PetRarity> onPetRevealed;
 
     // At least one pet. In a skippable flow a tap skips the first egg.
     void PlayUnlockFlow(PetDatas pets, bool skippable);

@@ -84,7 +84,6 @@ void Popup_PowerUp_SkipCooldown::RefreshAdsButton() {
 
 void Popup_PowerUp_SkipCooldown::ToggleAdsButton(bool shown) {
     adSkipButton->Owner().SetActive(shown);
-    adWatchedAmountText->Owner().SetActive(shown);
     removeAdsBanner->SetActive(shown && !PlayerData::Instance()->AdsRemoved());
     hardCurrencySkipButtonRect->SetAnchoredPosition({shown ? kAdButtonBesideX : 0, 0});
 }
