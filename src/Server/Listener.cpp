@@ -59,9 +59,11 @@ public:
     void enqueue(std::function<void()> task) override {
         const std::scoped_lock lock(mutex);
         tasks.push_back(std::move(task));
-        if (tasks.size() > idle && threads.size() < kMaxWorkers)
+        if (tasks.size() > idle && threads.size() < kMaxWorkers) {
+            // Free from now, though it has yet to run: else the last one made would have another connection closed.
+            ++idle;
             threads.emplace_back([this] { Work(); });
-        else
+        } else
             wake.notify_one();
         FreeWorkers();
     }
@@ -114,7 +116,6 @@ private:
     void Work() {
         std::unique_lock lock(mutex);
         while (true) {
-            ++idle;
             wake.wait(lock, [this] { return isStopping || !tasks.empty(); });
             --idle;
             if (tasks.empty())
@@ -124,6 +125,7 @@ private:
             lock.unlock();
             task();
             lock.lock();
+            ++idle;
         }
     }
 

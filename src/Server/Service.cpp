@@ -29,9 +29,17 @@ struct Service::Running {
           listener(options.host, options.port, [this](const Request& request) { return Answer(request); }) {}
 
     Response Answer(const Request& request) {
+        // A large body takes a while to parse and to free, so neither is done in the request's turn. Bodies are parsed
+        // one at a time, and held only by the next in line: parsed, one takes several times the memory of its text.
+        std::unique_lock parsingTurn(parsing, std::defer_lock);
+        if (!request.body.empty())
+            parsingTurn.lock();
+        const nlohmann::json body = ParseBody(request.body);
         const std::scoped_lock lock(mutex);
+        if (parsingTurn)
+            parsingTurn.unlock();
         const Base::DateTime now = clock();
-        Response response = Attempt(request, now);
+        Response response = Attempt(request, body, now);
         response.date = now.ToString("r");
         try {
             state.Upkeep(now);
@@ -42,10 +50,10 @@ struct Service::Running {
     }
 
     // A request that is refused, or that fails half way, changes nothing.
-    Response Attempt(const Request& request, Base::DateTime now) {
+    Response Attempt(const Request& request, const nlohmann::json& body, Base::DateTime now) {
         try {
             Transaction transaction(state.Data());
-            Response response = Routes::Dispatch({request, state.Data(), catalogue, now});
+            Response response = Routes::Dispatch({request, state.Data(), catalogue, now, body});
             transaction.Commit();
             return response;
         } catch (const Refusal& refusal) {
@@ -61,6 +69,7 @@ struct Service::Running {
     Catalogue catalogue;
     StateFile state;
     std::mutex mutex;
+    std::mutex parsing;
     Listener listener;  // last, so that its threads end before what they use
 };
 

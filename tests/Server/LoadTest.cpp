@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -48,6 +49,15 @@ TEST_F(Pressure, IdleAndSlowConnectionsNeitherStallTheProbeNorStayOpen) {
         EXPECT_LT(sender.get(), 4.5);
 }
 
+// The last worker to be made has yet to run when its connection is handed over, and is no reason to close another.
+TEST_F(Pressure, AsManyIdleConnectionsAsWorkersAllKeepTheirs) {
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int index = 0; index < 256; ++index)
+        idle.push_back(std::make_unique<RawConnection>(service->Port()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(std::ranges::count_if(idle, [](const auto& connection) { return connection->IsClosedWithin(0); }), 0);
+}
+
 // Were they to keep every worker until their idle time ran out, the probe would wait those 2 seconds.
 TEST_F(Pressure, ANewConnectionTakesTheWorkerOfTheOneIdleTheLongest) {
     // Each connection is a descriptor at both ends, here in one process.
@@ -58,8 +68,12 @@ TEST_F(Pressure, ANewConnectionTakesTheWorkerOfTheOneIdleTheLongest) {
 
     for (const auto& [idleCount, slowCount] : {std::pair(256, 16), std::pair(1000, 0)}) {
         std::vector<std::unique_ptr<RawConnection>> idle;
-        for (int index = 0; index < idleCount; ++index)
+        for (int index = 0; index < idleCount; ++index) {
             idle.push_back(std::make_unique<RawConnection>(service->Port()));
+            // So that the first is the longest waiting, however the workers of those after it are scheduled.
+            if (index == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         std::vector<std::unique_ptr<RawConnection>> slow;
         for (int index = 0; index < slowCount; ++index) {
             slow.push_back(std::make_unique<RawConnection>(service->Port()));

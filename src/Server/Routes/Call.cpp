@@ -33,12 +33,18 @@ const json& Member(const json& object, const char* key, bool (json::*isOfKind)()
 
 }  // namespace
 
-json Call::Body() const {
+json ParseBody(const std::string& text) {
     // Without exceptions, whose messages quote the text and so might carry a password into the log.
-    json body = json::parse(request.body, nullptr, false);
+    json body = json::parse(text, nullptr, false);
     if (!body.is_object() || IsDeeperThan(body, kMaxDepth))
-        throw Refusal(Status::BadRequest, "BadBody");
+        return json::value_t::discarded;
     return body;
+}
+
+const json& Call::Body() const {
+    if (parsedBody.is_discarded())
+        throw Refusal(Status::BadRequest, "BadBody");
+    return parsedBody;
 }
 
 const std::string& TextIn(const json& object, const char* key) {

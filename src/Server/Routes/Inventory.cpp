@@ -48,7 +48,7 @@ Response GetInventory(const Call& call) {
 // The changes are applied together or not at all, each in its turn, so a balance may not dip below zero on the way.
 // They are summed first and each currency written once.
 Response UpdateInventory(const Call& call) {
-    const json body = call.Body();
+    const json& body = call.Body();
     const json& changes = ListIn(body, "currencies");
     if (changes.size() > kMaxChanges)
         throw Refusal(Status::TooLarge, "TooLarge");

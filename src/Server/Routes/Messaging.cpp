@@ -48,13 +48,13 @@ Response RegisterForMessages(const Call& call) {
 }
 
 Response SubscribeToTopic(const Call& call) {
-    const json body = call.Body();
+    const json& body = call.Body();
     call.database.Run("INSERT OR IGNORE INTO subscriptions VALUES (?, ?)", {Registered(call, body), TopicIn(body)});
     return Reply(json::object());
 }
 
 Response UnsubscribeFromTopic(const Call& call) {
-    const json body = call.Body();
+    const json& body = call.Body();
     call.database.Run("DELETE FROM subscriptions WHERE registration = ? AND topic = ?",
                       {Registered(call, body), TopicIn(body)});
     return Reply(json::object());

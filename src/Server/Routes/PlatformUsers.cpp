@@ -34,7 +34,7 @@ bool IsEmail(std::string_view text) {
 }
 
 Login ReadLogin(const Call& call) {
-    const json body = call.Body();
+    const json& body = call.Body();
     const auto required = [&](const char* key, const char* whenMissing) {
         if (!body.contains(key) || TextIn(body, key).empty())
             throw Refusal(Status::BadRequest, whenMissing);

@@ -54,7 +54,7 @@ Response TokenReply(const Call& call, Realm realm, int64_t account, const std::s
 }  // namespace
 
 Identity Identity::Of(const Call& call) {
-    const json body = call.Body();
+    const json& body = call.Body();
     const std::string& provider = TextIn(body, "provider");
     const std::string& token = TextIn(body, "token");
     if (std::ranges::count(kProviders, provider) == 0 || token.size() < kMinProviderTokenBytes)

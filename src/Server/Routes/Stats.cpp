@@ -25,7 +25,7 @@ Response GetPrivateStats(const Call& call) {
 
 // Sets the keys given and leaves the others as they were.
 Response SetPrivateStats(const Call& call) {
-    const json body = call.Body();
+    const json& body = call.Body();
     const auto stats = body.find("stats");
     if (stats == body.end() || !stats->is_object())
         throw Refusal(Status::BadRequest, "BadBody");
