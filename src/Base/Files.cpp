@@ -19,6 +19,10 @@ FaultHook faultHook;
 
 [[noreturn]] void Fail(Operation operation, const Path& path, int error) {
     constexpr std::array kVerbs{"open", "read", "write", "sync", "rename to", "delete", "make the folder", "list"};
+    if (error == ENOSPC || error == EDQUOT) {
+        throw DiskFullError("Cannot {} {}: {}.", kVerbs.at(static_cast<size_t>(operation)), path.string(),
+                            std::generic_category().message(error));
+    }
     throw FileError("Cannot {} {}: {}.", kVerbs.at(static_cast<size_t>(operation)), path.string(),
                     std::generic_category().message(error));
 }
@@ -142,17 +146,6 @@ std::optional<std::string_view> FlawOf(const Path& file, const std::function<boo
     return std::nullopt;
 }
 
-// Under the first free number, so that an earlier mishap's copy is never replaced.
-Path KeepAside(const Path& file) {
-    for (int number = 1;; ++number) {
-        const Path aside = file.string() + ".damaged-" + std::to_string(number);
-        if (!Exists(aside)) {
-            Rename(file, aside);
-            return aside;
-        }
-    }
-}
-
 }  // namespace
 
 // When the disk will not say, it does: what passes for missing is started afresh and written over.
@@ -240,6 +233,17 @@ void DeleteWithGeneration(const Path& file) {
 
 bool ExistsWithGeneration(const Path& file) {
     return Exists(file) || Exists(GenerationOf(file));
+}
+
+// Under the first free number, so that an earlier mishap's copy is never replaced.
+Path KeepAside(const Path& file) {
+    for (int number = 1;; ++number) {
+        const Path aside = file.string() + ".damaged-" + std::to_string(number);
+        if (!Exists(aside)) {
+            Rename(file, aside);
+            return aside;
+        }
+    }
 }
 
 KeptBytes ReadWithGeneration(const Path& file, std::string_view what,

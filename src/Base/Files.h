@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Errors.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +14,11 @@
 namespace Base::Files {
 
 using Path = std::filesystem::path;
+
+// A write that failed for want of room: the disk, or the user's share of it, is full. A later write may succeed.
+struct DiskFullError : FileError {
+    using FileError::FileError;
+};
 
 bool Exists(const Path& path);  // a file or a folder
 bool IsFolder(const Path& path);
@@ -56,6 +63,9 @@ struct KeptBytes {
     Kept kept = Kept::Missing;
     std::string bytes;  // of the file or of its generation
 };
+
+// Moves a damaged file aside as "FILE.damaged-N", under the first free N, and returns where it went.
+Path KeepAside(const Path& file);
 
 // Reads a file written by WriteWithGeneration. A folder in its place, an empty file, one larger than kLargestKeptFile,
 // and one that `isWhole` refuses are damage: each is moved aside under the first free name "FILE.damaged-N", and one

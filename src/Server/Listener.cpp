@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <list>
 #include <mutex>
 #include <optional>
 
@@ -34,14 +35,27 @@ constexpr int kRequestsPerConnection = 100;
 // deadlines alone would let a fast peer fill it. A body may take twice its limit for its chunks' framing.
 constexpr size_t kMaxHeadBytes = 64 << 10;
 constexpr size_t kMaxBodyReadBytes = 2 * kMaxBodyBytes + kMaxHeadBytes;
-// Every connection open at once has a worker of its own up to this many; the rest wait their turn.
+// Every connection open at once has a worker of its own up to this many. Beyond, a new one takes the worker of the
+// connection that has waited longest for a request, which is closed; the rest wait their turn.
 constexpr size_t kMaxWorkers = 256;
 // How often a waiting worker looks whether the service is stopping.
 constexpr milliseconds kStopCheck(50);
 
+bool HasBytesWaiting(socket_t socket) {
+    pollfd ready{.fd = socket, .events = POLLIN, .revents = 0};
+    return ::poll(&ready, 1, 0) != 0;
+}
+
 // Workers made as the connections open at once need them, and kept for later.
 class Workers : public httplib::TaskQueue {
 public:
+    // A connection between requests, which may be closed to free its worker.
+    struct Waiting {
+        socket_t socket;
+        bool isClosed = false;
+    };
+    using WaitingList = std::list<Waiting>;
+
     void enqueue(std::function<void()> task) override {
         const std::scoped_lock lock(mutex);
         tasks.push_back(std::move(task));
@@ -49,6 +63,25 @@ public:
             threads.emplace_back([this] { Work(); });
         else
             wake.notify_one();
+        FreeWorkers();
+    }
+
+    // Called by a connection as it begins to wait for a request.
+    WaitingList::iterator BeginWait(socket_t socket) {
+        const std::scoped_lock lock(mutex);
+        const auto entry = waiting.insert(waiting.end(), Waiting{.socket = socket});
+        FreeWorkers();
+        return entry;
+    }
+
+    // Called once the wait is over, before the socket is closed. Whether it was closed to free its worker.
+    bool EndWait(WaitingList::iterator entry) {
+        const std::scoped_lock lock(mutex);
+        const bool isClosed = entry->isClosed;
+        if (isClosed)
+            --closing;
+        waiting.erase(entry);
+        return isClosed;
     }
 
     void shutdown() override {
@@ -62,6 +95,22 @@ public:
     }
 
 private:
+    // While every worker is busy, each queued connection is owed the worker of the connection that has waited longest
+    // for a request. One that has bytes waiting is about to be answered and is passed over. Shutting the socket down
+    // wakes its worker's wait at once, and the socket stays open until that worker has left the list.
+    void FreeWorkers() {
+        auto next = waiting.begin();
+        while (threads.size() == kMaxWorkers && tasks.size() > idle + closing) {
+            next = std::find_if(next, waiting.end(),
+                                [](const Waiting& entry) { return !entry.isClosed && !HasBytesWaiting(entry.socket); });
+            if (next == waiting.end())
+                return;
+            next->isClosed = true;
+            ++closing;
+            ::shutdown(next->socket, SHUT_RDWR);
+        }
+    }
+
     void Work() {
         std::unique_lock lock(mutex);
         while (true) {
@@ -83,6 +132,8 @@ private:
     std::deque<std::function<void()>> tasks;
     std::vector<std::thread> threads;
     size_t idle = 0;
+    WaitingList waiting;  // the longest waiting first
+    size_t closing = 0;   // of the waiting, those closed whose workers have not yet let them go
     bool isStopping = false;
 };
 
@@ -118,12 +169,17 @@ void ReadAddress(socket_t socket, int (*ask)(int, sockaddr*, socklen_t*), std::s
 // One accepted connection as the library reads and writes it, with the deadline of the part being read.
 class Connection : public httplib::Stream {
 public:
-    Connection(socket_t socket, const std::atomic<socket_t>& listening) : descriptor(socket), listening(listening) {}
+    Connection(socket_t socket, const std::atomic<socket_t>& listening, Workers& workers)
+        : descriptor(socket), listening(listening), workers(workers) {}
 
-    // Whether a request begins before the connection has been idle for too long.
+    // Whether a request begins before the connection has been idle for too long, or closed to free its worker.
     bool AwaitRequest() {
-        if (buffered == filled && !WaitFor(descriptor, POLLIN, Clock::now() + kIdle, listening))
-            return false;
+        if (buffered == filled) {
+            const auto entry = workers.BeginWait(descriptor);
+            const bool isReady = WaitFor(descriptor, POLLIN, Clock::now() + kIdle, listening);
+            if (workers.EndWait(entry) || !isReady)
+                return false;
+        }
         deadline = Clock::now() + kHeader;
         readLeft = kMaxHeadBytes;
         replyDeadline.reset();
@@ -200,6 +256,7 @@ public:
 private:
     socket_t descriptor;
     const std::atomic<socket_t>& listening;
+    Workers& workers;
     Clock::time_point deadline;
     mutable std::optional<Clock::time_point> replyDeadline;
     mutable bool isCut = false;
@@ -255,7 +312,7 @@ void Send(const Response& response, httplib::Response& out) {
 class Listener::Http : public httplib::Server {
 public:
     explicit Http(const Answer& answer) {
-        new_task_queue = [] { return new Workers(); };
+        new_task_queue = [this] { return workers = new Workers(); };
         // As the replies' Keep-Alive header tells them.
         set_keep_alive_max_count(kRequestsPerConnection);
         set_keep_alive_timeout(std::chrono::duration_cast<seconds>(kIdle).count());
@@ -314,9 +371,11 @@ public:
 private:
     static constexpr const char* kAnyPath = "[\\s\\S]*";
 
+    Workers* workers = nullptr;  // the library's, made before the first connection
+
     // In place of the library's own, whose deadlines are for each read and so never end a steady trickle.
     bool process_and_close_socket(socket_t socket) override {
-        Connection connection(socket, svr_sock_);
+        Connection connection(socket, svr_sock_, *workers);
         bool isClosed = false;
         for (int left = kRequestsPerConnection; left > 0 && !isClosed && connection.AwaitRequest(); --left) {
             // Called once the header has been read.

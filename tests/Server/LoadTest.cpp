@@ -1,5 +1,7 @@
 #include "Server/ServerTest.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <future>
 #include <thread>
@@ -44,6 +46,31 @@ TEST_F(Pressure, IdleAndSlowConnectionsNeitherStallTheProbeNorStayOpen) {
     // Cut at the header's deadline of two seconds, and seen on the next write a second later.
     for (auto& sender : slow)
         EXPECT_LT(sender.get(), 4.5);
+}
+
+// Were they to keep every worker until their idle time ran out, the probe would wait those 2 seconds.
+TEST_F(Pressure, ANewConnectionTakesTheWorkerOfTheOneIdleTheLongest) {
+    // Each connection is a descriptor at both ends, here in one process.
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+
+    for (const auto& [idleCount, slowCount] : {std::pair(256, 16), std::pair(1000, 0)}) {
+        std::vector<std::unique_ptr<RawConnection>> idle;
+        for (int index = 0; index < idleCount; ++index)
+            idle.push_back(std::make_unique<RawConnection>(service->Port()));
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (int index = 0; index < slowCount; ++index) {
+            slow.push_back(std::make_unique<RawConnection>(service->Port()));
+            slow.back()->Write("GET /probe HTTP/1.1\r\nX-Slow: 1\r\n");
+        }
+        const auto start = Clock::now();
+        EXPECT_EQ(Send("GET", "/probe").status, 200);
+        EXPECT_LT(SecondsSince(start), 1) << idleCount << " idle";
+        EXPECT_TRUE(idle.front()->IsClosedWithin(0.5));
+        EXPECT_FALSE(idle.back()->IsClosedWithin(0));
+    }
 }
 
 TEST_F(Pressure, ABodyMaySpanTheHeadersDeadlineButNotItsOwn) {

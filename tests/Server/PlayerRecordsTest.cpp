@@ -20,9 +20,34 @@ TEST_F(PlayerRecords, CurrencyChangesApplyTogetherOrNotAtAllAndStayWithTheirPlay
                   .Outcome(),
               "409 NotEnough");
     EXPECT_EQ(update({{{"id", "currency.shells"}, {"amount", 1}}}).Outcome(), "404 NoSuchCurrency");
-    EXPECT_EQ(update({{{"id", "currency.soft_golds"}, {"amount", "1"}}}).Outcome(), "400 BadBody");
+    // Below zero on the way, though not at the end.
+    EXPECT_EQ(
+        update({{{"id", "currency.soft_golds"}, {"amount", -50}}, {{"id", "currency.soft_golds"}, {"amount", 100}}})
+            .Outcome(),
+        "409 NotEnough");
+    // A whole number beyond 64 bits must not wrap into another: 2^64 - 5 would take 5.
+    const std::vector<std::pair<json, std::string>> amounts = {
+        {18'446'744'073'709'551'611u, "400 BadBody"},
+        {uint64_t{1} << 63, "400 BadBody"},
+        {std::numeric_limits<int64_t>::max(), "409 NotEnough"},
+        {"1", "400 BadBody"},
+    };
+    for (const auto& [amount, outcome] : amounts)
+        EXPECT_EQ(update({{{"id", "currency.soft_golds"}, {"amount", amount}}}).Outcome(), outcome) << amount;
     EXPECT_EQ(Send("GET", "/basic/inventory", player.token).Json().at("currencies").at("currency.soft_golds"), 40);
     EXPECT_EQ(Send("GET", "/basic/inventory", NewPlayer().token).Json().at("currencies"), json::object());
+}
+
+// Requests are answered one at a time, so one of them may hold only so many changes.
+TEST_F(PlayerRecords, OneInventoryUpdateHoldsAtMostAThousandChanges) {
+    const Session player = NewPlayer();
+    const auto update = [&](int count) {
+        const json change = {{"id", "currency.soft_golds"}, {"amount", 1}};
+        return Send("POST", "/basic/inventory/update", player.token,
+                    {{"currencies", json(static_cast<size_t>(count), change)}});
+    };
+    EXPECT_EQ(update(1001).Outcome(), "413 TooLarge");
+    EXPECT_EQ(update(1000).Json().at("currencies").at("currency.soft_golds"), 1000);
 }
 
 TEST_F(PlayerRecords, StatsKeepTheKeysNotSentAndRefuseWhatCouldNotBeOne) {
@@ -34,6 +59,8 @@ TEST_F(PlayerRecords, StatsKeepTheKeysNotSentAndRefuseWhatCouldNotBeOne) {
     EXPECT_EQ(put({{"diamonds", "6"}}).Json().at("stats"), json({{"diamonds", "6"}, {"tierCount", "2"}}));
     EXPECT_EQ(put({{"../x", "1"}}).Outcome(), "400 BadName");
     EXPECT_EQ(put({{"diamonds", 6}}).Outcome(), "400 BadBody");
+    EXPECT_EQ(put({{"note", std::string(4096, 'x')}}).Outcome(), "200");
+    EXPECT_EQ(put({{"note", std::string(4097, 'x')}}).Outcome(), "413 TooLarge");
     EXPECT_EQ(Send("GET", "/basic/stats/private", NewPlayer().token).Json().at("stats"), json::object());
 }
 

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
+#include <set>
 #include <utility>
 #include <variant>
 
@@ -16,13 +18,19 @@ namespace Engine::Preferences {
 namespace {
 
 using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
 
 enum class State { Saved, Changed, WriteFailed };
 
 struct Store {
     std::filesystem::path file;
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
     State state = State::Saved;
+    bool isOutOfRoom = false;  // the last write found the disk full
+    // The file's values and its generation's, as they were opened, for TakeGeneration: by the time a caller finds the
+    // file wrong, a save may have written its values over the generation on the disk.
+    Values opened;
+    std::optional<Values> generation;
 };
 
 Store store;
@@ -46,7 +54,9 @@ bool IsWhole(const std::string& text) {
     return nlohmann::json::parse(text, nullptr, false).is_object();
 }
 
-void Parse(const std::string& text) {
+// Quiet for a generation: it was written with the file's values, and the file's own reading tells what is left out.
+Values Parse(const std::string& text, bool isQuiet = false) {
+    Values values;
     const auto json = nlohmann::json::parse(text, nullptr, false);
     for (const auto& [key, value] : json.items()) {
         // A number edited in beyond what the key's kind holds would wrap, or become infinite.
@@ -54,15 +64,34 @@ void Parse(const std::string& text) {
                           : value.is_number_integer() ? std::in_range<int>(value.get<int64_t>())
                           : value.is_number_float() ? std::abs(value.get<double>()) <= std::numeric_limits<float>::max()
                                                     : true;
-        if (!fits)
-            Base::Log::Error("The preference {} is out of range: it is left out.", key);
-        else if (value.is_number_integer())
-            store.values[key] = value.get<int>();
-        else if (value.is_number_float())
-            store.values[key] = value.get<float>();
-        else if (value.is_string())
-            store.values[key] = value.get<std::string>();
+        if (!fits) {
+            if (!isQuiet)
+                Base::Log::Error("The preference {} is out of range: it is left out.", key);
+        } else if (value.is_number_integer()) {
+            values[key] = value.get<int>();
+        } else if (value.is_number_float()) {
+            values[key] = value.get<float>();
+        } else if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        }
     }
+    return values;
+}
+
+// Whatever keeps the generation from being read only leaves the file without a second opinion.
+std::optional<Values> ReadGeneration(const std::filesystem::path& file) {
+    const std::filesystem::path generation = Base::Files::GenerationOf(file);
+    std::error_code error;
+    if (Base::Files::IsFolder(generation) ||
+        std::filesystem::file_size(generation, error) > Base::Files::kLargestKeptFile || error)
+        return std::nullopt;
+    try {
+        const std::string bytes = Base::Files::Read(generation);
+        if (IsWhole(bytes))
+            return Parse(bytes, true);
+    } catch (const Base::FileError&) {
+    }
+    return std::nullopt;
 }
 
 std::string Format() {
@@ -80,7 +109,9 @@ void Open(const std::filesystem::path& file) {
     Base::Log::Guarded("Cannot load the preferences", [&] {
         const auto found = Base::Files::ReadWithGeneration(file, "[Preferences] The file", IsWhole);
         if (!found.bytes.empty())
-            Parse(found.bytes);
+            store.values = Parse(found.bytes);
+        store.opened = store.values;
+        store.generation = ReadGeneration(file);
     });
 }
 
@@ -113,6 +144,46 @@ void SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
+std::optional<std::string> GetGenerationString(std::string_view key) {
+    if (!store.generation)
+        return std::nullopt;
+    const auto entry = store.generation->find(key);
+    const std::string* value = entry == store.generation->end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+bool TakeGeneration(std::string_view why) {
+    if (!store.generation)
+        return false;
+    const Values generation = *std::exchange(store.generation, std::nullopt);
+    std::set<std::string, std::less<>> keys;
+    for (const Values* values : {&std::as_const(store.opened), &generation, &std::as_const(store.values)}) {
+        for (const auto& entry : *values)
+            keys.insert(entry.first);
+    }
+    for (const std::string& key : keys) {
+        const auto opened = store.opened.find(key);
+        const auto current = store.values.find(key);
+        const bool isOpened = opened != store.opened.end();
+        // What the run has set since stands.
+        if (isOpened != (current != store.values.end()) || (isOpened && opened->second != current->second))
+            continue;
+        if (const auto kept = generation.find(key); kept != generation.end())
+            store.values[key] = kept->second;
+        else
+            store.values.erase(key);
+    }
+    store.opened = store.values;
+    std::string aside = "nowhere";
+    Base::Log::Guarded("[Preferences] Cannot keep the damaged file",
+                       [&] { aside = Base::Files::KeepAside(store.file).string(); });
+    Base::Log::Error("[Preferences] The file is damaged ({}). It is kept as {}, and its last good copy is loaded.", why,
+                     aside);
+    store.state = State::Changed;
+    Save();
+    return true;
+}
+
 bool HasKey(std::string_view key) {
     return store.values.contains(key);
 }
@@ -124,16 +195,27 @@ void DeleteKey(std::string_view key) {
 
 void DeleteAll() {
     store.values.clear();
+    store.generation.reset();
     store.state = State::Changed;
 }
 
 bool Save() {
     if (store.state == State::Saved || store.file.empty())
         return true;
-    const bool written = Base::Log::Guarded("Cannot save the preferences",
-                                            [] { Base::Files::WriteWithGeneration(store.file, Format()); });
-    store.state = written ? State::Saved : State::WriteFailed;
-    return written;
+    try {
+        Base::Files::WriteWithGeneration(store.file, Format());
+        store.state = State::Saved;
+        store.isOutOfRoom = false;
+        return true;
+    } catch (const Base::Files::DiskFullError& error) {
+        // A full disk lasts, and every change would say it again.
+        if (!std::exchange(store.isOutOfRoom, true))
+            Base::Log::Warning("Cannot save the preferences: {}", error.what());
+    } catch (const std::exception& error) {
+        Base::Log::Error("Cannot save the preferences: {}", error.what());
+    }
+    store.state = State::WriteFailed;
+    return false;
 }
 
 void Flush() {

@@ -54,7 +54,17 @@ void AnalyticsWrapper::StartAnalytics() {
     }
     RemoveListeners();
     AddListeners();
-    SendCustomEventToThirdParties("player_stats", AnalyticFlag::NONE);
+    // The boot starts the analytics before the save is loaded, when the block would describe an empty player.
+    const auto hub = GameManager::Instance();
+    playerStatsAwaitGame = !(hub && hub->GameInitialized());
+    if (!playerStatsAwaitGame)
+        SendCustomEventToThirdParties("player_stats", AnalyticFlag::NONE);
+}
+
+void AnalyticsWrapper::OnGameLoaded() {
+    gameLoaded = true;
+    if (std::exchange(playerStatsAwaitGame, false))
+        SendCustomEventToThirdParties("player_stats", AnalyticFlag::NONE);
 }
 
 void AnalyticsWrapper::AddThirdPartyWrapperToList(AnalyticFlag flag, Base::Ref<IAnalyticsConnector> connector) {

@@ -75,7 +75,7 @@ private:
     void ForEnabledProviders(const std::function<void(IAnalyticsConnector&)>& hook) const;
 
     // The handlers of the other features' events, in AnalyticsWrapper.Handlers.cpp.
-    void CacheGameManagerObject() { gameLoaded = true; }
+    void OnGameLoaded();
     void OnFTUEStep(FTUEState state) { SendFTUEStepEvent(state, false); }
     void OnFTUEForcedStep(FTUEState state) { SendFTUEStepEvent(state, true); }
     void SendFTUEStepEvent(FTUEState state, bool isForced);
@@ -124,6 +124,7 @@ private:
     int sessionIdx = 0;
     std::vector<std::pair<AnalyticFlag, Base::Ref<IAnalyticsConnector>>> thirdPartiesAnalytics;
     bool gameLoaded = false;
+    bool playerStatsAwaitGame = false;                       // the session's "player_stats" waits for the loaded save
     std::optional<RunBeforeTimeTravel> runBeforeTimeTravel;  // until its "prestige" is sent
 
     DESCRIBE(AnalyticsWrapper, Singleton, GetSessionIdx)

@@ -3,6 +3,7 @@
 
 #include "Base/Log.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Events/Backend/BackendEventsService.h"
 #include "Game/Events/TLE_FTUE.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
 
@@ -124,6 +125,9 @@ void TLEManager::ProcessEnd() {
     player.SetTLEStartProcessed(false);
     player.SetTLEEndWillNeedProcessing(false);
     SetPhase(TLEPhase::INACTIVE);
+    // The backend is asked for the next event as at a start, so that a game left running takes part in it.
+    if (const auto service = Backend::BackendEventsService::Instance())
+        service->AskForEvents();
 }
 
 void TLEManager::InitAnnoucementPhase() {

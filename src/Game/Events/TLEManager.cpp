@@ -126,6 +126,10 @@ std::string TLEManager::GetOnlineTLEID() {
     return {};
 }
 
+Base::DateTime TLEManager::CurrentUtc() {
+    return CouldRetrieveOnlineDate() ? InternetCheckerManager::Instance()->DateTimeOnline() : Engine::Time::UtcNow();
+}
+
 bool TLEManager::CheckPhase(Base::DateTime dateToCheckStart, Base::DateTime dateToCheckEnd,
                             bool cachedPhaseRequirement) const {
     if (!PlayerData::Instance()->IsFTUECompleted() || !CheckMinVersion())
@@ -154,15 +158,29 @@ void TLEManager::UpdateTLEParametersDataWithRemoteInfos() {
     const auto service = BackendEventsService::Instance();
     if (GameManager::ShouldUseBackend() && service && service->IsInitialized() && service->HasAnyEvent()) {
         try {
-            for (const std::string& id : service->GetAllEventsIds()) {
-                if (service->GetEventCategory(id) != TLECategory::TLE)
-                    continue;
+            // The service keeps every event it was given, in the order they came. The player's event keeps its dates
+            // until it has ended; then a game that ran on past it takes the next, and the first only while none is
+            // left to come.
+            const std::vector<std::string> ids = service->GetAllEventsIds();
+            const auto isEvent = [&](const std::string& id) {
+                return service->GetEventCategory(id) == TLECategory::TLE;
+            };
+            const std::string current = CurrentTLEID();
+            auto chosen = current.empty() ? ids.end() : std::ranges::find(ids, current);
+            if (chosen == ids.end()) {
+                chosen = std::ranges::find_if(ids, [&](const std::string& id) {
+                    return isEvent(id) && service->GetEventEndTime(id) > CurrentUtc();
+                });
+            }
+            if (chosen == ids.end())
+                chosen = std::ranges::find_if(ids, isEvent);
+            if (chosen != ids.end()) {
+                const std::string& id = *chosen;
                 version = service->GetEventMinRequiredVersion(id);
                 start = service->GetEventStartTime(id);
                 announcementEnd = service->GetEventPhaseEndTime(id, "Announcement");
                 lootEnd = service->GetEventPhaseEndTime(id, "Loot");
                 completeEnd = service->GetEventEndTime(id);
-                break;
             }
             fetched = true;
         } catch (const std::exception& error) {

@@ -81,6 +81,8 @@ public:
     }
     bool CheckMinVersion() const;
     static bool CouldRetrieveOnlineDate();
+    // The server's clock once it is known, the machine's until then.
+    static Base::DateTime CurrentUtc();
     // The first backend event that runs by the machine's clock and is a time-limited event; empty when none.
     static std::string GetOnlineTLEID();
 

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace Server {
 
 using nlohmann::json;
@@ -44,7 +46,11 @@ const std::string& TextIn(const json& object, const char* key) {
 }
 
 int64_t IntegerIn(const json& object, const char* key) {
-    return Member(object, key, &json::is_number_integer).get<int64_t>();
+    const json& member = Member(object, key, &json::is_number_integer);
+    // The parser keeps a whole number above int64_t's range as unsigned, which get<int64_t> would wrap to a negative.
+    if (member.is_number_unsigned() && member.get<uint64_t>() > uint64_t{std::numeric_limits<int64_t>::max()})
+        throw Refusal(Status::BadRequest, "BadBody");
+    return member.get<int64_t>();
 }
 
 const json& ListIn(const json& object, const char* key) {

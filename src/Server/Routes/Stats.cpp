@@ -31,8 +31,10 @@ Response SetPrivateStats(const Call& call) {
         throw Refusal(Status::BadRequest, "BadBody");
     for (const auto& [key, value] : stats->items()) {
         RequirePlainName(key);
-        if (!value.is_string() || value.get_ref<const std::string&>().size() > kMaxValueBytes)
+        if (!value.is_string())
             throw Refusal(Status::BadRequest, "BadBody");
+        if (value.get_ref<const std::string&>().size() > kMaxValueBytes)
+            throw Refusal(Status::TooLarge, "TooLarge");
         call.database.Run("REPLACE INTO stats VALUES (?, ?, ?)", {call.account, key, value.get<std::string>()});
     }
     if (call.database.First("SELECT count(*) FROM stats WHERE account = ?", {call.account})->Integer(0) >

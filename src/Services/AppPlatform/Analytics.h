@@ -12,7 +12,8 @@ namespace Services::Analytics {
 // The name and the value, as text.
 using Parameters = std::vector<std::pair<std::string, std::string>>;
 
-// Throws FileError when the line cannot be written.
+// Throws FileError when the line cannot be written, except on a full disk: that loses the line, and is said once until
+// a line is written again.
 void LogEvent(const std::string& name, const Parameters& parameters);
 std::filesystem::path EventsFile();
 

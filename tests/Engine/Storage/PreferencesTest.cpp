@@ -50,14 +50,44 @@ TEST_F(PreferencesTest, FlushWritesOnlyAfterAChangeAndSaveRetriesAFailure) {
         Flush();
         EXPECT_EQ(fault.Operations(), 0);
 
-        Testing::ExpectError("Cannot save the preferences");
         SetInt("key", 2);
         Flush();
         Flush();
         EXPECT_EQ(fault.Operations(), 1);
+        SetInt("key", 3);
+        Flush();
+        EXPECT_EQ(fault.Operations(), 2);
+        EXPECT_THAT(Testing::Logged(Base::Log::Level::Warning),
+                    testing::ElementsAre(testing::StartsWith("Cannot save the preferences")))
+            << "a full disk lasts, and is said once";
     }
     Save();
-    EXPECT_THAT(Base::Files::Read(file), testing::HasSubstr("2"));
+    EXPECT_THAT(Base::Files::Read(file), testing::HasSubstr("3"));
+}
+
+// As after a flipped bit that leaves the JSON whole, and a save that wrote the damage over the generation on the disk.
+TEST_F(PreferencesTest, AWholeFileFoundWrongTakesItsGenerationAsOpenedAndKeepsWhatTheRunSetSince) {
+    SetString("sum", "right");
+    SetInt("kept", 1);
+    Save();
+    Base::Files::WriteAtomically(file, R"({"sum": "wrong", "kept": 1, "extra": "x"})");
+    Open(file);
+    EXPECT_EQ(GetString("sum"), "wrong");
+    EXPECT_EQ(GetGenerationString("sum"), "right");
+    EXPECT_EQ(GetGenerationString("kept"), std::nullopt) << "no text";
+    SetInt("kept", 5);
+    Save();
+
+    Testing::ExpectError("[Preferences] The file is damaged (sum is wrong)");
+    EXPECT_TRUE(TakeGeneration("sum is wrong"));
+    EXPECT_EQ(GetString("sum"), "right");
+    EXPECT_EQ(GetInt("kept"), 5);
+    EXPECT_FALSE(HasKey("extra"));
+    EXPECT_THAT(Base::Files::Read(folder / "preferences.json.damaged-1"), testing::HasSubstr("wrong"));
+    EXPECT_FALSE(TakeGeneration("again")) << "once for each opening";
+    Open(file);
+    EXPECT_EQ(GetString("sum"), "right");
+    EXPECT_EQ(GetInt("kept"), 5);
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndItsGenerationLoads) {

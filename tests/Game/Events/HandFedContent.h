@@ -29,6 +29,11 @@ public:
         }
     }
 
+    void Refresh() override {
+        for (const auto& listener : listeners)
+            listener(manifest);
+    }
+
     // Replaces what stood under that id, and delivers the manifest of all that is published.
     void Publish(const std::string& contentId, const nlohmann::json& properties, std::vector<std::string> tags = {}) {
         objects[contentId] = properties;

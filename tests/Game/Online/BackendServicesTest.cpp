@@ -38,6 +38,7 @@ using Backend::GameParameterType;
 using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 namespace Http = Services::Http;
 
 class BackendServicesTest : public ProgramTest {
@@ -425,6 +426,28 @@ TEST_F(BackendServicesTest, APromoCodeThatOthersHaveUsedUpIsUnknownAndOneWithRoo
     ASSERT_EQ(Player().PromoCodeMails().size(), 1u);
     EXPECT_EQ(Player().PromoCodeMails()[0].ID, "PromoCode_DUO");
     EXPECT_FALSE(fetchAs(guest(), "DUO")) << "The game's player was counted.";
+}
+
+// A code asked for again before its answer came (the popup closed and opened again meanwhile) is not sent again and
+// is used by then, and another code waits for its turn: the profile holds each code and its mail once.
+TEST_F(BackendServicesTest, OneCodeIsOutAtATimeAndTheSameCodeIsNeverSentTwice) {
+    BootOnline();
+    auto& promoCodes = *BackendManager::Instance()->GetBackendPromoCodesService();
+    RunUntil([&] { return promoCodes.IsInitialized(); });
+    using enum BackendPromoCodesService::ReturnCode;
+    std::vector<std::pair<std::string, BackendPromoCodesService::ReturnCode>> answers;
+    for (const std::string code : {"stardust", "StarDust", "comettail", "STARDUST"})
+        promoCodes.GetRewardFromPromoCode(code, [&answers, code](auto answer) { answers.emplace_back(code, answer); });
+    EXPECT_TRUE(promoCodes.IsChecking());
+    RunUntil([&] { return answers.size() == 4; });
+    EXPECT_THAT(answers, ElementsAre(Pair("stardust", SUCCESS), Pair("StarDust", ALREADY_USED),
+                                     Pair("STARDUST", ALREADY_USED), Pair("comettail", SUCCESS)));
+    EXPECT_FALSE(promoCodes.IsChecking());
+    EXPECT_THAT(Sent("POST /basic/promocodes/fetch"),
+                ElementsAre(HasSubstr("\"STARDUST\""), HasSubstr("\"COMETTAIL\"")));
+    EXPECT_THAT(Player().ClaimedPromoCodes(), ElementsAre("STARDUST", "COMETTAIL"));
+    ASSERT_EQ(Player().PromoCodeMails().size(), 2u);
+    EXPECT_EQ(Player().PromoCodeMails()[0].ID, "PromoCode_STARDUST");
 }
 
 TEST_F(BackendServicesTest, TrialsAreFetchedFromTheBackendAndRoutedByTheirReferenceNames) {

@@ -1,3 +1,5 @@
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Events/TLEManager.h"
@@ -9,11 +11,13 @@
 #include "Game/Popups/TimeSkip/Popup_TimeSkip.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace Game {
 namespace {
 
-// The rows that show, during an event's loot phase, the event currency a boost's video or a time skip brings.
+// The rows that show, during an event's loot phase, the event currency a boost's video or a time skip brings, by the
+// event's own name and picture, as the event's frame and tab do.
 class EventCurrencyRowsTest : public GameTest {
 protected:
     EventCurrencyRowsTest() {
@@ -34,6 +38,22 @@ protected:
         return *row;
     }
 
+    // The pictures and the texts of a row.
+    static std::vector<std::string> SpritesOf(Engine::SceneObject& row) {
+        std::vector<std::string> names;
+        for (const auto& image : row.GetAllInChildren<Engine::Image>(true)) {
+            if (const auto sprite = image->GetSprite())
+                names.push_back(sprite->AssetName());
+        }
+        return names;
+    }
+    static std::vector<std::string> TextsOf(Engine::SceneObject& row) {
+        std::vector<std::string> texts;
+        for (const auto& label : row.GetAllInChildren<Engine::Label>(true))
+            texts.push_back(label->Text());
+        return texts;
+    }
+
     void CloseAll() {
         PopupManager::Instance()->CloseAllPopups();
         RunSeconds(1);
@@ -51,9 +71,10 @@ TEST_F(EventCurrencyRowsTest, BoostPopupsShowTheTokensOfAVideoOnlyDuringTheLootO
             const auto check = [&](Popup& popup) {
                 Engine::SceneObject& row = Row(popup, "tleCurrencyDisplay");
                 EXPECT_EQ(row.IsActive(), loot && freeUsed);
-                if (row.IsActive())
-                    EXPECT_EQ(row.Find("amountText")->Get<Engine::Label>()->Text(),
-                              "+1 250 event tokens with each video");
+                if (row.IsActive()) {
+                    EXPECT_EQ(row.Find("amountText")->Get<Engine::Label>()->Text(), "+1 250 Pearls with each video");
+                    EXPECT_THAT(SpritesOf(row), testing::ElementsAre("pearl"));
+                }
             };
 
             Popup_TemporaryBoost& single = PopupManager::Instance()->OpenPopup<Popup_TemporaryBoost>();
@@ -76,7 +97,8 @@ TEST_F(EventCurrencyRowsTest, TheTimeSkipShowsItsTokensOnlyDuringTheLootSpaceGro
         popup.Init(false);
         EXPECT_EQ(Row(popup, "TLEFrame").IsActive(), loot);
         popup.SetTLECurrency(1234567);
-        EXPECT_EQ(Row(popup, "TLECurrencyAmountText").Get<Engine::Label>()->Text(), "1 234 567");
+        EXPECT_THAT(TextsOf(Row(popup, "TLEFrame")), testing::ElementsAre("Pearls", "1 234 567"));
+        EXPECT_THAT(SpritesOf(Row(popup, "TLEFrame")), testing::ElementsAre("pearl"));
         CloseAll();
     }
 }

@@ -4,6 +4,7 @@
 #include "Base/Files.h"
 #include "Base/Random.h"
 
+#include <string>
 #include <string_view>
 
 namespace Testing {
@@ -16,7 +17,8 @@ inline constexpr std::string_view kFileDamages[] = {
     "cut-last",   "empty",       "random",   "folder",     "huge",
 };
 
-// Does that to a file of at least two bytes. Throws ArgumentError for a damage of another name.
+// Does that to a file of at least two bytes, or one of the kFileDamages, or "bit-N", which flips the lowest bit of the
+// byte at offset N: a damage that may leave a text file readable. Throws ArgumentError for a damage of another name.
 inline void DamageFile(const Base::Files::Path& file, std::string_view how) {
     if (how == "folder") {
         Base::Files::Delete(file);
@@ -43,6 +45,11 @@ inline void DamageFile(const Base::Files::Path& file, std::string_view how) {
         Base::RandomGenerator random(7);
         for (char& byte : bytes)
             byte = static_cast<char>(random.Range(0, 256));
+    } else if (how.starts_with("bit-")) {
+        const size_t at = std::stoul(std::string(how.substr(4)));
+        if (at >= bytes.size())
+            throw Base::ArgumentError("The file has no byte {}.", at);
+        bytes[at] = static_cast<char>(bytes[at] ^ 1);
     } else if (how == "huge") {
         bytes.assign(size_t{64} << 20, 'a');
     } else {

@@ -107,9 +107,10 @@ void Driver::AllowError(std::string text) {
     errors->allowed.push_back(std::move(text));
 }
 
-bool Driver::HasLogged(std::string_view text) const {
+size_t Driver::TimesLogged(std::string_view text) const {
     const std::scoped_lock lock(errors->mutex);
-    return std::ranges::any_of(errors->lines, [&](const std::string& line) { return Base::Contains(line, text); });
+    return static_cast<size_t>(
+        std::ranges::count_if(errors->lines, [&](const std::string& line) { return Base::Contains(line, text); }));
 }
 
 void Driver::RequireCleanLog() const {

@@ -32,8 +32,9 @@ public:
     bool Holds(Arguments condition);
 
     void AllowError(std::string text);
-    // Whether a line of this process's log holds `text`.
-    bool HasLogged(std::string_view text) const;
+    // How many lines of this process's log hold `text`.
+    size_t TimesLogged(std::string_view text) const;
+    bool HasLogged(std::string_view text) const { return TimesLogged(text) > 0; }
     void Quit();
     // Takes the scene down. No frame may run after this.
     void Close() { runtime.reset(); }

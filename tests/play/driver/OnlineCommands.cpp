@@ -35,10 +35,16 @@ bool HasLogged(Driver& driver, Arguments& arguments) {
     return driver.HasLogged(arguments.Rest());
 }
 
+// `expect logged-once The disk is full`: exactly one line of this process's log holds the text.
+bool HasLoggedOnce(Driver& driver, Arguments& arguments) {
+    return driver.TimesLogged(arguments.Rest()) == 1;
+}
+
 AT_STARTUP(AddCommand("fault", SetFault));
 AT_STARTUP(AddCommand("publish", Publish));
 AT_STARTUP(AddCommand("server-content", UseServerContent));
 AT_STARTUP(AddCondition("logged", HasLogged));
+AT_STARTUP(AddCondition("logged-once", HasLoggedOnce));
 
 }  // namespace
 }  // namespace Play

@@ -62,7 +62,8 @@ bool PlayerData::HasClaimedPromoCode(Text promoCodeId) const {
 bool PlayerData::AddClaimedPromoCode(Text promoCodeId) {
     if (!BaseData::AcceptText("promo code id", promoCodeId))
         return false;
-    claimedPromoCodes.push_back(promoCodeId);
+    if (!HasClaimedPromoCode(promoCodeId))
+        claimedPromoCodes.push_back(promoCodeId);
     return true;
 }
 
@@ -73,7 +74,8 @@ bool PlayerData::HasPromoCodeMails() const {
 bool PlayerData::AddPromoCodeMail(const MailRawStruct& mail) {
     if (!BaseData::AcceptText("mail id", mail.ID))
         return false;
-    promoCodeMails.push_back(mail);
+    if (std::ranges::find(promoCodeMails, mail.ID, &MailRawStruct::ID) == promoCodeMails.end())
+        promoCodeMails.push_back(mail);
     return true;
 }
 

@@ -516,6 +516,7 @@ public:
 
     const std::vector<std::string>& ClaimedPromoCodes() const { return claimedPromoCodes; }
     bool HasClaimedPromoCode(Text promoCodeId) const;
+    // Each is kept once: a code or a mail id that is there already changes nothing.
     bool AddClaimedPromoCode(Text promoCodeId);
     const std::vector<MailRawStruct>& PromoCodeMails() const { return promoCodeMails; }
     bool HasPromoCodeMails() const;

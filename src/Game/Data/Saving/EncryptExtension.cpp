@@ -85,4 +85,9 @@ std::string GetMD5Hash(std::string_view bytes) {
     return Hashes::ToHex(Hashes::Md5(bytes));
 }
 
+bool IsMD5Hash(std::string_view text) {
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 }  // namespace Game::EncryptExtension

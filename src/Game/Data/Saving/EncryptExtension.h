@@ -30,5 +30,7 @@ std::string GetMD5HashFromFile(const std::filesystem::path& path);
 std::string GenerateChecksum(const std::filesystem::path& path);
 // What GetMD5HashFromFile gives for a file of these bytes.
 std::string GetMD5Hash(std::string_view bytes);
+// Whether the text could be one that GetMD5Hash gives: 32 lower-case hexadecimal digits.
+bool IsMD5Hash(std::string_view text);
 
 }  // namespace Game::EncryptExtension

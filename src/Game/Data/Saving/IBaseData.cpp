@@ -98,11 +98,32 @@ std::optional<SaveDictionary> IBaseData::GetDictionaryData(const std::filesystem
 }
 
 void IBaseData::CheckCheaters() {
-    if (!DataExists() || !Engine::Preferences::HasKey(HashKey()))
+    namespace Preferences = Engine::Preferences;
+    const std::string key = HashKey();
+    if (!DataExists() || !Preferences::HasKey(key))
         return;
     bool isEdited = false;
     Log::Guarded(fmt::format("[{}] Cannot check the save", dataName), [&] {
-        isEdited = EncryptExtension::GetMD5HashFromFile(StoredPath()) != Engine::Preferences::GetString(HashKey());
+        const Files::Path file = StoredPath();
+        const std::string checksum = EncryptExtension::GetMD5HashFromFile(file);
+        const std::string stored = Preferences::GetString(key);
+        if (stored == checksum)
+            return;
+        // A bit flipped in the preferences leaves their JSON whole, and only their generation can tell it from an
+        // edit of the save: a player who edits the save leaves both checksums as they were.
+        const bool isWellFormed = EncryptExtension::IsMD5Hash(stored);
+        if (!isWellFormed || Preferences::GetGenerationString(key) == checksum) {
+            const std::string why = isWellFormed ? fmt::format("{} does not match {}, but its last good copy does", key,
+                                                               file.filename().string())
+                                                 : fmt::format("{} is no checksum", key);
+            if (!Preferences::TakeGeneration(why) && !isWellFormed)
+                Log::Error("[{}] The stored checksum is damaged, and there is no good copy of it.", dataName);
+            if (!EncryptExtension::IsMD5Hash(Preferences::GetString(key))) {
+                Preferences::DeleteKey(key);
+                return;
+            }
+        }
+        isEdited = Preferences::GetString(key) != checksum;
     });
     if (isEdited)
         AppData::Instance()->FlagFileChangerCheater();

@@ -13,7 +13,9 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Data/TimeData.h"
 #include "Game/Data/WorldData.h"
+#include "Game/Effects/OverlayText.h"
 #include "Game/Online/AuthentificationManager.h"
+#include "QZR/Localization/Localization.h"
 
 namespace Game {
 namespace {
@@ -61,7 +63,12 @@ void SaveManager::WriteToFileAsync(SaveDictionary content, std::filesystem::path
         return;
     AddFileToWrite(std::move(content), std::move(path), std::move(playerPrefHashKey));
     if (writer->ClaimWorker())
-        Engine::Background::Run([shared = writer] { shared->Work(); }, [shared = writer] { StoreChecksums(*shared); });
+        Engine::Background::Run([shared = writer] { shared->Work(); },
+                                [shared = writer] {
+                                    StoreChecksums(*shared);
+                                    if (const auto self = Instance())
+                                        self->SayDiskSpace();
+                                });
 }
 
 void SaveManager::AddFileToWrite(SaveDictionary content, std::filesystem::path path, std::string playerPrefHashKey) {
@@ -75,6 +82,20 @@ void SaveManager::DiscardPendingWrites(const std::filesystem::path& path) {
 void SaveManager::SaveImmediate() {
     writer->Drain();
     StoreChecksums(*writer);
+    SayDiskSpace();
+}
+
+// A full disk fails every save until there is room, so it is said when it begins and when it ends, not for each file.
+void SaveManager::SayDiskSpace() {
+    const std::optional<std::string> diskFull = writer->DiskFull();
+    if (diskFull.has_value() == isDiskFullSaid)
+        return;
+    isDiskFullSaid = diskFull.has_value();
+    if (diskFull)
+        Base::Log::Error("[SaveManager] The disk is full: progress cannot be saved until there is room. {}", *diskFull);
+    else
+        Base::Log::Info("[SaveManager] There is room on the disk again: progress is saved.");
+    OverlayText::DisplayText(QZR::Localization::Localize(diskFull ? diskFullKeyID : diskRoomKeyID));
 }
 
 void SaveManager::SaveLocalData() {

@@ -55,6 +55,8 @@ public:
     std::string localDataSavedSuccessKeyID = "GUI_Overlay_Texts_42";
     std::string errorSavingLocalDataKeyID = "GUI_Overlay_Texts_43";
     std::string cloudSavingCancelDisconnectKeyID = "GUI_Overlay_Texts_49";
+    std::string diskFullKeyID = "saves_disk_full";
+    std::string diskRoomKeyID = "saves_disk_room";
 
     SaveManager();
 
@@ -179,6 +181,8 @@ private:
     Engine::Routine AutoSaveCoroutine();
     Engine::Routine AutoCheckLoadCloudSaveCoroutine();
     void OnCloudUpdateReceived(const CloudSaveTransfers::Manifest& manifest);
+    // After the writer's files: says, once, that the disk has become full, or has room again.
+    void SayDiskSpace();
     void OnCloudError(std::string message);
     void DeleteCloudDataAndQuit();
     Engine::Ref<BackendCloudSavingService> CloudService();
@@ -188,6 +192,7 @@ private:
     std::shared_ptr<SaveWriter> writer;
     bool hasLoadedLocalData = false;  // until then the singletons hold nothing worth saving
     bool hasLoadedSlot = false;
+    bool isDiskFullSaid = false;
 
     OnlineSavingState _onlineSavingState = OnlineSavingState::IDLING;
     PlayerCloudSaveState playerCloudSaveState = PlayerCloudSaveState::OFFLINE;
@@ -204,8 +209,8 @@ private:
 
     DESCRIBE(SaveManager, Hollowpine::SingletonBase, lastSaveTime, autoSaveIntervalSeconds, loadSaveTimeoutSeconds,
              loadingDataPopupWaitingKeyID, couldNotLoadDataFromServerKeyID, localDataSavedSuccessKeyID,
-             errorSavingLocalDataKeyID, cloudSavingCancelDisconnectKeyID, _onlineSavingState, playerCloudSaveState,
-             _isOnlineInit, UploadAllToServer, DownloadAllFromServer)
+             errorSavingLocalDataKeyID, cloudSavingCancelDisconnectKeyID, diskFullKeyID, diskRoomKeyID,
+             _onlineSavingState, playerCloudSaveState, _isOnlineInit, UploadAllToServer, DownloadAllFromServer)
 };
 
 }  // namespace Game

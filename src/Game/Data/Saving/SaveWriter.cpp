@@ -53,6 +53,11 @@ SaveWriter::Checksums SaveWriter::TakeChecksums() {
     return std::exchange(checksums, {});
 }
 
+std::optional<std::string> SaveWriter::DiskFull() {
+    const std::scoped_lock lock(queueLock);
+    return diskFull;
+}
+
 // A file with a checksum is never replaced without the marker: the save would then count for an edited one whenever
 // its checksum could not follow.
 void SaveWriter::PlaceMarker(const std::filesystem::path& folder) {
@@ -97,8 +102,14 @@ void SaveWriter::Write(const Request& request) {
             checksums[request.hashKey] = std::move(checksum);
             unsettled.erase(request.hashKey);
         }
+        diskFull.reset();
+    } catch (const Base::Files::DiskFullError& error) {
+        const std::scoped_lock lock(queueLock);
+        diskFull = error.what();
     } catch (const std::exception& error) {
         Base::Log::Error("EXCEPTION while writing {} : {}", request.path.string(), error.what());
+        const std::scoped_lock lock(queueLock);
+        diskFull.reset();
     }
 }
 

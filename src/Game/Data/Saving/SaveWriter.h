@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace Game {
@@ -38,6 +39,10 @@ public:
     // Of the files written since the last call, by hash key.
     Checksums TakeChecksums();
 
+    // Why the last file found the disk full, or nothing when it was written or failed for another reason. A full disk
+    // is not logged for each file: it lasts, and the save manager says it once.
+    std::optional<std::string> DiskFull();
+
     // A file reaches the disk before its checksum does. This file lies in the folder for as long as the two may
     // differ, so that a game killed in between, or whose checksums could not be stored, does not pass for an edited
     // one. Without it no file that has a checksum is written.
@@ -59,6 +64,7 @@ private:
     Checksums checksums;
     std::set<std::string> unsettled;  // hash keys of the files being written, or whose last write failed midway
     std::filesystem::path marker;     // empty: none has been placed
+    std::optional<std::string> diskFull;
     bool isWriting = false;
     bool hasWorker = false;
 };

@@ -67,6 +67,8 @@ public:
     // The listener hears every delivery of the manifest from now on, the first one included.
     virtual void SubscribeToManifest(ManifestListener listener) = 0;
     virtual void Resolve(const ContentEntry& entry, Resolved done) = 0;
+    // Asks for the manifest again; the listeners hear it when it comes.
+    virtual void Refresh() = 0;
 };
 
 // A resolve's answer, filled in when it comes: a routine waits until `done`.
@@ -92,8 +94,8 @@ public:
     void Resolve(const ContentEntry& entry, Resolved done) override;
     // The backend has come up: the listeners hear its manifest.
     void Attach(Requester requester);
-    // Fetches the manifest again and delivers it. A failed fetch delivers nothing.
-    void Refresh();
+    // A failed fetch delivers nothing.
+    void Refresh() override;
 
 private:
     void Deliver(const ContentManifest& manifest) const;

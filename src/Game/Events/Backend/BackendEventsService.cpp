@@ -85,6 +85,11 @@ void BackendEventsService::SetupBackend(std::shared_ptr<IContentService> api) {
     Base::Log::Info("[BackendEventsService] SetupBackend end");
 }
 
+void BackendEventsService::AskForEvents() {
+    if (m_BackendAPI)
+        m_BackendAPI->Refresh();
+}
+
 void BackendEventsService::OnManifest(const ContentManifest& manifest) {
     StartRoutine(UpdateEventsContent(manifest.entries));
 }

@@ -49,6 +49,9 @@ public:
     }
     const EventsData& Data() const { return m_EventsData; }
 
+    // Asks the backend for its contents again, as the set-up does; they are read as the first were.
+    void AskForEvents();
+
     // Applies the held-back contents when `version` is the B side. Announces nothing: readers see them next time.
     void CheckABVersion(const std::string& version);
 

@@ -34,36 +34,74 @@ void BackendPromoCodesService::SetupBackend(std::shared_ptr<Services::Backend::A
         _promoCodesMicroservice->SetupBackend(m_BackendAPI);
 }
 
-void BackendPromoCodesService::GetRewardFromPromoCode(const std::string& promoCodeId,
-                                                      std::function<void(ReturnCode)> done) {
-    if (!m_Initialized || !m_BackendAPI || !_promoCodesMicroservice) {
-        done(ReturnCode::INTERNAL_ERROR);
-        return;
-    }
+std::optional<BackendPromoCodesService::ReturnCode>
+BackendPromoCodesService::AnswerWithoutAsking(const std::string& code) const {
+    if (!m_Initialized || !m_BackendAPI || !_promoCodesMicroservice)
+        return ReturnCode::INTERNAL_ERROR;
     const auto checker = InternetCheckerManager::Instance();
-    if (!checker || !checker->IsOnline()) {
-        done(ReturnCode::NO_INTERNET);
+    if (!checker || !checker->IsOnline())
+        return ReturnCode::NO_INTERNET;
+    if (PlayerData::Instance()->HasClaimedPromoCode(code))
+        return ReturnCode::ALREADY_USED;
+    return std::nullopt;
+}
+
+void BackendPromoCodesService::GetRewardFromPromoCode(const std::string& promoCodeId, Done done) {
+    std::string code = Base::ToUpper(promoCodeId);
+    if (const auto answer = AnswerWithoutAsking(code)) {
+        done(*answer);
         return;
     }
-    const std::string code = Base::ToUpper(promoCodeId);
-    if (PlayerData::Instance()->HasClaimedPromoCode(code)) {
-        done(ReturnCode::ALREADY_USED);
-        return;
-    }
+    if (codeOut)
+        waiting.push_back({std::move(code), std::move(done)});
+    else
+        Send(std::move(code), std::move(done));
+}
+
+void BackendPromoCodesService::Send(std::string code, Done done) {
+    codeOut = code;
+    const Engine::Ref<BackendPromoCodesService> self(this);
     _promoCodesMicroservice->GetPromoCodeContent(
-        code, [code, done](std::optional<PromoCodeContent> content, const std::string& error) {
+        code, [self, code, done](std::optional<PromoCodeContent> content, const std::string& error) {
+            ReturnCode answer = ReturnCode::SUCCESS;
             if (!error.empty()) {
                 Base::Log::Error("[BackendPromoCodesService] The promo code could not be fetched: {}", error);
-                done(ReturnCode::NO_INTERNET);
+                answer = ReturnCode::NO_INTERNET;
             } else if (!content || !content->HasValidPromoCodeId()) {
-                done(ReturnCode::INVALID_CODE);
+                answer = ReturnCode::INVALID_CODE;
             } else if (!GameVersionExtension::IsMinVersionValid(content->m_MinRequiredVersion)) {
-                done(ReturnCode::INVALID_VERSION);
+                answer = ReturnCode::INVALID_VERSION;
             } else {
                 Redeem(code, *content);
-                done(ReturnCode::SUCCESS);
             }
+            done(answer);
+            if (self)
+                self->OnAnswered(code, answer);
         });
+}
+
+void BackendPromoCodesService::OnAnswered(const std::string& code, ReturnCode answer) {
+    std::vector<Done> twins;
+    for (auto each = waiting.begin(); each != waiting.end();) {
+        if (each->code == code) {
+            twins.push_back(std::move(each->done));
+            each = waiting.erase(each);
+        } else {
+            ++each;
+        }
+    }
+    codeOut.reset();
+    for (const Done& done : twins)
+        done(answer == ReturnCode::SUCCESS ? ReturnCode::ALREADY_USED : answer);
+    // An answer may have asked for a code itself, which is out by now.
+    while (!codeOut && !waiting.empty()) {
+        Waiting next = std::move(waiting.front());
+        waiting.pop_front();
+        if (const auto answerNow = AnswerWithoutAsking(next.code))
+            next.done(*answerNow);
+        else
+            Send(std::move(next.code), std::move(next.done));
+    }
 }
 
 void BackendPromoCodesService::Redeem(const std::string& code, const PromoCodeContent& content) {

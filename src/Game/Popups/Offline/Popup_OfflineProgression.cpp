@@ -78,8 +78,9 @@ void Popup_OfflineProgression::Init(int startTierCount, const TimeSkipInfo& offl
     const bool loot = TLEManager::LootActive();
     tleCurrencyFrame->SetActive(loot);
     if (loot)
-        tleCurrencyAmountText->SetText(Base::Replace(QZR::Localization::Localize(tleCurrencyKeyID), "%amount%",
-                                                     style.TextGreen(Clean(offlineReward.TLECurrencyEarned))));
+        tleCurrencyAmountText->SetText(TLEManager::Instance()->FillTLECurrencyNameString(
+            Base::Replace(QZR::Localization::Localize(tleCurrencyKeyID), "%amount%",
+                          style.TextGreen(Clean(offlineReward.TLECurrencyEarned)))));
     _eggController->SetRewards(offlineReward.eggsAmount, offlineReward.eggRewards);
 
     // Nothing to multiply: only the cross remains.

@@ -18,7 +18,10 @@ void Popup_PromoCode::ShowPopup(bool forceAnimation) {
     validationButton->onClick.Remove(this, &Popup_PromoCode::OnClickOnValidateButton);
     validationButton->onClick.Add(this, &Popup_PromoCode::OnClickOnValidateButton);
     promoCodeInput->SetTextWithoutNotify("");
-    SetInteractable(true);
+    // Opened again while an answer is out, it waits for that answer like the popup that asked.
+    const auto manager = BackendManager::Instance();
+    const auto service = manager ? manager->GetBackendPromoCodesService() : Engine::Ref<BackendPromoCodesService>();
+    SetInteractable(!(service && service->IsChecking()));
     Popup::ShowPopup(forceAnimation);
 }
 
@@ -59,8 +62,8 @@ void Popup_PromoCode::OnClickOnValidateButton() {
     SetInteractable(false);
 
     // The keys are taken now, so that an answer that comes after the popup has gone still has its toast.
-    const auto answered = [self = Engine::Ref<Popup_PromoCode>(this), code, keys = ToastKeys()](ReturnCode answer) {
-        OnAnswer(self, code, answer, keys[ToastIndex(answer)]);
+    const auto answered = [code, keys = ToastKeys()](ReturnCode answer) {
+        OnAnswer(code, answer, keys[ToastIndex(answer)]);
     };
     const auto manager = BackendManager::Instance();
     const auto service = manager ? manager->GetBackendPromoCodesService() : Engine::Ref<BackendPromoCodesService>();
@@ -71,11 +74,13 @@ void Popup_PromoCode::OnClickOnValidateButton() {
     service->GetRewardFromPromoCode(code, answered);
 }
 
-void Popup_PromoCode::OnAnswer(Engine::Ref<Popup_PromoCode> popup, const std::string& code, ReturnCode answer,
-                               const std::string& toastKey) {
+void Popup_PromoCode::OnAnswer(const std::string& code, ReturnCode answer, const std::string& toastKey) {
     Base::Log::Info("Return code: {}", BackendPromoCodesService::ReturnCodeName(answer));
-    if (popup)
-        popup->SetInteractable(true);
+    // The popup that asked may have closed meanwhile, and another be open.
+    if (const auto popups = PopupManager::Instance()) {
+        if (const auto shown = popups->GetVisiblePopup<Popup_PromoCode>())
+            shown->SetInteractable(true);
+    }
     Base::Log::Guarded("Announcing a promo code", [&] { onPromocodeEntered.Raise(code, answer); });
     OverlayText::DisplayText(QZR::Localization::Localize(toastKey), 1);
     if (answer != ReturnCode::SUCCESS)

@@ -8,7 +8,8 @@
 namespace Game {
 
 // Takes a promo code, has the backend redeem it, and tells the outcome in a toast. A redeemed code closes every popup
-// and shows the mailbox, where its mail waits. While the answer is out the field and the button are inert.
+// and shows the mailbox, where its mail waits. While an answer is out the field and the button are inert, also in the
+// popup opened again meanwhile.
 class Popup_PromoCode : public Popup {
 public:
     using ReturnCode = BackendPromoCodesService::ReturnCode;
@@ -29,8 +30,7 @@ private:
     std::array<std::string, 6> ToastKeys() const;
     void SetInteractable(bool interactable);
     // Not a method of the popup's life: it may come after the popup is gone.
-    static void OnAnswer(Engine::Ref<Popup_PromoCode> popup, const std::string& code, ReturnCode answer,
-                         const std::string& toastKey);
+    static void OnAnswer(const std::string& code, ReturnCode answer, const std::string& toastKey);
 
     Engine::Ref<Engine::Button> validationButton;
     Engine::Ref<Engine::InputField> promoCodeInput;

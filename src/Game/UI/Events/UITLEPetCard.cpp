@@ -12,6 +12,7 @@
 #include "Game/Pets/PetGameData.h"
 #include "Game/Pets/Roster/PetsList.h"
 #include "Game/UI/Pets/PetFrameAtlasSprites.h"
+#include "Game/UI/Text/TextLocalizer_QX.h"
 #include "Game/UI/UIParameters.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
 
@@ -63,7 +64,7 @@ void UITLEPetCard::Init(int petID, int eggQuantity, int eggPurchasePrice, int fi
         eggCount->gradient = gradient;
         petName->gradient = gradient;
     }
-    petName->SetText(design.PetName());
+    petName->Owner().Get<TextLocalizer_QX>()->SetKey(design.petNameKeyID);
     petImage->SetSprite(atlas->GetPetArt(petID));
     petShadow->SetSprite(atlas->GetPetArt(petID));
     eggImage->SetSprite(atlas->GetEggIcon(petID));

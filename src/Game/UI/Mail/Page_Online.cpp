@@ -24,6 +24,8 @@
 #include "QZR/Localization/Localization.h"
 #include "Services/AppPlatform/RemoteConfig.h"
 
+#include <set>
+
 namespace Game {
 namespace {
 
@@ -140,6 +142,9 @@ Engine::Routine Page_Online::RefreshMailsList() {
     std::vector<MailRawStruct> raws = ReadRemoteMails();
     if (PlayerData::Instance()->HasPromoCodeMails())
         std::ranges::copy(PlayerData::Instance()->PromoCodeMails(), std::back_inserter(raws));
+    // Each id once, the first: an older save may hold a code's mail twice, and a remote mail may share its id.
+    std::set<std::string> ids;
+    std::erase_if(raws, [&](const MailRawStruct& raw) { return !ids.insert(raw.ID).second; });
     for (MailRawStruct& raw : raws) {
         co_await raw.LoadImage();
         if (auto mail = raw.CreateMailFromRaw())

@@ -22,6 +22,7 @@
 #include "Game/UI/Events/UI_TLE_PetsUnlockList.h"
 #include "Game/UI/Events/UI_TLE_Shop_HCtoTLEAdjustableOffer.h"
 #include "Game/UI/Pages/PagesPanel.h"
+#include "Game/UI/Text/TextLocalizer_QX.h"
 #include "Hollowpine/UI/EnhancedUI.h"
 #include "QZR/Localization/Localization.h"
 
@@ -119,10 +120,13 @@ void Page_Shop::HideTLETab() {
         tleKeyOffer3SquaresVFX->Stop();
 }
 
-// The panel is the event's while its part shows, and else the piggy bank's.
+// The panel is the event's while its part shows, and else the piggy bank's. The label follows the language by its
+// own key, which would put back the template's over a text set here.
 void Page_Shop::RefreshTLETabLabel() {
     panelTabLabels.at(kEventPanel)
-        ->SetText(QZR::Localization::Localize(tleSection->IsActive() ? "shop_tab_event" : "shop_tab_piggy"));
+        ->Owner()
+        .Get<TextLocalizer_QX>()
+        ->SetKey(tleSection->IsActive() ? "shop_tab_event" : "shop_tab_piggy");
 }
 
 void Page_Shop::InitTLEShopTab() {

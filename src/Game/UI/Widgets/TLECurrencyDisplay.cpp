@@ -2,6 +2,7 @@
 
 #include "Base/Text.h"
 #include "Engine/UI/Label.h"
+#include "Game/Events/TLEManager.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
 #include "QZR/Localization/Localization.h"
 
@@ -12,8 +13,14 @@ REGISTER(TLECurrencyDisplay)
 void TLECurrencyDisplay::SetAmount(int amount) {
     currentAmount = amount;
     const std::string figure = Hollowpine::SpaceSeparate(std::to_string(amount));
-    amountText->SetText(textKeyID.empty() ? figure
-                                          : Base::Replace(QZR::Localization::Localize(textKeyID), "%amount%", figure));
+    if (textKeyID.empty()) {
+        amountText->SetText(figure);
+        return;
+    }
+    std::string text = Base::Replace(QZR::Localization::Localize(textKeyID), "%amount%", figure);
+    if (const auto events = TLEManager::Instance())
+        text = events->FillTLECurrencyNameString(text);
+    amountText->SetText(text);
 }
 
 }  // namespace Game

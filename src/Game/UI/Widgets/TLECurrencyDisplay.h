@@ -9,7 +9,8 @@ namespace Game {
 // The event currency that a reward brings, shown beside the currency's icon while an event's loot phase runs.
 class TLECurrencyDisplay : public Engine::Behaviour {
 public:
-    // Space-grouped, in the text of `textKeyID` when there is one ("%amount%" stands for the figure).
+    // Space-grouped, in the text of `textKeyID` when there is one ("%amount%" stands for the figure, and the event's
+    // currency has its own name).
     void SetAmount(int amount);
     void AddAmount(int amount) { SetAmount(currentAmount + amount); }
     int CurrentAmount() const { return currentAmount; }

@@ -1,3 +1,4 @@
+#include "Engine/Storage/Preferences.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/CloudSaveTest.h"
 #include "Game/Data/Statistics/StatisticsData.h"
@@ -94,6 +95,81 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<const char*, std::s
 INSTANTIATE_TEST_SUITE_P(Saves, EachDamageOfEachFile,
                          testing::Combine(testing::ValuesIn(kFiles), testing::ValuesIn(Testing::kFileDamages)),
                          CaseName);
+
+// A checksum spoiled in place, as by a flipped bit, leaves the preferences whole JSON. Their generation tells that from
+// an edited save, which leaves both as they were.
+struct SpoiledChecksum {
+    const char* save;
+    const char* key;
+    std::function<void(std::string& checksum)> spoil;  // none: the preferences stay whole
+    bool isWorldEdited;
+
+    friend void PrintTo(const SpoiledChecksum& how, std::ostream* out) { *out << how.key; }
+};
+
+void FlipLowestBit(std::string& checksum, size_t at) {
+    checksum[at] = static_cast<char>(checksum[at] ^ 1);
+}
+
+class ASpoiledChecksum : public SaveDamageTest, public testing::WithParamInterface<SpoiledChecksum> {
+protected:
+    // In preferences.json alone; gives the file's bytes after.
+    static std::string Spoil(const Files::Path& file, const SpoiledChecksum& how) {
+        std::string bytes = Files::Read(file);
+        const std::string opening = fmt::format("\"{}\": \"", how.key);
+        const size_t at = bytes.find(opening) + opening.size();
+        std::string checksum = bytes.substr(at, 32);
+        how.spoil(checksum);
+        bytes.replace(at, 32, checksum);
+        Files::WriteAtomically(file, bytes);
+        return bytes;
+    }
+};
+
+TEST_P(ASpoiledChecksum, IsDamageWhereTheGenerationMatchesTheSaveAndOnlyAnEditIsFlagged) {
+    const SpoiledChecksum& how = GetParam();
+    Play();
+    const Files::Path preferences = dataFolder / "preferences.json";
+    const std::string spoiled = how.spoil ? Spoil(preferences, how) : "";
+    if (how.isWorldEdited)
+        WriteSave(World(), {{"tierCount", 500}});
+
+    if (how.spoil)
+        Testing::ExpectError("[Preferences] The file is damaged");
+    EXPECT_EQ(RelaunchLoggingErrors().size(), how.spoil ? 1u : 0u);
+    EXPECT_EQ(App().fileChangerFlagged, how.isWorldEdited);
+    EXPECT_EQ(App().cheaterFlagged, how.isWorldEdited);
+    if (how.spoil) {
+        EXPECT_EQ(Files::Read(Aside(preferences)), spoiled);
+        EXPECT_EQ(Files::Read(preferences), Files::Read(Files::GenerationOf(preferences)));
+        EXPECT_EQ(Engine::Preferences::GetString(how.key), EncryptExtension::GetMD5HashFromFile(dataFolder / how.save));
+    }
+    if (!how.isWorldEdited)
+        EXPECT_THAT(Marks(), ElementsAreArray(Saved()));
+
+    EXPECT_EQ(Check(), Response::LOCAL_SAVE_MORE_RECENT);
+    Saves().SaveAndSendToCloud();
+    RunCloudSeconds(1);
+    const auto cloud = nlohmann::json::parse(Files::Read(Saves().GetBackendPath(SaveManager::APPDATA_FILENAME)));
+    EXPECT_EQ(cloud.at("cheaterFlagged"), how.isWorldEdited);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ASpoiledChecksum,
+    testing::Values(
+        // Offsets 37 and 41 of the file, which opens with this key: the flip gives a digit or a character that is none.
+        SpoiledChecksum{"appData.dat", "AppDataHashcode", [](std::string& sum) { FlipLowestBit(sum, 14); }, false},
+        SpoiledChecksum{"appData.dat", "AppDataHashcode", [](std::string& sum) { FlipLowestBit(sum, 18); }, false},
+        SpoiledChecksum{"worldData.dat", "WorldDataHashcode",
+                        [](std::string& sum) { sum[0] = sum[0] == '0' ? '1' : '0'; }, false},
+        SpoiledChecksum{"playerData.dat", "PlayerDataHashcode", [](std::string& sum) { sum = "not a checksum"; },
+                        false},
+        SpoiledChecksum{"statisticsData.dat", "StatisticsDataHashcode",
+                        [](std::string& sum) { std::ranges::transform(sum, sum.begin(), ::toupper); }, false},
+        // An edit matches neither, whatever else is damaged.
+        SpoiledChecksum{"worldData.dat", "WorldDataHashcode", nullptr, true},
+        SpoiledChecksum{"appData.dat", "AppDataHashcode", [](std::string& sum) { FlipLowestBit(sum, 14); }, true}),
+    [](const auto& info) { return fmt::format("{}{}", info.param.key, info.index); });
 
 class BothCopiesOfAFile : public SaveDamageTest, public testing::WithParamInterface<const char*> {
 protected:

@@ -1,10 +1,15 @@
 #include "Base/Nrbf.h"
 #include "Engine/Application.h"
 #include "Engine/Background.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Label.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/SavesTest.h"
 #include "Game/Data/Statistics/StatisticsData.h"
+#include "Game/Effects/OverlayText.h"
+#include "QZR/Localization/Localization.h"
+#include "Support/Base/ExpectedLog.h"
 #include "Support/Base/FileFault.h"
 
 namespace Game {
@@ -43,6 +48,9 @@ protected:
         Mark(0);
         Spawn<SaveManager>().LoadlocalData();
     }
+
+    // As a running game has: the fault fails reads too, which a full disk would not.
+    static void LoadTexts() { QZR::Localization::Localize("saves_disk_full"); }
 
     std::vector<std::string> DamagedCopies() const {
         std::vector<std::string> contents;
@@ -92,13 +100,57 @@ TEST_F(SaveManagerTest, WhicheverOperationFailsTheOldOrTheNewStateLoads) {
 
 TEST_F(SaveManagerTest, AFullDiskKeepsTheOldSaveAndItsChecksum) {
     SaveTier(5);
+    LoadTexts();
     {
         const Testing::FileFault fault(0, Lasting::FromThenOn);
-        Testing::ExpectError("EXCEPTION while writing");
+        Testing::ExpectError("The disk is full");
         SaveTier(6);
     }
     Boot();
     EXPECT_EQ(World().TierCount(), 5);
+    EXPECT_FALSE(App().fileChangerFlagged);
+}
+
+// Every save fails while the disk is full, in the background and at once alike; the player and the log hear of it
+// when it begins and when it ends.
+TEST_F(SaveManagerTest, AFullDiskIsSaidOnceWhileItLastsAndOnceWhenThereIsRoomAgain) {
+    Build(R"(<Canvas><Toast/></Canvas>)");
+    const Engine::Ref<Engine::Label> toast =
+        Engine::Scene::FindFirst<OverlayText>()->Owner().GetInChildren<Engine::Label>();
+    const auto said = [](Base::Log::Level level, std::string_view text) {
+        return std::ranges::count_if(Testing::Logged(level),
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    const auto saveInTheBackground = [this](int tier) {
+        World().SetTierCount(tier);
+        Saves().SaveLocalData();
+        Engine::Background::WaitUntilIdle();
+        RunFrames();
+    };
+    SaveTier(5);
+    LoadTexts();
+    Testing::ExpectError("The disk is full: progress cannot be saved until there is room");
+    const size_t errorsBefore = Testing::Logged(Base::Log::Level::Error).size();
+    {
+        const Testing::FileFault fault(0, Lasting::FromThenOn);
+        saveInTheBackground(6);
+        EXPECT_EQ(toast->PlainText(), QZR::Localization::Localize("saves_disk_full"));
+        toast->SetText("");
+        saveInTheBackground(7);
+        SaveTier(8);
+        saveInTheBackground(9);
+        EXPECT_EQ(toast->PlainText(), "");
+    }
+    EXPECT_EQ(Testing::Logged(Base::Log::Level::Error).size(), errorsBefore + 1);
+
+    saveInTheBackground(10);
+    EXPECT_EQ(toast->PlainText(), QZR::Localization::Localize("saves_disk_room"));
+    toast->SetText("");
+    SaveTier(11);
+    EXPECT_EQ(toast->PlainText(), "");
+    EXPECT_EQ(said(Base::Log::Level::Info, "There is room on the disk again"), 1);
+    Boot();
+    EXPECT_EQ(World().TierCount(), 11);
     EXPECT_FALSE(App().fileChangerFlagged);
 }
 
@@ -108,9 +160,14 @@ TEST_F(SaveManagerTest, ASaveWhoseChecksumCannotBeStoredIsNeverFlagged) {
         const std::string name = path.filename().string();
         return name.starts_with("preferences.json") && name.ends_with(".tmp") ? ENOSPC : 0;
     };
-    Testing::ExpectError("Cannot save the preferences");
     Files::SetFaultHook(fillPreferences);
     SaveTier(6);
+    SaveTier(6);
+    EXPECT_EQ(
+        std::ranges::count_if(Testing::Logged(Base::Log::Level::Warning),
+                              [](const std::string& line) { return line.starts_with("Cannot save the preferences"); }),
+        1)
+        << "a full disk lasts";
     EXPECT_TRUE(Files::Exists(dataFolder / "saving"));
     Boot();
     EXPECT_EQ(World().TierCount(), 6);
