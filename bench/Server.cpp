@@ -1,6 +1,7 @@
 // The local backend over loopback, as the game's own service answers it: a burst of 2,000 requests from 8 players at
-// once, each reading a player's account through its token in a transaction of its own; one player's large inventory
-// update, with probes sent beside it; and a probe beside connections that hold every worker.
+// once, each reading a player's account through its token in a transaction of its own, or writing one of the player's
+// stats, which is in the database file and not only in its log once answered; one player's large inventory update,
+// with probes sent beside it; and a probe beside connections that hold every worker.
 #include "Server/Service.h"
 #include "Support/Base/TemporaryFolder.h"
 
@@ -46,13 +47,15 @@ double Median(std::vector<double> values) {
 httplib::Client Connect(const Server::Service& service, bool keepAlive) {
     httplib::Client client(service.Url());
     client.set_keep_alive(keepAlive);
+    // As the game's client does: else a body sent after its header waits for the delayed acknowledgement of the header.
+    client.set_tcp_nodelay(true);
     // Far beyond any wait measured here, so that a slow answer counts as itself.
     client.set_read_timeout(60);
     return client;
 }
 
 // Latencies in seconds; a wrong or missing answer counts as a negative one.
-std::vector<double> PlayerBurst(const Server::Service& service, bool keepAlive) {
+std::vector<double> PlayerBurst(const Server::Service& service, bool keepAlive, bool writes) {
     httplib::Client client = Connect(service, keepAlive);
     const auto signedIn = client.Post("/basic/auth/guest");
     const nlohmann::json tokens = nlohmann::json::parse(signedIn->body);
@@ -60,10 +63,15 @@ std::vector<double> PlayerBurst(const Server::Service& service, bool keepAlive) 
     std::vector<double> latencies;
     for (int request = 0; request < kRequestsEach; ++request) {
         const auto start = Clock::now();
-        const auto answer = client.Get("/basic/accounts/me", headers);
+        const std::string value = std::to_string(request);
+        const auto answer = writes
+                                ? client.Put("/basic/stats/private", headers,
+                                             nlohmann::json{{"stats", {{"level", value}}}}.dump(), "application/json")
+                                : client.Get("/basic/accounts/me", headers);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         const bool isRight = answer && answer->status == 200 &&
-                             nlohmann::json::parse(answer->body).at("id") == tokens.at("user").at("id");
+                             (writes ? nlohmann::json::parse(answer->body).at("stats").at("level") == value
+                                     : nlohmann::json::parse(answer->body).at("id") == tokens.at("user").at("id"));
         latencies.push_back(isRight ? seconds : -1);
     }
     return latencies;
@@ -71,6 +79,7 @@ std::vector<double> PlayerBurst(const Server::Service& service, bool keepAlive) 
 
 void Burst(benchmark::State& state) {
     const bool keepAlive = state.range(0) != 0;
+    const bool writes = state.range(1) != 0;
     const Testing::TemporaryFolder folder;
     const Server::Service service({.stateFolder = folder / "state", .contentFolder = ContentFolder()});
     const double load = MachineLoad();
@@ -81,7 +90,7 @@ void Burst(benchmark::State& state) {
         const auto start = Clock::now();
         std::vector<std::future<std::vector<double>>> players;
         for (int player = 0; player < kPlayers; ++player)
-            players.push_back(std::async(std::launch::async, PlayerBurst, std::cref(service), keepAlive));
+            players.push_back(std::async(std::launch::async, PlayerBurst, std::cref(service), keepAlive, writes));
         for (auto& player : players)
             std::ranges::copy(player.get(), std::back_inserter(latencies));
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
@@ -93,7 +102,14 @@ void Burst(benchmark::State& state) {
     state.counters["wrong"] = static_cast<double>(wrong);
     state.counters["load"] = load;
 }
-BENCHMARK(Burst)->ArgName("keepAlive")->Arg(1)->Arg(0)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Burst)
+    ->ArgNames({"keepAlive", "writes"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Iterations(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One request of `changes` currency changes, 41 bytes each, so that 100,000 of them nearly fill a body; probes are sent
 // one after another on a connection of their own for as long as it runs.

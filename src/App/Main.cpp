@@ -2,10 +2,10 @@
 
 #include "App/Options.h"
 #include "Base/Errors.h"
+#include "Base/FolderLock.h"
 #include "Base/Log.h"
 #include "Base/Version.h"
 #include "Engine/Assets/Assets.h"
-#include "Engine/Host/FolderLock.h"
 #include "Engine/Host/Window.h"
 #include "Engine/Runtime.h"
 #include "Services/Notifications/DesktopNotifications.h"
@@ -20,7 +20,7 @@ constexpr Base::Vec2Int kDefaultSize{540, 960};
 void Play(const App::Options& options) {
     Base::Log::SetVerbose(options.isVerbose);
     const Engine::Display display;
-    const Engine::FolderLock lock(options.DataFolder());
+    const Base::FolderLock lock(options.DataFolder(), "game", "data folder");
     // The icon stands where desktops look for it, beside the assets, in the build tree as in an installation.
     const std::filesystem::path share = Engine::Assets::ShippedFolder().parent_path();
     Engine::Window window(display, {.title = "Orbix",

@@ -81,6 +81,9 @@ Database::Database(const std::filesystem::path& file, Sql schema, const Inspecti
     Run("PRAGMA auto_vacuum = INCREMENTAL");
     Run("PRAGMA synchronous = NORMAL");
     Run("PRAGMA journal_mode = WAL");
+    // Each commit that wrote is checkpointed before it returns, so an answered write lives in the log alone only until
+    // then: a log that is damaged later costs nothing when it is set aside.
+    Run("PRAGMA wal_autocheckpoint = 1");
     // The log is cut back to 1 MiB after a checkpoint, rather than keeping the largest size it ever reached.
     Run("PRAGMA journal_size_limit = 1048576");
     Transaction transaction(*this);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <fstream>
 #include <limits>
 
@@ -37,6 +38,14 @@ path FreeDamagedName(const path& file) {
     }
 }
 
+// Where it went. A damaged backup goes out of the rotation too, which would otherwise count it among the backups kept
+// and push a whole one out for it.
+path SetAside(const path& file) {
+    const path aside = FreeDamagedName(file);
+    Files::Rename(file, aside);
+    return aside;
+}
+
 std::optional<int64_t> BackupNumber(const path& backup) {
     const std::string name = backup.filename().string();
     if (!name.starts_with(kBackupPrefix) || !name.ends_with(kBackupEnding))
@@ -56,6 +65,108 @@ bool BeginsAsDatabase(const path& file) {
     return std::string_view(start.data(), start.size()) == kMagic;
 }
 
+// What the write-ahead log beside a database holds, read through its own checksums before SQLite opens it: SQLite would
+// play the frames before the first that fails them, pass over the rest without a word, and then write over them.
+struct LogReading {
+    int64_t frames = 0;  // of the log's present generation, whole or not
+    int64_t commits = 0;
+    std::optional<std::string> damage;
+};
+
+constexpr uint32_t kLogMagic = 0x377F0682;  // the low bit set when the sums read big-endian words
+constexpr uint32_t kLogVersion = 3'007'000;
+constexpr size_t kLogHeader = 32;
+constexpr size_t kFrameHeader = 24;
+
+uint32_t Word(std::string_view bytes, size_t at, bool isBigEndian = true) {
+    const auto byte = [&](size_t index) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + index]));
+    };
+    return isBigEndian ? byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3)
+                       : byte(3) << 24 | byte(2) << 16 | byte(1) << 8 | byte(0);
+}
+
+using LogSum = std::array<uint32_t, 2>;
+
+// SQLite's sum over pairs of words, which each frame carries on from the one before it.
+LogSum Sum(std::string_view bytes, bool isBigEndian, LogSum sum) {
+    for (size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+        sum[0] += Word(bytes, at, isBigEndian) + sum[1];
+        sum[1] += Word(bytes, at + 4, isBigEndian) + sum[0];
+    }
+    return sum;
+}
+
+LogReading ReadLog(const path& log) {
+    std::ifstream stream(log, std::ios::binary);
+    std::string header(kLogHeader, '\0');
+    // Missing, emptied by a checkpoint, or cut short by a crash before its first frame: nothing that SQLite would play.
+    if (!stream.read(header.data(), static_cast<std::streamsize>(header.size())))
+        return {};
+    LogReading reading;
+    const bool isBigEndian = (Word(header, 0) & 1) != 0;
+    const uint32_t pageSize = Word(header, 8);
+    const bool isPageSize = pageSize >= 512 && pageSize <= 65'536 && std::has_single_bit(pageSize);
+    LogSum sum = Sum(std::string_view(header).substr(0, 24), isBigEndian, {});
+    const bool isHeaderWhole = (Word(header, 0) & ~1U) == kLogMagic && Word(header, 4) == kLogVersion && isPageSize &&
+                               sum == LogSum{Word(header, 24), Word(header, 28)};
+    if (!isHeaderWhole)
+        reading.damage = "its header is damaged";
+    if (!isPageSize)
+        return reading;
+
+    std::string frame(kFrameHeader + pageSize, '\0');
+    // After a checkpoint SQLite begins the log again under new salts, writing over the frames of the earlier
+    // generation. Where the header is damaged, the first frame, which always belongs to the present one, tells its
+    // salts.
+    std::string salts = header.substr(16, 8);
+    bool isPastPresent = false;
+    for (int64_t number = 1; stream.read(frame.data(), static_cast<std::streamsize>(frame.size())); ++number) {
+        const std::string_view bytes(frame);
+        if (number == 1 && !isHeaderWhole)
+            salts = bytes.substr(8, 8);
+        const LogSum next = Sum(bytes.substr(kFrameHeader), isBigEndian, Sum(bytes.substr(0, 8), isBigEndian, sum));
+        const bool isSummed = next == LogSum{Word(bytes, 16), Word(bytes, 20)};
+        const bool isPresent = bytes.substr(8, 8) == salts;
+        if (!isPresent) {
+            // Only a damaged salt makes a frame of an earlier generation carry on the sums.
+            if (isSummed && !isPastPresent && !reading.damage)
+                reading.damage = fmt::format("frame {} has lost the log's salt", number);
+            isPastPresent = true;
+            continue;
+        }
+        ++reading.frames;
+        reading.commits += Word(bytes, 4) != 0 ? 1 : 0;
+        if (reading.damage)
+            continue;
+        if (isPastPresent)
+            reading.damage = fmt::format("frame {} follows one of an earlier generation", number);
+        else if (!isSummed)
+            reading.damage = fmt::format("frame {} does not match its checksum", number);
+        sum = next;
+    }
+    return reading;
+}
+
+// The checks of the file itself, before SQLite reads it. SQLite would take an empty or a very short file for a new
+// database, and all that was in it would be lost without a word.
+void CheckFile(const path& file) {
+    if (Files::IsFolder(file))
+        throw DamageError("The server's database is a folder.");
+    if (Files::Exists(file) && std::filesystem::file_size(file) == 0)
+        throw DamageError("The server's database is empty.");
+    if (Files::Exists(file) && !BeginsAsDatabase(file))
+        throw DamageError("The server's database does not begin as an SQLite file does.");
+}
+
+// A backup is always taken of a database that holds the schema, so one without the table that every player starts in is
+// no backup: a file that SQLite took for a new database, say. A backup from before a table was added still serves, and
+// the schema adds the table.
+void CheckHoldsAccounts(Database& backup) {
+    if (!backup.First("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'accounts'"))
+        throw DamageError("The server's database holds no accounts table.");
+}
+
 // The integrity check reads the structure only. A stored file is named by the MD5 of its bytes, so its name checks
 // them.
 void CheckStoredFiles(Database& database) {
@@ -72,7 +183,8 @@ void CheckStoredFiles(Database& database) {
 
 }  // namespace
 
-StateFile::StateFile(const path& folder, Base::DateTime now) : folder(folder), file(folder / "server.db") {
+StateFile::StateFile(const path& folder, Base::DateTime now)
+    : folder(folder), lock(folder, "server", "state folder"), file(folder / "server.db") {
     Open();
     // The database is whole, so a backup that cannot be written, say on a full disk, is no reason to serve nothing.
     try {
@@ -97,24 +209,36 @@ void StateFile::Upkeep(Base::DateTime now) {
 }
 
 void StateFile::Open() {
+    SetDamagedLogAside();
     try {
-        // SQLite would take an empty or a very short file for a new database, and all that was in it would be lost
-        // without a word.
-        if (Files::IsFolder(file))
-            throw DamageError("The server's database is a folder.");
+        CheckFile(file);
         // A new database would take its place, and the backups taken of that at the next starts would push the whole
         // ones out.
         if (!Files::Exists(file) && !Backups().empty())
             throw DamageError("The server's database is missing.");
-        if (Files::Exists(file) && std::filesystem::file_size(file) == 0)
-            throw DamageError("The server's database is empty.");
-        if (Files::Exists(file) && !BeginsAsDatabase(file))
-            throw DamageError("The server's database does not begin as an SQLite file does.");
         database.emplace(file, kSchema, CheckStoredFiles);
     } catch (const DamageError& damage) {
         database.reset();
         Recover(damage);
     }
+}
+
+// Each request that writes is checkpointed into the database before it is answered (Database), so what a crash leaves
+// in the log alone is at most the request that it broke off, and the database without the log is whole.
+void StateFile::SetDamagedLogAside() {
+    const path log = Beside(file, "-wal");
+    const LogReading reading = ReadLog(log);
+    if (!reading.damage)
+        return;
+    const path aside = SetAside(log);
+    Files::Delete(Beside(file, "-shm"));
+    const auto counted = [](int64_t count, std::string_view noun) {
+        return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
+    };
+    Base::Log::Error("[Server] The server's database log is damaged: {}. It is kept as {}, with the {} in {} that it "
+                     "held, and the database opens as of the checkpoint after its last answered write.",
+                     *reading.damage, aside.string(), counted(reading.commits, "commit"),
+                     counted(reading.frames, "frame"));
 }
 
 void StateFile::Recover(const std::exception& damage) {
@@ -147,25 +271,40 @@ std::optional<path> StateFile::MoveAside() const {
 
 bool StateFile::Restore(const path& backup) {
     try {
+        CheckFile(backup);
         Files::Copy(backup, file);
-        database.emplace(file, kSchema, CheckStoredFiles);
+        database.emplace(file, kSchema, [](Database& restored) {
+            CheckHoldsAccounts(restored);
+            CheckStoredFiles(restored);
+        });
         return true;
     } catch (const DamageError& damage) {
         database.reset();
-        Base::Log::Warning("[Server] The backup {} is damaged as well: {}", backup.filename().string(), damage.what());
         for (const char* ending : {"", "-wal", "-shm"})
             Files::Delete(Beside(file, ending));
+        const path aside = SetAside(backup);
+        Base::Log::Warning("[Server] The backup {} is damaged as well, and kept as {}: {}", backup.filename().string(),
+                           aside.filename().string(), damage.what());
         return false;
     }
 }
 
 void StateFile::BackUp(Base::DateTime now) {
     lastBackup = now.ToUnixSeconds();
-    const std::vector<path> backups = Backups();
-    const int64_t number = backups.empty() ? 1 : *BackupNumber(backups.back()) + 1;
     const path backupFolder = folder / "backups";
     Files::MakeFolders(backupFolder);
     std::filesystem::permissions(backupFolder, std::filesystem::perms::owner_all);
+    std::vector<path> backups = Backups();
+    // A folder under a backup's name would refuse that name to every later backup, or be counted among those kept.
+    std::erase_if(backups, [&](const path& backup) {
+        if (!Files::IsFolder(backup))
+            return false;
+        const path aside = SetAside(backup);
+        Base::Log::Error("[Server] The backup {} is a folder. It is kept as {}, and backups go on.",
+                         backup.filename().string(), aside.filename().string());
+        return true;
+    });
+    const int64_t number = backups.empty() ? 1 : *BackupNumber(backups.back()) + 1;
     database->CopyTo(backupFolder / fmt::format("{}{}{}", kBackupPrefix, number, kBackupEnding));
     for (size_t index = 0; index + kKeptBackups <= backups.size(); ++index)
         Files::Delete(backups[index]);
@@ -174,9 +313,11 @@ void StateFile::BackUp(Base::DateTime now) {
 // Oldest first.
 std::vector<path> StateFile::Backups() const {
     std::vector<path> backups;
-    for (const path& entry : Files::ListFiles(folder / "backups")) {
-        if (BackupNumber(entry))
-            backups.push_back(entry);
+    for (const auto& entries : {Files::ListFiles(folder / "backups"), Files::ListFolders(folder / "backups")}) {
+        for (const path& entry : entries) {
+            if (BackupNumber(entry))
+                backups.push_back(entry);
+        }
     }
     std::ranges::sort(backups, {}, [](const path& backup) { return *BackupNumber(backup); });
     return backups;

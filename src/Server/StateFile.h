@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/DateTime.h"
+#include "Base/FolderLock.h"
 #include "Server/Database.h"
 
 #include <filesystem>
@@ -8,11 +9,12 @@
 
 namespace Server {
 
-// The service's database, `server.db`, with the backups that stand in for it when it is damaged or missing. The file is
-// read whole at the start; one that is damaged (unreadable, empty, a folder) is moved aside under a numbered name, the
-// newest backup that is whole takes its place, and without one a new database is made. A backup is taken at the start
-// and then whenever a day has passed, and the last few are kept in `backups/`. Only failures that say nothing of the
-// bytes, such as a folder that cannot be written, stop the start.
+// The service's database, `server.db`, with the backups that stand in for it when it is damaged or missing. The folder
+// is held for as long as the service runs, so a second one refuses to start on it. The file is read whole at the
+// start, its log before it; either that is damaged (unreadable, empty, a folder) is moved aside under a numbered name.
+// For a damaged database the newest backup that is whole takes its place, and without one a new database is made. A
+// backup is taken at the start and then whenever a day has passed, and the last few are kept in `backups/`. Only
+// failures that say nothing of the bytes, such as a folder that cannot be written, stop the start.
 class StateFile {
 public:
     StateFile(const std::filesystem::path& folder, Base::DateTime now);
@@ -25,6 +27,7 @@ public:
 
 private:
     void Open();
+    void SetDamagedLogAside();
     void Recover(const std::exception& damage);
     std::optional<std::filesystem::path> MoveAside() const;
     bool Restore(const std::filesystem::path& backup);
@@ -32,6 +35,7 @@ private:
     std::vector<std::filesystem::path> Backups() const;
 
     std::filesystem::path folder;
+    Base::FolderLock lock;
     std::filesystem::path file;
     std::optional<Database> database;
     int64_t lastBackup = 0;  // Unix seconds

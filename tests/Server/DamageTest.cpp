@@ -1,4 +1,5 @@
 #include "Base/Files.h"
+#include "Server/Database.h"
 #include "Server/ServerTest.h"
 #include "Support/Base/ExpectedLog.h"
 
@@ -109,6 +110,47 @@ TEST_F(DamagedDatabase, IsKeptAsideWithItsLog) {
     EXPECT_TRUE(Disk::Read(folder / "state/server.db.damaged-1-wal") == log);
 }
 
+// As a crash leaves them: the database and its log as they stood while the service ran, with one byte of the log
+// flipped. SQLite would play the log only up to the damaged frame, and pass over the rest without a word.
+TEST_F(DamagedDatabase, ALogWithADamagedFrameIsKeptAsideAndLosesNoAnsweredWrite) {
+    const std::vector<Session> players{NewPlayer(), NewPlayer(), NewPlayer()};
+    const std::filesystem::path log = folder / "state/server.db-wal";
+    const std::string database = Disk::Read(Database());
+    const std::string whole = Disk::Read(log);
+    service.reset();
+    size_t page = 0;
+    for (int at = 8; at < 12; ++at)
+        page = page << 8 | static_cast<unsigned char>(whole[at]);
+    const size_t frame = 24 + page;
+    // The last request's frames, which begin the log again after the checkpoint before it.
+    ASSERT_GE(whole.size(), 32 + 2 * frame);
+    const std::pair<const char*, size_t> kFlips[] = {
+        {"its header's salt", 16},
+        {"the first frame's page number", 32 + 3},
+        {"the first frame's page", 32 + 24 + page / 2},
+        {"the first frame's checksum", 32 + 16},
+        {"the second frame's salt", 32 + frame + 8},
+    };
+    int kept = 0;
+    for (const auto& [name, at] : kFlips) {
+        SCOPED_TRACE(name);
+        std::string damaged = whole;
+        damaged[at] ^= 1;
+        Disk::WriteAtomically(Database(), database);
+        Disk::WriteAtomically(log, damaged);
+        Disk::Delete(folder / "state/server.db-shm");
+        const std::string aside = fmt::format("server.db-wal.damaged-{}", ++kept);
+        ExpectError("The server's database log is damaged");
+        Restart();
+        for (const Session& player : players)
+            EXPECT_EQ(Send("GET", "/basic/accounts/me", player.token).Outcome(), "200");
+        EXPECT_TRUE(Disk::Read(folder / "state" / aside) == damaged);
+        EXPECT_THAT(Logged(Base::Log::Level::Error).back(),
+                    testing::AllOf(testing::HasSubstr(aside), testing::HasSubstr("with the 1 commit in")));
+        service.reset();
+    }
+}
+
 TEST_F(DamagedDatabase, LosesWhatCameAfterTheLastBackup) {
     const Session player = NewPlayer();
     const Files old{{"appData.dat", "old"}};
@@ -137,6 +179,43 @@ TEST_F(DamagedDatabase, WithoutAWholeBackupStartsAfresh) {
     // Which the game takes for a new cloud: it signs in anew and sends its own progress up.
     const Session again = NewPlayer();
     EXPECT_EQ(Send("GET", ManifestPath(again), again.token).Outcome(), "404 NoManifest");
+}
+
+// SQLite takes an empty file, or one without tables, for a new database: restored as a whole backup, it would hold no
+// account, and its backups at the next starts would push the whole ones out.
+TEST_F(DamagedDatabase, ABackupWithoutTheSchemaIsDamageAndTheWholeOneBeforeItServes) {
+    const Session player = NewPlayer();
+    const Files files{{"appData.dat", "progress"}};
+    Save(player, files);
+    const std::filesystem::path fresh = folder / "fresh.db";
+    {
+        const Server::Database made(fresh, "");
+    }
+    const std::pair<const char*, std::string> kEmpty[] = {{"emptied", ""}, {"a new database", Disk::Read(fresh)}};
+    ASSERT_TRUE(kEmpty[1].second.starts_with("SQLite format 3"));
+    Restart();
+    for (const auto& [name, bytes] : kEmpty) {
+        SCOPED_TRACE(name);
+        Restart();  // which takes a backup
+        service.reset();
+        const auto backups = Disk::ListFiles(folder / "state/backups");
+        const std::filesystem::path newest = backups.back();
+        Disk::WriteAtomically(newest, bytes);
+
+        ExpectError("takes its place");
+        RestartOn("garbage");
+        ExpectThere(player, files);
+        EXPECT_TRUE(Disk::Read(newest.string() + ".damaged-1") == bytes);
+        EXPECT_THAT(Logged(Base::Log::Level::Warning),
+                    testing::Contains(testing::HasSubstr(newest.filename().string() + " is damaged as well")));
+    }
+    // Each start since took a whole backup, and the rotation kept the newest of them.
+    for (int start = 0; start < 4; ++start)
+        Restart();
+    service.reset();
+    ExpectError("takes its place");
+    RestartOn("garbage");
+    ExpectThere(player, files);
 }
 
 TEST_F(Backups, AreTakenAtEachStartAndDailyAndTheLastThreeKept) {
@@ -183,6 +262,20 @@ TEST_F(DamagedDatabase, WhileRunningIsNotBackedUp) {
     Restart();
     const json renewed = Send("POST", "/basic/auth/refresh", {}, {{"refresh_token", player.refreshToken}}).Json();
     EXPECT_EQ(Load({player.id, renewed.at("access_token"), {}}), files);
+}
+
+// Where the next backup would go, it refused every later one.
+TEST_F(Backups, AFolderAmongThemIsSetAsideAndBackupsGoOn) {
+    const std::filesystem::path backups = folder / "state/backups";
+    service.reset();
+    Disk::MakeFolders(backups / "server-2.db/inside");
+    ExpectError("The backup server-2.db is a folder");
+    Restart();
+    EXPECT_TRUE(Disk::IsFolder(backups / "server-2.db.damaged-1/inside"));
+    EXPECT_FALSE(Disk::IsFolder(backups / "server-2.db"));
+    Restart();
+    EXPECT_THAT(Disk::ListFiles(backups),
+                testing::ElementsAre(backups / "server-1.db", backups / "server-2.db", backups / "server-3.db"));
 }
 
 TEST_F(Backups, ThatCannotBeWrittenStopNothing) {

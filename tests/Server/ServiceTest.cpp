@@ -28,6 +28,17 @@ TEST_F(Service, StopsAtOnceAfterStartingAndNeverSharesItsPort) {
     EXPECT_THROW(Server::Service{options}, Base::Error);
 }
 
+// Two services on one database would each take the other's log for a crash's, and back up what the other half wrote.
+TEST_F(Service, NeverSharesItsStateFolder) {
+    const Session player = NewPlayer();
+    EXPECT_THAT([&] { Server::Service{Options()}; },
+                testing::ThrowsMessage<Base::FileError>(testing::HasSubstr(fmt::format(
+                    "Another server is already running on the state folder {}.", (folder / "state").string()))));
+    EXPECT_EQ(Send("GET", "/basic/accounts/me", player.token).Outcome(), "200");
+    Restart();
+    EXPECT_EQ(Send("GET", "/basic/accounts/me", player.token).Outcome(), "200");
+}
+
 TEST_F(Service, KeepsPlayersApartWhoCallAtOnce) {
     std::vector<std::future<void>> players;
     for (int index = 0; index < 8; ++index) {

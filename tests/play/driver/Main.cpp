@@ -4,10 +4,10 @@
 // begins with no state but what the data folder holds.
 
 #include "Base/Errors.h"
+#include "Base/FolderLock.h"
 #include "Base/Log.h"
 #include "Base/Parse.h"
 #include "Base/Text.h"
-#include "Engine/Host/FolderLock.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Time.h"
 #include "Support/Base/TemporaryFolder.h"
@@ -152,7 +152,7 @@ int Supervise(Options options) {
     std::optional<Testing::TemporaryFolder> temporary;
     if (options.runtime.dataFolder.empty())
         options.runtime.dataFolder = temporary.emplace().Path();
-    const Engine::FolderLock lock(options.runtime.dataFolder);
+    const Base::FolderLock lock(options.runtime.dataFolder, "game", "data folder");
     options.runtime.extraAssetFolders = {ORBIX_TESTS_DIR "/assets"};
 
     void* shared = mmap(nullptr, sizeof(Handover), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
