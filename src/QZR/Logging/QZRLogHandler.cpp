@@ -1,7 +1,6 @@
 #include "QZR/Logging/QZRLogHandler.h"
 
 #include "Base/Errors.h"
-#include "Base/Files.h"
 #include "Base/Text.h"
 #include "Engine/Application.h"
 
@@ -146,23 +145,28 @@ void QZRLogHandler::ShiftEarlierRuns() {
 void QZRLogHandler::WriteToFile(std::string_view line) {
     if (!writesFile || bytesWritten >= limits.mostBytes)
         return;
-    try {
-        if (!std::exchange(hasShifted, true)) {
-            std::filesystem::create_directories(folder);
-            ShiftEarlierRuns();
-        }
-        std::string text = fmt::format("{}\n", line);
-        if (bytesWritten + text.size() > limits.mostBytes) {
-            // Said once, so that whoever reads it knows why the log ends.
-            text = fmt::format("[Logger] The log stops here, at its bound of {} bytes for a run.\n", limits.mostBytes);
-            bytesWritten = limits.mostBytes;
-        } else {
-            bytesWritten += text.size();
-        }
-        Base::Files::Append(RunFile(folder, 0), text);
-    } catch (const std::exception& error) {
+    // Kept open and written past Base::Files, which counts its operations for the storage tests' faults: the log is
+    // no save, and a line logged while a save is written must not shift which write fails.
+    if (!stream.is_open()) {
+        std::error_code ignored;  // a folder that cannot be made shows as a stream that cannot be opened
+        std::filesystem::create_directories(folder, ignored);
+        ShiftEarlierRuns();
+        stream.open(RunFile(folder, 0), std::ios::binary | std::ios::trunc);
+    }
+    std::string text = fmt::format("{}\n", line);
+    if (bytesWritten + text.size() > limits.mostBytes) {
+        // Said once, so that whoever reads it knows why the log ends.
+        text = fmt::format("[Logger] The log stops here, at its bound of {} bytes for a run.\n", limits.mostBytes);
+        bytesWritten = limits.mostBytes;
+    } else {
+        bytesWritten += text.size();
+    }
+    // Flushed at once, so that the lines before a crash are in the file.
+    stream << text << std::flush;
+    if (!stream) {
         writesFile = false;
-        _defaultLogHandler->Write(Level::Warning, fmt::format("The log file is given up: {}", error.what()));
+        _defaultLogHandler->Write(Level::Warning, fmt::format("The log file {} is given up: it cannot be written.",
+                                                              RunFile(folder, 0).string()));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <string>
@@ -75,7 +76,7 @@ private:
     std::filesystem::path folder;
     FileLimits limits;
     bool writesFile = false;
-    bool hasShifted = false;
+    std::ofstream stream;  // opened at the first line written
     size_t bytesWritten = 0;
     bool doFilterLogs = false;
     Filters filters;
