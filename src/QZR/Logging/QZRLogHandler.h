@@ -21,7 +21,7 @@ public:
 
     // How much of the earlier runs' logs stays on the disk.
     struct FileLimits {
-        int keptRuns = 5;                    // this one's with them
+        int keptRuns = 5;                    // this one among them
         size_t mostBytes = size_t{4} << 20;  // for each run; a line beyond it is not written
     };
 
