@@ -1,6 +1,8 @@
 # The libraries that each layer brings in. Their packages are listed in scripts/packages.txt.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+# A layer's libraries reach every program above it, and a program needs only those whose symbols it calls.
+add_link_options(LINKER:--as-needed)
 
 function(orbix_libraries layer)
     pkg_check_modules(${layer}Libraries REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})
@@ -28,22 +30,9 @@ function(orbix_physics layer)
     target_link_libraries(${layer} INTERFACE ${Physics_LINK_LIBRARIES})
 endfunction()
 
-# The developer tools read the call stack with the unwinder that comes with the compiler's GCC runtime files
-# (libgcc-12-dev). Its folder also holds GCC's own compiler headers, so only the one source that reads the stack sees
-# it, and after every other folder, where clang's headers come first.
+# The developer tools read the call stack with the C library's backtrace() and name its frames from the programs' symbol
+# and line tables with elfutils' libdw. Only the one source that reads the stack sees it.
+pkg_check_modules(Backtrace REQUIRED IMPORTED_TARGET libdw)
 function(orbix_backtrace layer source)
-    foreach(file libbacktrace.a include/backtrace.h)
-        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${file} OUTPUT_VARIABLE found
-                        OUTPUT_STRIP_TRAILING_WHITESPACE)
-        if(NOT EXISTS "${found}")
-            message(FATAL_ERROR "${file} of the GCC runtime files (libgcc-12-dev) is missing")
-        endif()
-        list(APPEND paths ${found})
-    endforeach()
-    list(GET paths 0 library)
-    list(GET paths 1 header)
-    get_filename_component(folder ${header} DIRECTORY)
-    set_source_files_properties(${CMAKE_SOURCE_DIR}/${source} TARGET_DIRECTORY ${layer}Objects
-                                PROPERTIES COMPILE_OPTIONS "-idirafter;${folder}")
-    target_link_libraries(${layer} INTERFACE ${library})
+    target_link_libraries(${layer} INTERFACE PkgConfig::Backtrace)
 endfunction()

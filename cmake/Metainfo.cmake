@@ -1,6 +1,7 @@
 # The desktop's metainfo: its releases come from CHANGELOG.md, its screenshots from those that scripts/screens keeps in
-# docs/screenshots/, published under the homepage.
-set(ORBIX_HOMEPAGE "https://orbix.io" CACHE STRING "Where the game is published; its screenshots are under it")
+# docs/screenshots/, published under the homepage. A build that names no homepage names no address at all, since none
+# would be true.
+set(ORBIX_HOMEPAGE "" CACHE STRING "Where the game is published, with docs/screenshots/ as its screenshots/ folder")
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/CHANGELOG.md
                                                               ${CMAKE_SOURCE_DIR}/docs/screenshots/captions.txt)
@@ -40,9 +41,17 @@ endif()
 string(APPEND ORBIX_RELEASES "        </ul>\n      </description>\n    </release>\n")
 
 # "FILE CAPTION", one screenshot a line, the first the one shown first.
+set(ORBIX_URLS "")
 set(ORBIX_SCREENSHOTS "")
 set(kind " type=\"default\"")
 file(STRINGS ${CMAKE_SOURCE_DIR}/docs/screenshots/captions.txt captions ENCODING UTF-8)
+if(NOT ORBIX_HOMEPAGE)
+    set(captions "")
+else()
+    orbix_escape_xml(homepage "${ORBIX_HOMEPAGE}")
+    set(ORBIX_URLS "  <url type=\"homepage\">${homepage}</url>\n")
+    set(ORBIX_SCREENSHOTS "  <screenshots>\n")
+endif()
 foreach(line IN LISTS captions)
     if(NOT line MATCHES "^([^ ]+\\.jpg) (.+)$")
         message(FATAL_ERROR "docs/screenshots/captions.txt: \"${line}\" is not \"FILE.jpg CAPTION\".")
@@ -50,10 +59,13 @@ foreach(line IN LISTS captions)
     orbix_escape_xml(caption "${CMAKE_MATCH_2}")
     string(APPEND ORBIX_SCREENSHOTS "    <screenshot${kind}>\n"
                                     "      <caption>${caption}</caption>\n"
-                                    "      <image>${ORBIX_HOMEPAGE}/screenshots/${CMAKE_MATCH_1}</image>\n"
+                                    "      <image>${homepage}/screenshots/${CMAKE_MATCH_1}</image>\n"
                                     "    </screenshot>\n")
     set(kind "")
 endforeach()
+if(ORBIX_HOMEPAGE)
+    string(APPEND ORBIX_SCREENSHOTS "  </screenshots>\n")
+endif()
 
 configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/orbix.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/${ORBIX_DESKTOP_ID}.metainfo.xml @ONLY)

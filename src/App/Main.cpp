@@ -12,19 +12,31 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr Base::Vec2Int kDefaultSize{540, 960};
 
+// Mesa keeps the shaders that it compiles in the home folder's cache. A data folder named on the command line is to
+// hold all that the game writes, so they go there too, unless the player has chosen a place for them.
+void KeepShaderCacheIn(const std::filesystem::path& folder) {
+    if (!std::getenv("MESA_SHADER_CACHE_DIR") && !std::getenv("MESA_GLSL_CACHE_DIR"))
+        setenv("MESA_SHADER_CACHE_DIR", folder.c_str(), 1);
+}
+
 // In this order, a start that fails has touched nothing.
 void Play(const App::Options& options) {
     Base::Log::SetVerbose(options.isVerbose);
+    if (options.dataFolder)
+        KeepShaderCacheIn(options.CacheFolder());
     const Engine::Display display;
     const Base::FolderLock lock(options.DataFolder(), "game", "data folder");
-    // The icon stands where desktops look for it, beside the assets, in the build tree as in an installation.
-    const std::filesystem::path share = Engine::Assets::ShippedFolder().parent_path();
+    // The icon stands where desktops look for it, in the build tree as in an installation.
+    const std::filesystem::path icon =
+        std::filesystem::canonical("/proc/self/exe").parent_path() / ORBIX_ICON_FROM_PROGRAM;
     Engine::Window window(display, {.title = "Orbix",
-                                    .icon = share / "icons/hicolor/128x128/apps" / ORBIX_DESKTOP_ID ".png",
+                                    .icon = icon.lexically_normal(),
                                     .size = options.size.value_or(display.Fit(kDefaultSize)),
                                     .isSizeGiven = options.size.has_value(),
                                     .isFullscreen = options.isFullscreen});
@@ -51,7 +63,7 @@ int main(int argc, char** argv) {
         if (options.wantsHelp)
             fmt::print("{}", App::kHelp);
         else if (options.wantsVersion)
-            fmt::print("Orbix {}\n", Base::Version());
+            fmt::print("{}", Base::VersionNotice("orbix"));
         else
             Play(options);
         return App::kExitSuccess;

@@ -40,7 +40,7 @@ Options Options::Read(std::span<char*> arguments) {
             line.RefuseOption();
     }
     if (!line.Operands().empty())
-        throw Base::ArgumentError("orbix takes no operand, and was given {}. Try --help.", line.Operands().front());
+        throw Base::ArgumentError("The game takes no operand, and was given {}. Try --help.", line.Operands().front());
     return options;
 }
 

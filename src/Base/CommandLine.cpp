@@ -7,11 +7,17 @@ namespace Base {
 bool CommandLine::Next() {
     if (hasValueLeft)
         throw ArgumentError("{} takes no value. Try --help.", Option());
+    const auto isOperand = [](std::string_view word) { return !word.starts_with('-') || word == "-"; };
+    while (next < words.size() && isOperand(words[next]))
+        operands.emplace_back(words[next++]);
     if (next == words.size())
         return false;
     index = next++;
-    if (Word() == "--")
+    if (Word() == "--") {
+        for (; next < words.size(); ++next)
+            operands.emplace_back(words[next]);
         return false;
+    }
     hasValueLeft = Word().starts_with("--") && Word().find('=') != std::string_view::npos;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace Base {
 
@@ -14,9 +15,9 @@ namespace Base {
 //             line.RefuseOption();
 //     }
 //
-// As with GNU's tools, a value is the next word or follows an equals sign (`--size 2x3`, `--size=2x3`), and "--" ends
-// the options: the words after it are operands. Its refusals are ArgumentErrors with a line for the person who typed
-// the command.
+// As with GNU's tools, a value is the next word or follows an equals sign (`--size 2x3`, `--size=2x3`), a word that
+// does not start with a dash, or is one alone, is an operand wherever it stands, and "--" ends the options: the words
+// after it are operands too. Its refusals are ArgumentErrors with a line for the person who typed the command.
 class CommandLine {
 public:
     explicit CommandLine(std::span<char*> words) : words(words) {}
@@ -30,8 +31,8 @@ public:
     // Takes the option's value. Throws when there is none, or it is empty.
     std::string_view Value();
     [[noreturn]] void RefuseOption() const;
-    // The words after "--", once Next has given false.
-    std::span<char*> Operands() const { return words.subspan(next); }
+    // In the order given, once Next has given false.
+    const std::vector<std::string_view>& Operands() const { return operands; }
 
 private:
     std::string_view Word() const { return words[index]; }
@@ -39,6 +40,7 @@ private:
     std::span<char*> words;
     size_t index = 0;
     size_t next = 0;
+    std::vector<std::string_view> operands;
     bool hasValueLeft = false;  // the option's value followed an equals sign, and has not been taken
 };
 

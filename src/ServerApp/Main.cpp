@@ -44,7 +44,8 @@ struct Request {
 };
 
 std::filesystem::path ShippedContent() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/orbix/server";
+    return (std::filesystem::canonical("/proc/self/exe").parent_path() / ORBIX_ASSETS_FROM_PROGRAM / "server")
+        .lexically_normal();
 }
 
 int ReadPort(std::string_view text) {
@@ -75,7 +76,7 @@ Request ReadRequest(std::span<char*> arguments) {
             line.RefuseOption();
     }
     if (!line.Operands().empty())
-        throw Base::ArgumentError("orbix-server takes no operand, and was given {}. Try --help.",
+        throw Base::ArgumentError("The service takes no operand, and was given {}. Try --help.",
                                   line.Operands().front());
     if (options.stateFolder.empty() && !request.wantsHelp && !request.wantsVersion)
         throw Base::ArgumentError("Name a folder with --state-dir. Try --help.");
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
         if (request.wantsHelp)
             fmt::print("{}", kHelp);
         else if (request.wantsVersion)
-            fmt::print("orbix-server (Orbix) {}\n", Base::Version());
+            fmt::print("{}", Base::VersionNotice("orbix-server"));
         else
             Serve(request.options);
         return kExitSuccess;

@@ -28,7 +28,7 @@ std::vector<std::string> Walk(std::vector<std::string> words) {
         else
             line.RefuseOption();
     }
-    for (const char* operand : line.Operands())
+    for (const std::string_view operand : line.Operands())
         seen.push_back(fmt::format("operand {}", operand));
     return seen;
 }
@@ -46,6 +46,12 @@ TEST(CommandLine, TakesAValueAfterAnEqualsSignAndEndsTheOptionsAtTwoDashes) {
     EXPECT_THAT(Walk({"--"}), ElementsAre());
 }
 
+TEST(CommandLine, TakesAWordWithoutADashAsAnOperandWhereverItStands) {
+    EXPECT_THAT(Walk({"foo", "--size", "2x3", "bar", "--help", "--", "--name"}),
+                ElementsAre("--size=2x3", "--help", "operand foo", "operand bar", "operand --name"));
+    EXPECT_THAT(Walk({"--name", "foo", "-"}), ElementsAre("--name=foo", "operand -"));
+}
+
 TEST(CommandLine, RefusesAMissingValueAndAnUnknownOption) {
     const struct {
         std::vector<std::string> words;
@@ -54,7 +60,7 @@ TEST(CommandLine, RefusesAMissingValueAndAnUnknownOption) {
         {{"--help", "--size"}, "--size needs a value."},
         {{"--size", "", "--help"}, "--size needs a value."},
         {{"--help", "--fast"}, "There is no option --fast. Try --help."},
-        {{"2x3"}, "There is no option 2x3."},
+        {{"-v"}, "There is no option -v."},
         {{"--size="}, "--size needs a value."},
         {{"--help=yes", "--size", "2x3"}, "--help takes no value. Try --help."},
         {{"--size", "2x3", "--help=yes"}, "--help takes no value."},

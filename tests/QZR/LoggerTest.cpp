@@ -1,6 +1,7 @@
 #include "QZR/Logging/Logger.h"
 
 #include "Base/Files.h"
+#include "Base/Text.h"
 #include "QZR/Logging/QZRLogHandler.h"
 #include "Support/Engine/EngineTest.h"
 
@@ -56,21 +57,57 @@ TEST_F(CategoryLogger, AMutedCategoryIsHiddenUntilRestored) {
     EXPECT_THAT(Testing::Logged(Level::Warning), ElementsAre("[Ads] 1", "[Ads][Shop] 3", "[Ads] 4"));
 }
 
-TEST_F(CategoryLogger, EveryRunAddsToTheDaysFile) {
+TEST_F(CategoryLogger, EachRunHasAFileAndTheLastFewAreKept) {
     Logger::Log("unwritten");
     WriteAsset("data/LoggerConfig.json", R"({"doEnableLogger": true, "doWriteLogsInFile": true})");
-    for (const char* line : {"one {1}", "two"}) {
+    for (const char* line : {"one {1}", "two", "three", "four", "five", "six", "seven"}) {
         Restart();
         Logger::Log(line);
     }
-    EXPECT_EQ(Base::Files::Read(dataFolder / "logs_2027_01_04.txt"), "[LoggerTest] one {1}\n[LoggerTest] two\n");
+    // Five runs stay, the latest in orbix.log, each from its start.
+    const auto lines = [&](const char* file) {
+        std::vector<std::string> own;
+        for (const std::string_view line : Base::Split(Base::Files::Read(dataFolder / file), '\n')) {
+            if (line.starts_with("[LoggerTest]"))
+                own.emplace_back(line);
+        }
+        return own;
+    };
+    EXPECT_THAT(lines("orbix.log"), ElementsAre("[LoggerTest] seven"));
+    EXPECT_THAT(lines("orbix.1.log"), ElementsAre("[LoggerTest] six"));
+    EXPECT_THAT(lines("orbix.4.log"), ElementsAre("[LoggerTest] three"));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "orbix.5.log"));
+    EXPECT_FALSE(Base::Files::Read(dataFolder / "orbix.log").starts_with("[LoggerTest]"))
+        << "the file begins with the run, before the first line that the logger is asked for";
 
     Testing::ExpectError("loading: disk full");
     Logger::GetQZRHandler()->LogException(Base::Error("disk full"), "loading");
-    EXPECT_TRUE(Base::Files::Read(dataFolder / "logs_2027_01_04.txt").ends_with("[Exception] disk full - loading\n"));
+    EXPECT_TRUE(Base::Files::Read(dataFolder / "orbix.log").ends_with("[Exception] disk full - loading\n"));
     EXPECT_TRUE(std::ranges::none_of(Logger::GetQZRHandler()->Logs(), [](const auto& log) {
         return log.message.find("disk full") != std::string::npos;
     })) << "an exception is passed on, not kept";
+}
+
+TEST_F(CategoryLogger, ARunsFileStopsAtItsBoundAndSaysSo) {
+    // The game's own handler would write the same lines to the same file.
+    if (const auto shipped = Logger::GetQZRHandler())
+        shipped->SetWritesFile(false);
+    std::filesystem::remove(dataFolder / "orbix.log");
+    QZRLogHandler handler({.keptRuns = 2, .mostBytes = 40});
+    handler.SetWritesFile(true);
+    for (const char* line : {"0123456789", "0123456789", "0123456789", "0123456789", "more"})
+        handler.Write(Level::Info, line);
+    EXPECT_EQ(Base::Files::Read(dataFolder / "orbix.log"),
+              "0123456789\n0123456789\n0123456789\n[Logger] The log stops here, at its bound of 40 bytes for a run.\n");
+
+    // A run that writes nothing to its file leaves the earlier ones where they are.
+    QZRLogHandler unwritten({.keptRuns = 2});
+    unwritten.Write(Level::Info, "kept in memory");
+    QZRLogHandler next({.keptRuns = 2});
+    next.SetWritesFile(true);
+    next.Write(Level::Info, "next");
+    EXPECT_EQ(Base::Files::Read(dataFolder / "orbix.log"), "next\n");
+    EXPECT_THAT(Base::Files::Read(dataFolder / "orbix.1.log"), testing::HasSubstr("stops here"));
 }
 
 }  // namespace

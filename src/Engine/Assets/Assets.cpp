@@ -212,7 +212,8 @@ void Assets::ReadFields(Asset& asset, const Path& file) {
 }
 
 const Path& Assets::ShippedFolder() {
-    static const Path folder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/orbix";
+    static const Path folder =
+        (std::filesystem::canonical("/proc/self/exe").parent_path() / ORBIX_ASSETS_FROM_PROGRAM).lexically_normal();
     return folder;
 }
 

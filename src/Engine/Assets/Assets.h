@@ -46,7 +46,7 @@ T& Add(std::string name, std::unique_ptr<T> asset = std::make_unique<T>()) {
 // Reads an asset's described fields from JSON as a data asset's are read: for formats that are JSON too.
 void ReadFields(Asset& asset, const std::filesystem::path& file);
 
-// The shipped assets: ../share/orbix from the program.
+// The shipped assets: ../share/orbix from the program, unless the build chose other folders.
 const std::filesystem::path& ShippedFolder();
 // The files below `folder` that end in `extension`, sorted by path.
 std::vector<std::filesystem::path> Files(std::string_view folder, std::string_view extension);

@@ -5,6 +5,7 @@
 #include "Base/Text.h"
 #include "Engine/Runtime.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,13 +67,26 @@ bool OpenOnDesktop(const std::string& address) {
     std::string program = "xdg-open";
     std::string argument = address;
     const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
+    // What it says, as where no browser is set up, would reach the terminal at each press of a link: it goes to the
+    // log instead, as its status.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
-        Base::Log::Warning("Cannot start {}: {}", program, std::generic_category().message(error));
+    const int error = posix_spawnp(&child, program.c_str(), &quiet, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (error) {
+        Base::Log::Info("Cannot start {}: {}", program, std::generic_category().message(error));
         return false;
     }
     // It may stay for as long as the browser is open.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::thread([child, address] {
+        int status = 0;
+        if (waitpid(child, &status, 0) == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            Base::Log::Info("xdg-open did not open {} (status {})", address,
+                            WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }).detach();
     return true;
 }
 

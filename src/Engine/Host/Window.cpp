@@ -36,6 +36,7 @@ constexpr std::string_view kHeightKey = "WindowHeight";
 constexpr std::string_view kXKey = "WindowX";
 constexpr std::string_view kYKey = "WindowY";
 constexpr std::string_view kFullscreenKey = "WindowFullscreen";
+constexpr std::string_view kMaximizedKey = "WindowMaximized";
 constexpr int kFrameWaits = 25;
 constexpr int kFrameWaitMilliseconds = 10;
 
@@ -119,6 +120,10 @@ Display::~Display() {
 }
 
 bool ShowErrorBox(const std::string& message) {
+    // The box waits in a loop of its own, which would not hear the display's signal handlers: with nothing left to
+    // keep, a signal ends the program at once.
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, SIG_DFL);
     // SDL needs no display opened for this, and finds none quickly when there is none.
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orbix", message.c_str(), nullptr) == 0;
 }
@@ -211,6 +216,9 @@ void Window::Restore() {
         SDL_SetWindowPosition(window.get(), place.x, place.y);
     NoteWindowedPlace();
 
+    // Maximised over the size and place kept, so that it goes back to them when it is made smaller.
+    if (!options.isSizeGiven && Preferences::GetInt(kMaximizedKey) != 0)
+        SDL_MaximizeWindow(window.get());
     if (options.isFullscreen || Preferences::GetInt(kFullscreenKey) != 0)
         ToggleFullscreen();
 }
@@ -223,7 +231,9 @@ void Window::Keep() {
     Preferences::SetInt(kHeightKey, windowedSize.y);
     Preferences::SetInt(kXKey, windowedPlace.x);
     Preferences::SetInt(kYKey, windowedPlace.y);
-    Preferences::SetInt(kFullscreenKey, (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0 ? 1 : 0);
+    const Uint32 flags = SDL_GetWindowFlags(window.get());
+    Preferences::SetInt(kFullscreenKey, (flags & SDL_WINDOW_FULLSCREEN) != 0 ? 1 : 0);
+    Preferences::SetInt(kMaximizedKey, (flags & SDL_WINDOW_MAXIMIZED) != 0 ? 1 : 0);
 }
 
 void Window::ToggleFullscreen() {

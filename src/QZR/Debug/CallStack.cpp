@@ -1,9 +1,12 @@
 #include "Base/Log.h"
 #include "QZR/Debug/DebugTools.h"
 
-#include <backtrace.h>
 #include <cxxabi.h>
+#include <elfutils/libdwfl.h>
+#include <execinfo.h>
+#include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -13,33 +16,56 @@ namespace QZR::DebugTools {
 namespace {
 
 struct Frame {
-    uintptr_t pc = 0;
-    std::string function;  // from the line tables: a plain name, without its class
-    std::string symbol;    // from the symbol table: the whole name of the function that holds the frame
+    std::string symbol;  // the whole name of the function that holds the frame, as the symbol table has it
     std::string fileName;
     int line = 0;
 };
 
-void IgnoreError(void*, const char*, int) {}
+// The modules of the process, from /proc, with their symbol and line tables. Made once and never freed: a stack read
+// while the process ends may still need it, and libraries loaded later are looked for again.
+class Modules {
+public:
+    Modules() : session(dwfl_begin(&kCallbacks)) { Report(); }
 
-// Opened once for the process and never freed, as the library means it to be.
-backtrace_state* State() {
-    static backtrace_state* const state = backtrace_create_state(nullptr, 1, IgnoreError, nullptr);
-    return state;
-}
+    std::optional<Frame> At(uintptr_t pc) {
+        Dwfl_Module* module = dwfl_addrmodule(session, pc);
+        if (!module) {
+            Report();
+            module = dwfl_addrmodule(session, pc);
+        }
+        if (!module)
+            return std::nullopt;
+        Frame frame;
+        if (const char* name = dwfl_module_addrname(module, pc))
+            frame.symbol = name;
+        if (Dwfl_Line* line = dwfl_module_getsrc(module, pc)) {
+            int number = 0;
+            if (const char* file = dwfl_lineinfo(line, nullptr, &number, nullptr, nullptr, nullptr)) {
+                frame.fileName = file;
+                frame.line = number;
+            }
+        }
+        return frame;
+    }
 
-void TakeSymbol(void* data, uintptr_t, const char* name, uintptr_t, uintptr_t) {
-    if (name)
-        static_cast<Frame*>(data)->symbol = name;
-}
+    bool IsOpen() const { return session; }
 
-int TakeFrame(void* data, uintptr_t pc, const char* file, int line, const char* function) {
-    if (pc == UINTPTR_MAX)
-        return 0;
-    Frame frame{pc, function ? function : "", "", file ? file : "", line};
-    backtrace_syminfo(State(), pc, TakeSymbol, IgnoreError, &frame);
-    static_cast<std::vector<Frame>*>(data)->push_back(std::move(frame));
-    return 0;
+private:
+    static constexpr Dwfl_Callbacks kCallbacks = {.find_elf = dwfl_linux_proc_find_elf,
+                                                  .find_debuginfo = dwfl_standard_find_debuginfo};
+
+    void Report() {
+        dwfl_report_begin(session);
+        dwfl_linux_proc_report(session, getpid());
+        dwfl_report_end(session, nullptr, nullptr);
+    }
+
+    Dwfl* session;
+};
+
+Modules& Process() {
+    static Modules& modules = *new Modules;
+    return modules;
 }
 
 std::string Demangled(const std::string& name) {
@@ -47,16 +73,6 @@ std::string Demangled(const std::string& name) {
     const std::unique_ptr<char, decltype(&std::free)> plain(
         abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status), &std::free);
     return status == 0 && plain ? std::string(plain.get()) : name;
-}
-
-// The symbol's whole name, with its class, unless the frame is of a function inlined into that symbol's: then only the
-// line tables know it, by its plain name.
-std::string FunctionOf(const Frame& frame) {
-    const std::string whole = Demangled(frame.symbol);
-    const std::string plain = Demangled(frame.function);
-    if (plain.empty() || whole.starts_with(plain + "(") || whole.find("::" + plain + "(") != std::string::npos)
-        return whole.empty() ? plain : whole;
-    return plain;
 }
 
 }  // namespace
@@ -97,17 +113,23 @@ DebugUtils::Source DebugUtils::SourceOf(std::string_view written, std::string_vi
 
 // Not inlined, so that frame 0 is this function's own.
 [[gnu::noinline]] std::optional<std::vector<DebugUtils::Source>> DebugUtils::GetCallStack(int frameIndex) {
-    std::vector<Frame> frames;
-    if (!State() || backtrace_full(State(), 0, TakeFrame, IgnoreError, &frames) != 0 || frames.empty())
+    constexpr int kMostFrames = 256;
+    std::array<void*, kMostFrames> addresses{};
+    const int count = backtrace(addresses.data(), kMostFrames);
+    if (count <= 0 || !Process().IsOpen())
         return std::nullopt;
-    const int count = static_cast<int>(frames.size());
     if (count < frameIndex) {
         Base::Log::Error("Not enough frames (only {} wanted {})", count, frameIndex);
         return std::nullopt;
     }
     std::vector<Source> stack;
-    for (int i = std::max(frameIndex, 0); i < count; ++i)
-        stack.push_back(SourceOf(FunctionOf(frames[i]), frames[i].fileName, frames[i].line));
+    for (int i = std::max(frameIndex, 0); i < count; ++i) {
+        // A caller's address is that of the instruction after its call, which may belong to the next line, or to
+        // the next function when the call was the last.
+        const uintptr_t pc = reinterpret_cast<uintptr_t>(addresses[i]) - (i > 0 ? 1 : 0);
+        const Frame frame = Process().At(pc).value_or(Frame{});
+        stack.push_back(SourceOf(Demangled(frame.symbol), frame.fileName, frame.line));
+    }
     return stack;
 }
 

@@ -42,6 +42,10 @@ void EnsureStarted() {
     Init();
 }
 
+// From the first scene on, so that the run's file holds the whole of it and not only what follows the first line of
+// the framework.
+AT_STARTUP(Engine::Runtime::onBeforeFirstScene.Add(&EnsureStarted));
+
 void Write(Level level, std::string_view message, const Categories& categories, Source source) {
     EnsureStarted();
     Base::Log::Write(level, BuildMessage(message, categories, source.file_name()));

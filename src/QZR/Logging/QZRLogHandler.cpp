@@ -1,21 +1,28 @@
 #include "QZR/Logging/QZRLogHandler.h"
 
 #include "Base/Errors.h"
-#include "Base/Files.h"
-#include "Base/Format.h"
 #include "Base/Text.h"
 #include "Engine/Application.h"
-#include "Engine/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace QZR {
 
 using Base::Log::Level;
 
-QZRLogHandler::QZRLogHandler()
-    : _defaultLogHandler(Base::Log::CurrentHandler()),
-      file(Engine::Application::StateFolder() / Base::Format("logs_{0:yyyy_MM_dd}.txt", Engine::Time::Now())) {}
+namespace {
+
+std::filesystem::path RunFile(const std::filesystem::path& folder, int runsBefore) {
+    return folder / (runsBefore == 0 ? std::string("orbix.log") : fmt::format("orbix.{}.log", runsBefore));
+}
+
+}  // namespace
+
+QZRLogHandler::QZRLogHandler() : QZRLogHandler(FileLimits{}) {}
+
+QZRLogHandler::QZRLogHandler(FileLimits limits)
+    : _defaultLogHandler(Base::Log::CurrentHandler()), folder(Engine::Application::StateFolder()), limits(limits) {}
 
 QZRLogHandler::~QZRLogHandler() {
     Base::Log::Info("Destroying LogHandler");
@@ -128,14 +135,38 @@ void QZRLogHandler::RestoreAllFilters() {
         RestoreFilter(category);
 }
 
+void QZRLogHandler::ShiftEarlierRuns() {
+    std::error_code ignored;  // a run that is not there leaves a gap, which the next shift closes
+    std::filesystem::remove(RunFile(folder, limits.keptRuns - 1), ignored);
+    for (int run = limits.keptRuns - 1; run > 0; --run)
+        std::filesystem::rename(RunFile(folder, run - 1), RunFile(folder, run), ignored);
+}
+
 void QZRLogHandler::WriteToFile(std::string_view line) {
-    if (!writesFile)
+    if (!writesFile || bytesWritten >= limits.mostBytes)
         return;
-    try {
-        Base::Files::Append(file, fmt::format("{}\n", line));
-    } catch (const Base::FileError& error) {
+    // Kept open and written past Base::Files, which counts its operations for the storage tests' faults: the log is
+    // no save, and a line logged while a save is written must not shift which write fails.
+    if (!stream.is_open()) {
+        std::error_code ignored;  // a folder that cannot be made shows as a stream that cannot be opened
+        std::filesystem::create_directories(folder, ignored);
+        ShiftEarlierRuns();
+        stream.open(RunFile(folder, 0), std::ios::binary | std::ios::trunc);
+    }
+    std::string text = fmt::format("{}\n", line);
+    if (bytesWritten + text.size() > limits.mostBytes) {
+        // Said once, so that whoever reads it knows why the log ends.
+        text = fmt::format("[Logger] The log stops here, at its bound of {} bytes for a run.\n", limits.mostBytes);
+        bytesWritten = limits.mostBytes;
+    } else {
+        bytesWritten += text.size();
+    }
+    // Flushed at once, so that the lines before a crash are in the file.
+    stream << text << std::flush;
+    if (!stream) {
         writesFile = false;
-        _defaultLogHandler->Write(Level::Warning, fmt::format("The log file is given up: {}", error.what()));
+        _defaultLogHandler->Write(Level::Warning, fmt::format("The log file {} is given up: it cannot be written.",
+                                                              RunFile(folder, 0).string()));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <string>
@@ -12,10 +13,17 @@
 namespace QZR {
 
 // Stands before the handler that was in place when it was made. It keeps the latest lines with their categories, and
-// can add each to the day's file in the data folder. Any thread may call it.
+// can write each to the run's file in the state folder: orbix.log, with the runs before it in orbix.1.log and so on.
+// Any thread may call it.
 class QZRLogHandler : public Base::Log::Handler {
 public:
     static constexpr size_t kMaxStoredLogs = 10000;
+
+    // How much of the earlier runs' logs stays on the disk.
+    struct FileLimits {
+        int keptRuns = 5;                    // this one among them
+        size_t mostBytes = size_t{4} << 20;  // for each run; a line beyond it is not written
+    };
 
     struct QZRLog {
         Base::Log::Level logType;
@@ -30,6 +38,7 @@ public:
     };
 
     QZRLogHandler();
+    explicit QZRLogHandler(FileLimits limits);
     ~QZRLogHandler() override;
 
     // The words in square brackets that a message begins with, or else "<No-Category>".
@@ -58,12 +67,17 @@ public:
 
 private:
     void WriteToFile(std::string_view line);
+    // Makes way for this run's file. Called before its first line.
+    void ShiftEarlierRuns();
     void Show(const QZRLog& log);
 
     mutable std::recursive_mutex mutex;
     std::shared_ptr<Base::Log::Handler> _defaultLogHandler;
-    std::filesystem::path file;
+    std::filesystem::path folder;
+    FileLimits limits;
     bool writesFile = false;
+    std::ofstream stream;  // opened at the first line written
+    size_t bytesWritten = 0;
     bool doFilterLogs = false;
     Filters filters;
     std::deque<QZRLog> _logs;

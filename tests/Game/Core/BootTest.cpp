@@ -143,6 +143,9 @@ TEST_F(BootTest, QuittingLeavesFiveSavesInBase64EachWithItsGeneration) {
     Quit();
     std::vector<std::string> names;
     for (const Files::Path& file : Files::ListFiles(dataFolder.Path())) {
+        // The runs' logs stand beside the saves, since the state folder is the data folder here.
+        if (file.extension() == ".log")
+            continue;
         names.push_back(file.filename());
         if (file.extension() == ".dat") {
             EXPECT_THAT(Files::Read(file), testing::MatchesRegex("[A-Za-z0-9+/]+=*")) << file;

@@ -52,7 +52,8 @@ TEST_F(TestCloudSavingTest, TwoMadeUpFilesGoThroughTheWholeUploadAndTheManifestI
 
     Press("logManifestButton");
     RunCloudSeconds(0.5);
-    EXPECT_EQ(Lines(R"({"bucketName":)"), 2u) << "One line an entry.";
+    // The framework's log, which the game runs from its first scene on, passes braces on as parentheses.
+    EXPECT_EQ(Lines(R"(("bucketName":)"), 2u) << "One line an entry.";
 
     // The cloud's own save, downloaded over the made-up files, with the checksums that the manifest gives.
     EXPECT_EQ(Check(), SaveManager::CloudSaveRequestResponse::NO_SAVE_SUCCESS);
