@@ -7,7 +7,7 @@
 namespace Play {
 namespace {
 
-// `damage playerData.dat flip-middle`: does that to a file of the data folder (Testing::kFileDamages), once the saves
+// `damage playerData.dat flip-middle`: does that to a file of the data folder (Testing::DamageFile), once the saves
 // under way are written. A `crash` right after it keeps the game from writing the file again.
 void Damage(Driver&, Arguments& arguments) {
     const std::filesystem::path file = Engine::Application::DataFolder() / arguments.Word();

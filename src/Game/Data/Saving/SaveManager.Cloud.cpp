@@ -9,7 +9,6 @@
 #include "Game/Data/AppData.h"
 #include "Game/Data/Saving/Cloud/BackendCloudSavingService.h"
 #include "Game/Data/Saving/Cloud/CloudSaveFiles.h"
-#include "Game/Effects/OverlayText.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_CloseApp.h"
 #include "Game/Popups/System/Popup_LoadFromCloud.h"
@@ -30,10 +29,6 @@ std::string_view StateName(SaveManager::OnlineSavingState state) {
     case SaveManager::OnlineSavingState::SAVING: return "SAVING";
     }
     return "?";
-}
-
-void Toast(const std::string& key) {
-    OverlayText::DisplayText(Localization::Localize(key));
 }
 
 void Hide(const Engine::Ref<Popup>& popup) {

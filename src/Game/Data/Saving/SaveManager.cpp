@@ -95,7 +95,11 @@ void SaveManager::SayDiskSpace() {
         Base::Log::Error("[SaveManager] The disk is full: progress cannot be saved until there is room. {}", *diskFull);
     else
         Base::Log::Info("[SaveManager] There is room on the disk again: progress is saved.");
-    OverlayText::DisplayText(QZR::Localization::Localize(diskFull ? diskFullKeyID : diskRoomKeyID));
+    Toast(diskFull ? diskFullKeyID : diskRoomKeyID);
+}
+
+void SaveManager::Toast(const std::string& key) {
+    OverlayText::DisplayText(QZR::Localization::Localize(key));
 }
 
 void SaveManager::SaveLocalData() {

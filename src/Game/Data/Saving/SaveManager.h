@@ -183,6 +183,8 @@ private:
     void OnCloudUpdateReceived(const CloudSaveTransfers::Manifest& manifest);
     // After the writer's files: says, once, that the disk has become full, or has room again.
     void SayDiskSpace();
+    // How the save manager tells the player how a save or a load went: the text of that key, shown over the game.
+    static void Toast(const std::string& key);
     void OnCloudError(std::string message);
     void DeleteCloudDataAndQuit();
     Engine::Ref<BackendCloudSavingService> CloudService();

@@ -43,6 +43,7 @@ void SaveWriter::Discard(const std::filesystem::path& path) {
     {
         const std::scoped_lock lock(queueLock);
         std::erase_if(pendingFiles, [&](const Request& request) { return request.path == path; });
+        outOfRoom.erase(path);
     }
     // The worker may be in the middle of that very file.
     const std::scoped_lock lock(fileLock);
@@ -55,7 +56,9 @@ SaveWriter::Checksums SaveWriter::TakeChecksums() {
 
 std::optional<std::string> SaveWriter::DiskFull() {
     const std::scoped_lock lock(queueLock);
-    return diskFull;
+    if (outOfRoom.empty())
+        return std::nullopt;
+    return outOfRoom.begin()->second.why;
 }
 
 // A file with a checksum is never replaced without the marker: the save would then count for an edited one whenever
@@ -102,14 +105,15 @@ void SaveWriter::Write(const Request& request) {
             checksums[request.hashKey] = std::move(checksum);
             unsettled.erase(request.hashKey);
         }
-        diskFull.reset();
+        outOfRoom.erase(request.path);
+        std::erase_if(outOfRoom, [](const auto& entry) { return !entry.second.isWrittenAgain; });
     } catch (const Base::Files::DiskFullError& error) {
         const std::scoped_lock lock(queueLock);
-        diskFull = error.what();
+        outOfRoom.insert_or_assign(request.path, OutOfRoom{error.what(), !request.hashKey.empty()});
     } catch (const std::exception& error) {
         Base::Log::Error("EXCEPTION while writing {} : {}", request.path.string(), error.what());
         const std::scoped_lock lock(queueLock);
-        diskFull.reset();
+        outOfRoom.erase(request.path);
     }
 }
 

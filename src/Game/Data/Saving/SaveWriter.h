@@ -39,8 +39,10 @@ public:
     // Of the files written since the last call, by hash key.
     Checksums TakeChecksums();
 
-    // Why the last file found the disk full, or nothing when it was written or failed for another reason. A full disk
-    // is not logged for each file: it lasts, and the save manager says it once.
+    // Why a file's last write found the disk full, or nothing when none did. It lasts until each such file has been
+    // written again: a nearly full disk may take the small files and not the player's progress. A file that nothing
+    // writes again (a downloaded slot) holds it only until another file is written. A full disk is not logged for each
+    // file: it lasts, and the save manager says it once.
     std::optional<std::string> DiskFull();
 
     // A file reaches the disk before its checksum does. This file lies in the folder for as long as the two may
@@ -64,7 +66,11 @@ private:
     Checksums checksums;
     std::set<std::string> unsettled;  // hash keys of the files being written, or whose last write failed midway
     std::filesystem::path marker;     // empty: none has been placed
-    std::optional<std::string> diskFull;
+    struct OutOfRoom {
+        std::string why;
+        bool isWrittenAgain;  // a saved singleton's file, which its next save writes again
+    };
+    std::map<std::filesystem::path, OutOfRoom> outOfRoom;  // by the file whose last write found the disk full
     bool isWriting = false;
     bool hasWorker = false;
 };

@@ -154,6 +154,39 @@ TEST_F(SaveManagerTest, AFullDiskIsSaidOnceWhileItLastsAndOnceWhenThereIsRoomAga
     EXPECT_FALSE(App().fileChangerFlagged);
 }
 
+// A nearly full disk takes the small files and not the player's progress: the progress cannot be saved until it is.
+TEST_F(SaveManagerTest, ADiskWithRoomForTheSmallFilesOnlyIsFullUntilTheProgressIsSavedAgain) {
+    Build(R"(<Canvas><Toast/></Canvas>)");
+    const Engine::Ref<Engine::Label> toast =
+        Engine::Scene::FindFirst<OverlayText>()->Owner().GetInChildren<Engine::Label>();
+    const auto writeInTheBackground = [this](IBaseData& data) {
+        data.SaveData();
+        Engine::Background::WaitUntilIdle();
+        RunFrames();
+    };
+    SaveTier(5);
+    LoadTexts();
+    Testing::ExpectError("The disk is full");
+    Files::SetFaultHook([](Files::Operation operation, const Files::Path& path) {
+        return operation == Files::Operation::Write && path.filename().string().starts_with("playerData.dat") ? ENOSPC
+                                                                                                              : 0;
+    });
+    PlayerData::Instance()->SetDiamonds(77);
+    Saves().SaveLocalData();  // the player's file among the others, and not the last
+    Engine::Background::WaitUntilIdle();
+    RunFrames();
+    EXPECT_EQ(toast->PlainText(), QZR::Localization::Localize("saves_disk_full"));
+    toast->SetText("");
+    writeInTheBackground(Timers());
+    EXPECT_EQ(toast->PlainText(), "") << "the progress is still unsaved";
+
+    Files::SetFaultHook(nullptr);
+    writeInTheBackground(*PlayerData::Instance());
+    EXPECT_EQ(toast->PlainText(), QZR::Localization::Localize("saves_disk_room"));
+    Boot();
+    EXPECT_EQ(PlayerData::Instance()->Diamonds(), 77);
+}
+
 TEST_F(SaveManagerTest, ASaveWhoseChecksumCannotBeStoredIsNeverFlagged) {
     SaveTier(5);
     const auto fillPreferences = [](Files::Operation, const Files::Path& path) {
