@@ -266,10 +266,15 @@ void GameManager::OnBiomeUnlocked(int biomeID) {
 
 void GameManager::Update() {
     onUIGlowPositionUpdated.Raise(std::fmod(static_cast<float>(Engine::Time::Elapsed()) * UIGlowSpeed, kGlowPeriod));
+    if (!Engine::Input::WasKeyPressed(Engine::Key::Back) || PopupManager::Instance()->AnyPopupVisible() ||
+        PagesPanel::PagesInView())
+        return;
+    // Before the game has loaded (the agreement, the splash) nothing has been played in this run that asking would
+    // keep: the key just quits.
+    if (!gameInitialized)
+        return Engine::Application::RequestQuit();
     // At the stone of a time travel, the pages it was started from are out of view, and the key asks to quit there too.
-    if (Engine::Input::WasKeyPressed(Engine::Key::Back) && !PopupManager::Instance()->AnyPopupVisible() &&
-        !PagesPanel::PagesInView())
-        PopupManager::Instance()->OpenPopup<Popup_QuitAppConfirmation>();
+    PopupManager::Instance()->OpenPopup<Popup_QuitAppConfirmation>();
 }
 
 void GameManager::OnFocus(bool hasFocus) {

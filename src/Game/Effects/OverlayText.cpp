@@ -44,7 +44,9 @@ void OverlayText::RefreshTextWithIcon(const Engine::Ref<Engine::Sprite>& icon, c
 }
 
 float OverlayText::WantedY() const {
-    return Overlays::AnyPopupOrPage() ? overPanelsY : mainScreenY;
+    if (!Overlays::AnyPopupOrPage())
+        return mainScreenY;
+    return overPanelsFromBottom - rectTransform->ParentRect()->Size().y;
 }
 
 // A hidden toast waits where the next one will be wanted; one on show moves there at a glide, never in a jump.

@@ -6,8 +6,8 @@ namespace Game {
 
 // The toast: a short message over the game that goes away by itself. A new one replaces the one on screen, and one
 // that is posted while no toast is enabled is lost. Over the main screen it stands under the tier; while a page or a
-// popup is up it stands on the top bar, so that it covers none of what they show, and one on show when they rise
-// glides up there with them.
+// popup is up it stands on the bottom bar, so that it covers none of what they show nor the gold and diamond counters
+// that many toasts speak of, and one on show when they rise glides down there with them.
 class OverlayText : public Engine::Behaviour {
 public:
     static void DisplayText(const std::string& text, float speed = 1);
@@ -32,11 +32,11 @@ private:
     Engine::Ref<Engine::RectTransform> rectTransform;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     float mainScreenY = -440;
-    float overPanelsY = -6;
-    float glideSpeed = 2400;  // canvas units a second
+    float overPanelsFromBottom = 150;  // from the screen's bottom edge to the toast's top
+    float glideSpeed = 2400;           // canvas units a second
 
     DESCRIBE(OverlayText, Engine::Behaviour, animator, layout, iconImage, overlayText, rectTransform, canvasGroup,
-             mainScreenY, overPanelsY, glideSpeed)
+             mainScreenY, overPanelsFromBottom, glideSpeed)
 };
 
 }  // namespace Game

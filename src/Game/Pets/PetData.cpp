@@ -208,7 +208,7 @@ bool PetData::IsComingSoon() const {
 }
 
 PetData::Snapshot PetData::GetSnapshot() {
-    return {this, level, EffectiveLevel(), eggCount, unlocked};
+    return {this, level, EffectiveLevel(), eggCount, unlocked, check};
 }
 
 BaseData::PetInfo PetData::ToPetInfo() const {

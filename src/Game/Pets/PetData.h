@@ -41,8 +41,10 @@ public:
         int effectiveLevel = 0;
         int eggCount = 0;
         bool isUnlocked = false;
+        bool isChecked = false;
 
-        bool IsNew() const { return isUnlocked && level == 1; }
+        // Unlocked at level 1 and not seen yet: a pet hatched and seen before wears no "New!" at its next reward.
+        bool IsNew() const { return isUnlocked && level == 1 && !isChecked; }
         int Price() const;
     };
 

@@ -135,14 +135,15 @@ TEST_F(MetagoalTrackTest, OnlyAClaimIsReportedAndOnlyOnceTheTrackHasHidden) {
     Popup_Metagoal::onMetagoalRewardClaimed.RemoveAll(&listener);
 }
 
-// The backdrop's lines stand at their tier's share of the highest milestone tier; the top one has no line.
+// The backdrop's lines stand at their tier's share of the highest milestone tier; the top one has no line. Each writes
+// its tier, which the look leaves unshown.
 TEST_F(MetagoalTrackTest, SeparatorsStandAtTheirShareOfTheTrack) {
     Open();
     std::map<std::string, std::pair<float, bool>> seen;
     for (const auto& separator : Engine::Scene::FindAll<UIMetagoalSeparator>()) {
         Engine::SceneObject& object = separator->Owner();
-        seen[object.GetInChildren<Engine::Label>()->PlainText()] = {object.Get<Engine::RectTransform>()->AnchorMin().y,
-                                                                    object.GetInChildren<Engine::Image>()->IsEnabled()};
+        seen[object.GetInChildren<Engine::Label>(true)->PlainText()] = {
+            object.Get<Engine::RectTransform>()->AnchorMin().y, object.GetInChildren<Engine::Image>()->IsEnabled()};
     }
     ASSERT_EQ(seen.count("500"), 1U);
     EXPECT_FLOAT_EQ(seen["500"].first, 0.5f);

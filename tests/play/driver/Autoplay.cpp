@@ -106,7 +106,9 @@ bool ShowsSomething(const std::string& amount) {
 
 class Autoplay {
 public:
-    explicit Autoplay(Driver& driver) : driver(driver), startFrame(Time::FrameCount()) {}
+    // At most `swipesPerSecond` swipes a second, on average: 0 swipes as fast as the hand moves.
+    Autoplay(Driver& driver, double swipesPerSecond)
+        : driver(driver), startFrame(Time::FrameCount()), swipesPerSecond(swipesPerSecond) {}
 
     void Play(double seconds) {
         const int64_t lastFrame = Time::FrameCount() + std::llround(seconds / Driver::kFrameSeconds);
@@ -461,10 +463,13 @@ private:
     void SwipeWorld() {
         const double y = kSwipeHeights[swipes++ % kSwipeHeights.size()];
         Swipe(driver, ScreenPoint(0.15, y), ScreenPoint(0.85, y), kSwipeSeconds);
+        if (swipesPerSecond > 0 && 1 / swipesPerSecond > kSwipeSeconds)
+            driver.RunSeconds(1 / swipesPerSecond - kSwipeSeconds);
     }
 
     Driver& driver;
     int64_t startFrame;
+    double swipesPerSecond;
 
     double lastShopping = -kShoppingInterval;
     double lastRuneShopping = 0;
@@ -494,8 +499,11 @@ private:
     bool hasKilledBoss = Game::StatisticsData::Instance()->BossesDefeated() > 0;
 };
 
+// autoplay SECONDS [SWIPES_PER_SECOND]: with a rate, the player swipes no faster than that, as a person does.
 void RunAutoplay(Driver& driver, Arguments& arguments) {
-    Autoplay(driver).Play(arguments.Number());
+    const double seconds = arguments.Number();
+    const double swipesPerSecond = arguments.IsEmpty() ? 0 : arguments.Number();
+    Autoplay(driver, swipesPerSecond).Play(seconds);
 }
 
 AT_STARTUP(AddCommand("autoplay", RunAutoplay));

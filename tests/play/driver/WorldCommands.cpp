@@ -1,7 +1,10 @@
 #include "Engine/Rendering/Camera.h"
 #include "Game/Data/Player/PlayerData.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Events/TLEParametersData.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Roster/PetsList.h"
+#include "Game/World/Collectibles/TLEItem.h"
 #include "Game/World/Voxels/TerrainVoxel.h"
 #include "Game/World/WorldManager.h"
 #include "play/driver/Driver.h"
@@ -21,6 +24,19 @@ void LayEgg(Driver& driver, Arguments& arguments) {
     Game::WorldManager& world = *Game::WorldManager::Instance();
     const auto pet = Game::PetsList::Instance()->GetPetDataByID(static_cast<int>(arguments.Number()));
     world.InitEggAtPosition(world.GetEgg(), pet, {world.CurrentWorldSize() - 1, 0});
+    driver.RunFrame();
+}
+
+// lay-event-item INDEX X Y: the event's item of that look and worth on the top cell (X, Y).
+void LayEventItem(Driver& driver, Arguments& arguments) {
+    const int index = static_cast<int>(arguments.Number());
+    const Base::Vec2Int spot{static_cast<int>(arguments.Number()), static_cast<int>(arguments.Number())};
+    Game::WorldManager& world = *Game::WorldManager::Instance();
+    world.SpawnInitTLEItemAtPosition(spot);
+    const auto item = world.GetCollectibleItemAtPosition(spot).As<Game::TLEItem>();
+    if (!item)
+        throw Base::InvalidOperationError("No event item could be laid at ({}, {}).", spot.x, spot.y);
+    item->Init(Game::TLEManager::Instance()->GetTLEParametersData().GetTLEItemRewardAmount(index), spot, index);
     driver.RunFrame();
 }
 
@@ -63,6 +79,7 @@ AT_STARTUP(AddCommand("break-block", BreakBlock));
 AT_STARTUP(AddCommand("lay-gem", LayGem));
 AT_STARTUP(AddCommand("strike", Strike));
 AT_STARTUP(AddCommand("lay-egg", LayEgg));
+AT_STARTUP(AddCommand("lay-event-item", LayEventItem));
 
 }  // namespace
 }  // namespace Play

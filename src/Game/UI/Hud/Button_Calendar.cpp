@@ -8,6 +8,7 @@
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/PetEvents.h"
 #include "Game/Popups/Calendar/UIDailyConnectionRewardPanel.h"
+#include "Game/Popups/Popup.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PopupPriority.h"
 #include "Hollowpine/Extensions/CanvasGroupExtensions.h"
@@ -42,6 +43,7 @@ void Button_Calendar::OnEnable() {
     PlayerData::onPlayerDataDeleted.Add(this, &Button_Calendar::Hide);
     UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected.Add(
         this, [this](UIDailyConnectionRewardPanel&, const MetaRewards&) { warningAnchor->SetActive(false); });
+    Popup::onPopupOpening.Add(this, &Button_Calendar::OnPopupOpening);
 }
 
 void Button_Calendar::OnDisable() {
@@ -50,10 +52,17 @@ void Button_Calendar::OnDisable() {
     PlayerData::onCalendarReset.RemoveAll(this);
     PlayerData::onPlayerDataDeleted.RemoveAll(this);
     UIDailyConnectionRewardPanel::onDailyConnectionRewardCollected.RemoveAll(this);
+    Popup::onPopupOpening.RemoveAll(this);
 }
 
 void Button_Calendar::Click() {
     OpenCalendar();
+}
+
+// The calendar counts as seen however it opened: by a press, by itself from the queue, or from a pet it gives.
+void Button_Calendar::OnPopupOpening(Popup& popup) {
+    if (popup.GetPopupTypeEnum() != PopupTypeEnum::Popup_Calendar)
+        return;
     arrowFrame->SetActive(false);
     PlayerData::Instance()->SetNewCalendarCheck(true);
 }

@@ -5,6 +5,8 @@
 
 namespace Game {
 
+class Popup;
+
 // The HUD's way to the calendar, from the first connection day on. It also has the calendar open by itself while the
 // day's reward waits.
 class Button_Calendar : public Engine::Behaviour {
@@ -17,6 +19,7 @@ private:
     void OnGameLoaded();
     void OnNewConnectionDay();
     void OnCalendarReset();
+    void OnPopupOpening(Popup& popup);
     void OnRewardCollected() { warningAnchor->SetActive(false); }
     void Hide();
 

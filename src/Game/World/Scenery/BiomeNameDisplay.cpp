@@ -5,6 +5,7 @@
 #include "Engine/Time.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Popups/Popup.h"
 #include "Game/World/Biomes/Biome.h"
 #include "Game/World/WorldManager.h"
 #include "Hollowpine/Extensions/BehaviourExtensions.h"
@@ -15,15 +16,22 @@ REGISTER(BiomeNameDisplay)
 
 void BiomeNameDisplay::OnEnable() {
     WorldManager::onBiomeSet.Add(this, &BiomeNameDisplay::OnBiomeSet);
+    Popup::onPopupOpening.Add(this, &BiomeNameDisplay::OnPopupOpening);
 }
 
 void BiomeNameDisplay::OnDisable() {
     WorldManager::onBiomeSet.Remove(this, &BiomeNameDisplay::OnBiomeSet);
+    Popup::onPopupOpening.Remove(this, &BiomeNameDisplay::OnPopupOpening);
 }
 
 void BiomeNameDisplay::OnBiomeSet(Biome& biome, bool load) {
     if (!load)
         Hollowpine::StopAndStartCoroutine(this, reveal, RevealBiomeName(&biome));
+}
+
+void BiomeNameDisplay::OnPopupOpening(Popup&) {
+    Hollowpine::DestroyCoroutine(this, reveal);
+    Reset();
 }
 
 void BiomeNameDisplay::Reset() {

@@ -6,8 +6,10 @@
 namespace Game {
 
 class Biome;
+class Popup;
 
-// Uncovers the name of a newly drawn biome from left to right, and lets it fade.
+// Uncovers the name of a newly drawn biome from left to right, and lets it fade. A popup that opens meanwhile puts it
+// away at once: it would stand half under the popup's edge.
 class BiomeNameDisplay : public Engine::Behaviour {
 public:
     static inline Base::Event<> onBiomeNameDisplay;
@@ -19,6 +21,7 @@ private:
     void OnDisable() override;
     void Start() override { Reset(); }
     void OnBiomeSet(Biome& biome, bool load);
+    void OnPopupOpening(Popup&);
     Engine::Routine RevealBiomeName(Engine::Ref<Biome> biome);
 
     Engine::Ref<Engine::Label> biomeName;

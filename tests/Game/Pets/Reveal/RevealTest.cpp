@@ -148,6 +148,27 @@ TEST_F(PetReveal, TheEggSwitchSilencesOnlyWhatComesWithoutAChest) {
     EXPECT_TRUE(Popups().IsPopupVisible<Popup_EggChestOpening>());
 }
 
+// "New!" marks a pet that the player meets for the first time, in its reveal and in the summary after it; one hatched
+// and seen before, still at level 1, is not new when more of its eggs come.
+TEST_F(PetReveal, OnlyAPetNotSeenYetIsNewInItsRevealAndItsSummary) {
+    for (const bool seen : {false, true}) {
+        SCOPED_TRACE(seen ? "seen before" : "not seen yet");
+        Pet(0).SetCheck(seen);
+        System().PlayEggsRewards({EggReward(Pet(0), 1)}, {Pet(0).GetSnapshot()});
+        Popup_Pet& popup = *Popups().GetVisiblePopup<Popup_Pet>();
+        RunSeconds(1);
+        EXPECT_EQ(std::ranges::count(Texts(), "New!") > 0, !seen) << "in the reveal";
+        for (int step = 0; step < 6; ++step) {
+            popup.Continue();
+            RunSeconds(1);
+        }
+        ASSERT_THAT(Texts(), Contains("Your rewards"));
+        EXPECT_EQ(std::ranges::count(Texts(), "New!") > 0, !seen) << "in the summary";
+        popup.HidePopup();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(PetReveal, APetRewardGlowsFromItsOpeningUntilItStartsToClose) {
     System().PlayEggsRewards({EggReward(Pet(0), 1)}, {Pet(0).GetSnapshot()});
     Popup_Pet& popup = *Popups().GetVisiblePopup<Popup_Pet>();
