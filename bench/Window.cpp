@@ -3,6 +3,7 @@
 // how long a start takes to show the world. It needs a display: scripts/bench-window starts one of its own.
 
 #include "App/Play.h"
+#include "Base/Maths.h"
 #include "Engine/Application.h"
 #include "Engine/Host/Window.h"
 #include "Engine/Input/Input.h"
@@ -11,6 +12,7 @@
 #include "Game/Core/Boot/SplashScreen.h"
 #include "Support/LateGame.h"
 #include "Support/Resident.h"
+#include "play/driver/Sight.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -73,10 +75,11 @@ private:
     Testing::TemporaryFolder folder;
 };
 
-// Plays as a player returning to the late game does: once the world is shown, puts away with the back key what the
-// start opened, a popup every two and a half seconds as the play step does; then, once none has stood for three
-// seconds, holds a finger down on the planet and draws a figure of eight over it, without lifting it.
-// `onSwiping` is told of each frame shown from the finger's first touch on, with the seconds since then.
+// Plays as a player returning to the late game does: once the world is shown, puts away what the start opened, as the
+// play step tap-away-popups.play does (a reward's continue button tapped, a popup closed with the back key, each a
+// while after the last); then, once nothing has stood for three seconds, holds a finger down on the planet and draws a
+// figure of eight over it, without lifting it. `onSwiping` is told of each frame shown from the finger's first touch
+// on, with the seconds since then.
 class Player : public Base::Object {
 public:
     explicit Player(std::function<void(double)> onSwiping) : onSwiping(std::move(onSwiping)) {
@@ -90,36 +93,52 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    int popupsClosed = 0;
+    int putAway = 0;
 
 private:
+    static constexpr double kContinueSeconds = 1.5;
     static constexpr double kBackSeconds = 2.5;
     static constexpr double kQuietSeconds = 3;
 
     void OnInput() {
-        const Clock::time_point now = Clock::now();
-        if (!swipeStart) {
-            const auto game = Game::GameManager::Instance();
-            if (!game || !game->GameInitialized() || !IsWorldShown())
-                return;
-            if (Game::PopupManager::Instance()->AnyPopupVisible()) {
-                quietSince.reset();
-                if (!lastBack || SecondsSince(*lastBack) >= kBackSeconds) {
-                    Engine::Input::Feed::KeyPress(Engine::Key::Back);
-                    lastBack = now;
-                    ++popupsClosed;
-                }
-                return;
-            }
-            if (!quietSince)
-                quietSince = now;
-            if (SecondsSince(*quietSince) < kQuietSeconds)
-                return;
-            swipeStart = now;
-            Engine::Input::Feed::MouseDown(Engine::MouseButton::Left, FingerPoint(0));
+        if (swipeStart) {
+            Engine::Input::Feed::MouseMove(FingerPoint(SecondsSince(*swipeStart)));
             return;
         }
-        Engine::Input::Feed::MouseMove(FingerPoint(SecondsSince(*swipeStart)));
+        if (tapAt) {
+            Engine::Input::Feed::MouseUp(Engine::MouseButton::Left, *std::exchange(tapAt, std::nullopt));
+            return;
+        }
+        const auto game = Game::GameManager::Instance();
+        if (!game || !game->GameInitialized() || !IsWorldShown())
+            return;
+        const Clock::time_point now = Clock::now();
+        const double sinceLast = lastPutAway ? SecondsSince(*lastPutAway) : Base::kInfinity;
+        if (const auto point = Play::Sight().TouchPoint("buttonContinue")) {
+            quietSince.reset();
+            if (sinceLast >= kContinueSeconds) {
+                Engine::Input::Feed::MouseDown(Engine::MouseButton::Left, *point);
+                tapAt = point;
+                lastPutAway = now;
+                ++putAway;
+            }
+            return;
+        }
+        if (Game::PopupManager::Instance()->AnyPopupVisible()) {
+            quietSince.reset();
+            if (sinceLast >= kBackSeconds) {
+                Engine::Input::Feed::KeyPress(Engine::Key::Back);
+                lastPutAway = now;
+                ++putAway;
+            }
+            return;
+        }
+        if (!quietSince)
+            quietSince = now;
+        if (SecondsSince(*quietSince) < kQuietSeconds)
+            return;
+        swipeStart = now;
+        Engine::Input::Feed::MouseDown(Engine::MouseButton::Left, FingerPoint(0));
     }
 
     void OnPresent() {
@@ -135,7 +154,8 @@ private:
     }
 
     std::function<void(double)> onSwiping;
-    std::optional<Clock::time_point> lastBack, quietSince, swipeStart;
+    std::optional<Clock::time_point> lastPutAway, quietSince, swipeStart;
+    std::optional<Base::Vec2> tapAt;
 };
 
 App::Options LateOptions(const LateCopy& save, int width) {
@@ -155,7 +175,7 @@ void Swiping(benchmark::State& state) {
     int frames = 0;
     double measuredFrom = 0, processorFrom = 0, wall = 0, processor = 0;
     Bench::Resident settled;
-    int popupsClosed = 0;
+    int putAway = 0;
     for (auto _ : state) {
         const LateCopy save;
         Player player([&](double seconds) {
@@ -172,7 +192,7 @@ void Swiping(benchmark::State& state) {
             }
         });
         App::Play(LateOptions(save, width));
-        popupsClosed = player.popupsClosed;
+        putAway = player.putAway;
     }
     if (wall == 0)
         throw std::runtime_error("The game quit before the swipe was measured.");
@@ -182,7 +202,7 @@ void Swiping(benchmark::State& state) {
     state.counters["residentMB"] = settled.megabytes;
     state.counters["heapInUseMB"] = settled.heapInUseMegabytes;
     state.counters["heapFreeMB"] = settled.heapFreeMegabytes;
-    state.counters["popupsClosed"] = popupsClosed;
+    state.counters["putAway"] = putAway;
     state.SetLabel(fmt::format("{}x{}", width, width * 16 / 9));
 }
 BENCHMARK(Swiping)->Arg(540)->Arg(1080)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
