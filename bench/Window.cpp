@@ -162,6 +162,8 @@ App::Options LateOptions(const LateCopy& save, int width) {
     App::Options options;
     options.dataFolder = save.Path();
     options.size = Base::Vec2Int(width, width * 16 / 9);
+    // The day that the play script's save was made on, a few minutes later, so that the start finds that day's offers.
+    options.now = Base::DateTime(2027, 1, 4, 9, 10);
     return options;
 }
 

@@ -32,7 +32,8 @@ void Play(const Options& options) {
     Engine::Runtime runtime({.dataFolder = options.DataFolder(),
                              .stateFolder = options.StateFolder(),
                              .cacheFolder = options.CacheFolder(),
-                             .extraAssetFolders = options.assetFolders});
+                             .extraAssetFolders = options.assetFolders,
+                             .now = options.now});
     window.Play(runtime, options.scene);
 }
 
