@@ -2,7 +2,6 @@
 // docs/performance.md.
 
 #include "Support/LateGame.h"
-#include "Support/Resident.h"
 
 #include "Base/Reflection/Enum.h"
 #include "Base/Reflection/Type.h"
@@ -12,6 +11,7 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Game/Popups/PopupTypeEnum.h"
 #include "Support/ReferenceFrame.h"
+#include "Support/Resident.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

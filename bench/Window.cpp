@@ -2,10 +2,11 @@
 // eight pets): frames a second while a finger swipes, the game thread's processor a frame, and the resident set; and
 // how long a start takes to show the world. It needs a display: scripts/bench-window starts one of its own.
 
+#include "Engine/Host/Window.h"
+
 #include "App/Play.h"
 #include "Base/Maths.h"
 #include "Engine/Application.h"
-#include "Engine/Host/Window.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -50,10 +51,11 @@ double SecondsSince(Clock::time_point start) {
 const std::filesystem::path& LateSave() {
     static const Testing::TemporaryFolder folder;
     static const bool isMade = [] {
-        const std::filesystem::path driver = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "orbix-play";
-        const std::string command = fmt::format("'{}' --data-dir '{}' '{}/play/steps/late-game.play' >'{}' 2>&1",
-                                                driver.string(), folder.Path().string(), ORBIX_TESTS_DIR,
-                                                (folder / "play.log").string());
+        const std::filesystem::path driver =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "orbix-play";
+        const std::string command =
+            fmt::format("'{}' --data-dir '{}' '{}/play/steps/late-game.play' >'{}' 2>&1", driver.string(),
+                        folder.Path().string(), ORBIX_TESTS_DIR, (folder / "play.log").string());
         if (std::system(command.c_str()) != 0)
             throw std::runtime_error(fmt::format("The late game's script failed: see {}.", command));
         return true;
@@ -241,7 +243,8 @@ void Memory(benchmark::State& state) {
     state.counters["peakMB"] = end.peakMegabytes;
     state.counters["growth%"] = (end.megabytes / settled.megabytes - 1) * 100;
     state.counters["slopeMBAMinute"] = slope;
-    state.counters["twoHoursGrowth%"] = (end.megabytes + slope * (120 - minutes) - settled.megabytes) / settled.megabytes * 100;
+    state.counters["twoHoursGrowth%"] =
+        (end.megabytes + slope * (120 - minutes) - settled.megabytes) / settled.megabytes * 100;
     state.counters["heapInUseEndMB"] = end.heapInUseMegabytes;
     state.counters["heapFreeEndMB"] = end.heapFreeMegabytes;
 }
