@@ -52,9 +52,10 @@ void Delete(Name::Kind kind, GLuint id) {
 }
 
 // Mesa's software renderer starts a thread for each processor by default, each drawing tiles, and the thread that plays
-// wakes them all for every pass and waits for the last. Four drew the late game at 540 x 960 on 15 cores as fast as 6,
-// 8 or 15, and faster under load (see docs/performance.md).
-constexpr int kSoftwareThreads = 4;
+// wakes them all for every pass and waits for the last. Eight drew the late game at 540 x 960 on 15 cores as fast as 15
+// on a loaded machine, and four fell behind there (see docs/performance.md). Mesa counts every processor of the
+// machine, not those that the process may run on: kept to one core, it drew with 15 threads there.
+constexpr int kSoftwareThreads = 8;
 
 }  // namespace
 
