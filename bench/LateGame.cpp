@@ -11,6 +11,7 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Game/Popups/PopupTypeEnum.h"
 #include "Support/ReferenceFrame.h"
+#include "Support/Resident.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -29,6 +30,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Bench::kFrameSeconds;
 using Bench::LateGame;
+using Bench::ReadResident;
+using Bench::Resident;
 
 // The reference frame of this run, for the drawn frame to be measured against.
 double referenceSeconds = 0;
@@ -46,31 +49,6 @@ double ProcessorSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
 // The game's own thread, without the threads that draw for it: the steadier figure on a shared machine.
 double ThreadSeconds() {
     return ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
-}
-
-// The resident set, from /proc: what the process holds in memory now, and at most so far.
-// Beside it, malloc's own count: what is live (in its arenas and in blocks mapped on their own), and what it keeps
-// freed in its arenas without handing back.
-struct Resident {
-    double megabytes = 0;
-    double peakMegabytes = 0;
-    double heapInUseMegabytes = 0;
-    double heapFreeMegabytes = 0;
-};
-
-Resident ReadResident() {
-    const struct mallinfo2 heap = mallinfo2();
-    Resident resident{.heapInUseMegabytes = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
-                      .heapFreeMegabytes = static_cast<double>(heap.fordblks) / (1 << 20)};
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        const auto kilobytes = [&] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
-        if (line.starts_with("VmRSS:"))
-            resident.megabytes = kilobytes();
-        else if (line.starts_with("VmHWM:"))
-            resident.peakMegabytes = kilobytes();
-    }
-    return resident;
 }
 
 class DrawnFrame {

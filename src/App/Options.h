@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/DateTime.h"
 #include "Base/Geometry.h"
 
 #include <filesystem>
@@ -52,6 +53,9 @@ struct Options {
     std::optional<Base::Vec2Int> size;
     std::string scene = "Main";
     std::vector<std::filesystem::path> assetFolders;
+    // The clock's start, for a benchmark that plays a save made on a given day: the machine's clock otherwise. No
+    // option sets it.
+    std::optional<Base::DateTime> now;
     bool isFullscreen = false;
     bool isVerbose = false;
     bool wantsHelp = false;

@@ -35,6 +35,13 @@ constexpr size_t kLargestHeapBlock = size_t{512} << 10;
 constexpr size_t kHeapTrimSize = size_t{1} << 20;
 AT_STARTUP(mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock));
 AT_STARTUP(mallopt(M_TRIM_THRESHOLD, kHeapTrimSize));
+// Each thread that allocates while another holds the heap gets a heap of its own, up to eight for each processor: the
+// drawing library's threads, the sound's and the background's held some 40, 6 MB of which 0.7 was in use. The game's
+// thread keeps the main one, and the others share one.
+AT_STARTUP(mallopt(M_ARENA_MAX, 2));
+// What play frees between live blocks the heap keeps, for it gives back only what is free at its top: some 16 MB after
+// a quarter of an hour of a late game. Once a minute, its free pages go back.
+constexpr double kHeapTrimSeconds = 60;
 
 // A longer gap in the wall clock between two frames means that the machine slept.
 constexpr double kLongestGapSeconds = 60;
@@ -48,6 +55,7 @@ struct ApplicationState {
     bool hasRuntime = false;
     bool hasFocus = true;
     bool isQuitRequested = false;
+    double secondsSinceHeapTrim = 0;
 } application;
 
 void RaiseGuarded(std::string_view stage, const Base::Event<>& event) {
@@ -157,6 +165,10 @@ void Runtime::RunFrame(double realSeconds) {
     Scheduler::ResumeAtEndOfFrame();
     Lifecycle::EndFrame();
     Preferences::Flush();
+    if ((application.secondsSinceHeapTrim += realSeconds) >= kHeapTrimSeconds) {
+        application.secondsSinceHeapTrim = 0;
+        malloc_trim(0);
+    }
 }
 
 void Runtime::SetFocus(bool hasFocus) {

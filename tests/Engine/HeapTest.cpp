@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <barrier>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -36,6 +41,42 @@ TEST(HeapTest, ADrawsScratchComesFromTheHeap) {
     kept = std::malloc(135'360);
     EXPECT_EQ(mallinfo2().hblks, mapped);
     std::free(kept);
+}
+
+// Threads that allocate at once share the heaps there are: each would otherwise get one of its own, up to eight a
+// processor, and keep what it freed there.
+TEST(HeapTest, ThreadsThatAllocateAtOnceShareTwoHeaps) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizer's allocator keeps a heap of its own, which the C library's figures do not see.";
+#endif
+#endif
+    constexpr int kThreads = 12;
+    std::barrier start(kThreads);
+    std::vector<std::jthread> threads;
+    for (int index = 0; index < kThreads; ++index) {
+        threads.emplace_back([&start] {
+            start.arrive_and_wait();
+            for (int round = 0; round < 20000; ++round) {
+                // Beyond the per-thread cache, so that every thread takes a heap's lock.
+                void* volatile block = std::malloc(size_t{4} << 10);
+                std::free(block);
+            }
+        });
+    }
+    threads.clear();
+
+    char* report = nullptr;
+    size_t length = 0;
+    FILE* stream = open_memstream(&report, &length);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const std::string text(report, length);
+    std::free(report);
+    int heaps = 0;
+    for (size_t at = text.find("<heap nr="); at != std::string::npos; at = text.find("<heap nr=", at + 1))
+        ++heaps;
+    EXPECT_LE(heaps, 2) << text;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Rendering/Gpu/RenderTarget.h"
+#include "Engine/Rendering/Gpu/SoftwareThreads.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Runtime.h"
 
@@ -14,6 +15,7 @@ namespace Engine::Offscreen {
 void EnsureContext() {
     if (Gpu::HasContext())
         return;
+    Gpu::ChooseSoftwareThreads();
     constexpr std::array<EGLint, 3> kAttributes{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
     EGLContext context = EGL_NO_CONTEXT;

@@ -7,6 +7,8 @@
 #include "Engine/Host/Browser.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Gpu/Gpu.h"
+#include "Engine/Rendering/Gpu/SoftwareThreads.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Runtime.h"
 #include "Engine/Storage/Preferences.h"
@@ -97,6 +99,7 @@ Clock::time_point Pace(Clock::time_point lastDue) {
 }  // namespace
 
 Display::Display() {
+    Gpu::ChooseSoftwareThreads();
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { isSignalled = true; });
 

@@ -30,6 +30,9 @@ constexpr Color kBackdrop{0.078f, 0.071f, 0.169f, 1};
 constexpr int kShadowMapSize = 512;
 constexpr float kMinRenderScale = 0.25f;
 constexpr float kDeepestDimming = 0.7f;
+// A renderer on the processor fills every pixel of the world itself, some twenty times over in a late game: in a
+// window larger than this it draws the world at this many pixels, stretched to the window. The UI stays sharp.
+constexpr float kMostSoftwareWorldPixels = 720 * 1280;
 
 struct State {
     float renderScale = 1;
@@ -166,7 +169,10 @@ void DrawWorld(RenderTarget& target) {
     else if (!state->smoothWorld)
         state->smoothWorld = std::make_unique<RenderTarget>(RenderTarget::Kind::Multisampled);
     RenderTarget& world = isSmooth ? *state->smoothWorld : state->plainWorld;
-    world.Resize(glm::round(Vec2(target.Size()) * state->renderScale));
+    Vec2 size = Vec2(target.Size()) * state->renderScale;
+    if (const float pixels = size.x * size.y; Gpu::IsSoftware() && pixels > kMostSoftwareWorldPixels)
+        size *= std::sqrt(kMostSoftwareWorldPixels / pixels);
+    world.Resize(glm::round(size));
     DrawCameras(cameras, world);
     // A software renderer begins to fill in a target's pixels when it is told to, or when another target is bound.
     // Told now, it fills in the world while the overlay gathers; else the glow's first pass would wait for the world's

@@ -2,9 +2,13 @@
 
 #include "Base/Errors.h"
 #include "Base/Text.h"
+#include "Engine/Rendering/Gpu/SoftwareThreads.h"
 
 #include <GLES3/gl3.h>
 #include <sched.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace Engine::Gpu {
 
@@ -47,7 +51,20 @@ void Delete(Name::Kind kind, GLuint id) {
     }
 }
 
+// Mesa's software renderer starts a thread for each processor by default, each drawing tiles, and the thread that plays
+// wakes them all for every pass and waits for the last. Eight drew the late game at 540 x 960 on 15 cores as fast as 15
+// on a loaded machine, and four fell behind there (see docs/performance.md). Mesa counts every processor of the
+// machine, not those that the process may run on: kept to one core, it drew with 15 threads there.
+constexpr int kSoftwareThreads = 8;
+
 }  // namespace
+
+void ChooseSoftwareThreads() {
+    cpu_set_t processors;
+    const int count = sched_getaffinity(0, sizeof processors, &processors) == 0 ? CPU_COUNT(&processors) : 1;
+    // Where the user set it, it stands.
+    setenv("LP_NUM_THREADS", std::to_string(std::min(count, kSoftwareThreads)).c_str(), 0);
+}
 
 void OnContextMade() {
     currentContext = ++contextsMade;
