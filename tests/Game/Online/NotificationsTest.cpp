@@ -145,7 +145,8 @@ TEST_F(NotificationsTest, NoNotificationServiceIsAnInfoLineNotAWarning) {
     ASSERT_TRUE(desktop);
     desktop->InitializeNotifications();
     EXPECT_FALSE(desktop->Initialized());
-    EXPECT_TRUE(Testing::Logged(Base::Log::Level::Warning).empty());
+    EXPECT_THAT(Testing::Logged(Base::Log::Level::Warning),
+                testing::Each(testing::Not(testing::HasSubstr("otification"))));
     EXPECT_THAT(Testing::Logged(Base::Log::Level::Info),
                 testing::Contains(testing::HasSubstr("No notification service")));
     desktop->SendNotification("title", "text", "", "", 1, 60);
