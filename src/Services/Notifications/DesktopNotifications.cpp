@@ -38,7 +38,7 @@ public:
         dbus_error_init(&error);
         connection = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
         if (!connection) {
-            Base::Log::Warning("[Notifications] No session bus: {}", error.message ? error.message : "");
+            Base::Log::Info("[Notifications] No session bus: {}", error.message ? error.message : "");
             dbus_error_free(&error);
             return false;
         }

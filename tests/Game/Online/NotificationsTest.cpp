@@ -6,8 +6,10 @@
 #include "Game/Data/TimeData.h"
 #include "Game/Events/HandFedContent.h"
 #include "Game/Online/Notifications/BaseNotificationsManager.h"
+#include "Game/Online/Notifications/DesktopNotificationsManager.h"
 #include "Services/Http/Http.h"
 #include "Services/Notifications/LocalNotifications.h"
+#include "Support/Base/ExpectedLog.h"
 
 #include <atomic>
 #include <thread>
@@ -128,6 +130,28 @@ TEST_F(NotificationsTest, ADueNotificationIsShownOnceAndAReplacedOneNever) {
     EXPECT_TRUE(Notifications::Scheduled().empty());
     Notifications::UsePresenter(nullptr);
     EXPECT_THAT(shown, ElementsAre(1));
+}
+
+// A desktop with no notification service: the game plans nothing and keeps standard error quiet.
+struct NoService : Notifications::Presenter {
+    bool Connect() override { return false; }
+    void Show(const Notifications::Notification&) override {}
+    void CloseAll() override {}
+};
+
+TEST_F(NotificationsTest, NoNotificationServiceIsAnInfoLineNotAWarning) {
+    Notifications::UsePresenter(std::make_unique<NoService>());
+    auto desktop = BaseNotificationsManager::Instance()->Owner().Get<DesktopNotificationsManager>();
+    ASSERT_TRUE(desktop);
+    desktop->InitializeNotifications();
+    EXPECT_FALSE(desktop->Initialized());
+    EXPECT_THAT(Testing::Logged(Base::Log::Level::Warning),
+                testing::Each(testing::Not(testing::HasSubstr("otification"))));
+    EXPECT_THAT(Testing::Logged(Base::Log::Level::Info),
+                testing::Contains(testing::HasSubstr("No notification service")));
+    desktop->SendNotification("title", "text", "", "", 1, 60);
+    EXPECT_TRUE(Notifications::Scheduled().empty());
+    Notifications::UsePresenter(nullptr);
 }
 
 }  // namespace

@@ -9,11 +9,12 @@ namespace Notifications = Services::LocalNotifications;
 
 REGISTER(DesktopNotificationsManager)
 
-// A desktop without a notification service is no fault of the game's: it plans nothing there.
+// A desktop without a notification service is no fault of the game's: it plans nothing there, and says so in an
+// info line, since warnings reach standard error in every session.
 void DesktopNotificationsManager::InitializeNotifications() {
     notificationsInitialized = Notifications::Initialize();
     if (!notificationsInitialized) {
-        Base::Log::Warning("Could not initialize desktop notifications.");
+        Base::Log::Info("[Notifications] No notification service on this desktop: none will be planned.");
         return;
     }
     Notifications::RemoveAllDisplayed();
