@@ -79,6 +79,9 @@ Database::Database(const std::filesystem::path& file, Sql schema, const Inspecti
 
     // Only a file without tables takes this; an older one is rebuilt below.
     Run("PRAGMA auto_vacuum = INCREMENTAL");
+    // NORMAL syncs nothing at a commit, but the checkpoint that follows each write below syncs the log and then the
+    // database before the request is answered. FULL would only add a third sync to every write: a kill loses no
+    // commit either way, as what was written to the log is the kernel's from then on.
     Run("PRAGMA synchronous = NORMAL");
     Run("PRAGMA journal_mode = WAL");
     // Each commit that wrote is checkpointed before it returns, so an answered write lives in the log alone only until

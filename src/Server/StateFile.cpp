@@ -65,14 +65,6 @@ bool BeginsAsDatabase(const path& file) {
     return std::string_view(start.data(), start.size()) == kMagic;
 }
 
-// What the write-ahead log beside a database holds, read through its own checksums before SQLite opens it: SQLite would
-// play the frames before the first that fails them, pass over the rest without a word, and then write over them.
-struct LogReading {
-    int64_t frames = 0;  // of the log's present generation, whole or not
-    int64_t commits = 0;
-    std::optional<std::string> damage;
-};
-
 constexpr uint32_t kLogMagic = 0x377F0682;  // the low bit set when the sums read big-endian words
 constexpr uint32_t kLogVersion = 3'007'000;
 constexpr size_t kLogHeader = 32;
@@ -96,6 +88,8 @@ LogSum Sum(std::string_view bytes, bool isBigEndian, LogSum sum) {
     }
     return sum;
 }
+
+}  // namespace
 
 LogReading ReadLog(const path& log) {
     std::ifstream stream(log, std::ios::binary);
@@ -121,6 +115,13 @@ LogReading ReadLog(const path& log) {
     // salts.
     std::string salts = header.substr(16, 8);
     bool isPastPresent = false;
+    // A process killed while it wrote a frame over one of an earlier generation leaves the frame's header new and its
+    // page old, and SQLite passes over such a tail as it does over any frames that no commit follows. So a frame that
+    // fails its sums is damage only where a frame of the present generation follows it, or where it ends a commit that
+    // others before it in the log may lean on: that commit may have been answered and checkpointed, and the older
+    // frames played over it would mix two states of the database.
+    std::optional<int64_t> unsummed;
+    int64_t commitsBefore = 0;
     for (int64_t number = 1; stream.read(frame.data(), static_cast<std::streamsize>(frame.size())); ++number) {
         const std::string_view bytes(frame);
         if (number == 1 && !isHeaderWhole)
@@ -135,18 +136,27 @@ LogReading ReadLog(const path& log) {
             isPastPresent = true;
             continue;
         }
+        const bool isCommit = Word(bytes, 4) != 0;
         ++reading.frames;
-        reading.commits += Word(bytes, 4) != 0 ? 1 : 0;
+        reading.commits += isCommit ? 1 : 0;
         if (reading.damage)
             continue;
-        if (isPastPresent)
+        if (unsummed) {
+            reading.damage = fmt::format("frame {} does not match its checksum", *unsummed);
+        } else if (isPastPresent) {
             reading.damage = fmt::format("frame {} follows one of an earlier generation", number);
-        else if (!isSummed)
-            reading.damage = fmt::format("frame {} does not match its checksum", number);
+        } else if (!isSummed) {
+            unsummed = number;
+            if (isCommit && commitsBefore > 0)
+                reading.damage = fmt::format("frame {} does not match its checksum", number);
+        }
+        commitsBefore += isCommit ? 1 : 0;
         sum = next;
     }
     return reading;
 }
+
+namespace {
 
 // The checks of the file itself, before SQLite reads it. SQLite would take an empty or a very short file for a new
 // database, and all that was in it would be lost without a word.

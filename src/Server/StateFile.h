@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Server {
 
@@ -15,6 +16,16 @@ namespace Server {
 // For a damaged database the newest backup that is whole takes its place, and without one a new database is made. A
 // backup is taken at the start and then whenever a day has passed, and the last few are kept in `backups/`. Only
 // failures that say nothing of the bytes, such as a folder that cannot be written, stop the start.
+// What the write-ahead log beside a database holds, read through its own checksums before SQLite opens it: SQLite would
+// play the frames before the first that fails them, pass over the rest without a word, and then write over them.
+struct LogReading {
+    int64_t frames = 0;  // of the log's present generation, whole or not
+    int64_t commits = 0;
+    std::optional<std::string> damage;
+};
+
+LogReading ReadLog(const std::filesystem::path& log);
+
 class StateFile {
 public:
     StateFile(const std::filesystem::path& folder, Base::DateTime now);
