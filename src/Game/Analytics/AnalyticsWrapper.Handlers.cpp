@@ -59,7 +59,7 @@ void AnalyticsWrapper::AddListeners() {
         this, &AnalyticsWrapper::OnDailyConnectionRewardCollected);
     FTUE::onFTUEStateChanged.Add(this, &AnalyticsWrapper::OnFTUEStep);
     FTUE::onFTUEComplete.Add(this, &AnalyticsWrapper::OnFTUEComplete);
-    GameManager::onGameLoaded.Add(this, &AnalyticsWrapper::OnGameLoaded);
+    GameManager::onGameLoaded.Add(this, &AnalyticsWrapper::CacheGameManagerObject);
     PetData::onPetLevelUpgraded.Add(this, &AnalyticsWrapper::OnPetLevelUpgraded);
     PetData::onPetUnlocked.Add(this, &AnalyticsWrapper::OnPetUnlocked);
     PetData::onEggCountChangedAnalytics.Add(this, &AnalyticsWrapper::OnEggCountChangedAnalytics);
@@ -100,7 +100,7 @@ void AnalyticsWrapper::RemoveListeners() {
                                                                  &AnalyticsWrapper::OnDailyMissionRewardCollected);
     FTUE::onFTUEStateChanged.Remove(this, &AnalyticsWrapper::OnFTUEStep);
     FTUE::onFTUEComplete.Remove(this, &AnalyticsWrapper::OnFTUEComplete);
-    GameManager::onGameLoaded.Remove(this, &AnalyticsWrapper::OnGameLoaded);
+    GameManager::onGameLoaded.Remove(this, &AnalyticsWrapper::CacheGameManagerObject);
     PetData::onPetLevelUpgraded.Remove(this, &AnalyticsWrapper::OnPetLevelUpgraded);
     PetData::onPetUnlocked.Remove(this, &AnalyticsWrapper::OnPetUnlocked);
     PetData::onEggCountChangedAnalytics.Remove(this, &AnalyticsWrapper::OnEggCountChangedAnalytics);

@@ -61,7 +61,7 @@ void AnalyticsWrapper::StartAnalytics() {
         SendCustomEventToThirdParties("player_stats", AnalyticFlag::NONE);
 }
 
-void AnalyticsWrapper::OnGameLoaded() {
+void AnalyticsWrapper::CacheGameManagerObject() {
     gameLoaded = true;
     if (std::exchange(playerStatsAwaitGame, false))
         SendCustomEventToThirdParties("player_stats", AnalyticFlag::NONE);

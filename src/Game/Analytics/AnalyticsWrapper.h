@@ -75,7 +75,8 @@ private:
     void ForEnabledProviders(const std::function<void(IAnalyticsConnector&)>& hook) const;
 
     // The handlers of the other features' events, in AnalyticsWrapper.Handlers.cpp.
-    void OnGameLoaded();
+    // The game has loaded: the session's "player_stats" goes now if it waited for the save.
+    void CacheGameManagerObject();
     void OnFTUEStep(FTUEState state) { SendFTUEStepEvent(state, false); }
     void OnFTUEForcedStep(FTUEState state) { SendFTUEStepEvent(state, true); }
     void SendFTUEStepEvent(FTUEState state, bool isForced);

@@ -201,6 +201,7 @@ void TLEManager::Init() {
                                           CheckTLEParametersDataDatesFetchedCo());
     ListenForVIPBundle();
     Hollowpine::StopAndStartCoroutine(this, checkUpdate, CheckUpdateRoutine());
+    Hollowpine::StopAndStartCoroutine(this, askForEvents, AskForEventsRoutine());
     init = true;
     onInitialized.Raise();
 }

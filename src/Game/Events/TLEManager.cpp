@@ -23,6 +23,12 @@ REGISTER(TLEManager)
 
 using Backend::BackendEventsService;
 
+namespace {
+
+constexpr double kAskForEventsSeconds = 3600;
+
+}  // namespace
+
 void TLEManager::OnAwake() {
     MetaReward::isEventLootActive = &TLEManager::LootActive;
 }
@@ -33,8 +39,10 @@ void TLEManager::OnEnable() {
     PetData::onPetBaseLevelChanged.Add(this, &TLEManager::OnPetBaseLevelChanged);
     WorldData::onTierCountChanged.Remove(this, &TLEManager::OnTierCountChanged);
     WorldData::onTierCountChanged.Add(this, &TLEManager::OnTierCountChanged);
-    if (init)
+    if (init) {
         Hollowpine::StopAndStartCoroutine(this, checkUpdate, CheckUpdateRoutine());
+        Hollowpine::StopAndStartCoroutine(this, askForEvents, AskForEventsRoutine());
+    }
 }
 
 void TLEManager::OnDisable() {
@@ -43,6 +51,7 @@ void TLEManager::OnDisable() {
     PetData::onPetBaseLevelChanged.Remove(this, &TLEManager::OnPetBaseLevelChanged);
     WorldData::onTierCountChanged.Remove(this, &TLEManager::OnTierCountChanged);
     checkUpdate.Stop();
+    askForEvents.Stop();
 }
 
 TLEParametersData& TLEManager::GetTLEParametersData() const {
@@ -227,6 +236,22 @@ Engine::Routine TLEManager::CheckUpdateRoutine() {
         CheckUpdate();
         co_await Seconds(dateCheckInterval);
     }
+}
+
+// By the clock rather than game time: the hours that the game spends out of sight count too.
+Engine::Routine TLEManager::AskForEventsRoutine() {
+    while (true) {
+        const Base::DateTime next = CurrentUtc().AddSeconds(kAskForEventsSeconds);
+        co_await Until([next] { return CurrentUtc() >= next; });
+        if (AwaitsNextEvent())
+            BackendEventsService::Instance()->AskForEvents();
+    }
+}
+
+bool TLEManager::AwaitsNextEvent() const {
+    const auto service = BackendEventsService::Instance();
+    return GameManager::ShouldUseBackend() && service && service->IsInitialized() &&
+           CurrentUtc() >= GetTLEParametersData().TLECompleteEndDate;
 }
 
 Engine::Routine TLEManager::CheckWhenOnlineDateRetrievedCo() {

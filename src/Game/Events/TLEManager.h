@@ -153,6 +153,10 @@ private:
     Engine::Routine Initialization();
     void Init();
     Engine::Routine CheckUpdateRoutine();
+    // A backend may go on listing an event for a while after it has ended, and an answer may not come: while no event
+    // is known to come, the backend is asked again every hour of the clock, so that a game left running finds the next.
+    Engine::Routine AskForEventsRoutine();
+    bool AwaitsNextEvent() const;
     void CheckWhenOnlineDateRetrieved();
     Engine::Routine CheckWhenOnlineDateRetrievedCo();
     Engine::Routine CheckTLEParametersDataDatesFetchedCo();
@@ -201,6 +205,7 @@ private:
     bool unlockAllOfferShouldBeDisplayed = false;
     bool levelUpAllOfferShouldBeDisplayed = false;
     Engine::RoutineHandle checkUpdate;
+    Engine::RoutineHandle askForEvents;
     Engine::RoutineHandle checkWhenOnlineDateRetrieved;
     Engine::RoutineHandle checkTLEParametersDataDatesFetched;
 

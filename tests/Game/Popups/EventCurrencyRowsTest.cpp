@@ -2,13 +2,16 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
+#include "Game/Core/TimeSkip/TimeSkipInfo.h"
 #include "Game/Events/TLEManager.h"
 #include "Game/Events/TLEParametersData.h"
 #include "Game/Events/TLEPhase.h"
+#include "Game/Popups/Offline/Popup_OfflineProgression.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PowerUps/Popup_TemporaryAllBoost.h"
 #include "Game/Popups/PowerUps/Popup_TemporaryBoost.h"
 #include "Game/Popups/TimeSkip/Popup_TimeSkip.h"
+#include "QZR/Localization/Localization.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -99,6 +102,33 @@ TEST_F(EventCurrencyRowsTest, TheTimeSkipShowsItsTokensOnlyDuringTheLootSpaceGro
         popup.SetTLECurrency(1234567);
         EXPECT_THAT(TextsOf(Row(popup, "TLEFrame")), testing::ElementsAre("Pearls", "1 234 567"));
         EXPECT_THAT(SpritesOf(Row(popup, "TLEFrame")), testing::ElementsAre("pearl"));
+        CloseAll();
+    }
+}
+
+// The absence's row is the event's localized text with the amount in it, so it follows a change of language as the
+// popup's other rows do.
+TEST_F(EventCurrencyRowsTest, TheAbsenceShowsItsPearlsOnlyDuringTheLootInTheCurrentLanguage) {
+    TimeSkipInfo info;
+    info.TLECurrencyEarned = 120;
+    info.goldEarned = 10;
+    for (const bool loot : {false, true}) {
+        SCOPED_TRACE(loot);
+        SetLoot(loot);
+        Popup_OfflineProgression& popup = PopupManager::Instance()->OpenPopup<Popup_OfflineProgression>();
+        popup.Init(1, info);
+        Engine::SceneObject& row = Row(popup, "tleCurrencyFrame");
+        EXPECT_EQ(row.IsActive(), loot);
+        const auto text = [&] { return row.GetInChildren<Engine::Label>(true)->PlainText(); };
+        if (loot) {
+            EXPECT_EQ(text(), "120 Pearls");
+            EXPECT_THAT(SpritesOf(row), testing::ElementsAre("pearl"));
+            QZR::Localization::Instance()->SetCurrentLanguage(QZR::Language::German);
+            RunFrames();
+            EXPECT_EQ(text(), "120 Perlen");
+            QZR::Localization::Instance()->SetCurrentLanguage(QZR::Language::English);
+            RunFrames();
+        }
         CloseAll();
     }
 }

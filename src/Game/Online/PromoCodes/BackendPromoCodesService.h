@@ -23,8 +23,8 @@ struct PromoCodeContent;
 // is up; until then every code answers INTERNAL_ERROR. Nothing is saved here: the next save of the profile takes them.
 //
 // One code is out with the backend at a time, whoever asks: a code asked for meanwhile waits its turn, and the same
-// code asked for again is never sent twice, since the backend would pay it twice (a popup closed and reopened while the
-// answer is slow can ask again).
+// code asked for again is never sent twice: the backend gives a player's code again, and its second answer would be
+// redeemed a second time (a popup closed and reopened while the answer is slow can ask again).
 class BackendPromoCodesService : public Engine::Behaviour {
 public:
     enum class ReturnCode : int32_t {

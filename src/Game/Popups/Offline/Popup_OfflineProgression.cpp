@@ -9,6 +9,7 @@
 #include "Game/Online/Adverts/UIAdButton.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Shop/DiamondPayment.h"
+#include "Game/UI/Text/TextLocalizer_QX.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Hollowpine/Extensions/StringExtensions.h"
@@ -77,10 +78,11 @@ void Popup_OfflineProgression::Init(int startTierCount, const TimeSkipInfo& offl
     // Event currency was paid only if an event's loot phase runs.
     const bool loot = TLEManager::LootActive();
     tleCurrencyFrame->SetActive(loot);
-    if (loot)
-        tleCurrencyAmountText->SetText(TLEManager::Instance()->FillTLECurrencyNameString(
-            Base::Replace(QZR::Localization::Localize(tleCurrencyKeyID), "%amount%",
-                          style.TextGreen(Clean(offlineReward.TLECurrencyEarned)))));
+    if (loot && tleCurrencyAmountTextLocalizer->HasReplacements()) {
+        tleCurrencyAmountTextLocalizer->replacements.front().replaceWith =
+            style.TextGreen(Clean(offlineReward.TLECurrencyEarned));
+        tleCurrencyAmountTextLocalizer->ForceLocalize();
+    }
     _eggController->SetRewards(offlineReward.eggsAmount, offlineReward.eggRewards);
 
     // Nothing to multiply: only the cross remains.

@@ -8,6 +8,7 @@
 namespace Game {
 
 class EggReward;
+class TextLocalizer_QX;
 class UIAdButton;
 class UI_HCButton;
 class UISquareGlowDrawer;
@@ -69,13 +70,14 @@ private:
     Engine::Ref<Engine::Label> shardsCountText;
     Engine::Ref<Engine::Label> goldAmountText;
     Engine::Ref<Engine::Label> tleCurrencyAmountText;
+    Engine::Ref<TextLocalizer_QX> tleCurrencyAmountTextLocalizer;  // its first replacement takes the amount
     Engine::Ref<Engine::SceneObject> tleCurrencyFrame;
     Engine::Ref<Popup_OfflineProgressionEggController> _eggController;
     Engine::Ref<UI_HCButton> hcButton;
     Engine::Ref<UIAdButton> adButton;
     Engine::Ref<Engine::SceneObject> removeAdsBanner;
     Engine::Ref<UISquareGlowDrawer> squaresVFX;
-    std::string planetCountKeyID, shardsCountKeyID, goldAmountKeyID, tleCurrencyKeyID;
+    std::string planetCountKeyID, shardsCountKeyID, goldAmountKeyID;
     std::string planetsCountLocaText, shardsCountLocaText, goldAmountLocaText;
 
     int worldsPassed = 0;
@@ -83,9 +85,9 @@ private:
     bool multiplied = false;  // this opening's earnings were multiplied already
 
     DESCRIBE(Popup_OfflineProgression, Popup, previousTierCountText, nextTierCountText, planetCountText,
-             shardsCountText, goldAmountText, tleCurrencyAmountText, tleCurrencyFrame, _eggController, hcButton,
-             adButton, removeAdsBanner, squaresVFX, planetCountKeyID, shardsCountKeyID, goldAmountKeyID,
-             tleCurrencyKeyID, OnHCButtonClicked)
+             shardsCountText, goldAmountText, tleCurrencyAmountText, tleCurrencyAmountTextLocalizer, tleCurrencyFrame,
+             _eggController, hcButton, adButton, removeAdsBanner, squaresVFX, planetCountKeyID, shardsCountKeyID,
+             goldAmountKeyID, OnHCButtonClicked)
 };
 
 }  // namespace Game

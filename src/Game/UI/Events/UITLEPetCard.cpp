@@ -62,9 +62,9 @@ void UITLEPetCard::Init(int petID, int eggQuantity, int eggPurchasePrice, int fi
     if (IsRarity(design.rarity)) {
         const auto& gradient = UIParameters::Instance()->StyleOf(design.rarity).textGradient;
         eggCount->gradient = gradient;
-        petName->gradient = gradient;
+        petName->Text()->gradient = gradient;
     }
-    petName->Owner().Get<TextLocalizer_QX>()->SetKey(design.petNameKeyID);
+    petName->SetKey(design.petNameKeyID);
     petImage->SetSprite(atlas->GetPetArt(petID));
     petShadow->SetSprite(atlas->GetPetArt(petID));
     eggImage->SetSprite(atlas->GetEggIcon(petID));

@@ -7,6 +7,7 @@
 namespace Game {
 
 class PetFrameAtlasSprites;
+class TextLocalizer_QX;
 class UISquareGlowDrawer;
 
 // One pet of the event's list in the shop. A locked pet is small and grey; the next one to unlock is large and sells
@@ -63,7 +64,7 @@ private:
     Engine::Ref<Engine::Image> eggImage;
     Engine::Ref<Engine::CanvasGroup> petArtCanvasGroup;
     Engine::Ref<Engine::SceneObject> eggFrame;
-    Engine::Ref<Engine::Label> petName;
+    Engine::Ref<TextLocalizer_QX> petName;  // by the pet's name key, so that it follows the language
     Engine::Ref<Engine::Label> eggCount;
     Engine::Ref<UISquareGlowDrawer> squaresVFXEpic;
     Engine::Ref<UISquareGlowDrawer> squaresVFXLegendary;
