@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 #include "Base/Maths.h"
 #include "Base/Text.h"
+#include "Engine/Assets/Template.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/Collider.h"
@@ -10,6 +11,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Time.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Core/TimeSkip/TimeSkipManager.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
@@ -29,6 +31,7 @@
 #include "Game/UI/Tutorial/UIDialogBox.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/World/WorldManager.h"
+#include "Hollowpine/UI/EnhancedUI.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -248,6 +251,26 @@ void GiftBox::Update() {
     }
 }
 
+void GiftBox::LateUpdate() {
+    PlaceGodrays();
+}
+
+// The rays go with the body: they are on wherever it is drawn in the world (shown, back from under another popup) and
+// off wherever it is not (hidden, frozen under a popup or a time skip, popped open), and they swell and shrink with
+// it. A delivery is drawn on its own stage over the pages, where there is no spot of the world to shine from.
+void GiftBox::PlaceGodrays() {
+    if (!godrays)
+        return;
+    const bool shown = body->IsActiveInHierarchy() && view->Parent() != deliveryStage;
+    if (godrays->Owner().IsActive() != shown)
+        godrays->Owner().SetActive(shown);
+    if (!shown)
+        return;
+    godrays->SetAnchoredPosition(Hollowpine::EnhancedUI::WorldToAnchoredPosition(
+        *UICamera, sphereCollider->Owner().Position(), *abovePopupLayer));
+    godrays->Owner().SetLocalScale(view->LocalScale());
+}
+
 void GiftBox::StartCollect(float hideDelay) {
     RestartRoutine(popRoutine, Pop(1, 1.35f, 0.25f));
     SetStatus(Status::Collect);
@@ -428,6 +451,9 @@ void GiftBox::RefreshMaterial() {
 
 void GiftBox::OnGameLoaded() {
     RefreshMaterial();
+    if (!godrays)
+        godrays = Engine::Ref<Engine::RectTransform>(&godraysTemplate->Instantiate<Engine::RectTransform>(
+            Engine::Ref<Engine::SceneObject>(&abovePopupLayer->Owner())));
     const PlayerData& player = *PlayerData::Instance();
     if (!player.IsTimeTravel()) {
         if (player.CurrentFTUEState() > FTUEState::CollectGiftBox)

@@ -14,7 +14,9 @@ class Camera;
 class Material;
 class MeshRenderer;
 class ParticleSystem;
+class RectTransform;
 class SphereCollider;
+class Template;
 }  // namespace Engine
 
 namespace Game {
@@ -74,6 +76,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void LateUpdate() override;
 
     // The box halts in the tutorial, and is not shown over pages, popups and time skips.
     bool Ftue() const;
@@ -85,6 +88,7 @@ private:
     // deliveryStage, over them, and the box returns to the world when it hides.
     void MoveView(bool toDeliveryStage);
     void RefreshMaterial();
+    void PlaceGodrays();
 
     void OnGameLoaded();
     void OnPlayerDataDeleted();
@@ -123,6 +127,11 @@ private:
     Engine::Ref<Engine::ParticleSystem> worldSparklesVFX;  // left behind in the world as the box flies
     Engine::Ref<Engine::ParticleSystem> collectVFX;
     Engine::Ref<Engine::SceneObject> deliveryStage;  // under a Stage; one world unit of the box is its scale
+    // The rays are made on the interface's layer above the popups when the game has loaded, since the box's camera
+    // draws under every popup and the rays must shine over the box's own.
+    Engine::Ref<Engine::Template> godraysTemplate;
+    Engine::Ref<Engine::RectTransform> abovePopupLayer;
+    Engine::Ref<Engine::RectTransform> godrays;
     int layerMask = -1;
     std::string goldEarnedKeyID = "giftbox_gold_earned";
     std::string diamondsEarnedKeyID = "giftbox_diamonds_earned";
@@ -139,8 +148,8 @@ private:
     bool Flying() const;
 
     DESCRIBE(GiftBox, Engine::Behaviour, UICamera, sphereCollider, view, body, mesh, defaultMaterial, goldenMaterial,
-             wavesVFX, localDotsVFX, worldSparklesVFX, collectVFX, deliveryStage, layerMask, goldEarnedKeyID,
-             diamondsEarnedKeyID, BoxTouched, CurrentStatusValue, Flying)
+             wavesVFX, localDotsVFX, worldSparklesVFX, collectVFX, deliveryStage, godraysTemplate, abovePopupLayer,
+             layerMask, goldEarnedKeyID, diamondsEarnedKeyID, BoxTouched, CurrentStatusValue, Flying)
 };
 
 }  // namespace Game
