@@ -110,14 +110,18 @@ public:
     Autoplay(Driver& driver, double swipesPerSecond)
         : driver(driver), startFrame(Time::FrameCount()), swipesPerSecond(swipesPerSecond) {}
 
-    void Play(double seconds) {
+    // With a condition, stops as soon as it holds, and fails when it never did.
+    void Play(double seconds, const std::string& condition) {
         const int64_t lastFrame = Time::FrameCount() + std::llround(seconds / Driver::kFrameSeconds);
+        const auto holds = [&] { return !condition.empty() && driver.Holds(Arguments(condition)); };
         Observe();
-        while (Time::FrameCount() < lastFrame && !driver.HasQuit()) {
+        while (Time::FrameCount() < lastFrame && !driver.HasQuit() && !holds()) {
             Act();
             Observe();
         }
         Event(fmt::format("stop, highest tier {}", highestTier));
+        if (!condition.empty() && !holds())
+            throw Base::Error("'{}' did not come to hold.", condition);
     }
 
 private:
@@ -152,6 +156,7 @@ private:
             highestTier = tier;
         }
         Once(hasUpgraded, statistics.UpgradesPurchased() > 0, "first upgrade");
+        Once(hasMetBoss, Game::WorldData::Instance()->IsWorldBoss(), "first boss");
         Once(hasKilledBoss, statistics.BossesDefeated() > 0, "first boss defeated");
         if (const int pets = Game::PetsList::Instance()->PetsUnlockedCount(); pets > petsUnlocked) {
             petsUnlocked = pets;
@@ -497,13 +502,20 @@ private:
     std::set<int> biomesSeen;
     bool hasUpgraded = Game::StatisticsData::Instance()->UpgradesPurchased() > 0;
     bool hasKilledBoss = Game::StatisticsData::Instance()->BossesDefeated() > 0;
+    bool hasMetBoss = hasKilledBoss || Game::WorldData::Instance()->IsWorldBoss();
 };
 
-// autoplay SECONDS [SWIPES_PER_SECOND]: with a rate, the player swipes no faster than that, as a person does.
+// autoplay SECONDS [SWIPES_PER_SECOND] [until COND]: with a rate, the player swipes no faster than that, as a person
+// does; with a condition, the play stops when it holds, and fails when it has not within SECONDS.
 void RunAutoplay(Driver& driver, Arguments& arguments) {
+    constexpr std::string_view kUntil = "until ";
     const double seconds = arguments.Number();
-    const double swipesPerSecond = arguments.IsEmpty() ? 0 : arguments.Number();
-    Autoplay(driver, swipesPerSecond).Play(seconds);
+    const std::string rest = arguments.Rest();
+    const size_t split = rest.find(kUntil);
+    Arguments rate(std::string_view(rest).substr(0, split));
+    const double swipesPerSecond = rate.IsEmpty() ? 0 : rate.Number();
+    Autoplay(driver, swipesPerSecond)
+        .Play(seconds, split == std::string::npos ? "" : rest.substr(split + kUntil.size()));
 }
 
 AT_STARTUP(AddCommand("autoplay", RunAutoplay));
