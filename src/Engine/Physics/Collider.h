@@ -38,6 +38,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnPoseStale() override;
 
 private:
     friend struct Physics::Body;
