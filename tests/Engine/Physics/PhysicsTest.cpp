@@ -92,7 +92,8 @@ TEST_F(PhysicsTest, EachChangeIsSeenByTheNextQueryOfTheSameFrame) {
              box.SetPosition({0, 0, 3});
          },
          12.5f},
-        {"moved, read, moved again", true,
+        {"moved, read, moved again",
+         true,
          [](SceneObject& box, SceneObject&) {
              box.SetPosition({0, 0, 3});
              EXPECT_EQ(box.Position(), Vec3(0, 0, 3));
@@ -100,8 +101,8 @@ TEST_F(PhysicsTest, EachChangeIsSeenByTheNextQueryOfTheSameFrame) {
          },
          {}},
         {"holder moved", false, [](SceneObject&, SceneObject& holder) { holder.SetPosition({-5, 0, 3}); }, 12.5f},
-        {"holder turned", false,
-         [](SceneObject&, SceneObject& holder) { holder.SetLocalEulerAngles({0, -90, 0}); }, 14.5f},
+        {"holder turned", false, [](SceneObject&, SceneObject& holder) { holder.SetLocalEulerAngles({0, -90, 0}); },
+         14.5f},
         {"stretched across it", false, [](SceneObject& box, SceneObject&) { box.SetLocalScale({11, 1, 1}); }, 9.5f},
         {"grown across it", false, [](SceneObject& box, SceneObject&) { box.Get<BoxCollider>()->size = {11, 1, 1}; },
          9.5f},
@@ -112,8 +113,8 @@ TEST_F(PhysicsTest, EachChangeIsSeenByTheNextQueryOfTheSameFrame) {
              box.SetParent(other);
          },
          9.5f},
-        {"created on it", false, [this](SceneObject&, SceneObject& holder) { Build(R"(<BoxCollider offset="0 0 -3"/>)", holder); },
-         6.5f},
+        {"created on it", false,
+         [this](SceneObject&, SceneObject& holder) { Build(R"(<BoxCollider offset="0 0 -3"/>)", holder); }, 6.5f},
         {"enabled", false,
          [this](SceneObject&, SceneObject& holder) {
              SceneObject& hidden = Build(R"(<BoxCollider offset="0 0 -3"/>)", holder);
