@@ -30,6 +30,11 @@ void Collider::OnPoseStale() {
     body->MarkStale();
 }
 
+void Collider::Resized() {
+    if (body)
+        body->MarkStale();
+}
+
 std::optional<Collider::Contact> BoxCollider::Intersect(const Base::Ray& ray) const {
     const Mat4& matrix = Owner().WorldMatrix();
     const Vec3 toCenter = Owner().TransformPoint(center) - ray.origin;

@@ -39,17 +39,14 @@ struct World {
 
     World() { broadphase.m_deferedcollide = true; }
 
-    // Reading every body's world matrix before each query was most of a ray's cost; a move is told to its body
-    // instead. The sizes are plain fields that nothing reports, so they are still compared, which costs a few loads.
+    // Reading every body's world matrix and sizes before each query was most of a ray's cost; a move or a new size is
+    // told to its body instead.
     void Sync() {
         for (Body* body : moved) {
             body->stale = false;
             body->Refresh();
         }
         moved.clear();
-        for (Body* body : bodies)
-            if (body->collider.Dimensions() != body->dimensions)
-                body->Refresh();
     }
 
     // A length past which nothing can be met: Bullet wants the end of a ray, and a far one would cost it precision.

@@ -64,7 +64,7 @@ TEST_F(PhysicsTest, AQueryFollowsWhatMovedOrWasSwitchedSinceTheLast) {
 
     box.SetPosition({0, 0, 3});
     EXPECT_NEAR(Physics::Raycast(kAlongZ)->distance, 12.5f, 1e-4);
-    box.Get<BoxCollider>()->size = Vec3(3);
+    box.Get<BoxCollider>()->SetSize(Vec3(3));
     EXPECT_NEAR(Physics::Raycast(kAlongZ)->distance, 11.5f, 1e-4);
     box.Get<BoxCollider>()->SetEnabled(false);
     EXPECT_FALSE(Physics::Raycast(kAlongZ));
@@ -104,7 +104,7 @@ TEST_F(PhysicsTest, EachChangeIsSeenByTheNextQueryOfTheSameFrame) {
         {"holder turned", false, [](SceneObject&, SceneObject& holder) { holder.SetLocalEulerAngles({0, -90, 0}); },
          14.5f},
         {"stretched across it", false, [](SceneObject& box, SceneObject&) { box.SetLocalScale({11, 1, 1}); }, 9.5f},
-        {"grown across it", false, [](SceneObject& box, SceneObject&) { box.Get<BoxCollider>()->size = {11, 1, 1}; },
+        {"grown across it", false, [](SceneObject& box, SceneObject&) { box.Get<BoxCollider>()->SetSize({11, 1, 1}); },
          9.5f},
         {"given another parent", false,
          [](SceneObject& box, SceneObject& holder) {
