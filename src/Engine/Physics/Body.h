@@ -19,6 +19,8 @@ struct Body {
     void Detach();
     // Brings the copy up to date; false while the shape is scaled to nothing.
     bool Refresh();
+    // Its object moved: the next query brings it up to date.
+    void MarkStale();
     btTransform PoseAt(Vec3 position, Quat rotation) const;
 
     Collider& collider;
@@ -29,6 +31,7 @@ struct Body {
     Vec3 scale{0};
     bool inWorld = false;  // attached, and in the world's lists
     bool usable = false;   // in Bullet's world, with a shape of some size
+    bool stale = false;    // in the world's list of what moved since the last query
 };
 
 }  // namespace Engine::Physics

@@ -17,11 +17,22 @@ void Collider::OnEnable() {
     if (!body)
         body = std::make_unique<Physics::Body>(*this);
     body->Attach();
+    WatchPose(true);
 }
 
 void Collider::OnDisable() {
+    WatchPose(false);
     if (body)
         body->Detach();
+}
+
+void Collider::OnPoseStale() {
+    body->MarkStale();
+}
+
+void Collider::Resized() {
+    if (body)
+        body->MarkStale();
 }
 
 std::optional<Collider::Contact> BoxCollider::Intersect(const Base::Ray& ray) const {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace Engine {
 
@@ -38,6 +39,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnPoseStale() override;
+    // A size changed: the world's copy is built again before the next query.
+    void Resized();
 
 private:
     friend struct Physics::Body;
@@ -52,9 +56,16 @@ public:
     Vec4 Dimensions() const override { return Vec4(size, 0); }
     std::optional<Contact> Intersect(const Base::Ray& ray) const override;
 
+    Vec3 Size() const { return size; }
+    void SetSize(Vec3 value) {
+        if (std::exchange(size, value) != value)
+            Resized();
+    }
+
+private:
     Vec3 size{1};
 
-    DESCRIBE(BoxCollider, Collider, size)
+    DESCRIBE(BoxCollider, Collider, Size, SetSize)
 };
 
 // Stays round: the largest of its object's scales counts.
@@ -64,9 +75,16 @@ public:
     Vec4 Dimensions() const override { return Vec4(radius, 0, 0, 0); }
     std::optional<Contact> Intersect(const Base::Ray& ray) const override;
 
+    float Radius() const { return radius; }
+    void SetRadius(float value) {
+        if (std::exchange(radius, value) != value)
+            Resized();
+    }
+
+private:
     float radius = 0.5f;
 
-    DESCRIBE(SphereCollider, Collider, radius)
+    DESCRIBE(SphereCollider, Collider, Radius, SetRadius)
 };
 
 // A cylinder capped by two half spheres, `height` long from end to end along the local axis `direction` (0 is x,
@@ -85,11 +103,28 @@ public:
     };
     Segment WorldSegment() const;
 
+    float Radius() const { return radius; }
+    void SetRadius(float value) {
+        if (std::exchange(radius, value) != value)
+            Resized();
+    }
+    float Height() const { return height; }
+    void SetHeight(float value) {
+        if (std::exchange(height, value) != value)
+            Resized();
+    }
+    int Direction() const { return direction; }
+    void SetDirection(int value) {
+        if (std::exchange(direction, value) != value)
+            Resized();
+    }
+
+private:
     float radius = 0.5f;
     float height = 2;
     int direction = 1;
 
-    DESCRIBE(CapsuleCollider, Collider, radius, height, direction)
+    DESCRIBE(CapsuleCollider, Collider, Radius, SetRadius, Height, SetHeight, Direction, SetDirection)
 };
 
 }  // namespace Engine

@@ -35,12 +35,18 @@ struct World {
     btDbvtBroadphase broadphase{&pairs};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::vector<Body*> bodies;
+    std::vector<Body*> moved;
 
     World() { broadphase.m_deferedcollide = true; }
 
+    // Reading every body's world matrix and sizes before each query was most of a ray's cost; a move or a new size is
+    // told to its body instead.
     void Sync() {
-        for (Body* body : bodies)
+        for (Body* body : moved) {
+            body->stale = false;
             body->Refresh();
+        }
+        moved.clear();
     }
 
     // A length past which nothing can be met: Bullet wants the end of a ray, and a far one would cost it precision.
@@ -170,8 +176,15 @@ void Body::Detach() {
     if (std::exchange(usable, false))
         world.world.removeCollisionObject(&object);
     std::erase(world.bodies, this);
+    if (std::exchange(stale, false))
+        std::erase(world.moved, this);
     // So that the next attach puts it back whether or not it moved meanwhile.
     matrix = Mat4(0);
+}
+
+void Body::MarkStale() {
+    if (inWorld && !std::exchange(stale, true))
+        TheWorld().moved.push_back(this);
 }
 
 btTransform Body::PoseAt(Vec3 position, Quat rotation) const {

@@ -14,8 +14,9 @@ struct RaycastHit {
     float distance = 0;
 };
 
-// Queries of the one physics world, which holds the enabled colliders of active objects. Each query first brings the
-// world up to date with the colliders' poses and sizes. A layer mask has a bit for each layer.
+// Queries of the one physics world, which holds the enabled colliders of active objects. Each query sees the colliders
+// as they stand, though only those that moved or changed size since the last query are brought up to date. A layer
+// mask has a bit for each layer.
 namespace Physics {
 
 inline constexpr int kAllLayers = -1;

@@ -44,6 +44,11 @@ protected:
     virtual void OnChildrenChanged() {}
     // The object's local position was set.
     virtual void OnMoved() {}
+    // Reaches only a component that asked for it with WatchPose: the object's world pose or scale may have changed
+    // (it or an ancestor was moved, turned, scaled or given another parent). Told once until the object's world matrix
+    // is next read, so a reader that wants the next change reads it.
+    virtual void OnPoseStale() {}
+    void WatchPose(bool value);
 
 private:
     friend class Behaviour;
@@ -63,6 +68,7 @@ private:
     bool isCreated = false;
     bool isRunning = false;
     bool isDestroyed = false;
+    bool watchesPose = false;
 
     DESCRIBE(Component, Base::Object, enabled, IsEnabled, SetEnabled)
 };

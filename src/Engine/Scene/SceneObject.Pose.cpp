@@ -57,6 +57,11 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
 void SceneObject::MarkMoved() {
     if (std::exchange(isMatrixStale, true))
         return;
+    if (poseWatchers > 0) {
+        for (const auto& component : components)
+            if (component->watchesPose)
+                component->OnPoseStale();
+    }
     for (SceneObject* child : children)
         child->MarkMoved();
 }

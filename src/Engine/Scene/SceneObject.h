@@ -152,6 +152,7 @@ public:
     }
 
 private:
+    friend class Component;
     friend class Lifecycle;
 
     SceneObject() = default;
@@ -176,6 +177,7 @@ private:
     Vec3 localScale{1};
     mutable Mat4 worldMatrix{1};
     mutable bool isMatrixStale = true;
+    int poseWatchers = 0;  // components that asked for OnPoseStale
     uint64_t structureVersion = 0;
 
     int layer = 0;

@@ -66,7 +66,7 @@ std::vector<BaseCharacterController3D::Step>& BaseCharacterController3D::steps()
 }
 
 float BaseCharacterController3D::HalfSpine() const {
-    return std::max(capsuleCollider->height * 0.5f - capsuleCollider->radius, 0.f);
+    return std::max(capsuleCollider->Height() * 0.5f - capsuleCollider->Radius(), 0.f);
 }
 
 Vec3 BaseCharacterController3D::GetCapsuleTopSpherePosition(Vec3 position, Engine::Quat rotation) const {
@@ -105,7 +105,7 @@ bool BaseCharacterController3D::IsGrounded(Vec3 top, Vec3 bottom, Engine::Raycas
     hit = {};
     if (!groundDetection)
         return false;
-    groundHits = Engine::Physics::CapsuleCastAll(bottom, top, capsuleCollider->radius, -Base::kUp,
+    groundHits = Engine::Physics::CapsuleCastAll(bottom, top, capsuleCollider->Radius(), -Base::kUp,
                                                  groundDetectionOffset, layerMask);
     if (groundHits.size() > size_t(maxGroundDetectionColliders))
         groundHits.resize(size_t(maxGroundDetectionColliders));
@@ -132,8 +132,8 @@ bool BaseCharacterController3D::IsGrounded(Engine::RaycastHit& hit) {
 
 std::optional<Engine::RaycastHit> BaseCharacterController3D::StepCapsuleCast(const Step& step, float deltaTime) const {
     return Engine::Physics::CapsuleCast(GetCapsuleBottomSpherePosition(step), GetCapsuleTopSpherePosition(step),
-                                        capsuleCollider->radius, step.velocity, glm::length(step.velocity) * deltaTime,
-                                        layerMask);
+                                        capsuleCollider->Radius(), step.velocity,
+                                        glm::length(step.velocity) * deltaTime, layerMask);
 }
 
 void BaseCharacterController3D::GetSteps(float deltaTime) {
@@ -187,7 +187,7 @@ void BaseCharacterController3D::Move() {
 }
 
 void BaseCharacterController3D::ComputePenetration() {
-    const float radius = penetrationCapsuleCollider->radius + kDefaultContactOffset;
+    const float radius = penetrationCapsuleCollider->Radius() + kDefaultContactOffset;
     penetrationColliders = Engine::Physics::OverlapCapsule(GetCapsuleBottomSpherePosition(),
                                                            GetCapsuleTopSpherePosition(), radius, layerMask);
     Vec3 sum(0);
@@ -218,8 +218,8 @@ void BaseCharacterController3D::RefreshPenetrationCapsuleCollider() {
     if (!penetrationCapsuleCollider)
         penetrationCapsuleCollider = &Owner().Add<Engine::CapsuleCollider>();
     penetrationCapsuleCollider->center = capsuleCollider->center;
-    penetrationCapsuleCollider->radius = capsuleCollider->radius + kDefaultContactOffset;
-    penetrationCapsuleCollider->height = capsuleCollider->height + 2 * kDefaultContactOffset;
+    penetrationCapsuleCollider->SetRadius(capsuleCollider->Radius() + kDefaultContactOffset);
+    penetrationCapsuleCollider->SetHeight(capsuleCollider->Height() + 2 * kDefaultContactOffset);
 }
 
 // Without a capsule there is nothing to move.

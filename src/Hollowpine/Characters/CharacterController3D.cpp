@@ -48,7 +48,7 @@ void CharacterController3D::InitCharacter() {
     for (CharacterSphere& sphere : _characterSpheres) {
         sphere.character = this;
         auto& collider = colliders.Add<Engine::SphereCollider>();
-        collider.radius = sphere.radius + _overallWallSpacing;
+        collider.SetRadius(sphere.radius + _overallWallSpacing);
         collider.center = sphere.center;
         sphere.sphereCollider = &collider;
     }
@@ -110,7 +110,7 @@ Vec3 CharacterController3D::OutOfOverlapVector(const CharacterSphere& sphere, co
     const Vec3 centre = iteration.position + iteration.rotation * collider->center;
     Vec3 axes(0), sum(0);
     for (const Engine::Ref<Engine::Collider>& other :
-         Engine::Physics::OverlapSphere(centre, collider->radius, _detectionLayerMask)) {
+         Engine::Physics::OverlapSphere(centre, collider->Radius(), _detectionLayerMask)) {
         if (const auto penetration =
                 Engine::Physics::ComputePenetration(*collider, iteration.position, iteration.rotation, *other,
                                                     other->Owner().Position(), other->Owner().Rotation())) {

@@ -23,7 +23,7 @@ namespace {
 
 Engine::Vec3 AlongForward(const Engine::CapsuleCollider& capsule, float sign) {
     const Engine::SceneObject& object = capsule.Owner();
-    const float half = capsule.height * 0.5f - capsule.radius;
+    const float half = capsule.Height() * 0.5f - capsule.Radius();
     return object.Position() + object.Rotation() * (capsule.center + Base::kForward * (sign * half));
 }
 

@@ -2,6 +2,8 @@
 
 #include "Support/Engine/EngineTest.h"
 
+#include <functional>
+
 namespace Engine {
 namespace {
 
@@ -62,7 +64,7 @@ TEST_F(PhysicsTest, AQueryFollowsWhatMovedOrWasSwitchedSinceTheLast) {
 
     box.SetPosition({0, 0, 3});
     EXPECT_NEAR(Physics::Raycast(kAlongZ)->distance, 12.5f, 1e-4);
-    box.Get<BoxCollider>()->size = Vec3(3);
+    box.Get<BoxCollider>()->SetSize(Vec3(3));
     EXPECT_NEAR(Physics::Raycast(kAlongZ)->distance, 11.5f, 1e-4);
     box.Get<BoxCollider>()->SetEnabled(false);
     EXPECT_FALSE(Physics::Raycast(kAlongZ));
@@ -71,6 +73,82 @@ TEST_F(PhysicsTest, AQueryFollowsWhatMovedOrWasSwitchedSinceTheLast) {
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 3}, 1).size(), 1u);
     box.DestroyImmediately();
     EXPECT_FALSE(Physics::Raycast(kAlongZ));
+}
+
+// The world is brought up to date only for what changed since the last query, so each change is made between two
+// queries of one frame. A box beside the ray, or on it, under a holder at the origin; the ray's and a sphere's hit.
+TEST_F(PhysicsTest, EachChangeIsSeenByTheNextQueryOfTheSameFrame) {
+    struct Case {
+        const char* change;
+        bool onTheRay;
+        std::function<void(SceneObject& box, SceneObject& holder)> make;
+        std::optional<float> distance;
+    };
+    const Case cases[] = {
+        {"moved onto it", false, [](SceneObject& box, SceneObject&) { box.SetPosition({0, 0, 3}); }, 12.5f},
+        {"moved twice", false,
+         [](SceneObject& box, SceneObject&) {
+             box.SetPosition({20, 0, 0});
+             box.SetPosition({0, 0, 3});
+         },
+         12.5f},
+        {"moved, read, moved again",
+         true,
+         [](SceneObject& box, SceneObject&) {
+             box.SetPosition({0, 0, 3});
+             EXPECT_EQ(box.Position(), Vec3(0, 0, 3));
+             box.SetPosition({5, 0, 0});
+         },
+         {}},
+        {"holder moved", false, [](SceneObject&, SceneObject& holder) { holder.SetPosition({-5, 0, 3}); }, 12.5f},
+        {"holder turned", false, [](SceneObject&, SceneObject& holder) { holder.SetLocalEulerAngles({0, -90, 0}); },
+         14.5f},
+        {"stretched across it", false, [](SceneObject& box, SceneObject&) { box.SetLocalScale({11, 1, 1}); }, 9.5f},
+        {"grown across it", false, [](SceneObject& box, SceneObject&) { box.Get<BoxCollider>()->SetSize({11, 1, 1}); },
+         9.5f},
+        {"given another parent", false,
+         [](SceneObject& box, SceneObject& holder) {
+             SceneObject& other = SceneObject::Create("Other", holder);
+             other.SetLocalPosition({-5, 0, 0});
+             box.SetParent(other);
+         },
+         9.5f},
+        {"created on it", false,
+         [this](SceneObject&, SceneObject& holder) { Build(R"(<BoxCollider offset="0 0 -3"/>)", holder); }, 6.5f},
+        {"enabled", false,
+         [this](SceneObject&, SceneObject& holder) {
+             SceneObject& hidden = Build(R"(<BoxCollider offset="0 0 -3"/>)", holder);
+             hidden.SetActive(false);
+             EXPECT_FALSE(Physics::Raycast(kAlongZ));
+             hidden.SetActive(true);
+         },
+         6.5f},
+        {"moved off it", true, [](SceneObject& box, SceneObject&) { box.SetPosition({0, 5, 0}); }, {}},
+        {"scaled to nothing", true, [](SceneObject& box, SceneObject&) { box.SetLocalScale(Vec3(0)); }, {}},
+        {"disabled", true, [](SceneObject& box, SceneObject&) { box.Get<BoxCollider>()->SetEnabled(false); }, {}},
+        {"holder deactivated", true, [](SceneObject&, SceneObject& holder) { holder.SetActive(false); }, {}},
+        {"destroyed", true, [](SceneObject& box, SceneObject&) { box.Destroy(); }, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        SceneObject& holder = SceneObject::Create("Holder");
+        SceneObject& box = Build(test.onTheRay ? "<BoxCollider/>" : R"(<BoxCollider offset="5 0 0"/>)", holder);
+        EXPECT_EQ(Physics::Raycast(kAlongZ).has_value(), test.onTheRay);
+        EXPECT_EQ(Physics::SphereCast(kAlongZ.origin, 0.25f, kAlongZ.direction).has_value(), test.onTheRay);
+
+        test.make(box, holder);
+        const auto hit = Physics::Raycast(kAlongZ);
+        const auto sphere = Physics::SphereCast(kAlongZ.origin, 0.25f, kAlongZ.direction);
+        ASSERT_EQ(hit.has_value(), test.distance.has_value());
+        ASSERT_EQ(sphere.has_value(), test.distance.has_value());
+        if (test.distance) {
+            EXPECT_NEAR(hit->distance, *test.distance, 1e-4);
+            EXPECT_NEAR(sphere->distance, *test.distance - 0.25f, 1e-3);
+        }
+        holder.DestroyImmediately();
+        RunFrames();
+        ASSERT_FALSE(Physics::Raycast(kAlongZ));
+    }
 }
 
 // A floor whose top is at y = 0, and a wall whose near face is at x = 2.

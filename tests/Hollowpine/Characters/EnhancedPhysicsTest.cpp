@@ -49,13 +49,13 @@ TEST(SphereCastHitTest, AnglesAndSnapsFollowTheNormalAndAnEmptyHitIsFlat) {
 
 TEST_F(EnhancedPhysicsTest, CapsuleCentresLieAlongItsLocalZAndASphereSeesTheScaleOnlyInTheWorld) {
     auto& capsule = Engine::SceneObject::Create("Capsule").Add<Engine::CapsuleCollider>();
-    capsule.height = 2;
-    capsule.radius = 0.5f;
+    capsule.SetHeight(2);
+    capsule.SetRadius(0.5f);
     capsule.center = Vec3(0);
     EXPECT_EQ(CapsuleColliderExtensions::BottomSphereCenter(capsule), Vec3(0, 0, -0.5f));
     EXPECT_EQ(CapsuleColliderExtensions::TopSphereCenter(capsule), Vec3(0, 0, 0.5f));
     // Shorter than its width: the two change sides.
-    capsule.height = 0.5f;
+    capsule.SetHeight(0.5f);
     EXPECT_EQ(CapsuleColliderExtensions::BottomSphereCenter(capsule), Vec3(0, 0, 0.25f));
     capsule.Owner().SetPosition({1, 2, 3});
     capsule.center = Vec3(0, 1, 0);
