@@ -118,12 +118,20 @@ DebugUtils::Source DebugUtils::SourceOf(std::string_view written, std::string_vi
     const int count = backtrace(addresses.data(), kMostFrames);
     if (count <= 0 || !Process().IsOpen())
         return std::nullopt;
-    if (count < frameIndex) {
-        Base::Log::Error("Not enough frames (only {} wanted {})", count, frameIndex);
+    // Under the address sanitizer, backtrace is its interceptor's, whose frame stands before this function's own.
+    const auto isInterceptor = [](void* address) {
+        const Frame frame = Process().At(reinterpret_cast<uintptr_t>(address)).value_or(Frame{});
+        return frame.symbol.find("interceptor_backtrace") != std::string::npos;
+    };
+    int own = 0;
+    while (own < count && isInterceptor(addresses[own]))
+        ++own;
+    if (count - own < frameIndex) {
+        Base::Log::Error("Not enough frames (only {} wanted {})", count - own, frameIndex);
         return std::nullopt;
     }
     std::vector<Source> stack;
-    for (int i = std::max(frameIndex, 0); i < count; ++i) {
+    for (int i = own + std::max(frameIndex, 0); i < count; ++i) {
         // A caller's address is that of the instruction after its call, which may belong to the next line, or to
         // the next function when the call was the last.
         const uintptr_t pc = reinterpret_cast<uintptr_t>(addresses[i]) - (i > 0 ? 1 : 0);
