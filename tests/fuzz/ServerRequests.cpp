@@ -71,8 +71,9 @@ public:
 private:
     json Signed(const char* method, const char* path) {
         const Request request{.method = method, .path = path, .body = "{}"};
+        const json body = ParseBody(request.body);
         Transaction transaction(database);
-        const Response response = Routes::Dispatch({request, database, catalogue, kNow});
+        const Response response = Routes::Dispatch({request, database, catalogue, kNow, body});
         transaction.Commit();
         return json::parse(response.body);
     }
@@ -120,9 +121,10 @@ private:
 
     // As the service does: a refusal takes back what its request wrote.
     Response Attempt(const Request& request) {
+        const json body = ParseBody(request.body);
         database.Run("SAVEPOINT request");
         try {
-            Response response = Routes::Dispatch({request, database, catalogue, kNow});
+            Response response = Routes::Dispatch({request, database, catalogue, kNow, body});
             database.Run("RELEASE request");
             return response;
         } catch (const Refusal& refusal) {
