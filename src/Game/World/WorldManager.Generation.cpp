@@ -64,9 +64,8 @@ GeneratedWorldInfo WorldManager::GenerateNewWorldInfo(int tier, int world, bool 
 }
 
 GeneratedWorldInfo WorldManager::GenerateNewWorldInfo(int tier, int world, int worldSize, bool worldIsBoss) {
-    const GameProgressionData& progression = *DesignData().GetGameProgression();
-    const Base::BigInteger hp = progression.ComputeWorldHP(tier, world, GetWorldHPReductionPercent(worldIsBoss));
-    return {worldIsBoss ? progression.ComputeBossHP(hp, tier) : hp, GetWorldGoldValue(tier), worldIsBoss, worldSize};
+    return {DesignData().GetGameProgression()->ComputeWorldHP(tier, world, GetWorldHPReductionPercent(worldIsBoss)),
+            GetWorldGoldValue(tier), worldIsBoss, worldSize};
 }
 
 // ---- The grid

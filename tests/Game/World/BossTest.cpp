@@ -1,4 +1,6 @@
 #include "Game/Core/GameTest.h"
+#include "Game/Data/Design/GameProgressionData.h"
+#include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/WorldData.h"
 #include "Game/World/Boss/BossShield.h"
@@ -10,10 +12,12 @@
 namespace Game {
 namespace {
 
-// On the boss of tier 1, a moment after it has been displayed.
+// On the boss of tier 1, a moment after it has been displayed, with the gauge of the later tiers: the first boss's own
+// holds more than the boss, so that it is never stunned.
 class BossTest : public GameTest {
 protected:
     BossTest() {
+        DesignData().GetGameProgression()->gaugeRegenHPMathExpression = "max(1, worldHP * 12 / 100)";
         WorldData::Instance()->SetWorldCount(10);
         for (int frame = 0; frame < 120 && !IsBossDisplayed(); ++frame)
             RunFrames();

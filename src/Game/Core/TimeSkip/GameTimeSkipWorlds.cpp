@@ -23,8 +23,8 @@ TimeSkipSimulation::World GameTimeSkipWorlds::Generate(int tier, int world, int 
         baseHP = progression.BaseWorldHP(tier);
         baseHPTier = tier;
     }
-    const BigInteger hp = progression.ComputeWorldHP(baseHP, world, isBoss ? bossHPReduction : worldHPReduction);
-    return {isBoss ? progression.ComputeBossHP(hp, tier) : hp, GeneratedWorldInfo::BlocksCount(size, isBoss)};
+    return {progression.ComputeWorldHP(baseHP, world, isBoss ? bossHPReduction : worldHPReduction),
+            GeneratedWorldInfo::BlocksCount(size, isBoss)};
 }
 
 BigInteger GameTimeSkipWorlds::WorldGold(int tier) {

@@ -53,12 +53,6 @@ BigInteger GameProgressionData::BaseWorldHP(int tier) const {
     return tier < std::ssize(worldHPList) ? worldHPList[tier - 1] : formula.EvalAsBigInt();
 }
 
-BigInteger GameProgressionData::ComputeBossHP(const BigInteger& worldHP, int tier) const {
-    if (tier < 1 || tier > std::ssize(bossHPModifier))
-        return worldHP;
-    return BigInteger::Max(worldHP * Base::RoundToInt(bossHPModifier[tier - 1] * 100) / 100, 1);
-}
-
 int GameProgressionData::WorldHPPercent(int world) const {
     if (worldHPModifier.empty())
         return 100;

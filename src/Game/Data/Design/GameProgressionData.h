@@ -15,9 +15,6 @@ public:
     // The same from the tier's BaseWorldHP, for a caller that walks many worlds of one tier.
     Base::BigInteger ComputeWorldHP(const Base::BigInteger& baseHP, int world, float worldHPReductionPercent) const;
     Base::BigInteger BaseWorldHP(int tier) const;
-    // A boss's HP from its world HP: the first tiers' bosses may stand longer than their worlds' HP alone would let
-    // them.
-    Base::BigInteger ComputeBossHP(const Base::BigInteger& worldHP, int tier) const;
     // What a whole world pays.
     Base::BigInteger ComputeWorldGoldEarningsAtTier(int tier) const;
     Base::BigInteger ComputeShardsEarningsPerTier(int tier) const;
@@ -32,9 +29,6 @@ public:
     // The HP of the first tiers. The formula takes over at the tier of the last entry, which is never read.
     std::vector<Base::BigInteger> worldHPList;
     std::vector<float> worldHPModifier;  // by world of a tier; the last one serves all beyond it
-    // By tier, from tier 1, on top of the boss's world factor; 1 beyond the list. The first boss's blocks would each
-    // hold less than one swipe, so that one burst broke it before a new player had seen it.
-    std::vector<float> bossHPModifier;
 
     // Of base, modifier, step and tier.
     std::string worldHPRateExpression;
@@ -79,9 +73,9 @@ private:
     Formulon::CachedExpression goldFormula;
     Formulon::CachedExpression shardsFormula;
 
-    DESCRIBE(GameProgressionData, GameDataRecord, worldHPList, worldHPModifier, bossHPModifier, worldHPBaseRate,
-             worldHPRateModifier, worldHPRateStep, worldHPBase, worldHPStep, worldHPRateExpression,
-             worldHPMathExpression, bossRegenMathExpression, gaugeRegenHPMathExpression, gaugeRegenRefillMathExpression,
+    DESCRIBE(GameProgressionData, GameDataRecord, worldHPList, worldHPModifier, worldHPBaseRate, worldHPRateModifier,
+             worldHPRateStep, worldHPBase, worldHPStep, worldHPRateExpression, worldHPMathExpression,
+             bossRegenMathExpression, gaugeRegenHPMathExpression, gaugeRegenRefillMathExpression,
              worldEarningsPerTierExpression, shardsEarningsPerTierExpression, voxelHPPerTier, voxelEarningsPerTier,
              shardsEarningsPerTier, runeUnlockPrice, voxelRespawnDelay, respawnGaugeDecreasePerVoxel,
              respawnGaugeRefillRate, respawnGaugeStunTime, timeTravelTier)

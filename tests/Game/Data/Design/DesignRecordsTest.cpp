@@ -34,17 +34,6 @@ TEST(GameProgressionData, WorldHPTakesListOrFormulaThenFloorFactorAndReduction) 
     EXPECT_THROW(data.ComputeWorldHP(0, 1, 0), Base::RangeError);
 }
 
-// The first tiers' bosses take their own factor on top of the world's HP; the tiers past the list keep it as it is.
-TEST(GameProgressionData, BossHPTakesTheFactorOfItsTierWhileTheListLasts) {
-    GameProgressionData data;
-    data.bossHPModifier = {4, 1.5f, 0.001f};
-    EXPECT_EQ(data.ComputeBossHP(270, 1), 1080);
-    EXPECT_EQ(data.ComputeBossHP(270, 2), 405);
-    EXPECT_EQ(data.ComputeBossHP(270, 3), 1) << "never less than 1";
-    EXPECT_EQ(data.ComputeBossHP(270, 4), 270);
-    EXPECT_EQ(data.ComputeBossHP(270, 0), 270);
-}
-
 TEST(GameProgressionData, ShardsAddUpAndRegenerationIsReduced) {
     GameProgressionData data;
     data.shardsEarningsPerTierExpression = "tier * tier";
