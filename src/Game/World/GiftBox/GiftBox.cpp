@@ -259,16 +259,16 @@ void GiftBox::LateUpdate() {
 // off wherever it is not (hidden, frozen under a popup or a time skip, popped open), and they swell and shrink with
 // it. A delivery is drawn on its own stage over the pages, where there is no spot of the world to shine from.
 void GiftBox::PlaceGodrays() {
-    if (!godrays)
+    if (!godraysRenderer)
         return;
     const bool shown = body->IsActiveInHierarchy() && view->Parent() != deliveryStage;
-    if (godrays->Owner().IsActive() != shown)
-        godrays->Owner().SetActive(shown);
+    if (godraysRenderer->Owner().IsActive() != shown)
+        godraysRenderer->Owner().SetActive(shown);
     if (!shown)
         return;
-    godrays->SetAnchoredPosition(Hollowpine::EnhancedUI::WorldToAnchoredPosition(
+    godraysRenderer->SetAnchoredPosition(Hollowpine::EnhancedUI::WorldToAnchoredPosition(
         *UICamera, sphereCollider->Owner().Position(), *abovePopupLayer));
-    godrays->Owner().SetLocalScale(view->LocalScale());
+    godraysRenderer->Owner().SetLocalScale(view->LocalScale());
 }
 
 void GiftBox::StartCollect(float hideDelay) {
@@ -451,8 +451,8 @@ void GiftBox::RefreshMaterial() {
 
 void GiftBox::OnGameLoaded() {
     RefreshMaterial();
-    if (!godrays)
-        godrays = Engine::Ref<Engine::RectTransform>(&godraysTemplate->Instantiate<Engine::RectTransform>(
+    if (!godraysRenderer)
+        godraysRenderer = Engine::Ref<Engine::RectTransform>(&godraysTemplate->Instantiate<Engine::RectTransform>(
             Engine::Ref<Engine::SceneObject>(&abovePopupLayer->Owner())));
     const PlayerData& player = *PlayerData::Instance();
     if (!player.IsTimeTravel()) {

@@ -131,7 +131,7 @@ private:
     // draws under every popup and the rays must shine over the box's own.
     Engine::Ref<Engine::Template> godraysTemplate;
     Engine::Ref<Engine::RectTransform> abovePopupLayer;
-    Engine::Ref<Engine::RectTransform> godrays;
+    Engine::Ref<Engine::RectTransform> godraysRenderer;
     int layerMask = -1;
     std::string goldEarnedKeyID = "giftbox_gold_earned";
     std::string diamondsEarnedKeyID = "giftbox_diamonds_earned";
