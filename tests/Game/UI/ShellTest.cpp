@@ -17,6 +17,7 @@
 #include "Game/Popups/Metagoals/Popup_Metagoal.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/UI/Shop/Page_Shop.h"
+#include "Game/UI/TimeTravel/Page_TimeTravel.h"
 #include "Game/UI/TopBar.h"
 #include "Game/UI/UIMainCanvas.h"
 #include "Game/UI/Upgrades/Page_Upgrades.h"
@@ -138,6 +139,17 @@ TEST_F(ShellTest, AClaimedMilestoneRaisesTheTimeTravelPageInPlace) {
     EXPECT_TRUE(Slot(PagesPanel::kTimeTravelPage).Selected());
     EXPECT_EQ(The<CanvasGroup>("Page_TimeTravel").alpha, 1);
     EXPECT_EQ(The<CanvasGroup>("Page_Shop").alpha, 0);
+}
+
+// The list of milestones is only as tall as its rows, up to two of them: one row leaves no empty band under it.
+TEST_F(ShellTest, TheTimeTravelPageGivesTheRoomOfAMissingMilestoneRowToTheStone) {
+    Slot(PagesPanel::kTimeTravelPage).Click();
+    RunSeconds(0.5f);
+    ASSERT_EQ(The<Page_TimeTravel>("Page_TimeTravel").MetagoalRowCount(), 1);
+    const float list = The<Engine::RectTransform>("_metagoalRewardScrollRect").Height();
+    const float row = The<Engine::RectTransform>("_metagoalRewardContainer").Height();
+    EXPECT_GT(row, 0);
+    EXPECT_NEAR(list, row, 1);
 }
 
 TEST_F(ShellTest, DiamondsCountUpAfterAPauseAndFromTheNumberShown) {

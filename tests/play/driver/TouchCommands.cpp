@@ -2,7 +2,9 @@
 #include "Base/Parse.h"
 #include "Base/Text.h"
 #include "Engine/Gui/Gui.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/InputField.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Popups/PopupManager.h"
@@ -117,6 +119,50 @@ bool Overlap(Driver&, Arguments& arguments) {
     });
 }
 
+// Where an object lies, how large, and how opaque: what a slide, a rise, a growth or a fade changes.
+struct Pose {
+    std::string path;
+    Base::Rect rect;
+    float alpha = 1;
+
+    bool operator==(const Pose&) const = default;
+};
+
+float OpacityOf(const SceneObject& object) {
+    float alpha = 1;
+    if (const auto graphic = object.Get<Engine::Graphic>(); graphic && graphic->IsEnabled())
+        alpha = graphic->Alpha();
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        const auto group = at->Get<Engine::CanvasGroup>();
+        if (!group || !group->IsEnabled())
+            continue;
+        alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+        if (group->ignoreParentGroups)
+            break;
+    }
+    return alpha;
+}
+
+std::vector<Pose> PosesOf(std::string_view name) {
+    const Sight sight;
+    std::vector<Pose> poses;
+    for (const auto& object : Sight::Named(name)) {
+        if (sight.Shows(*object))
+            poses.push_back({object->Path(), ScreenRectOf(*object), OpacityOf(*object)});
+    }
+    return poses;
+}
+
+// still NAME: some object of that name is shown, and every shown one lies as it lay a frame before, at the same size
+// and opacity. It runs that frame. What moves inside the object (a pulsing badge, a ticking timer) does not count, so a
+// page with a lively corner still comes to rest.
+bool IsStill(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Rest();
+    const std::vector<Pose> before = PosesOf(name);
+    driver.RunFrame();
+    return !before.empty() && PosesOf(name) == before;
+}
+
 AT_STARTUP(AddCommand("tap", TapCommand));
 AT_STARTUP(AddCommand("hold", Hold));
 AT_STARTUP(AddCommand("swipe", Drag<Engine::MouseButton::Left>));
@@ -130,6 +176,7 @@ AT_STARTUP(AddCondition("hidden", IsHidden));
 AT_STARTUP(AddCondition("text", ShowsText));
 AT_STARTUP(AddCondition("reachable", IsReachable));
 AT_STARTUP(AddCondition("overlaps", Overlap));
+AT_STARTUP(AddCondition("still", IsStill));
 
 }  // namespace
 }  // namespace Play
