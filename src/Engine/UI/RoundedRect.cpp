@@ -34,8 +34,8 @@ public:
         edge.halfSize = rect.size / 2.0f * perUnit;
         edge.radii = radii * perUnit;
         edge.eases = IsSoft() ? 1 : 0;
-        // Without softness the edge fades over a pixel about it. No ring lies deeper than the middle, so a thin shape
-        // is still solid there.
+        // Without softness the edge fades over a pixel about it. A shape thinner than that is still solid along its
+        // middle, so that a thin line keeps its strength.
         rise = IsSoft() ? Ramp{0, softPixels} : Ramp{-0.5f, 0.5f};
         rise.to = std::min(rise.to, Deepest());
         edge.rises = {rise.to, rise.Rate()};
