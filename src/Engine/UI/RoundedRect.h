@@ -6,8 +6,7 @@ namespace Engine {
 
 class UiMesh;
 
-// A shape that is drawn as bare triangles, with a rim of fading ones for a smooth edge. That leaves the fragment
-// shader nothing to work out, which matters where the processor does the drawing.
+// A shape that is drawn as one quad, or four about a stroke's middle, whose smooth edge the pixel shader works out.
 struct RoundedRect {
     Rect rect;
     Vec4 radii;  // clockwise from the top left

@@ -17,7 +17,7 @@ namespace {
 constexpr float kLargeShare = 0.06f;
 // How far, in canvas units, a text may stick out of a rectangle that is itself out of sight.
 constexpr float kOverhang = 300;
-// Measured on the late game's interface, which draws some 9,500 triangles in seven batches.
+// Measured on the late game's interface when it drew some 9,500 triangles in seven batches.
 constexpr size_t kTrianglesAHandOver = 2000;
 
 PixelGrid GridOf(const VisibleGraphic& shown) {
@@ -75,7 +75,16 @@ AT_STARTUP(Graphics::onDrawOverlay.Add(&DrawCanvases));
 }  // namespace
 
 UiBatcher::UiBatcher()
-    : buffers({sizeof(Vertex), {{0, 4, offsetof(Vertex, position)}, {1, 4, offsetof(Vertex, premultiplied)}}}) {}
+    : buffers({sizeof(Vertex),
+               {{0, 4, offsetof(Vertex, position)},
+                {1, 4, offsetof(Vertex, premultiplied)},
+                {2, 4, offsetof(Vertex, edge) + offsetof(ShapeEdge, fromCenter)},
+                {3, 4, offsetof(Vertex, edge) + offsetof(ShapeEdge, radii)},
+                {4, 4, offsetof(Vertex, edge) + offsetof(ShapeEdge, rises)},
+                {5, 1, offsetof(Vertex, edge) + offsetof(ShapeEdge, eases)}}}) {
+    static_assert(offsetof(ShapeEdge, halfSize) == offsetof(ShapeEdge, fromCenter) + sizeof(Vec2) &&
+                  offsetof(ShapeEdge, falls) == offsetof(ShapeEdge, rises) + sizeof(Vec2));
+}
 
 void UiBatcher::Gather(std::span<const VisibleGraphic> graphics) {
     vertices.clear();
@@ -102,14 +111,15 @@ void UiBatcher::Add(const VisibleGraphic& shown) {
     if (!shown.graphic->DrawsDirectly() && !ReachesInto(shown.clip.area, std::span(vertices).subspan(first)))
         return vertices.resize(first);
     const bool isLarge = area.size.x * area.size.y > Screen::Size().x * Screen::Size().y * kLargeShare;
-    const bool isSolid = std::ranges::all_of(std::span(vertices).subspan(first),
-                                             [](const Vertex& vertex) { return vertex.premultiplied.a == 1; });
+    const bool isSolid = std::ranges::all_of(std::span(vertices).subspan(first), [](const Vertex& vertex) {
+        return vertex.premultiplied.a == 1 && vertex.edge.CoversAll();
+    });
     Batch* batch = nullptr;
     const Texture* texture = nullptr;
     for (const UiMesh::Triangle& triangle : mesh.triangles) {
         const auto at = [&](int corner) { return vertices[first + triangle.corners[corner]].position; };
-        // Rings whose corners have closed up leave triangles without an inside, and a long text in a scroll view
-        // reaches far out of it: a software renderer would still take in every one of them.
+        // A cut can leave triangles without an inside, and a long text in a scroll view reaches far out of it: a
+        // software renderer would still take in every one of them.
         if (ShowsNothing(shown.clip.area, at(0), at(1), at(2)))
             continue;
         if (!batch || triangle.texture != texture)
@@ -134,7 +144,7 @@ void UiBatcher::AddVertices(const VisibleGraphic& shown) {
         const Color color = (vertex.color + Color{vertex.emission.r, vertex.emission.g, vertex.emission.b, 0}) * tint;
         const float opacity = std::clamp(color.a, 0.0f, 1.0f);
         vertices.push_back({mesh.grid.origin + right * vertex.position.x + up * vertex.position.y, vertex.uv,
-                            (color * opacity).WithAlpha(graphic.additive ? 0 : opacity)});
+                            (color * opacity).WithAlpha(graphic.additive ? 0 : opacity), vertex.edge});
     }
 }
 

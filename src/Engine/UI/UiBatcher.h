@@ -28,6 +28,7 @@ private:
         Vec2 position;
         Vec2 uv;
         Color premultiplied;
+        ShapeEdge edge;
     };
 
     struct Batch {
@@ -36,9 +37,9 @@ private:
         size_t firstIndex = 0;
         size_t indexCount = 0;
         bool staysPlain = false;
-        // Every triangle is a plain colour without transparency, so it is drawn without blending, which gives the same
-        // pixels. A software renderer then shades the pixels that it covers without reading them, and forgets what
-        // was drawn before on the tiles that it covers whole.
+        // Every triangle is a plain colour without transparency or a smooth edge, so it is drawn without blending,
+        // which gives the same pixels. A software renderer then shades the pixels that it covers without reading them,
+        // and forgets what was drawn before on the tiles that it covers whole.
         bool isSolid = true;
         std::optional<VisibleGraphic> direct;  // it draws itself in place of triangles
     };

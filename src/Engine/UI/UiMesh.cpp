@@ -7,9 +7,15 @@
 namespace Engine {
 namespace {
 
+// The rest of a shape's edge is the same at every corner of it.
 UiVertex Between(const UiVertex& from, const UiVertex& to, float t) {
-    return {Base::Lerp(from.position, to.position, t), Base::Lerp(from.uv, to.uv, t),
-            Base::Lerp(from.color, to.color, t), Base::Lerp(from.emission, to.emission, t)};
+    UiVertex between = from;
+    between.position = Base::Lerp(from.position, to.position, t);
+    between.uv = Base::Lerp(from.uv, to.uv, t);
+    between.color = Base::Lerp(from.color, to.color, t);
+    between.emission = Base::Lerp(from.emission, to.emission, t);
+    between.edge.fromCenter = Base::Lerp(from.edge.fromCenter, to.edge.fromCenter, t);
+    return between;
 }
 
 }  // namespace

@@ -7,11 +7,28 @@
 
 namespace Engine {
 
+// The edge of a rounded shape, which the pixel shader works out: how much of a pixel the shape covers follows from
+// how far in from its edge the pixel lies. In pixels. Left at nothing, as where the drawing library is given no such
+// figures, it covers every pixel whole.
+struct ShapeEdge {
+    Vec2 fromCenter{0};  // of the vertex, the one figure that varies across the shape
+    Vec2 halfSize{0};
+    Vec4 radii{0};  // clockwise from the top left
+    // Coverage reaches 1 at `rises.x` in from the edge, and falls short by `rises.y` for each pixel less. It falls
+    // again from `falls.x` in at the rate `falls.y`, as a stroke's inner edge does.
+    Vec2 rises{0};
+    Vec2 falls{0};
+    float eases = 0;  // 1 follows a smooth step across each, 0 a straight line
+
+    bool CoversAll() const { return rises.y == 0 && falls.y == 0; }
+};
+
 struct UiVertex {
     Vec2 position;
     Vec2 uv;
     Color color;
     Vec3 emission{0};  // added to the colour, which may then be brighter than the texture
+    ShapeEdge edge{};
 };
 
 // How a graphic's own space lies on the screen.

@@ -1,8 +1,12 @@
 #include "Engine/UI/RoundedRect.h"
 
 #include "Base/Maths.h"
+#include "Engine/Host/Offscreen.h"
+#include "Engine/Input/Screen.h"
 #include "Engine/UI/UiMesh.h"
+#include "Support/Engine/EngineTest.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,19 +15,24 @@
 namespace Engine {
 namespace {
 
-// One unit is a pixel. The corners lie off the pixel grid, so that no pixel centre falls on an edge.
+// One unit is a pixel. The shapes lie off the pixel grid, so that their edges cut pixels.
 struct Shape {
     const char* name;
     RoundedRect shape;
     float softness = 0;
+    float stroke = 0;  // the width of a stroke, or a fill
 };
 
+constexpr Vec2 kOffGrid{0.3f, 0.2f};
+
 const std::array kShapes{
-    Shape{"button", {{{0.3f, 0.2f}, {100, 116}}, Vec4(24)}},
-    Shape{"pill", {{{0.3f, 0.2f}, {350, 30}}, Vec4(15)}},
-    Shape{"mixed corners", {{{0.3f, 0.2f}, {80, 60}}, {20, 0, 8, 0}}},
-    Shape{"square", {{{0.3f, 0.2f}, {64, 40}}, Vec4(0)}},
-    Shape{"soft", {{{0.3f, 0.2f}, {100, 60}}, Vec4(12)}, 6},
+    Shape{"button", {{kOffGrid, {100, 116}}, Vec4(24)}},
+    Shape{"pill", {{kOffGrid, {350, 30}}, Vec4(15)}},
+    Shape{"mixed corners", {{kOffGrid, {80, 60}}, {20, 0, 8, 0}}},
+    Shape{"soft", {{kOffGrid, {100, 60}}, Vec4(12)}, 6},
+    Shape{"stroke", {{kOffGrid, {120, 90}}, Vec4(30)}, 0, 6},
+    Shape{"thin stroke", {{kOffGrid, {60, 40}}, {12, 0, 12, 4}}, 0, 1.5f},
+    Shape{"soft stroke", {{kOffGrid, {120, 90}}, Vec4(30)}, 4, 10},
 };
 
 constexpr Color kTop{1, 0.5f, 0, 1};
@@ -39,8 +48,21 @@ float Outside(const RoundedRect& shape, Vec2 point) {
     return glm::length(glm::max(beyond, Vec2(0))) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
 }
 
-// The weights of the corners at the point, if the triangle holds it. A point within `margin` of an edge is held too.
-std::optional<Vec3> Weights(const UiMesh& mesh, const UiMesh::Triangle& triangle, Vec2 point, float margin = 0) {
+// The share of the pixel whose centre is there that lies within the shape, or within its stroke.
+float Covered(const Shape& shape, Vec2 center) {
+    constexpr int kSteps = 12;
+    int inside = 0;
+    for (int y = 0; y < kSteps; ++y) {
+        for (int x = 0; x < kSteps; ++x) {
+            const float outside = Outside(shape.shape, center + (Vec2(x, y) + 0.5f) / float(kSteps) - 0.5f);
+            inside += outside < 0 && (shape.stroke == 0 || outside > -shape.stroke);
+        }
+    }
+    return static_cast<float>(inside) / (kSteps * kSteps);
+}
+
+// The weights of the corners at the point, if the triangle holds it.
+std::optional<Vec3> Weights(const UiMesh& mesh, const UiMesh::Triangle& triangle, Vec2 point) {
     const Vec2 a = mesh.vertices[triangle.corners[0]].position;
     const Vec2 b = mesh.vertices[triangle.corners[1]].position;
     const Vec2 c = mesh.vertices[triangle.corners[2]].position;
@@ -50,76 +72,132 @@ std::optional<Vec3> Weights(const UiMesh& mesh, const UiMesh::Triangle& triangle
         return std::nullopt;
     const Vec3 weights(cross(b - point, c - point) / area, cross(c - point, a - point) / area,
                        cross(a - point, b - point) / area);
-    if (std::min({weights.x, weights.y, weights.z}) < -margin)
+    if (std::min({weights.x, weights.y, weights.z}) < 0)
         return std::nullopt;
     return weights;
 }
 
-UiMesh Filled(const Shape& shape) {
-    UiMesh mesh;
-    shape.shape.Fill(mesh, kTop, kBottom, shape.softness);
-    return mesh;
-}
+// The shapes drawn by the interface on a black screen, which is as large as the canvas, so that a unit is a pixel.
+class RoundedRectTest : public Testing::EngineTest {
+protected:
+    RoundedRectTest() { Screen::SetSize(1080, 1920); }
 
-TEST(RoundedRect, AFillCoversItsShapeOnceWithItsGradientAndNothingBeyondItsRim) {
-    for (const Shape& shape : kShapes) {
-        SCOPED_TRACE(shape.name);
-        const UiMesh mesh = Filled(shape);
+    // The shape's colour at each pixel about it, with the pixel's place.
+    template <class Visit>
+    void Draw(const Shape& shape, Visit&& visit) {
         const Rect& rect = shape.shape.rect;
-        int misses = 0;
-        for (float y = rect.min.y - 3; y < rect.Max().y + 3; y += 0.87f) {
-            for (float x = rect.min.x - 3; x < rect.Max().x + 3; x += 0.91f) {
-                const Vec2 point(x, y);
-                const float outside = Outside(shape.shape, point);
-                int holders = 0;
-                bool isOnSeam = false;
-                Color color;
-                for (const UiMesh::Triangle& triangle : mesh.triangles) {
-                    const std::optional<Vec3> weights = Weights(mesh, triangle, point, 1e-5f);
-                    if (!weights)
-                        continue;
-                    // Two triangles hold a point on the seam between them.
-                    const float nearest = std::min({weights->x, weights->y, weights->z});
-                    isOnSeam = isOnSeam || nearest < 1e-5f;
-                    ++holders;
-                    color = {0, 0, 0, 0};
-                    for (int corner = 0; corner < 3; ++corner)
-                        color = color + mesh.vertices[triangle.corners[corner]].color * (*weights)[corner];
-                }
-                // The rim lies within half a pixel of the edge, and the chords of the corners within an eighth.
-                const bool isMissed = outside < -0.7f ? holders != 1 && !isOnSeam : outside > 0.7f && holders != 0;
-                misses += isMissed;
-                if (outside < -shape.softness - 1.5f && holders == 1) {
-                    const Color expected = Base::Lerp(kBottom, kTop, (y - rect.min.y) / rect.size.y);
-                    EXPECT_NEAR(color.r, expected.r, 1e-4f);
-                    EXPECT_NEAR(color.b, expected.b, 1e-4f);
-                    EXPECT_NEAR(color.a, 1, 1e-4f);
-                }
+        const Vec4& radii = shape.shape.radii;
+        const std::string look = shape.stroke > 0
+                                     ? fmt::format(R"(hollow="true" border="{}" color="#FFF")", shape.stroke)
+                                     : R"(topColor="#FF8000" bottomColor="#0040FF")";
+        if (root)
+            root->DestroyImmediately();
+        root =
+            Build(fmt::format(R"(<Canvas><Image color="#000"/><Image size="{} {}" position="{} {}" radius="{} {} {} {}"
+                                    softness="{}" {}/></Canvas>)",
+                              rect.size.x, rect.size.y, rect.Center().x, rect.Center().y, radii.x, radii.y, radii.z,
+                              radii.w, shape.softness, look));
+        RunFrames();
+        const Picture picture = Offscreen::Capture();
+        const Vec2 middle = Screen::Size() / 2.0f;
+        for (int y = Base::FloorToInt(rect.min.y) - 3; y < rect.Max().y + 3; ++y) {
+            for (int x = Base::FloorToInt(rect.min.x) - 3; x < rect.Max().x + 3; ++x) {
+                const Vec2 pixel = middle + Vec2(x, y);
+                visit(Vec2(x + 0.5f, y + 0.5f),
+                      picture.At(static_cast<int>(pixel.x), static_cast<int>(Screen::Size().y - 1 - pixel.y)));
             }
         }
-        EXPECT_EQ(misses, 0);
+    }
+
+    Ref<SceneObject> root;
+};
+
+// A colour as the eye weighs it, to compare coverage by.
+Color Expected(const Shape& shape, Vec2 point, float coverage) {
+    const Rect& rect = shape.shape.rect;
+    const Color color =
+        shape.stroke > 0 ? Base::kWhite : Base::Lerp(kBottom, kTop, (point.y - rect.min.y) / rect.size.y);
+    return {color.r * coverage, color.g * coverage, color.b * coverage, 1};
+}
+
+TEST_F(RoundedRectTest, EachPixelIsCoveredAsMuchAsTheShapeCoversItInItsColour) {
+    for (const Shape& shape : kShapes) {
+        if (shape.softness > 0)
+            continue;
+        SCOPED_TRACE(shape.name);
+        int wrongEdges = 0;
+        int wrongInsides = 0;
+        Draw(shape, [&](Vec2 point, Color seen) {
+            const float coverage = Covered(shape, point);
+            const Color expected = Expected(shape, point, coverage);
+            const float off =
+                std::max({std::abs(seen.r - expected.r), std::abs(seen.g - expected.g), std::abs(seen.b - expected.b)});
+            // An edge fades over a pixel about it, which comes to the share it covers within a little where it bends. A
+            // pixel at a square corner takes the share of the nearer side.
+            if (coverage > 0 && coverage < 1)
+                wrongEdges += off > 0.15f;
+            else
+                wrongInsides += off > 1.5f / 255;
+        });
+        EXPECT_EQ(wrongEdges, 0);
+        EXPECT_EQ(wrongInsides, 0);
+    }
+}
+
+TEST_F(RoundedRectTest, ASoftEdgeFadesInAcrossItsSoftness) {
+    for (const Shape& shape : kShapes) {
+        if (shape.softness == 0)
+            continue;
+        SCOPED_TRACE(shape.name);
+        // From the edge inwards, the share of the colour at each pixel.
+        std::map<float, float> fadeAt;
+        int wrongInsides = 0;
+        Draw(shape, [&](Vec2 point, Color seen) {
+            const float depth = -Outside(shape.shape, point);
+            const float deepest = shape.stroke > 0 ? std::min(depth, shape.stroke - depth) : depth;
+            const Color full = Expected(shape, point, 1);
+            // Green is never dark in the gradient, so it weighs the share best.
+            const float share = Base::Clamp01(seen.g / full.g);
+            if (deepest > shape.softness + 0.5f || deepest < -0.5f) {
+                const Color expected = Expected(shape, point, deepest > 0 ? 1 : 0);
+                wrongInsides += std::max({std::abs(seen.r - expected.r), std::abs(seen.g - expected.g),
+                                          std::abs(seen.b - expected.b)}) > 1.5f / 255;
+            } else if (std::abs(point.y - shape.shape.rect.Center().y) < 1 && point.x < shape.shape.rect.Center().x)
+                fadeAt[depth] = share;
+        });
+        EXPECT_EQ(wrongInsides, 0);
+        ASSERT_GE(fadeAt.size(), static_cast<size_t>(shape.softness));
+        float before = 0;
+        for (const auto& [depth, share] : fadeAt) {
+            if (depth > shape.softness)
+                break;
+            EXPECT_GE(share, before - 1.5f / 255) << depth;
+            // A smooth step, which is half way at half the softness.
+            EXPECT_NEAR(share, Base::SmoothStep(0, 1, depth / shape.softness), 0.05f) << depth;
+            before = share;
+        }
     }
 }
 
 // A rasteriser on the processor runs the fragment shader for every block of 4 x 4 pixels that a triangle touches, so
-// thin triangles across a shape cost it several times the shape's area. The fading rim is a band of thin triangles
-// whatever is done; the inside, where every corner is solid, need not be.
-TEST(RoundedRect, TheInsideOfAFillTouchesAboutAsManyBlocksOfPixelsAsItHolds) {
+// thin triangles, such as rings of fading ones along an edge, cost it several times their area.
+TEST(RoundedRect, ItsTrianglesTouchAboutAsManyBlocksOfPixelsAsItHolds) {
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
-        const UiMesh mesh = Filled(shape);
+        UiMesh mesh;
+        if (shape.stroke > 0)
+            shape.shape.Stroke(mesh, shape.stroke, kTop, shape.softness);
+        else
+            shape.shape.Fill(mesh, kTop, kBottom, shape.softness);
         int touched = 0;
         for (const UiMesh::Triangle& triangle : mesh.triangles) {
             Vec2 low(std::numeric_limits<float>::max());
             Vec2 high(std::numeric_limits<float>::lowest());
-            bool isSolid = true;
             for (int corner = 0; corner < 3; ++corner) {
-                const UiVertex& vertex = mesh.vertices[triangle.corners[corner]];
-                low = glm::min(low, vertex.position);
-                high = glm::max(high, vertex.position);
-                isSolid = isSolid && vertex.color.a == 1;
+                low = glm::min(low, mesh.vertices[triangle.corners[corner]].position);
+                high = glm::max(high, mesh.vertices[triangle.corners[corner]].position);
             }
-            for (int blockY = Base::FloorToInt(low.y / 4); isSolid && blockY * 4 < high.y; ++blockY) {
+            for (int blockY = Base::FloorToInt(low.y / 4); blockY * 4 < high.y; ++blockY) {
                 for (int blockX = Base::FloorToInt(low.x / 4); blockX * 4 < high.x; ++blockX) {
                     bool isTouched = false;
                     for (int pixel = 0; pixel < 16 && !isTouched; ++pixel) {
@@ -132,7 +210,12 @@ TEST(RoundedRect, TheInsideOfAFillTouchesAboutAsManyBlocksOfPixelsAsItHolds) {
         }
         const Vec2 size = shape.shape.rect.size;
         // A block on the edge, or on a seam between two triangles, is touched more than once.
-        EXPECT_LE(touched, 1.25f * size.x * size.y / 16 + (size.x + size.y) / 2);
+        EXPECT_LE(touched, 1.1f * size.x * size.y / 16 + (size.x + size.y) / 2);
+        // A stroke leaves out its empty middle.
+        const bool holdsMiddle = std::ranges::any_of(mesh.triangles, [&](const UiMesh::Triangle& triangle) {
+            return Weights(mesh, triangle, shape.shape.rect.Center()).has_value();
+        });
+        EXPECT_EQ(holdsMiddle, shape.stroke == 0 || shape.stroke * 2 > std::min(size.x, size.y));
     }
 }
 
