@@ -145,8 +145,8 @@ struct AudioOutput::Mix {
         auto buffer = std::make_shared<Buffer>(RecordingOf(clip).samples.get(), silence);
         if (silence == 0)
             recording.buffer = buffer;
-        // A piece of music is megabytes of samples, which the device has copied: a later play behind another silence
-        // synthesises it again, beside the frames, as its first play did.
+        // A piece of music is megabytes of samples, which the device has copied: a later play that finds no buffer with
+        // its silence synthesises it again, beside the frames, as its first play did.
         if (clip.GetScore()->kind == Score::Kind::Music)
             recording.samples = {};
         return buffer;
