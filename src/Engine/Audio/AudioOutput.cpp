@@ -145,10 +145,6 @@ struct AudioOutput::Mix {
         auto buffer = std::make_shared<Buffer>(RecordingOf(clip).samples.get(), silence);
         if (silence == 0)
             recording.buffer = buffer;
-        // A piece of music is megabytes of samples, which the device has copied: a later play that finds no buffer with
-        // its silence synthesises it again, beside the frames, as its first play did.
-        if (clip.GetScore()->kind == Score::Kind::Music)
-            recording.samples = {};
         return buffer;
     }
 
@@ -236,6 +232,7 @@ void AudioOutput::StartVoices() {
     });
 
     std::vector<ALuint> names;
+    std::vector<std::shared_ptr<const Score>> music;
     for (AudioSource* source : starting) {
         // An intro and its loop keep in step only when one call starts them both.
         if (!isMusicReady && source->clip->GetScore()->kind == Score::Kind::Music)
@@ -249,9 +246,15 @@ void AudioOutput::StartVoices() {
         voice.FollowSource();
         alSourcei(voice.name, AL_SAMPLE_OFFSET, ToSamples(source->position));
         names.push_back(voice.name);
+        if (source->clip->GetScore()->kind == Score::Kind::Music)
+            music.push_back(source->clip->GetScore());
     }
     if (!names.empty())
         alSourcePlayv(static_cast<ALsizei>(names.size()), names.data());
+    // A piece of music is megabytes of samples, which the device has copied: a later play that finds no buffer with its
+    // silence synthesises it again, beside the frames, as its first play did.
+    for (const std::shared_ptr<const Score>& score : music)
+        mix->recordings[score].samples = {};
 }
 
 }  // namespace Engine
