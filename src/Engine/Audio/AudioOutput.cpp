@@ -91,10 +91,13 @@ public:
     ALuint name = 0;
 };
 
-// Many sounds that fall on one frame add up to more than full scale, and the limiter rounds that off.
-constexpr ALCint kSpeakersFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+// Many sounds that fall on one frame add up to more than full scale, and the limiter rounds that off. The game uses no
+// effects, so its voices carry no sends to them: each of the context's voices would keep the state of two, 0.8 MB.
+constexpr ALCint kSpeakersFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 constexpr ALCint kLoopbackFormat[] = {ALC_OUTPUT_LIMITER_SOFT,
                                       ALC_TRUE,
+                                      ALC_MAX_AUXILIARY_SENDS,
+                                      0,
                                       ALC_FORMAT_CHANNELS_SOFT,
                                       ALC_MONO_SOFT,
                                       ALC_FORMAT_TYPE_SOFT,
@@ -127,13 +130,33 @@ struct AudioOutput::Mix {
         return recording;
     }
 
+    // Whether a play of the clip behind the silence given can start in this frame. Starts what it waits for.
+    bool IsReady(const AudioClip& clip, int silence) {
+        if (const auto found = recordings.find(clip.GetScore());
+            silence == 0 && found != recordings.end() && found->second.buffer)
+            return true;
+        return RecordingOf(clip).IsReady();
+    }
+
     std::shared_ptr<Buffer> BufferOf(const AudioClip& clip, int silence) {
-        Recording& recording = RecordingOf(clip);
-        if (silence > 0)
-            return std::make_shared<Buffer>(recording.samples.get(), silence);
-        if (!recording.buffer)
-            recording.buffer = std::make_shared<Buffer>(recording.samples.get(), 0);
-        return recording.buffer;
+        Recording& recording = recordings[clip.GetScore()];
+        if (silence == 0 && recording.buffer)
+            return recording.buffer;
+        auto buffer = std::make_shared<Buffer>(RecordingOf(clip).samples.get(), silence);
+        if (silence == 0)
+            recording.buffer = buffer;
+        return buffer;
+    }
+
+    int64_t KeptSampleCount() const {
+        int64_t count = 0;
+        for (const auto& [score, recording] : recordings) {
+            // Not yet synthesised, a deferred recording keeps nothing.
+            if (recording.samples.valid() &&
+                recording.samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                count += std::ssize(recording.samples.get());
+        }
+        return count;
     }
 
     bool isLoopback = false;
@@ -167,6 +190,10 @@ void AudioOutput::SetPaused(bool isPaused) {
         (isPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(mix->device.get());
 }
 
+int64_t AudioOutput::KeptSampleCount() const {
+    return mix ? mix->KeptSampleCount() : 0;
+}
+
 std::vector<float> AudioOutput::Render(int sampleCount) {
     if (!mix || !mix->isLoopback)
         throw Base::InvalidOperationError("Only an open loopback device renders.");
@@ -192,16 +219,20 @@ void AudioOutput::DropStaleVoices() {
 }
 
 void AudioOutput::StartVoices() {
+    const auto silenceOf = [](const AudioSource& source) {
+        return ToSamples(source.delay * std::max(source.pitch, 0.0f));
+    };
     std::vector<AudioSource*> starting;
     bool isMusicReady = true;
     Scene::ForEach<AudioSource>([&](AudioSource& source) {
         if (source.IsPlaying() && source.clip && !mix->voices.contains(&source)) {
             starting.push_back(&source);
-            isMusicReady &= mix->RecordingOf(*source.clip).IsReady();
+            isMusicReady &= mix->IsReady(*source.clip, silenceOf(source));
         }
     });
 
     std::vector<ALuint> names;
+    std::vector<std::shared_ptr<const Score>> music;
     for (AudioSource* source : starting) {
         // An intro and its loop keep in step only when one call starts them both.
         if (!isMusicReady && source->clip->GetScore()->kind == Score::Kind::Music)
@@ -209,15 +240,21 @@ void AudioOutput::StartVoices() {
         // A delay is silence ahead of the clip. That cannot lead into its middle, for which the frames do the waiting.
         if (source->delay > 0 && source->position > 0)
             continue;
-        const int silence = ToSamples(source->delay * std::max(source->pitch, 0.0f));
+        const int silence = silenceOf(*source);
         const Voice& voice =
             mix->voices.try_emplace(source, *source, source->take, mix->BufferOf(*source->clip, silence)).first->second;
         voice.FollowSource();
         alSourcei(voice.name, AL_SAMPLE_OFFSET, ToSamples(source->position));
         names.push_back(voice.name);
+        if (source->clip->GetScore()->kind == Score::Kind::Music)
+            music.push_back(source->clip->GetScore());
     }
     if (!names.empty())
         alSourcePlayv(static_cast<ALsizei>(names.size()), names.data());
+    // A piece of music is megabytes of samples, which the device has copied: a later play that finds no buffer with its
+    // silence synthesises it again, beside the frames, as its first play did.
+    for (const std::shared_ptr<const Score>& score : music)
+        mix->recordings[score].samples = {};
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Forward.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     void SetPaused(bool isPaused);
     // The next mono samples of a loopback device, at Score::kSampleRate.
     std::vector<float> Render(int sampleCount);
+    // The synthesised samples that it keeps beside the copies that the device holds.
+    int64_t KeptSampleCount() const;
 
 private:
     struct Mix;

@@ -149,6 +149,25 @@ TEST_F(Audio, ALoopFollowsItsIntroWithoutAGap) {
         ASSERT_NEAR(Peak(Between(heard, millisecond / 1000.0, (millisecond + 4) / 1000.0)), level, level * 0.5);
 }
 
+// Music is kept only in the device's buffers, and synthesised again for a play that needs another silence ahead.
+TEST_F(Audio, MusicKeepsNoSamplesOnceTheDeviceHasThem) {
+    AudioOutput output(AudioOutput::Device::Loopback);
+    AudioSource& intro = Source("Low");
+    AudioSource& loop = Source("High");
+    loop.loop = true;
+    for (const float delay : {intro.Clip()->Length(), 0.25f}) {
+        intro.Play();
+        loop.PlayDelayed(delay);
+        const auto heard = Listen(output, delay + 0.5);
+        EXPECT_EQ(output.KeptSampleCount(), 0);
+        EXPECT_NEAR(Frequency(Between(heard, 0.08, delay - 0.02)), 400, 5) << delay;
+        EXPECT_NEAR(Frequency(Between(heard, delay + 0.1, delay + 0.4)), 1000, 10) << delay;
+        intro.Stop();
+        loop.Stop();
+        Listen(output, 0.04);
+    }
+}
+
 TEST_F(Audio, PitchVolumeMixerAndDistanceAreHeard) {
     AudioOutput output(AudioOutput::Device::Loopback);
     AudioSource& source = Source("High");
