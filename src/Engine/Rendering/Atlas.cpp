@@ -47,6 +47,20 @@ public:
         return Vec2Int(shelf->used - size.x, shelf->top);
     }
 
+    // On the lowest shelf with room left along it, however much taller than the picture.
+    std::optional<Vec2Int> ReserveOnTallerShelf(Vec2Int size) {
+        Shelf* lowest = nullptr;
+        for (Shelf& shelf : shelves) {
+            if (size.y <= shelf.height && shelf.used + size.x <= kPageWidth &&
+                (!lowest || shelf.height < lowest->height))
+                lowest = &shelf;
+        }
+        if (!lowest)
+            return std::nullopt;
+        lowest->used += size.x;
+        return Vec2Int(lowest->used - size.x, lowest->top);
+    }
+
     // Only what Add has written, rim included, is ever sampled.
     Texture texture;
 
@@ -100,6 +114,12 @@ std::vector<uint8_t> WithRim(Vec2Int size, std::span<const uint8_t> pixels) {
 std::pair<Texture*, Vec2Int> Reserve(Vec2Int size) {
     for (Page& page : pages) {
         if (const auto corner = page.Reserve(size))
+            return {&page.texture, *corner};
+    }
+    // A new page is resident whole from its making, 12 MB: rows left empty on a taller shelf cost nothing. The late
+    // game made one a few minutes into play for a glow of 258 rows, with wide shelves of larger pictures half empty.
+    for (Page& page : pages) {
+        if (const auto corner = page.ReserveOnTallerShelf(size))
             return {&page.texture, *corner};
     }
     Page& page = pages.emplace_back(size.y + kWhiteSide > kPageHeight ? kTallPageHeight : kPageHeight);

@@ -71,6 +71,22 @@ TEST_F(AtlasTest, EveryLargestSizeFindsAPage) {
     }
 }
 
+// A picture that no row of the page is left for goes on a taller shelf with room along it, beside what is there, and
+// not on a page of its own.
+TEST_F(AtlasTest, APictureGoesOnATallerShelfBeforeANewPage) {
+    const auto add = [](Base::Vec2Int size) {
+        return Atlas::Add(size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4, 255));
+    };
+    const TextureRegion tall = add({400, 600});
+    // Leaves fewer rows than the next picture needs.
+    ASSERT_EQ(add({10, 900}).texture, tall.texture);
+    const TextureRegion glow = add({300, 300});
+    ASSERT_EQ(glow.texture, tall.texture);
+    const Vec2 page(tall.texture->Size());
+    EXPECT_GE(glow.uv.min.x * page.x, tall.uv.Max().x * page.x + 2) << "beside the tall picture and its rim";
+    EXPECT_EQ(glow.uv.Max().y, tall.uv.Max().y) << "at the top of the tall picture's shelf";
+}
+
 // Kept aside, a raster rendered ahead outlives the emptying of the atlas, and goes into it when it is first shown.
 TEST_F(AtlasTest, ARasterRenderedAheadWaitsBesideTheAtlasUntilItIsShown) {
     int iconRasters = 0;
