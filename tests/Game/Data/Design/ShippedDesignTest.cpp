@@ -86,7 +86,9 @@ TEST_F(ShippedDesignTest, EveryTierIsHarderAndPaysMore) {
         const BigInteger gaugeHP = progression.ComputeGaugeRegenHP(bossHP, tier);
         const BigInteger refill = progression.ComputeGaugeRegenRefill(bossHP, tier);
         ASSERT_GE(progression.ComputeBossRegenPerTier(bossHP, tier, 0), 10);
-        ASSERT_TRUE(refill >= 1 && refill < gaugeHP && gaugeHP < bossHP / 2);
+        // The first boss's gauge holds more than the boss, so that it falls through its regrowth where a new player
+        // sees it; from the second on, emptying the gauge stuns the boss well before it falls.
+        ASSERT_TRUE(refill >= 1 && refill < gaugeHP && (tier == 1 ? gaugeHP > bossHP : gaugeHP < bossHP / 2));
         ASSERT_TRUE(CanBeShown(bossHP) && CanBeShown(gold) && CanBeShown(shards));
     }
 }
