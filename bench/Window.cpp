@@ -248,7 +248,7 @@ void Memory(benchmark::State& state) {
     state.counters["heapInUseEndMB"] = end.heapInUseMegabytes;
     state.counters["heapFreeEndMB"] = end.heapFreeMegabytes;
 }
-BENCHMARK(Memory)->Arg(15)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(Memory)->Arg(15)->Arg(120)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // Accepts the agreement when it shows, and ends the play once the world is fully shown, noting when each happened.
 class StartMeter : public Base::Object {

@@ -287,7 +287,9 @@ TEST_F(PopupTest, APopupBuiltAheadInPartsTakesFramesWithinTheirShareAndOpensWhol
     const auto& other = manager->OpenPopup<Popup_Paying>();
     while (other.IsOpening())
         EXPECT_EQ(runFrame(), 0) << "nothing while another popup opens";
-    EXPECT_GE(runFrame(), 1);
+    // Its template may be planned in a frame of its own before the first part is built.
+    for (int frame = 0; runFrame() == 0; ++frame)
+        ASSERT_LT(frame, 1);
     EXPECT_FALSE(manager->IsPrepared(typeid(Popup_Building))) << "parts are left";
     const int soFar = Popup_Building::partsBuilt;
     ASSERT_LT(soFar, Popup_Building::kParts);
@@ -337,7 +339,11 @@ TEST_F(PopupTest, APopupWhosePartFailsAtItsOpeningOpensFromItsTemplate) {
     Testing::ExpectError("no room for the part");
     Popup_Building::failingPart = 5;
     manager->PrepareAhead({&Base::TypeOf<Popup_Building>()});
-    RunFrames();
+    // Its template may be planned in a frame of its own before any part is built.
+    for (int frame = 0; Popup_Building::partsBuilt == 0; ++frame) {
+        ASSERT_LT(frame, 2);
+        RunFrames();
+    }
     ASSERT_LT(Popup_Building::partsBuilt, 5);
 
     const Engine::Ref<Popup_Building> opened = &manager->OpenPopup<Popup_Building>();
