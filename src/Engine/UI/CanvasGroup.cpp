@@ -2,6 +2,8 @@
 
 #include "Engine/UI/RectTransform.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 REGISTER(CanvasGroup)
@@ -17,6 +19,19 @@ bool CanvasGroup::AllowInteraction(const SceneObject& object) {
             return group->interactable;
     }
     return true;
+}
+
+float CanvasGroup::AlphaOf(const SceneObject& object) {
+    float alpha = 1;
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        const Ref<CanvasGroup> group = at->Get<CanvasGroup>();
+        if (!group || !group->IsEnabled())
+            continue;
+        alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+        if (group->ignoreParentGroups)
+            break;
+    }
+    return alpha;
 }
 
 }  // namespace Engine

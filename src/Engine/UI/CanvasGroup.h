@@ -20,6 +20,8 @@ public:
 
     // What the groups on and above `object` say.
     static bool AllowInteraction(const SceneObject& object);
+    // The opacity that the groups on and above `object` give it, as the interface is drawn.
+    static float AlphaOf(const SceneObject& object);
 
 private:
     void OnAttached() override;

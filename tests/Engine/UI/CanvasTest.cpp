@@ -92,6 +92,23 @@ TEST_F(CanvasTest, TouchesFollowTheDrawOrderTheMasksAndTheGroups) {
     EXPECT_EQ(Touched({0, 400}), "");
 }
 
+// Groups multiply down the tree, a disabled one counts for nothing, one that ignores its parents stops the walk, and an
+// alpha out of range counts as its nearest end.
+TEST_F(CanvasTest, AnObjectsOpacityIsWhatItsGroupsGiveIt) {
+    Show(R"(<CanvasGroup name="outer" alpha="0.5">
+              <CanvasGroup name="inner" alpha="0.5"><Image name="deep"/></CanvasGroup>
+              <CanvasGroup name="off" alpha="0"><Image name="unfaded"/></CanvasGroup>
+              <CanvasGroup alpha="0.25" ignoreParentGroups="true"><Image name="lifted"/></CanvasGroup>
+              <CanvasGroup alpha="3"><Image name="over"/></CanvasGroup>
+            </CanvasGroup>
+            <Image name="bare"/>)");
+    root->Find("off")->Get<CanvasGroup>()->SetEnabled(false);
+    const std::pair<const char*, float> cases[] = {{"deep", 0.25f}, {"unfaded", 0.5f}, {"lifted", 0.25f},
+                                                   {"over", 0.5f},  {"bare", 1},       {"inner", 0.25f}};
+    for (const auto& [name, alpha] : cases)
+        EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(*root->Find(name)), alpha) << name;
+}
+
 TEST_F(CanvasTest, TouchesFollowGraphicsIntoAndOutOfCanvases) {
     Show(R"(<Image name="back"/>
             <CanvasGroup blocksRaycasts="false">

@@ -129,18 +129,8 @@ struct Pose {
 };
 
 float OpacityOf(const SceneObject& object) {
-    float alpha = 1;
-    if (const auto graphic = object.Get<Engine::Graphic>(); graphic && graphic->IsEnabled())
-        alpha = graphic->Alpha();
-    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
-        const auto group = at->Get<Engine::CanvasGroup>();
-        if (!group || !group->IsEnabled())
-            continue;
-        alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-        if (group->ignoreParentGroups)
-            break;
-    }
-    return alpha;
+    const auto graphic = object.Get<Engine::Graphic>();
+    return (graphic && graphic->IsEnabled() ? graphic->Alpha() : 1) * Engine::CanvasGroup::AlphaOf(object);
 }
 
 std::vector<Pose> PosesOf(std::string_view name) {
