@@ -1,18 +1,20 @@
-// Flat colour, or a sprite. DOT, GLOW, RING, SPARKLE and BEAM cut a figure out of a quad or a ribbon; RIM leaves a
-// solid clear where it faces the viewer.
+// Flat colour, or a sprite. DOT, GLOW, RING, SPARKLE and BEAM cut a figure out of a quad or a ribbon; _Rim at 1 leaves
+// a solid clear where it faces the viewer.
 #include "Mesh.inc"
 
 VARYING vec4 vColor;
 VARYING vec2 vUv;
 
 #ifdef VERTEX
+uniform float _Rim;
+
 void main() {
     vec4 position = WorldPosition();
     vColor = Tint() * vec4(PaletteEntry().rgb, 1.0);
-#ifdef RIM
+    // A choice, not a variant: the renderer keeps a megabyte or so for each program, and this costs a few products a
+    // vertex.
     float edge = 1.0 - abs(dot(WorldNormal(), normalize(uViewPosition - position.xyz)));
-    vColor *= 0.12 + 0.88 * edge * edge;
-#endif
+    vColor *= _Rim > 0.5 ? 0.12 + 0.88 * edge * edge : 1.0;
     vUv = aUv;
     gl_Position = uWorldToClip * position;
 }

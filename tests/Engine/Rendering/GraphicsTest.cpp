@@ -162,6 +162,24 @@ TEST_F(GraphicsTest, AChildPosesItsPartAndAMaterialRecolours) {
     EXPECT_EQ(Hue(3.5f, 0), "");
 }
 
+// The renderer keeps a megabyte or so for each program while it lives: a choice that a uniform can make is no variant.
+TEST_F(GraphicsTest, PosedAndStillModelsShareProgramsAndABubbleItsShadersOwn) {
+    Build("<Light/>");
+    Build(R"(<MeshRenderer mesh="Paddle" offset="-4 6 0"/>)");
+    Build(R"(<MeshRenderer mesh="Sphere" material="Unlit" offset="4 6 0" scale="4"/>)");
+    Shoot();
+    const int64_t linked = Gpu::ProgramsLinked();
+
+    Build(R"(<MeshRenderer mesh="Paddle" offset="-4 -6 0"><Object name="blade" angles="0 0 90"/></MeshRenderer>)");
+    Build(R"(<MeshRenderer mesh="Sphere" material="Bubble" offset="4 -6 0" scale="6"/>)");
+    Shoot();
+    EXPECT_EQ(Gpu::ProgramsLinked(), linked);
+    EXPECT_EQ(Hue(-4, -6 + 3.5f), "g") << "the posed blade";
+    EXPECT_EQ(Hue(-4 + 3.5f, -6), "");
+    // A bubble is clear where it faces the viewer, and solid at its rim.
+    EXPECT_LT(At(4, -6).r, At(4 + 2.8f, -6).r - 0.3f);
+}
+
 TEST_F(GraphicsTest, TheBlendShapeOpensAShell) {
     MeshRenderer& shell = *Build(R"(<MeshRenderer mesh="Shell" scale="4"/>)").Get<MeshRenderer>();
     Shoot();
