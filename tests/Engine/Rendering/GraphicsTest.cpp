@@ -163,7 +163,7 @@ TEST_F(GraphicsTest, AChildPosesItsPartAndAMaterialRecolours) {
 }
 
 // The renderer keeps a megabyte or so for each program while it lives: a choice that a uniform can make is no variant.
-TEST_F(GraphicsTest, PosedAndStillModelsShareProgramsAndABubbleItsShadersOwn) {
+TEST_F(GraphicsTest, PosedAndStillModelsAndEveryFigureShareTheirPrograms) {
     Build("<Light/>");
     Build(R"(<MeshRenderer mesh="Paddle" offset="-4 6 0"/>)");
     Build(R"(<MeshRenderer mesh="Sphere" material="Unlit" offset="4 6 0" scale="4"/>)");
@@ -172,12 +172,18 @@ TEST_F(GraphicsTest, PosedAndStillModelsShareProgramsAndABubbleItsShadersOwn) {
 
     Build(R"(<MeshRenderer mesh="Paddle" offset="-4 -6 0"><Object name="blade" angles="0 0 90"/></MeshRenderer>)");
     Build(R"(<MeshRenderer mesh="Sphere" material="Bubble" offset="4 -6 0" scale="6"/>)");
+    Build(R"(<MeshRenderer mesh="Quad" material="Dot" offset="0 1 0" scale="4"/>)");
+    for (const char* figure : {"Glow", "Ring", "Sparkle", "Beam"})
+        Build(fmt::format(R"(<MeshRenderer mesh="Quad" material="{}" offset="0 7 0" scale="2"/>)", figure));
     Shoot();
     EXPECT_EQ(Gpu::ProgramsLinked(), linked);
     EXPECT_EQ(Hue(-4, -6 + 3.5f), "g") << "the posed blade";
     EXPECT_EQ(Hue(-4 + 3.5f, -6), "");
     // A bubble is clear where it faces the viewer, and solid at its rim.
     EXPECT_LT(At(4, -6).r, At(4 + 2.8f, -6).r - 0.3f);
+    // A dot fills its middle and leaves its quad's corners.
+    EXPECT_EQ(Hue(0, 1), "rgb");
+    EXPECT_EQ(Hue(1.8f, 1 + 1.8f), "");
 }
 
 TEST_F(GraphicsTest, TheBlendShapeOpensAShell) {
