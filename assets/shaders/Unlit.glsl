@@ -1,5 +1,5 @@
-// Flat colour, or a sprite. _Dot, _Glow, _Ring, _Sparkle or _Beam at 1 cuts a figure out of a quad or a ribbon; _Rim at
-// 1 leaves a solid clear where it faces the viewer.
+// Flat colour, or a sprite. With FIGURE, _Dot, _Glow, _Ring, _Sparkle or _Beam at 1 cuts a figure out of a quad or a
+// ribbon; _Rim at 1 leaves a solid clear where it faces the viewer.
 #include "Mesh.inc"
 
 VARYING vec4 vColor;
@@ -28,9 +28,13 @@ uniform float _Ring;
 uniform float _Sparkle;
 uniform float _Beam;
 
-// Every figure is worked out and one chosen. A software renderer would run each side of a branch anyway, and a variant
-// for each figure would keep a megabyte or so in the renderer while the game runs.
+// With FIGURE, every figure is worked out and one chosen. A software renderer would run each side of a branch anyway,
+// and a variant for each figure would keep a megabyte or so in the renderer while the game runs; the plain variant
+// stays apart, as it spares large layers the work.
 float Coverage(vec2 point) {
+#ifndef FIGURE
+    return 1.0;
+#else
     float radius = length(point);
     float fall = max(1.0 - radius, 0.0);
     float coverage = 1.0;
@@ -41,6 +45,7 @@ float Coverage(vec2 point) {
         _Sparkle > 0.5 ? clamp((1.0 - sqrt(abs(point.x)) - sqrt(abs(point.y))) * 6.0, 0.0, 1.0) : coverage;
     coverage = _Beam > 0.5 ? min((1.0 - abs(point.y)) * 2.5, 1.0) : coverage;
     return coverage;
+#endif
 }
 
 void main() {
