@@ -1,18 +1,20 @@
-// Flat colour, or a sprite. DOT, GLOW, RING, SPARKLE and BEAM cut a figure out of a quad or a ribbon; RIM leaves a
-// solid clear where it faces the viewer.
+// Flat colour, or a sprite. With FIGURE, _Dot, _Glow, _Ring, _Sparkle or _Beam at 1 cuts a figure out of a quad or a
+// ribbon; _Rim at 1 leaves a solid clear where it faces the viewer.
 #include "Mesh.inc"
 
 VARYING vec4 vColor;
 VARYING vec2 vUv;
 
 #ifdef VERTEX
+uniform float _Rim;
+
 void main() {
     vec4 position = WorldPosition();
     vColor = Tint() * vec4(PaletteEntry().rgb, 1.0);
-#ifdef RIM
+    // A choice, not a variant: the renderer keeps a megabyte or so for each program, and this costs a few products a
+    // vertex.
     float edge = 1.0 - abs(dot(WorldNormal(), normalize(uViewPosition - position.xyz)));
-    vColor *= 0.12 + 0.88 * edge * edge;
-#endif
+    vColor *= _Rim > 0.5 ? 0.12 + 0.88 * edge * edge : 1.0;
     vUv = aUv;
     gl_Position = uWorldToClip * position;
 }
@@ -20,21 +22,29 @@ void main() {
 uniform sampler2D uSprite;
 uniform vec4 uSpriteRect;
 
+uniform float _Dot;
+uniform float _Glow;
+uniform float _Ring;
+uniform float _Sparkle;
+uniform float _Beam;
+
+// With FIGURE, every figure is worked out and one chosen. A software renderer would run each side of a branch anyway,
+// and a variant for each figure would keep a megabyte or so in the renderer while the game runs; the plain variant
+// stays apart, as it spares large layers the work.
 float Coverage(vec2 point) {
-    float radius = length(point);
-#if defined(DOT)
-    return clamp((1.0 - radius) / fwidth(radius), 0.0, 1.0);
-#elif defined(GLOW)
-    float fall = max(1.0 - radius, 0.0);
-    return fall * fall * (3.0 - 2.0 * fall);
-#elif defined(RING)
-    return smoothstep(0.7, 0.92, radius) * (1.0 - smoothstep(0.94, 1.0, radius));
-#elif defined(SPARKLE)
-    return clamp((1.0 - sqrt(abs(point.x)) - sqrt(abs(point.y))) * 6.0, 0.0, 1.0);
-#elif defined(BEAM)
-    return min((1.0 - abs(point.y)) * 2.5, 1.0);
-#else
+#ifndef FIGURE
     return 1.0;
+#else
+    float radius = length(point);
+    float fall = max(1.0 - radius, 0.0);
+    float coverage = 1.0;
+    coverage = _Dot > 0.5 ? clamp((1.0 - radius) / fwidth(radius), 0.0, 1.0) : coverage;
+    coverage = _Glow > 0.5 ? fall * fall * (3.0 - 2.0 * fall) : coverage;
+    coverage = _Ring > 0.5 ? smoothstep(0.7, 0.92, radius) * (1.0 - smoothstep(0.94, 1.0, radius)) : coverage;
+    coverage =
+        _Sparkle > 0.5 ? clamp((1.0 - sqrt(abs(point.x)) - sqrt(abs(point.y))) * 6.0, 0.0, 1.0) : coverage;
+    coverage = _Beam > 0.5 ? min((1.0 - abs(point.y)) * 2.5, 1.0) : coverage;
+    return coverage;
 #endif
 }
 

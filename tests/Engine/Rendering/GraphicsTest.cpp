@@ -162,6 +162,31 @@ TEST_F(GraphicsTest, AChildPosesItsPartAndAMaterialRecolours) {
     EXPECT_EQ(Hue(3.5f, 0), "");
 }
 
+// The renderer keeps a megabyte or so for each program while it lives: a choice that a uniform can make is no variant.
+TEST_F(GraphicsTest, PosedAndStillModelsAndEveryFigureShareTheirPrograms) {
+    Build("<Light/>");
+    Build(R"(<MeshRenderer mesh="Paddle" offset="-4 6 0"/>)");
+    Build(R"(<MeshRenderer mesh="Sphere" material="Unlit" offset="4 6 0" scale="4"/>)");
+    Build(R"(<MeshRenderer mesh="Quad" material="Glow" offset="0 7 0" scale="2"/>)");
+    Shoot();
+    const int64_t linked = Gpu::ProgramsLinked();
+
+    Build(R"(<MeshRenderer mesh="Paddle" offset="-4 -6 0"><Object name="blade" angles="0 0 90"/></MeshRenderer>)");
+    Build(R"(<MeshRenderer mesh="Sphere" material="Bubble" offset="4 -6 0" scale="6"/>)");
+    Build(R"(<MeshRenderer mesh="Quad" material="Dot" offset="0 1 0" scale="4"/>)");
+    for (const char* figure : {"Ring", "Sparkle", "Beam"})
+        Build(fmt::format(R"(<MeshRenderer mesh="Quad" material="{}" offset="0 7 0" scale="2"/>)", figure));
+    Shoot();
+    EXPECT_EQ(Gpu::ProgramsLinked(), linked);
+    EXPECT_EQ(Hue(-4, -6 + 3.5f), "g") << "the posed blade";
+    EXPECT_EQ(Hue(-4 + 3.5f, -6), "");
+    // A bubble is clear where it faces the viewer, and solid at its rim.
+    EXPECT_LT(At(4, -6).r, At(4 + 2.8f, -6).r - 0.3f);
+    // A dot fills its middle and leaves its quad's corners.
+    EXPECT_EQ(Hue(0, 1), "rgb");
+    EXPECT_EQ(Hue(1.8f, 1 + 1.8f), "");
+}
+
 TEST_F(GraphicsTest, TheBlendShapeOpensAShell) {
     MeshRenderer& shell = *Build(R"(<MeshRenderer mesh="Shell" scale="4"/>)").Get<MeshRenderer>();
     Shoot();

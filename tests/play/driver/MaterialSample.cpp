@@ -23,7 +23,7 @@ using QZR::MaterialParameter;
 // right-hand material holds. Its button plays the blend to its end and back.
 class MaterialSample : public Engine::Behaviour {
 public:
-    // 0 is the plain look, 1 the parameters' own; the keyword switches at one half.
+    // 0 is the plain look, 1 the parameters' own; the keyword switches at one half, and the disc is cut from there on.
     void Blend(float newWeight) {
         weight = newWeight;
         for (const MaterialParameter& target : targets) {
@@ -49,15 +49,17 @@ private:
         for (Engine::Material* material : {&plain, &edited}) {
             material->shader = &Engine::Assets::Load<Engine::Shader>("Unlit");
             material->doubleSided = true;
-            // What the keyword cuts away must show the sky through it.
+            // What the disc leaves must show the sky through it.
             material->blend = Engine::Blend::Transparent;
         }
         targets = {Parameter("_Color", MaterialParameter::EPameterType::Color),
                    Parameter("_Steps", MaterialParameter::EPameterType::Int),
-                   Parameter("DOT", MaterialParameter::EPameterType::Keyword)};
+                   Parameter("FIGURE", MaterialParameter::EPameterType::Keyword),
+                   Parameter("_Dot", MaterialParameter::EPameterType::Float)};
         targets[0].colorValue = Base::Color::Parse("#FF5A6E");
         targets[1].intValue = 12;
         targets[2].keywordValue = true;
+        targets[3].floatValue = 1;
         Blend(0);
 
         const std::array<std::tuple<const char*, float, Engine::Material*>, 2> sides{
@@ -113,9 +115,9 @@ private:
         for (const MaterialParameter& target : targets)
             Layout::Label(target.GetMaterialStatus(edited), &centred, EnhancedGUI::autoWidth());
         const Gui::Style wrapped = EnhancedGUI::centeredWrapTextStyle();
-        const std::string note =
-            fmt::format("<color=#B9B5EE>Blended {}%: past one half the keyword cuts a disc out of the quad.</color>",
-                        static_cast<int>(weight * 100 + 0.5f));
+        const std::string note = fmt::format(
+            "<color=#B9B5EE>Blended {}%: past one half the keyword and _Dot cut a disc out of the quad.</color>",
+            static_cast<int>(weight * 100 + 0.5f));
         Layout::Label(note, &wrapped, {Layout::Width(kWidth), Layout::Height(wrapped.CalcHeight(note, kWidth))});
         const Gui::Style button = EnhancedGUI::centeredButton();
         if (Layout::Button(weight < 1 ? "Blend all the way" : "Back to plain", &button, EnhancedGUI::autoWidth()))

@@ -19,6 +19,7 @@ int currentContext = 0;
 bool isSoftware = false;
 bool drawsAlongside = true;
 int64_t drawCalls = 0;
+int64_t programsLinked = 0;
 
 void Switch(GLenum capability, bool isOn) {
     if (isOn)
@@ -157,6 +158,14 @@ int64_t DrawCalls() {
 
 void CountDrawCall() {
     ++drawCalls;
+}
+
+int64_t ProgramsLinked() {
+    return programsLinked;
+}
+
+void CountProgramLinked() {
+    ++programsLinked;
 }
 
 bool Name::Ensure() {

@@ -58,6 +58,9 @@ private:
 // Since the start of the process.
 int64_t DrawCalls();
 void CountDrawCall();
+// Since the start of the process. A software renderer keeps a megabyte or so for each program while it lives.
+int64_t ProgramsLinked();
+void CountProgramLinked();
 
 // Owns one GL name.
 class Name {

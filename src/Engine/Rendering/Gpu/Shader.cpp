@@ -90,6 +90,7 @@ void Program::Link(const std::string& source) {
     AttachStage(id, GL_VERTEX_SHADER, fmt::format("{}{}{}", kPreamble, kVertexPreamble, source));
     AttachStage(id, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", kPreamble, kFragmentPreamble, source));
     glLinkProgram(id);
+    Gpu::CountProgramLinked();
 
     std::array<char, 2048> text{};
     GLint isLinked = 0;
