@@ -33,6 +33,10 @@ constexpr float kDeepestDimming = 0.7f;
 // A renderer on the processor fills every pixel of the world itself, some twenty times over in a late game: in a
 // window larger than this it draws the world at this many pixels, stretched to the window. The UI stays sharp.
 constexpr float kMostSoftwareWorldPixels = 720 * 1280;
+// With one drawing thread, which shares its processor with the game's, the world's pixels and the UI's are all filled
+// in one after the other: at 1080 x 1920 a smaller world is what reaches 15 frames a second. No smaller than the
+// screenshot sheet's largest window.
+constexpr float kMostOneThreadWorldPixels = 540 * 1200;
 
 struct State {
     float renderScale = 1;
@@ -169,10 +173,9 @@ void DrawWorld(RenderTarget& target) {
     else if (!state->smoothWorld)
         state->smoothWorld = std::make_unique<RenderTarget>(RenderTarget::Kind::Multisampled);
     RenderTarget& world = isSmooth ? *state->smoothWorld : state->plainWorld;
-    Vec2 size = Vec2(target.Size()) * state->renderScale;
-    if (const float pixels = size.x * size.y; Gpu::IsSoftware() && pixels > kMostSoftwareWorldPixels)
-        size *= std::sqrt(kMostSoftwareWorldPixels / pixels);
-    world.Resize(glm::round(size));
+    const Filling filling =
+        !Gpu::IsSoftware() ? Filling::Gpu : (Gpu::DrawsAlongside() ? Filling::Threads : Filling::OneThread);
+    world.Resize(WorldSize(target.Size(), state->renderScale, filling));
     DrawCameras(cameras, world);
     // A software renderer begins to fill in a target's pixels when it is told to, or when another target is bound.
     // Told now, it fills in the world while the overlay gathers; else the glow's first pass would wait for the world's
@@ -228,6 +231,14 @@ void RenderTexture::Draw() {
 }
 
 namespace Graphics {
+
+Base::Vec2Int WorldSize(Base::Vec2Int target, float renderScale, Filling filling) {
+    Vec2 size = Vec2(target) * renderScale;
+    const float most = filling == Filling::OneThread ? kMostOneThreadWorldPixels : kMostSoftwareWorldPixels;
+    if (const float pixels = size.x * size.y; filling != Filling::Gpu && pixels > most)
+        size *= std::sqrt(most / pixels);
+    return glm::round(size);
+}
 
 float RenderScale() {
     return state->renderScale;

@@ -23,6 +23,12 @@ inline Base::Event<> onPrepareOverlay;
 // Needs a context.
 void DrawFrame(RenderTarget& target);
 
+// Who fills in a frame's pixels: a GPU, or the processor with drawing threads beside the game's, or with one.
+enum class Filling { Gpu, Threads, OneThread };
+// The pixels that the world is drawn at, in a target of this size: its share by the render scale, and on a renderer on
+// the processor no more than it can fill in time, stretched to the target.
+Base::Vec2Int WorldSize(Base::Vec2Int target, float renderScale, Filling filling);
+
 // The world's resolution as a part of the screen's. The UI is always sharp.
 float RenderScale();
 void SetRenderScale(float scale);

@@ -50,6 +50,31 @@ protected:
     Picture picture;
 };
 
+// A renderer on the processor draws the world smaller in a large window, and smaller still with one drawing thread;
+// the screenshot sheet's windows keep a world of their own size.
+TEST(GraphicsWorldSize, ARendererOnTheProcessorDrawsALargeWindowsWorldSmaller) {
+    using Graphics::Filling;
+    struct Case {
+        Filling filling;
+        Base::Vec2Int window;
+        float renderScale;
+        Base::Vec2Int world;
+    };
+    for (const auto& [filling, window, renderScale, world] : {
+             Case{Filling::Gpu, {1080, 1920}, 1, {1080, 1920}},
+             Case{Filling::Gpu, {1080, 1920}, 0.5f, {540, 960}},
+             Case{Filling::Threads, {1080, 1920}, 1, {720, 1280}},
+             Case{Filling::Threads, {540, 1200}, 1, {540, 1200}},
+             Case{Filling::OneThread, {1080, 1920}, 1, {604, 1073}},
+             Case{Filling::OneThread, {1080, 1920}, 0.5f, {540, 960}},
+             Case{Filling::OneThread, {540, 1200}, 1, {540, 1200}},
+             Case{Filling::OneThread, {540, 960}, 1, {540, 960}},
+         }) {
+        EXPECT_EQ(Graphics::WorldSize(window, renderScale, filling), world)
+            << window.x << " x " << window.y << " at " << renderScale << ", filling " << static_cast<int>(filling);
+    }
+}
+
 TEST_F(GraphicsTest, NearHidesFarAndGlassBlendsInOrder) {
     Build(R"(<Object>
       <SpriteRenderer color="#00FF00C0" offset="0 5 -9" size="2"/>
