@@ -59,20 +59,9 @@ void SetState(const Item& item) {
     Gpu::SetBackFaceCulling(!material.doubleSided);
 }
 
-// Every program poses the parts of what it draws, and a mesh that is not posed stands as modelled: a variant for each
-// would keep a megabyte or so in the renderer for as long as it lives, and the poses cost a few products a vertex.
-std::span<const Mat4> PosesToDraw(const DrawList& list, const Item& item) {
-    static const std::array<Mat4, Mesh::kMaxParts> unposed = [] {
-        std::array<Mat4, Mesh::kMaxParts> poses;
-        poses.fill(Mat4(1));
-        return poses;
-    }();
-    return item.poseCount > 0 ? list.PosesOf(item) : unposed;
-}
-
 void DrawMesh(Program& program, const DrawList& list, const Item& item, const Mat4& worldToClip) {
     program.Set("uWorldToClip", worldToClip);
-    program.Set("uPartPoses", PosesToDraw(list, item));
+    program.Set("uPartPoses", list.PosesOf(item));
     program.Set("uBlendShape", item.blendShape);
     item.mesh->Draw(list.InstancesOf(item));
 }
@@ -90,8 +79,8 @@ void PaintItem(const DrawList& list, const Item& item, const Lighting& lighting)
     if (lighting.shadowMap)
         lighting.shadowMap->Bind(kShadowUnit);
 
-    const std::string defines = fmt::format("{} {} {}", item.material->defines, item.sprite ? "TEXTURED" : "",
-                                            lighting.shadowMap ? "SHADOWS" : "");
+    const std::string defines = fmt::format("{} {} {} {}", item.material->defines, item.poseCount > 0 ? "POSED" : "",
+                                            item.sprite ? "TEXTURED" : "", lighting.shadowMap ? "SHADOWS" : "");
     Shader& shader = item.material->shader ? *item.material->shader : Assets::Load<Shader>("Lit");
     Program& program = shader.Use(defines);
     program.FillProperties([&](std::string_view name) { return item.Property(name); });
@@ -154,7 +143,7 @@ void PaintShadowCasters(const DrawList& list, const Mat4& worldToShadow) {
     Shader& shader = Assets::Load<Shader>("ShadowCaster");
     for (const Item& item : list.Items()) {
         if (item.castsShadows)
-            DrawMesh(shader.Use(), list, item, worldToShadow);
+            DrawMesh(shader.Use(item.poseCount > 0 ? "POSED" : ""), list, item, worldToShadow);
     }
 }
 

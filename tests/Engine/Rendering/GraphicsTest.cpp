@@ -188,15 +188,16 @@ TEST_F(GraphicsTest, AChildPosesItsPartAndAMaterialRecolours) {
 }
 
 // The renderer keeps a megabyte or so for each program while it lives: a choice that a uniform can make is no variant.
-TEST_F(GraphicsTest, PosedAndStillModelsAndEveryFigureShareTheirPrograms) {
+// A posed model keeps its own, as working out poses for every vertex of the planet would cost the game's thread.
+TEST_F(GraphicsTest, TheBubbleAndEveryFigureShareTheirPrograms) {
     Build("<Light/>");
     Build(R"(<MeshRenderer mesh="Paddle" offset="-4 6 0"/>)");
+    Build(R"(<MeshRenderer mesh="Paddle" offset="-4 -6 0"><Object name="blade" angles="0 0 90"/></MeshRenderer>)");
     Build(R"(<MeshRenderer mesh="Sphere" material="Unlit" offset="4 6 0" scale="4"/>)");
     Build(R"(<MeshRenderer mesh="Quad" material="Glow" offset="0 7 0" scale="2"/>)");
     Shoot();
     const int64_t linked = Gpu::ProgramsLinked();
 
-    Build(R"(<MeshRenderer mesh="Paddle" offset="-4 -6 0"><Object name="blade" angles="0 0 90"/></MeshRenderer>)");
     Build(R"(<MeshRenderer mesh="Sphere" material="Bubble" offset="4 -6 0" scale="6"/>)");
     Build(R"(<MeshRenderer mesh="Quad" material="Dot" offset="0 1 0" scale="4"/>)");
     for (const char* figure : {"Ring", "Sparkle", "Beam"})
