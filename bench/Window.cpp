@@ -9,6 +9,7 @@
 #include "Engine/Application.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
+#include "Engine/Rendering/Gpu/Gpu.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Core/Boot/SplashScreen.h"
 #include "Support/LateGame.h"
@@ -180,8 +181,10 @@ void Swiping(benchmark::State& state) {
     double measuredFrom = 0, processorFrom = 0, wall = 0, processor = 0;
     Bench::Resident settled;
     int putAway = 0;
+    int64_t programs = 0;
     for (auto _ : state) {
         const LateCopy save;
+        const int64_t linkedBefore = Engine::Gpu::ProgramsLinked();
         Player player([&](double seconds) {
             if (seconds < kWarmSeconds)
                 return;
@@ -192,6 +195,7 @@ void Swiping(benchmark::State& state) {
                 wall = seconds - measuredFrom;
                 processor = ThreadSeconds() - processorFrom;
                 settled = Bench::ReadResident();
+                programs = Engine::Gpu::ProgramsLinked() - linkedBefore;
                 Engine::Application::RequestQuit();
             }
         });
@@ -207,6 +211,7 @@ void Swiping(benchmark::State& state) {
     state.counters["heapInUseMB"] = settled.heapInUseMegabytes;
     state.counters["heapFreeMB"] = settled.heapFreeMegabytes;
     state.counters["putAway"] = putAway;
+    state.counters["programsLinked"] = static_cast<double>(programs);
     state.SetLabel(fmt::format("{}x{}", width, width * 16 / 9));
 }
 BENCHMARK(Swiping)->Arg(540)->Arg(1080)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
