@@ -1,5 +1,5 @@
 // The three steps of bloom: gather what is bright into a small picture (GLOW with uGathers), blur it (GLOW), and
-// COMBINE it with the world. The first two share a program, for the renderer keeps some memory for every program it
+// COMBINE it with the world, or lay it OVER the world's own pixels in the screen blend before they are stretched. The first two share a program, for the renderer keeps some memory for every program it
 // has made. They take the same five samples, each from a place that uGathers picks, rather than branching on it: a
 // software renderer runs both sides of such a branch, and every pass of the glow is waited for before the next.
 #include "Cover.inc"
@@ -34,6 +34,8 @@ void main() {
     color += (Sample(vec2(-1, -1), vec2(1.385)) + Sample(vec2(1, -1), vec2(-1.385))) * (uGathers ? 1.0 : 0.316);
     color += (Sample(vec2(-1, 1), vec2(3.231)) + Sample(vec2(1, 1), vec2(-3.231))) * (uGathers ? 1.0 : 0.07);
     color *= uGathers ? uIntensity * 0.1 : 1.0;
+#elif defined(OVER)
+    vec3 color = texture(uGlow, vUv).rgb;
 #else
 #ifdef SAME_SIZE
     vec4 source = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0);

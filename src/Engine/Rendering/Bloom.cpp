@@ -16,6 +16,32 @@ constexpr int kGlowHeight = 120;
 }  // namespace
 
 void Bloom::Apply(Texture& world, RenderTarget& target) {
+    Gather(world);
+    target.Bind();
+    world.Bind(0);
+    glow.Resolve().Bind(1);
+    Assets::Load<Shader>("Bloom")
+        .Use(world.Size() == target.Size() ? "COMBINE SAME_SIZE" : "COMBINE")
+        .Set("uGlow", 1.0f);
+    Painter::CoverTarget();
+}
+
+void Bloom::Apply(RenderTarget& world, RenderTarget& target) {
+    if (world.Size() == target.Size()) {
+        Apply(world.Resolve(), target);
+        return;
+    }
+    Gather(world.Resolve());
+    world.BindResolved();
+    glow.Resolve().Bind(1);
+    Gpu::SetBlend(Blend::Screen);
+    Assets::Load<Shader>("Bloom").Use("OVER").Set("uGlow", 1.0f);
+    Painter::CoverTarget();
+    Gpu::SetBlend(Blend::Opaque);
+    world.CopyTo(target);
+}
+
+void Bloom::Gather(Texture& world) {
     const Base::Vec2Int size(kGlowHeight * world.Size().x / world.Size().y, kGlowHeight);
     glow.Resize(size);
     scratch.Resize(size);
@@ -33,12 +59,6 @@ void Bloom::Apply(Texture& world, RenderTarget& target) {
 
     Blur(glow, scratch, {1, 0});
     Blur(scratch, glow, {0, 1});
-
-    target.Bind();
-    world.Bind(0);
-    glow.Resolve().Bind(1);
-    shader.Use(world.Size() == target.Size() ? "COMBINE SAME_SIZE" : "COMBINE").Set("uGlow", 1.0f);
-    Painter::CoverTarget();
 }
 
 void Bloom::Blur(RenderTarget& from, RenderTarget& to, Vec2 direction) {

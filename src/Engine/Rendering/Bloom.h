@@ -11,11 +11,16 @@ class Bloom : public Component {
 public:
     // Draws `world`, with its glow, over all of `target`.
     void Apply(Texture& world, RenderTarget& target);
+    // The same for a target drawn into. Stretched over a larger one, it takes its glow into its own pixels first, so
+    // that each pixel of the larger target reads one picture, not two.
+    void Apply(RenderTarget& world, RenderTarget& target);
 
     float intensity = 4;
     float threshold = 1.25f;
 
 private:
+    // Gathers what is bright in `world` into `glow`, blurred.
+    void Gather(Texture& world);
     void Blur(RenderTarget& from, RenderTarget& to, Vec2 direction);
 
     RenderTarget glow{RenderTarget::Kind::Color};

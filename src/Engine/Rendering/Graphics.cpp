@@ -186,7 +186,7 @@ void DrawWorld(RenderTarget& target) {
     // Those of stages glow only there.
     std::erase_if(blooms, [](const Ref<Bloom>& bloom) { return !bloom->Owner().Get<Camera>(); });
     if (!blooms.empty())
-        blooms.front()->Apply(world.Resolve(), target);
+        blooms.front()->Apply(world, target);
     else
         world.CopyTo(target);
     // Filled in while the overlay's draws are prepared.

@@ -285,6 +285,26 @@ TEST_F(GraphicsTest, BloomSpillsFromWhiteAndCanBurnOutTheSkyAndBrightnessDims) {
     EXPECT_NEAR(At(0, 0).r, 0.3, 0.02);
 }
 
+// A world drawn smaller and stretched over the window glows, with smooth edges and without: its glow is laid over its
+// own pixels, which its samples do not cover again, and what is far from anything bright is left as it was.
+TEST_F(GraphicsTest, AStretchedWorldGlows) {
+    Build(R"(<SpriteRenderer size="4"/>)");
+    Bloom& bloom = camera->Owner().Add<Bloom>();
+    bloom.threshold = 0.5f;
+    Graphics::SetRenderScale(0.5f);
+    for (const bool smooth : {true, false}) {
+        Graphics::SetSmoothEdges(smooth);
+        bloom.SetEnabled(false);
+        Shoot();
+        const Color beside = At(2.4f, 0), far = At(0, 8), middle = At(0, 0);
+        bloom.SetEnabled(true);
+        Shoot();
+        EXPECT_GT(At(2.4f, 0).r, beside.r + 0.04f) << "smooth " << smooth;
+        EXPECT_NEAR(At(0, 8).r, far.r, 0.01) << "smooth " << smooth;
+        EXPECT_NEAR(At(0, 0).r, middle.r, 0.01) << "smooth " << smooth;
+    }
+}
+
 // The world's target is kept from frame to frame: where a solid stood, the next frame shows what is behind it, the sky
 // or else the backdrop.
 TEST_F(GraphicsTest, NothingStaysWhereASolidStoodWithOrWithoutASky) {

@@ -101,6 +101,8 @@ void SetBlend(Blend blend) {
     Switch(GL_BLEND, blend != Blend::Opaque);
     if (blend == Blend::Additive)
         glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    else if (blend == Blend::Screen)
+        glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
     else
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -7,7 +7,9 @@
 namespace Engine {
 
 // Every shader writes premultiplied colour, so that a picture drawn over nothing can itself be laid over another.
-enum class Blend { Opaque, Transparent, Additive };
+// Screen lightens what lies below by the source in proportion to how dark it is (below + source x (1 - below)), and
+// keeps its alpha.
+enum class Blend { Opaque, Transparent, Additive, Screen };
 
 // The state of OpenGL ES. Only code that is drawing may call this, or use a GPU object: those make their GL names on
 // first use, so a run that never draws needs no context.

@@ -45,6 +45,7 @@ void RenderTarget::Resize(Base::Vec2Int pixels) {
     if (pixels == size)
         return;
     size = pixels;
+    isResolvedDrawnInto = false;
     framebuffer.Free();
     if (kind != Kind::Window) {
         const auto format = kind == Kind::DepthOnly ? Texture::Format::Depth : Texture::Format::Rgba;
@@ -58,6 +59,15 @@ void RenderTarget::Bind() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glViewport(0, 0, size.x, size.y);
     bound = this;
+    isResolvedDrawnInto = false;
+}
+
+void RenderTarget::BindResolved() {
+    Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, kind == Kind::Multisampled ? resolved.Id() : framebuffer.Id());
+    glViewport(0, 0, size.x, size.y);
+    bound = this;
+    isResolvedDrawnInto = true;
 }
 
 void RenderTarget::Attach() {
@@ -86,7 +96,8 @@ void RenderTarget::Attach() {
 unsigned RenderTarget::ResolvedFramebuffer() {
     if (kind != Kind::Multisampled)
         return framebuffer.Id();
-    Blit(framebuffer.Id(), size, resolved.Id(), size);
+    if (!isResolvedDrawnInto)
+        Blit(framebuffer.Id(), size, resolved.Id(), size);
     return resolved.Id();
 }
 

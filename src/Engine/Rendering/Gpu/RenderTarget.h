@@ -20,6 +20,9 @@ public:
     void Resize(Base::Vec2Int pixels);
     // Draws go here from now on, over its whole area.
     void Bind();
+    // Draws go to the picture that Resolve gives, over its whole area, until this or another target is bound; a
+    // multisampled target's samples are not resolved over them until it is bound again.
+    void BindResolved();
     // The last one that was bound, if it still exists.
     static RenderTarget* Bound();
 
@@ -35,6 +38,8 @@ private:
 
     Kind kind;
     Base::Vec2Int size;
+    // Set by BindResolved: the resolved picture has what was drawn since, and the samples are not to cover it.
+    bool isResolvedDrawnInto = false;
     std::unique_ptr<Texture> texture;
     Gpu::Name framebuffer{Gpu::Name::Kind::Framebuffer};
     Gpu::Name resolved{Gpu::Name::Kind::Framebuffer};
