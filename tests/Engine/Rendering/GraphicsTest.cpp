@@ -213,6 +213,33 @@ TEST_F(GraphicsTest, TheBubbleAndEveryFigureShareTheirPrograms) {
     EXPECT_EQ(Hue(1.8f, 1 + 1.8f), "");
 }
 
+// How much of each figure's quad it covers, at its middle, half way up, half way to a corner, nine tenths of the way
+// up and nine tenths of the way to a corner: all, some or none. The figures share one program, each drawn after
+// another's, so what one material says must not stay for the next: the beam, which the program would pick over any
+// other figure, goes first.
+TEST_F(GraphicsTest, EachMaterialCutsItsOwnFigure) {
+    constexpr float kHalf = 5;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Beam", "AAASS"},  {"Sparkle", "AANNN"}, {"Ring", "NNNAN"},  {"Glow", "ASSNN"},
+        {"Smoke", "ASSNN"}, {"Dot", "AAAAN"},     {"Unlit", "AAAAA"},
+    };
+    Shoot();
+    const float backdrop = At(0, 0).r;
+    for (const auto& [material, coverage] : cases) {
+        SceneObject& figure =
+            Build(fmt::format(R"(<MeshRenderer mesh="Quad" material="{}" scale="{}"/>)", material, kHalf * 2));
+        Shoot();
+        std::string seen;
+        for (const Vec2& point : {Vec2(0, 0), Vec2(0, 0.5f), Vec2(0.5f), Vec2(0, 0.9f), Vec2(0.9f)}) {
+            const float covered = (At(point.x * kHalf, point.y * kHalf).r - backdrop) / (1 - backdrop);
+            seen += covered > 0.7f ? 'A' : covered > 0.1f ? 'S' : 'N';
+        }
+        EXPECT_EQ(seen, coverage) << material;
+        figure.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(GraphicsTest, TheBlendShapeOpensAShell) {
     MeshRenderer& shell = *Build(R"(<MeshRenderer mesh="Shell" scale="4"/>)").Get<MeshRenderer>();
     Shoot();
