@@ -1,7 +1,8 @@
 // The three steps of bloom: gather what is bright into a small picture (GLOW with uGathers), blur it (GLOW), and
-// COMBINE it with the world, or lay it OVER the world's own pixels in the screen blend before they are stretched. The first two share a program, for the renderer keeps some memory for every program it
-// has made. They take the same five samples, each from a place that uGathers picks, rather than branching on it: a
-// software renderer runs both sides of such a branch, and every pass of the glow is waited for before the next.
+// COMBINE it with the world, or lay it OVER the world's own pixels in the screen blend before they are stretched. The
+// first two share a program, for the renderer keeps some memory for every program it has made. They take the same five
+// samples, each from a place that uGathers picks, rather than branching on it: a software renderer runs both sides of
+// such a branch, and every pass of the glow is waited for before the next.
 #include "Cover.inc"
 
 #ifdef FRAGMENT
