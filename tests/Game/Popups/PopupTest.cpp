@@ -273,9 +273,9 @@ TEST_F(PopupTest, APopupBuiltAheadStartsAtItsOpeningAndEveryOpeningIsFresh) {
     EXPECT_EQ(Popup_Paying::payments, 2) << "its close button answers";
 }
 
-// A frame builds three parts at the most, as a sleep is never shorter than asked, and one at least; it waits while a
-// popup opens or one of the class is up; one opened midway has the rest built before its first hook, and one opened
-// once all are built builds none.
+// A frame builds three parts at the most, as a sleep is never shorter than asked, and one at least once the template is
+// planned; it waits while a popup opens or one of the class is up; one opened midway has the rest built before its
+// first hook, and one opened once all are built builds none.
 TEST_F(PopupTest, APopupBuiltAheadInPartsTakesFramesWithinTheirShareAndOpensWholeWhenOpenedMidway) {
     const auto runFrame = [&] {
         const int before = Popup_Building::partsBuilt;
