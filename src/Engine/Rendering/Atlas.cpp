@@ -17,14 +17,20 @@ using Base::Vec2Int;
 
 constexpr int kWhiteSide = 2;
 constexpr int kPageWidth = 2048;
-// The renderer holds a page whole from its making, written or not, and two hours of the late game fill some 1,100
-// rows of one: a page of 2,048 rows would keep 4 MB that it never uses.
-constexpr int kPageHeight = 1536;
+// The renderer holds a page whole from its making, written or not. The late game's pictures, packed by skyline, fill
+// some 600 of these rows in its first minute; packed on shelves of one height each, they took 1,290 of a page of
+// 1,536, most of its width beside the splash's rays of 514 rows left empty.
+constexpr int kPageHeight = 1024;
+// A page after the first takes what the first had no room for, which was 191 rows of a second page in the late game's
+// first minute at 1080 x 1920.
+constexpr int kLaterPageHeight = 512;
 // For a picture taller than a page takes, rim and white included.
 constexpr int kTallPageHeight = kLargestSide + 2 + kWhiteSide;
 constexpr size_t kUsualPageLimit = 3;
 
-// Filled shelf by shelf, each for pictures of about one height.
+// Packed by its skyline: the lowest row still free in each span of columns. A picture goes where its bottom ends
+// highest up, so that pictures of any height fill in beside each other rather than leaving the rest of a tall one's
+// row empty.
 class Page {
 public:
     explicit Page(int height) : texture({kPageWidth, height}, {.zeroed = false}) {
@@ -33,46 +39,47 @@ public:
     }
 
     std::optional<Vec2Int> Reserve(Vec2Int size) {
-        auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-            return size.y <= candidate.height && size.y * 3 >= candidate.height * 2 &&
-                   candidate.used + size.x <= kPageWidth;
-        });
-        if (shelf == shelves.end()) {
-            if (usedHeight + size.y > texture.Size().y)
-                return std::nullopt;
-            shelf = shelves.insert(shelf, {.top = usedHeight, .height = size.y});
-            usedHeight += size.y;
+        std::optional<Vec2Int> best;
+        size_t bestSpan = 0;
+        for (size_t first = 0; first < skyline.size() && skyline[first].left + size.x <= kPageWidth; ++first) {
+            int top = 0;
+            for (size_t span = first; span < skyline.size() && skyline[span].left < skyline[first].left + size.x;
+                 ++span)
+                top = std::max(top, skyline[span].top);
+            if (top + size.y <= texture.Size().y && (!best || top < best->y)) {
+                best = Vec2Int(skyline[first].left, top);
+                bestSpan = first;
+            }
         }
-        shelf->used += size.x;
-        return Vec2Int(shelf->used - size.x, shelf->top);
-    }
-
-    // On the lowest shelf with room left along it, however much taller than the picture.
-    std::optional<Vec2Int> ReserveOnTallerShelf(Vec2Int size) {
-        Shelf* lowest = nullptr;
-        for (Shelf& shelf : shelves) {
-            if (size.y <= shelf.height && shelf.used + size.x <= kPageWidth &&
-                (!lowest || shelf.height < lowest->height))
-                lowest = &shelf;
-        }
-        if (!lowest)
-            return std::nullopt;
-        lowest->used += size.x;
-        return Vec2Int(lowest->used - size.x, lowest->top);
+        if (best)
+            Raise(bestSpan, size.x, best->y + size.y);
+        return best;
     }
 
     // Only what Add has written, rim included, is ever sampled.
     Texture texture;
 
 private:
-    struct Shelf {
+    struct Span {
+        int left;
         int top;
-        int height;
-        int used = 0;
     };
 
-    std::vector<Shelf> shelves;
-    int usedHeight = kWhiteSide;
+    // The columns from the span `first`'s left, `width` of them, are taken down to row `top`.
+    void Raise(size_t first, int width, int top) {
+        const int left = skyline[first].left;
+        const int right = left + width;
+        auto after = std::ranges::find_if(skyline.begin() + static_cast<ptrdiff_t>(first), skyline.end(),
+                                          [&](const Span& span) { return span.left >= right; });
+        // The span that the picture ends within goes on to the right of it.
+        if ((after == skyline.end() ? kPageWidth : after->left) > right && std::prev(after)->left < right)
+            after = skyline.insert(after, {right, std::prev(after)->top});
+        after = skyline.erase(skyline.begin() + static_cast<ptrdiff_t>(first), after);
+        skyline.insert(after, {left, top});
+    }
+
+    // From left to right, each span reaching to the next one's left, the last to the page's right edge.
+    std::vector<Span> skyline{{0, kWhiteSide}, {kWhiteSide, 0}};
 };
 
 std::list<Page> pages;
@@ -116,13 +123,10 @@ std::pair<Texture*, Vec2Int> Reserve(Vec2Int size) {
         if (const auto corner = page.Reserve(size))
             return {&page.texture, *corner};
     }
-    // A new page is resident whole from its making, 12 MB: rows left empty on a taller shelf cost nothing. The late
-    // game made one a few minutes into play for a glow of 258 rows, with wide shelves of larger pictures half empty.
-    for (Page& page : pages) {
-        if (const auto corner = page.ReserveOnTallerShelf(size))
-            return {&page.texture, *corner};
-    }
-    Page& page = pages.emplace_back(size.y + kWhiteSide > kPageHeight ? kTallPageHeight : kPageHeight);
+    const int rows = size.y + kWhiteSide;
+    Page& page = pages.emplace_back(rows > kPageHeight ? kTallPageHeight
+                                    : pages.empty()    ? kPageHeight
+                                                       : std::max(rows, kLaterPageHeight));
     // Allocated at once where it can be, rather than when the frame's drawing first reads it.
     if (Gpu::HasContext())
         page.texture.Upload();

@@ -71,20 +71,61 @@ TEST_F(AtlasTest, EveryLargestSizeFindsAPage) {
     }
 }
 
-// A picture that no row of the page is left for goes on a taller shelf with room along it, beside what is there, and
-// not on a page of its own.
-TEST_F(AtlasTest, APictureGoesOnATallerShelfBeforeANewPage) {
+// A picture goes beside a taller one where there is room, and not below it or on a page of its own.
+TEST_F(AtlasTest, APictureGoesBesideATallerOneBeforeANewPage) {
     const auto add = [](Base::Vec2Int size) {
         return Atlas::Add(size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4, 255));
     };
     const TextureRegion tall = add({400, 600});
-    // Leaves fewer rows than the next picture needs.
+    // Leaves fewer rows below the first than the next picture needs.
     ASSERT_EQ(add({10, 900}).texture, tall.texture);
     const TextureRegion glow = add({300, 300});
     ASSERT_EQ(glow.texture, tall.texture);
     const Vec2 page(tall.texture->Size());
     EXPECT_GE(glow.uv.min.x * page.x, tall.uv.Max().x * page.x + 2) << "beside the tall picture and its rim";
-    EXPECT_EQ(glow.uv.Max().y, tall.uv.Max().y) << "at the top of the tall picture's shelf";
+    EXPECT_EQ(glow.uv.Max().y, tall.uv.Max().y) << "level with the tall picture's top";
+}
+
+// The pictures that the late game shows in its first minute at 540 x 960, by height and the width that they take
+// together, in the order that they first come: one page holds them all, each with its rim and none over another or
+// over the white texel. Packed on shelves of one height each, they took 1,290 rows.
+TEST_F(AtlasTest, TheLateGamesPicturesShareOnePage) {
+    struct Run {
+        int height;
+        int width;
+    };
+    const Run runs[] = {{110, 746}, {44, 2026}, {24, 2040},  {12, 1043}, {512, 512}, {13, 459},
+                        {117, 715}, {26, 2039}, {15, 704},   {7, 124},   {27, 287},  {28, 172},
+                        {46, 404},  {54, 65},   {174, 1369}, {16, 79},   {29, 47}};
+    std::vector<TextureRegion> regions;
+    std::vector<Base::Vec2Int> sizes;
+    for (const Run& run : runs) {
+        // Pictures about as wide as they are high, the last of a run what is left of its width.
+        for (int left = run.width; left > 0;) {
+            const int width = std::max(1, std::min(run.height, left - 2));
+            left -= width + 2;
+            const Base::Vec2Int size(width, run.height);
+            regions.push_back(Atlas::Add(size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4, 255)));
+            sizes.push_back(size);
+        }
+    }
+    const Texture* page = regions.front().texture;
+    const Vec2 pageSize(page->Size());
+    // Each picture's pixels with its rim: they start a pixel in from where its rim does.
+    std::vector<Base::Rect> rimmed;
+    for (size_t index = 0; index < regions.size(); ++index) {
+        ASSERT_EQ(regions[index].texture, page) << "picture " << index << " went on a page of its own";
+        const Vec2 corner(regions[index].uv.min.x, regions[index].uv.Max().y);
+        rimmed.push_back({glm::round(corner * pageSize) - 1.0f, Vec2(sizes[index] + 2)});
+    }
+    rimmed.push_back({Vec2(0), Vec2(2)});
+    for (size_t one = 0; one < rimmed.size(); ++one) {
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(rimmed[one].min, Vec2(0))) &&
+                    glm::all(glm::lessThanEqual(rimmed[one].Max(), pageSize)))
+            << "picture " << one << " reaches beyond the page";
+        for (size_t other = one + 1; other < rimmed.size(); ++other)
+            EXPECT_FALSE(rimmed[one].Overlaps(rimmed[other])) << "pictures " << one << " and " << other << " overlap";
+    }
 }
 
 // Kept aside, a raster rendered ahead outlives the emptying of the atlas, and goes into it when it is first shown.
