@@ -6,6 +6,7 @@
 #include "Engine/Rendering/Bloom.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Gpu/RenderTarget.h"
+#include "Engine/Rendering/Gpu/Shader.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -13,6 +14,8 @@
 #include "Engine/Rendering/TrailRenderer.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Support/Engine/EngineTest.h"
+
+#include <GLES3/gl3.h>
 
 namespace Engine {
 namespace {
@@ -238,6 +241,26 @@ TEST_F(GraphicsTest, EachMaterialCutsItsOwnFigure) {
         figure.Destroy();
         RunFrames();
     }
+}
+
+// The compiled stages would otherwise stay with the program, and the software renderer keeps their source and their
+// compiled tree while it lives.
+TEST_F(GraphicsTest, ALinkedProgramKeepsNoStagesAndStillDraws) {
+    Build("<Light/>");
+    Build(R"(<MeshRenderer mesh="Paddle"/>)");
+    Shoot();
+    EXPECT_EQ(Hue(0, 0), "r");
+    for (const auto& [name, defines] : {std::pair{"Lit", "POSED SHADOWS"}, {"Unlit", "FIGURE SHADOWS"}, {"Ui", ""}}) {
+        Assets::Load<Shader>(name).Use(defines);
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        GLint stages = -1;
+        glGetProgramiv(static_cast<GLuint>(program), GL_ATTACHED_SHADERS, &stages);
+        EXPECT_EQ(stages, 0) << name << " " << defines;
+    }
+    Shoot();
+    EXPECT_EQ(Hue(0, 0), "r");
+    EXPECT_EQ(Hue(3.5f, 0), "g");
 }
 
 TEST_F(GraphicsTest, TheBlendShapeOpensAShell) {

@@ -46,6 +46,17 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
         throw Base::FormatError(log.data());
 }
 
+// A stage that stays attached keeps its source, and the compiler's tree of it, for as long as the program lives; the
+// linked program needs neither. Mesa keeps some 0.1 MB a program that way where it compiled the stages, and their
+// source alone where its shader cache had the program. Deleted once attached, a stage goes when it is detached.
+void DetachStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, stages.size(), &count, stages.data());
+    for (GLsizei index = 0; index < count; ++index)
+        glDetachShader(program, stages[index]);
+}
+
 void Upload(GLint location, GLenum type, Vec4 value) {
     switch (type) {
     case GL_FLOAT: glUniform1f(location, value.x); break;
@@ -99,6 +110,7 @@ void Program::Link(const std::string& source) {
         glGetProgramInfoLog(id, text.size(), nullptr, text.data());
         throw Base::FormatError(text.data());
     }
+    DetachStages(id);
 
     uniforms.clear();
     GLint count = 0;
