@@ -24,8 +24,6 @@ constexpr int kPageHeight = 1024;
 // A page after the first takes what the first had no room for, which was 191 rows of a second page in the late game's
 // first minute at 1080 x 1920.
 constexpr int kLaterPageHeight = 512;
-// For a picture taller than a page takes, rim and white included.
-constexpr int kTallPageHeight = kLargestSide + 2 + kWhiteSide;
 constexpr size_t kUsualPageLimit = 3;
 
 // Packed by its skyline: the lowest row still free in each span of columns. A picture goes where its bottom ends
@@ -123,10 +121,8 @@ std::pair<Texture*, Vec2Int> Reserve(Vec2Int size) {
         if (const auto corner = page.Reserve(size))
             return {&page.texture, *corner};
     }
-    const int rows = size.y + kWhiteSide;
-    Page& page = pages.emplace_back(rows > kPageHeight ? kTallPageHeight
-                                    : pages.empty()    ? kPageHeight
-                                                       : std::max(rows, kLaterPageHeight));
+    // A picture taller than a page is given a page of its own height, rim and white included.
+    Page& page = pages.emplace_back(std::max(size.y + kWhiteSide, pages.empty() ? kPageHeight : kLaterPageHeight));
     // Allocated at once where it can be, rather than when the frame's drawing first reads it.
     if (Gpu::HasContext())
         page.texture.Upload();

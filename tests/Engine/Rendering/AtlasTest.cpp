@@ -71,6 +71,16 @@ TEST_F(AtlasTest, EveryLargestSizeFindsAPage) {
     }
 }
 
+// A page is resident whole from its making, written or not: one made for a picture taller than a usual page takes the
+// rows that the picture needs, its rim and the white texel's included, and no more.
+TEST_F(AtlasTest, APageMadeForATallPictureIsOnlyAsTallAsItNeeds) {
+    for (const int height : {1100, 1600, Atlas::kLargestSide}) {
+        const TextureRegion region =
+            Atlas::Add({30, height}, std::vector<uint8_t>(static_cast<size_t>(30) * height * 4, 255));
+        EXPECT_LE(region.texture->Size().y, height + 4) << height;
+    }
+}
+
 // A picture goes beside a taller one where there is room, and not below it or on a page of its own.
 TEST_F(AtlasTest, APictureGoesBesideATallerOneBeforeANewPage) {
     const auto add = [](Base::Vec2Int size) {
