@@ -286,15 +286,20 @@ void Window::Measure() {
         Screen::SetDisplaySize(Base::Vec2Int(mode.w, mode.h));
 }
 
-// A software renderer fills in a frame's pixels on threads of its own once it is told to, and the swap waits for them:
-// swapped at once, the frame would keep this thread idle while they fill it. The frame is swapped during the next one,
-// as that one first draws into the window: the world's draws into targets of their own have been made by then beside
-// the filling, and the next frame is shown a frame later.
+// A software renderer with processors to spare fills in a frame's pixels on threads of its own once it is told to, and
+// the swap waits for them: swapped at once, the frame would keep this thread idle while they fill it. The frame is then
+// swapped during the next one, as that one first draws into the window: the world's draws into targets of their own
+// have been made by then beside the filling, and the next frame is shown a frame later. Kept to one processor, the
+// filling has nothing to run beside, and a GPU paces the swap to the display: there it is swapped at once.
 void Window::Present() {
     if (!isVisible)
         return ShowDrawn();
-    surface.BeforeNextBind([this] { ShowDrawn(); });
+    const bool isDeferred = Gpu::IsSoftware() && Gpu::DrawsAlongside();
+    if (isDeferred)
+        surface.BeforeNextBind([this] { ShowDrawn(); });
     Base::Log::Guarded("Drawing", [&] { Graphics::DrawFrame(surface); });
+    if (!isDeferred)
+        return SDL_GL_SwapWindow(window.get());
     surface.BeforeNextBind({});
     ShowDrawn();
     Gpu::Flush();
