@@ -189,6 +189,7 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
         }
         due = Pace(due);
     }
+    ShowDrawn();
     Keep();
     runtime.Quit();
     Runtime::onPresent.Remove(this, &Window::Present);
@@ -258,6 +259,8 @@ void Window::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         Application::RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
+        // Shown as it was drawn, before the window's size or state changes under it.
+        ShowDrawn();
         isVisible = (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
         if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             NoteWindowedPlace();
@@ -283,11 +286,29 @@ void Window::Measure() {
         Screen::SetDisplaySize(Base::Vec2Int(mode.w, mode.h));
 }
 
+// A software renderer with processors to spare fills in a frame's pixels on threads of its own once it is told to, and
+// the swap waits for them: swapped at once, the frame would keep this thread idle while they fill it. The frame is then
+// swapped during the next one, as that one first draws into the window: the world's draws into targets of their own
+// have been made by then beside the filling, and the next frame is shown a frame later. Kept to one processor, the
+// filling has nothing to run beside, and a GPU paces the swap to the display: there it is swapped at once.
 void Window::Present() {
     if (!isVisible)
-        return;
+        return ShowDrawn();
+    const bool isDeferred = Gpu::IsSoftware() && Gpu::DrawsAlongside();
+    if (isDeferred)
+        surface.BeforeNextBind([this] { ShowDrawn(); });
     Base::Log::Guarded("Drawing", [&] { Graphics::DrawFrame(surface); });
-    SDL_GL_SwapWindow(window.get());
+    if (!isDeferred)
+        return SDL_GL_SwapWindow(window.get());
+    surface.BeforeNextBind({});
+    ShowDrawn();
+    Gpu::Flush();
+    isDrawn = true;
+}
+
+void Window::ShowDrawn() {
+    if (std::exchange(isDrawn, false))
+        SDL_GL_SwapWindow(window.get());
 }
 
 }  // namespace Engine

@@ -59,6 +59,7 @@ private:
     void Measure();
     Vec2 ToScreen(int x, int y) const;
     void Present();
+    void ShowDrawn();
 
     Options options;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
@@ -68,6 +69,8 @@ private:
     Base::Vec2Int windowedPlace;
     Base::Vec2Int windowedSize;
     bool isVisible = true;
+    // A frame drawn and not yet swapped.
+    bool isDrawn = false;
 };
 
 }  // namespace Engine

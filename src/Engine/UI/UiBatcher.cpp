@@ -13,8 +13,9 @@
 namespace Engine {
 namespace {
 
-// From this share of the screen on, sparing a plain shape the texture look-ups is worth a draw call.
-constexpr float kLargeShare = 0.06f;
+// From this many pixels on, sparing a plain shape the texture look-ups is worth a draw call: a draw call costs the
+// same whatever the window's size, and the look-ups grow with it.
+constexpr float kLargePixels = 31'000;
 // How far, in canvas units, a text may stick out of a rectangle that is itself out of sight.
 constexpr float kOverhang = 300;
 // Measured on the late game's interface when it drew some 9,500 triangles in seven batches.
@@ -110,7 +111,7 @@ void UiBatcher::Add(const VisibleGraphic& shown) {
     AddVertices(shown);
     if (!shown.graphic->DrawsDirectly() && !ReachesInto(shown.clip.area, std::span(vertices).subspan(first)))
         return vertices.resize(first);
-    const bool isLarge = area.size.x * area.size.y > Screen::Size().x * Screen::Size().y * kLargeShare;
+    const bool isLarge = area.size.x * area.size.y > kLargePixels;
     const bool isSolid = std::ranges::all_of(std::span(vertices).subspan(first), [](const Vertex& vertex) {
         return vertex.premultiplied.a == 1 && vertex.edge.CoversAll();
     });

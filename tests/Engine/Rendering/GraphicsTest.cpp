@@ -17,6 +17,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
+
 namespace Engine {
 namespace {
 
@@ -352,6 +354,31 @@ TEST_F(GraphicsTest, AStretchedWorldGlows) {
         EXPECT_GT(At(2.4f, 0).r, beside.r + 0.04f) << "smooth " << smooth;
         EXPECT_NEAR(At(0, 8).r, far.r, 0.01) << "smooth " << smooth;
         EXPECT_NEAR(At(0, 0).r, middle.r, 0.01) << "smooth " << smooth;
+    }
+}
+
+// The window shows a frame while the next is drawn, and swaps it as the next first draws into the window: what the
+// target holds then is the whole last frame, with the world, its glow and the interface, and none of the next.
+TEST_F(GraphicsTest, AFrameIsWholeUntilTheNextFirstDrawsIntoItsTarget) {
+    Offscreen::EnsureContext();
+    RenderTarget target(RenderTarget::Kind::Color);
+    target.Resize({kWidth, kHeight});
+    SceneObject& sprite = Build(R"(<SpriteRenderer size="4"/>)");
+    Build(R"(<Canvas><Image color="#00FF00" size="96"/></Canvas>)");
+    Bloom& bloom = camera->Owner().Add<Bloom>();
+    for (const auto& [isWorldShown, glows] : {std::pair{true, true}, {true, false}, {false, false}}) {
+        camera->SetEnabled(isWorldShown);
+        bloom.SetEnabled(glows);
+        sprite.SetPosition({-3, 0, 0});
+        Graphics::DrawFrame(target);
+        const Picture last = target.Read();
+        sprite.SetPosition({3, 0, 0});
+        std::optional<Picture> swapped;
+        target.BeforeNextBind([&] { swapped = target.Read(); });
+        Graphics::DrawFrame(target);
+        ASSERT_TRUE(swapped) << "world " << isWorldShown << ", glow " << glows;
+        EXPECT_EQ(swapped->pixels, last.pixels) << "world " << isWorldShown << ", glow " << glows;
+        EXPECT_EQ(target.Read().pixels != last.pixels, isWorldShown) << "world " << isWorldShown << ", glow " << glows;
     }
 }
 

@@ -54,6 +54,8 @@ void RenderTarget::Resize(Base::Vec2Int pixels) {
 }
 
 void RenderTarget::Bind() {
+    if (beforeBind)
+        std::exchange(beforeBind, {})();
     if (kind != Kind::Window && framebuffer.Ensure())
         Attach();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());

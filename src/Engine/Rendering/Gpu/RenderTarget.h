@@ -3,6 +3,7 @@
 #include "Engine/Rendering/Gpu/Picture.h"
 #include "Engine/Rendering/Gpu/Texture.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -20,6 +21,8 @@ public:
     void Resize(Base::Vec2Int pixels);
     // Draws go here from now on, over its whole area.
     void Bind();
+    // Done once, the next time that the target is bound, before it is; left undone if another is given first.
+    void BeforeNextBind(std::function<void()> action) { beforeBind = std::move(action); }
     // Draws go to the picture that Resolve gives, over its whole area, until this or another target is bound; a
     // multisampled target's samples are not resolved over them until it is bound again.
     void BindResolved();
@@ -40,6 +43,7 @@ private:
     Base::Vec2Int size;
     // Set by BindResolved: the resolved picture has what was drawn since, and the samples are not to cover it.
     bool isResolvedDrawnInto = false;
+    std::function<void()> beforeBind;
     std::unique_ptr<Texture> texture;
     Gpu::Name framebuffer{Gpu::Name::Kind::Framebuffer};
     Gpu::Name resolved{Gpu::Name::Kind::Framebuffer};
