@@ -259,7 +259,7 @@ void Window::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         Application::RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
-        // Shown as it was drawn, before the window's size or state changes under it.
+        // The frame drawn is shown before the window is measured again for its new size or state.
         ShowDrawn();
         isVisible = (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
         if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
