@@ -294,7 +294,7 @@ void Window::Measure() {
 void Window::Present() {
     if (!isVisible)
         return ShowDrawn();
-    const bool isDeferred = Gpu::IsSoftware() && Gpu::DrawsAlongside();
+    const bool isDeferred = Graphics::CurrentFilling() == Graphics::Filling::Threads;
     if (isDeferred)
         surface.BeforeNextBind([this] { ShowDrawn(); });
     Base::Log::Guarded("Drawing", [&] { Graphics::DrawFrame(surface); });

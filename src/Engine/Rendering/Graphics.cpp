@@ -173,9 +173,7 @@ void DrawWorld(RenderTarget& target) {
     else if (!state->smoothWorld)
         state->smoothWorld = std::make_unique<RenderTarget>(RenderTarget::Kind::Multisampled);
     RenderTarget& world = isSmooth ? *state->smoothWorld : state->plainWorld;
-    const Filling filling =
-        !Gpu::IsSoftware() ? Filling::Gpu : (Gpu::DrawsAlongside() ? Filling::Threads : Filling::OneThread);
-    world.Resize(WorldSize(target.Size(), state->renderScale, filling));
+    world.Resize(WorldSize(target.Size(), state->renderScale, CurrentFilling()));
     DrawCameras(cameras, world);
     // A software renderer begins to fill in a target's pixels when it is told to, or when another target is bound.
     // Told now, it fills in the world while the overlay gathers; else the glow's first pass would wait for the world's
@@ -215,6 +213,8 @@ void DrawFrame(RenderTarget& target) {
     Dim();
     // Developer tools stay bright over a dimmed game.
     GuiRenderer::Draw();
+    // Programs are linked as they are first drawn, most in the first frames: those of one frame share the compiler.
+    Gpu::ReleaseCompiler();
 }
 
 }  // namespace Graphics
@@ -231,6 +231,10 @@ void RenderTexture::Draw() {
 }
 
 namespace Graphics {
+
+Filling CurrentFilling() {
+    return !Gpu::IsSoftware() ? Filling::Gpu : (Gpu::DrawsAlongside() ? Filling::Threads : Filling::OneThread);
+}
 
 Base::Vec2Int WorldSize(Base::Vec2Int target, float renderScale, Filling filling) {
     Vec2 size = Vec2(target) * renderScale;

@@ -25,6 +25,8 @@ void DrawFrame(RenderTarget& target);
 
 // Who fills in a frame's pixels: a GPU, or the processor with drawing threads beside the game's, or with one.
 enum class Filling { Gpu, Threads, OneThread };
+// The present context's. Needs a context.
+Filling CurrentFilling();
 // The pixels that the world is drawn at, in a target of this size: its share by the render scale, and on a renderer on
 // the processor no more than it can fill in time, stretched to the target.
 Base::Vec2Int WorldSize(Base::Vec2Int target, float renderScale, Filling filling);

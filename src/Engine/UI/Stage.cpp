@@ -2,6 +2,7 @@
 
 #include "Engine/Input/Screen.h"
 #include "Engine/Rendering/Bloom.h"
+#include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Painter.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/RectTransform.h"
@@ -44,7 +45,14 @@ void Stage::FillMesh(UiMesh& mesh) {
         return;
 
     const auto isSolid = [](const DrawList::Item& item) { return item.material->blend == Blend::Opaque; };
-    RenderTarget& target = std::ranges::any_of(list.Items(), isSolid) ? solids : flats;
+    const bool hasSolids = std::ranges::any_of(list.Items(), isSolid);
+    // Where the world has no smooth edges (a renderer on the processor, saving power), the models have none either:
+    // their samples, colour and depth, would hold four times the picture's pixels twice over, each of them filled.
+    if (!Graphics::HasSmoothEdges())
+        smoothSolids.reset();
+    else if (hasSolids && !smoothSolids)
+        smoothSolids = std::make_unique<RenderTarget>(RenderTarget::Kind::Multisampled);
+    RenderTarget& target = !hasSolids ? flats : smoothSolids ? *smoothSolids : plainSolids;
     target.Resize(glm::min(glm::round(rect.Size() * mesh.grid.rasterPerUnit), Screen::Size() * 2.0f));
     const Ref<Bloom> bloom = Owner().Get<Bloom>();
     const bool glows = bloom && bloom->IsEnabled();

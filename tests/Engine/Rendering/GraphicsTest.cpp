@@ -246,7 +246,7 @@ TEST_F(GraphicsTest, EachMaterialCutsItsOwnFigure) {
 }
 
 // The compiled stages would otherwise stay with the program, and the software renderer keeps their source and their
-// compiled tree while it lives.
+// compiled tree while it lives. The programs here are linked after a frame has let the compiler go.
 TEST_F(GraphicsTest, ALinkedProgramKeepsNoStagesAndStillDraws) {
     Build("<Light/>");
     Build(R"(<MeshRenderer mesh="Paddle"/>)");
@@ -454,6 +454,30 @@ TEST_F(GraphicsTest, WhatStandsUnderAStageIsLeftToIt) {
         staged.Destroy();
         beside.Destroy();
     }
+}
+
+// A stage's models have smooth edges where the world has them: without, each pixel along a slanted edge is the
+// model's or what lies below, and never a mix.
+TEST_F(GraphicsTest, AStagesModelsHaveSmoothEdgesWhereTheWorldHasThem) {
+    Build(R"(<Canvas>
+      <Image color="#0000FF" size="1920"/>
+      <Stage size="960"><MeshRenderer mesh="Cube" tint="red" scale="480" angles="0 0 20"/></Stage>
+    </Canvas>)");
+    const auto mixedPixels = [this] {
+        int mixed = 0;
+        for (int y = 0; y < picture.size.y; ++y)
+            for (int x = 0; x < picture.size.x; ++x)
+                if (const Color color = picture.At(x, y); color.r > 0.05f && color.b > 0.05f)
+                    ++mixed;
+        return mixed;
+    };
+    Shoot();
+    EXPECT_EQ(Hue(0, 0), "r");
+    EXPECT_GT(mixedPixels(), 100);
+    Graphics::SetSmoothEdges(false);
+    Shoot();
+    EXPECT_EQ(Hue(0, 0), "r");
+    EXPECT_EQ(mixedPixels(), 0);
 }
 
 // A stage that covers the screen shows only the part that its renderers may draw on, and that part follows them: a

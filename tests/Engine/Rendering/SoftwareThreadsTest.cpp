@@ -39,7 +39,7 @@ TEST_F(SoftwareThreadsTest, AreChosenUnlessTheUserSetThem) {
     const int chosen = std::stoi(std::getenv(kVariable));
     EXPECT_GE(chosen, 0);
     EXPECT_LE(chosen, CPU_COUNT(&processors));
-    EXPECT_LE(chosen, 8);
+    EXPECT_LE(chosen, 12);
 
     setenv(kVariable, "3", 1);
     Gpu::ChooseSoftwareThreads();

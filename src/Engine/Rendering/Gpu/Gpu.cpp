@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace Engine::Gpu {
 
@@ -20,6 +21,7 @@ bool isSoftware = false;
 bool drawsAlongside = true;
 int64_t drawCalls = 0;
 int64_t programsLinked = 0;
+int64_t linkedAtRelease = 0;
 
 void Switch(GLenum capability, bool isOn) {
     if (isOn)
@@ -53,10 +55,11 @@ void Delete(Name::Kind kind, GLuint id) {
 }
 
 // Mesa's software renderer starts a thread for each processor by default, each drawing tiles, and the thread that plays
-// wakes them all for every pass and waits for the last. Eight drew the late game at 540 x 960 on 15 cores as fast as 15
-// on a loaded machine, and four fell behind there (see docs/performance.md). Mesa counts every processor of the
-// machine, not those that the process may run on: kept to one core, it drew with 15 threads there.
-constexpr int kSoftwareThreads = 8;
+// wakes them all for every pass and waits for the last. On a quiet machine a thread for each of twelve processors drew
+// the late game at 1080 x 1920 faster than eight (some 59 frames a second against 54), and as fast at 540 x 960; on
+// a loaded one eight did as well as fifteen, and four fell behind (see docs/performance.md). Mesa counts every processor
+// of the machine, not those that the process may run on: kept to one core, it drew with 15 threads there.
+constexpr int kSoftwareThreads = 12;
 
 }  // namespace
 
@@ -168,6 +171,11 @@ int64_t ProgramsLinked() {
 
 void CountProgramLinked() {
     ++programsLinked;
+}
+
+void ReleaseCompiler() {
+    if (std::exchange(linkedAtRelease, programsLinked) != programsLinked)
+        glReleaseShaderCompiler();
 }
 
 bool Name::Ensure() {

@@ -63,6 +63,9 @@ void CountDrawCall();
 // Since the start of the process. A software renderer keeps a megabyte or so for each program while it lives.
 int64_t ProgramsLinked();
 void CountProgramLinked();
+// Lets the drawing library free its shader compiler if a program was linked since the last call; the next link makes
+// it again, in a few milliseconds. Mesa keeps the compiler's built-in functions until told, some 6 MB.
+void ReleaseCompiler();
 
 // Owns one GL name.
 class Name {

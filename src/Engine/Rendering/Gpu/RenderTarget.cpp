@@ -65,6 +65,8 @@ void RenderTarget::Bind() {
 }
 
 void RenderTarget::BindResolved() {
+    if (beforeBind)
+        std::exchange(beforeBind, {})();
     Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, kind == Kind::Multisampled ? resolved.Id() : framebuffer.Id());
     glViewport(0, 0, size.x, size.y);
