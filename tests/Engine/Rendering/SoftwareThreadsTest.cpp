@@ -29,7 +29,7 @@ protected:
 };
 
 // A software renderer is given a number of drawing threads, no more than the processors the process may run on, and
-// never more than a few (its default is one for each processor); a number that the user set stands.
+// never more than twelve (its default is one for each processor of the machine); a number that the user set stands.
 TEST_F(SoftwareThreadsTest, AreChosenUnlessTheUserSetThem) {
     unsetenv(kVariable);
     Gpu::ChooseSoftwareThreads();
