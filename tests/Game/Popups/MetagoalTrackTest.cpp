@@ -78,6 +78,24 @@ protected:
         }
         throw std::runtime_error("the row has no edge");
     }
+    // The frames among a feature tile's children, in order, by their templates' names.
+    static std::vector<std::string> FramesOf(const UI_UnlockFeaturePanel& tile) {
+        std::vector<std::string> names;
+        for (const Engine::SceneObject* child : tile.Owner().Children())
+            if (child->Name().starts_with("MilestoneFeatureFrame"))
+                names.push_back(child->Name());
+        return names;
+    }
+    static std::string FrameOf(UI_UnlockFeaturePanel::Feature feature) {
+        using enum UI_UnlockFeaturePanel::Feature;
+        switch (feature) {
+        case PowerUp: return "MilestoneFeatureFramePowerUp";
+        case Biome: return "MilestoneFeatureFrameBiome";
+        case RunePowerUp: return "MilestoneFeatureFrameRunePowerUp";
+        case DailyDeal: return "MilestoneFeatureFrameDailyDeal";
+        }
+        throw std::logic_error("no such feature");
+    }
     static std::vector<float> Heights(UISquareGlowDrawer& glow) {
         std::vector<float> ys;
         for (const auto& square : glow.Owner().GetAllInChildren<Engine::RectTransform>())
@@ -362,6 +380,20 @@ TEST_F(MetagoalTrackTest, FeatureCellsExplainTheirUnlock) {
     EXPECT_GT(explained, 0);
 }
 
+// A tile has its kind's frame alone, under its picture, also when it is given another kind.
+TEST_F(MetagoalTrackTest, ATileHasTheFrameOfItsKindAlone) {
+    using enum UI_UnlockFeaturePanel::Feature;
+    auto& tile = Engine::Assets::Load<Engine::Template>("MilestoneFeatureTile").Instantiate<UI_UnlockFeaturePanel>();
+    EXPECT_TRUE(FramesOf(tile).empty());
+    for (const auto feature : {PowerUp, Biome, Biome, DailyDeal, RunePowerUp}) {
+        SCOPED_TRACE(static_cast<int>(feature));
+        tile.SetFeature(feature, {});
+        EXPECT_EQ(FramesOf(tile), std::vector{FrameOf(feature)});
+        EXPECT_EQ(tile.Owner().Child(0).Name(), FrameOf(feature));
+        EXPECT_TRUE(tile.Owner().Child(0).IsActiveInHierarchy());
+    }
+}
+
 // Narrow or not, the tiles stand side by side from the same margin.
 TEST_F(MetagoalTrackTest, FeatureTilesLineUpByTheirWidth) {
     auto& tile = Engine::Assets::Load<Engine::Template>("MilestoneFeatureTile").Instantiate<UI_UnlockFeaturePanel>();
@@ -417,6 +449,14 @@ TEST_F(MetagoalTrackTest, RowsShowTheTilesOfTheFeaturesTheyOpen) {
     EXPECT_FALSE(ticked(*tiles(20).front()));
     const_cast<UIMetagoalRewardPanel&>(Row(20)).SetClaimedDisplay();
     EXPECT_TRUE(ticked(*tiles(20).front()));
+
+    int shown = 0;
+    for (const auto& row : Engine::Scene::FindAll<UIMetagoalRewardPanel>())
+        for (const auto& tile : row->FeatureTiles()) {
+            EXPECT_EQ(FramesOf(*tile), std::vector{FrameOf(*tile->ShownFeature())}) << row->MetagoalReward().tier;
+            ++shown;
+        }
+    EXPECT_GT(shown, 10);
 
     EXPECT_TRUE(tiles(3).empty()) << "diamonds open nothing";
     EXPECT_TRUE(tiles(7).empty()) << "the Titan rune strengthens no feature";
