@@ -358,17 +358,28 @@ TEST_F(MetagoalTrackTest, ARowBuiltAgainGlowsForWhatItsNewMilestonePays) {
                                      [](const auto& glow) { return glow->isActive; }));
 }
 
-// Of a row's cells only the power-up and deal-slot ones keep their info button, and it tells what the unlock opens.
+// Of a row's cells only the power-up and deal-slot ones have an info button, over the cell and under its burst, and it
+// tells what the unlock opens. The others have none, not even one switched off.
 TEST_F(MetagoalTrackTest, FeatureCellsExplainTheirUnlock) {
     Open();
     int explained = 0;
     for (const auto& row : Engine::Scene::FindAll<UIMetagoalRewardPanel>()) {
         const MetagoalRewardData& metagoal = row->MetagoalReward();
-        const bool feature = std::ranges::any_of(metagoal.rewards, [](const MetaReward& reward) {
+        const auto explains = [](const MetaReward& reward) {
             return reward.Is(MetaRewardType::UnlockPowerUp) || reward.Is(MetaRewardType::DailyShopDealSlot);
-        });
-        const auto button = row->Owner().GetInChildren<InfoButton>();
+        };
+        const bool feature = std::ranges::any_of(metagoal.rewards, explains);
         SCOPED_TRACE(metagoal.tier);
+        const auto buttons = row->Owner().GetAllInChildren<InfoButton>(true);
+        ASSERT_EQ(buttons.size(), std::ranges::count_if(metagoal.rewards, explains) +
+                                      std::ranges::count_if(metagoal.secondaryRewards, explains));
+        for (const auto& each : buttons) {
+            const Engine::SceneObject& object = each->Owner();
+            EXPECT_TRUE(object.IsActiveInHierarchy());
+            ASSERT_LT(object.SiblingIndex() + 1, object.Parent()->ChildCount());
+            EXPECT_EQ(object.Parent()->Child(object.SiblingIndex() + 1).Name(), "_circleExplosion");
+        }
+        const auto button = row->Owner().GetInChildren<InfoButton>();
         ASSERT_EQ(static_cast<bool>(button), feature);
         if (!button)
             continue;

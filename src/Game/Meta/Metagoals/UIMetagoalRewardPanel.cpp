@@ -100,8 +100,8 @@ void UIMetagoalRewardPanel::DisplayRewards(const MetaRewards& rewards, Engine::S
             _powerUpRewardInstance = cell;
         else if (reward.Is(MetaRewardType::DailyShopDealSlot))
             _dailySlotRewardInstance = cell;
-        if (const auto info = cell->PanelInfoButton())
-            info->Owner().SetActive(explained);
+        if (explained)
+            cell->ShowInfoButton();
         OpenDetailsOnClick(*cell, reward);
         // A pet's "new" ribbon stays until the milestone is claimed; Init says which.
         cell->ShowText(false);
