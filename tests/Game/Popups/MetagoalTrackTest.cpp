@@ -49,6 +49,59 @@ protected:
         throw std::runtime_error("no row of tier " + std::to_string(tier));
     }
     static float Middle(int tier) { return Row(tier).GetRectTransform().WorldRect().Center().y; }
+
+    // The glows that a milestone's row plays, by their templates' names: second keys', then third keys'.
+    static std::vector<std::string> GlowsFor(const MetagoalRewardData& metagoal) {
+        bool keys02 = false, keys03 = false;
+        for (const MetaRewards* rewards : {&metagoal.rewards, &metagoal.secondaryRewards})
+            for (const MetaReward& reward : *rewards) {
+                keys02 |= reward.Is(MetaRewardType::Keys02);
+                keys03 |= reward.Is(MetaRewardType::Keys03);
+            }
+        std::vector<std::string> names;
+        if (keys02)
+            names.emplace_back("MilestoneKeys02Glow");
+        if (keys03)
+            names.emplace_back("MilestoneKeys03Glow");
+        return names;
+    }
+    // What stands, in order, between the row's frame glow and its edge, which is where the glows are drawn.
+    static std::vector<std::string> GlowsOf(const UIMetagoalRewardPanel& row) {
+        std::vector<std::string> names;
+        bool behind = false;
+        for (const Engine::SceneObject* child : row.Owner().Children()) {
+            if (child->Name() == "frame_Edge")
+                return names;
+            if (behind)
+                names.push_back(child->Name());
+            behind |= child->Name() == "frame_Glow";
+        }
+        throw std::runtime_error("the row has no edge");
+    }
+    // The frames among a feature tile's children, in order, by their templates' names.
+    static std::vector<std::string> FramesOf(const UI_UnlockFeaturePanel& tile) {
+        std::vector<std::string> names;
+        for (const Engine::SceneObject* child : tile.Owner().Children())
+            if (child->Name().starts_with("MilestoneFeatureFrame"))
+                names.push_back(child->Name());
+        return names;
+    }
+    static std::string FrameOf(UI_UnlockFeaturePanel::Feature feature) {
+        using enum UI_UnlockFeaturePanel::Feature;
+        switch (feature) {
+        case PowerUp: return "MilestoneFeatureFramePowerUp";
+        case Biome: return "MilestoneFeatureFrameBiome";
+        case RunePowerUp: return "MilestoneFeatureFrameRunePowerUp";
+        case DailyDeal: return "MilestoneFeatureFrameDailyDeal";
+        }
+        throw std::logic_error("no such feature");
+    }
+    static std::vector<float> Heights(UISquareGlowDrawer& glow) {
+        std::vector<float> ys;
+        for (const auto& square : glow.Owner().GetAllInChildren<Engine::RectTransform>())
+            ys.push_back(square->AnchoredPosition().y);
+        return ys;
+    }
 };
 
 // Rows differ in height (the claimable one is taller), so the gauge goes by where the rows stand, not by their count.
@@ -223,18 +276,16 @@ TEST_F(MetagoalTrackTest, ATrackBuiltAheadShowsWhatOneBuiltAtTheOpeningShows) {
 }
 
 // Rows that pay second or third keys glow, with the glow under the track, while the popup is up, and stop on its hide.
-TEST_F(MetagoalTrackTest, KeyRowsGlowOnlyWhileTheTrackIsUp) {
-    int keyGlows = 0;
-    for (const MetagoalRewardData& metagoal : DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas) {
-        bool keys02 = false, keys03 = false;
-        for (const MetaRewards* rewards : {&metagoal.rewards, &metagoal.secondaryRewards})
-            for (const MetaReward& reward : *rewards) {
-                keys02 |= reward.Is(MetaRewardType::Keys02);
-                keys03 |= reward.Is(MetaRewardType::Keys03);
-            }
-        keyGlows += int{keys02} + int{keys03};
-    }
-    ASSERT_GT(keyGlows, 0);
+// The other rows have no glow at all, not even one switched off: a glow in every row was half the objects of the track.
+TEST_F(MetagoalTrackTest, OnlyKeyRowsHaveAGlowAndItPlaysWhileTheTrackIsUp) {
+    PopupManager& manager = *PopupManager::Instance();
+    for (int frame = 0; frame < 120 && !manager.IsPrepared(typeid(Popup_Metagoal)); ++frame)
+        RunFrames();
+    ASSERT_TRUE(manager.IsPrepared(typeid(Popup_Metagoal)));
+    size_t keyGlows = 0;
+    for (const MetagoalRewardData& metagoal : DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas)
+        keyGlows += GlowsFor(metagoal).size();
+    ASSERT_GT(keyGlows, 0U);
     const auto playing = [] {
         return std::ranges::count_if(Engine::Scene::FindAll<UISquareGlowDrawer>(),
                                      [](const auto& glow) { return glow->isActive; });
@@ -242,19 +293,28 @@ TEST_F(MetagoalTrackTest, KeyRowsGlowOnlyWhileTheTrackIsUp) {
 
     Popup_Metagoal& popup = Open();
     EXPECT_EQ(playing(), keyGlows + 1);
-    // The glows that a row never plays are switched off rather than left standing behind it.
     EXPECT_EQ(std::ranges::count_if(Engine::Scene::FindAll<UISquareGlowDrawer>(),
-                                    [&popup](const auto& glow) {
-                                        return glow->Owner().IsWithin(popup.Owner()) &&
-                                               glow->Owner().IsActiveInHierarchy();
-                                    }),
+                                    [&popup](const auto& glow) { return glow->Owner().IsWithin(popup.Owner()); }),
               keyGlows + 1);
+    std::vector<std::pair<Engine::Ref<UISquareGlowDrawer>, std::vector<float>>> keyRowGlows;
+    for (const auto& row : Engine::Scene::FindAll<UIMetagoalRewardPanel>()) {
+        SCOPED_TRACE(row->MetagoalReward().tier);
+        EXPECT_EQ(GlowsOf(*row), GlowsFor(row->MetagoalReward()));
+        for (const auto& glow : row->Owner().GetAllInChildren<UISquareGlowDrawer>(true)) {
+            EXPECT_TRUE(glow->Owner().IsActiveInHierarchy());
+            keyRowGlows.emplace_back(glow, Heights(*glow));
+        }
+    }
+    ASSERT_EQ(keyRowGlows.size(), keyGlows);
+    RunFrames(10);
+    for (const auto& [glow, before] : keyRowGlows)
+        EXPECT_NE(Heights(*glow), before) << glow->Owner().Path() << ": its squares rise";
     popup.HidePopup();
     EXPECT_EQ(playing(), 0);
 }
 
-// A row built again for another milestone shows, and plays with the track, the glows of what that one pays and no
-// other: one switched off at its first build is created late, and must rise once it is played.
+// A row built again for another milestone has, and plays with the track, the glows of what that one pays and no other:
+// one made late stands where the rows that are built with it have it, and must rise once it is played.
 TEST_F(MetagoalTrackTest, ARowBuiltAgainGlowsForWhatItsNewMilestonePays) {
     const auto milestone = [](int tier) -> const MetagoalRewardData& {
         for (const MetagoalRewardData& metagoal : DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas)
@@ -262,49 +322,64 @@ TEST_F(MetagoalTrackTest, ARowBuiltAgainGlowsForWhatItsNewMilestonePays) {
                 return metagoal;
         throw std::runtime_error("no milestone of tier " + std::to_string(tier));
     };
+    // No milestone pays both kinds; one that did would have the two glows, second keys' under third keys'.
+    const MetagoalRewardData both = [] {
+        MetagoalRewardData metagoal;
+        metagoal.tier = 999;
+        metagoal.rewards = {MetaReward(MetaRewardType::Keys03, 1)};
+        metagoal.secondaryRewards = {MetaReward(MetaRewardType::HardCurrency, 5),
+                                     MetaReward(MetaRewardType::Keys02, 2)};
+        return metagoal;
+    }();
     Popup_Metagoal& popup = Open();
     auto& row = const_cast<UIMetagoalRewardPanel&>(Row(3));
-    // The second keys' glow, then the third's, as the row's template has them.
-    const auto glows = row.Owner().GetAllInChildren<UISquareGlowDrawer>(true);
-    ASSERT_EQ(glows.size(), 2U);
-    const auto heights = [](const UISquareGlowDrawer& glow) {
-        std::vector<float> ys;
-        for (const auto& square : glow.Owner().GetAllInChildren<Engine::RectTransform>())
-            ys.push_back(square->AnchoredPosition().y);
-        return ys;
-    };
+    ASSERT_TRUE(GlowsOf(row).empty());
 
-    // Tier 3 pays diamonds, 58 second keys, 245 third keys.
-    for (const auto& [tier, keys02, keys03] : {std::tuple{58, true, false}, {245, false, true}, {3, false, false}}) {
-        SCOPED_TRACE(tier);
-        row.Build(milestone(tier));
+    // Tier 3 pays diamonds, 58 and 95 second keys, 245 third keys.
+    for (const MetagoalRewardData* metagoal :
+         {&milestone(58), &milestone(95), &milestone(245), &both, &milestone(58), &milestone(3)}) {
+        SCOPED_TRACE(metagoal->tier);
+        row.Build(*metagoal);
         popup.PlaySquaresVFX();
         RunFrames();
-        for (const auto& [glow, pays] : {std::pair{glows[0], keys02}, {glows[1], keys03}}) {
-            ASSERT_EQ(glow->Owner().IsActiveInHierarchy(), pays);
-            if (!pays)
-                continue;
+        EXPECT_EQ(GlowsOf(row), GlowsFor(*metagoal));
+        const auto glows = row.Owner().GetAllInChildren<UISquareGlowDrawer>(true);
+        ASSERT_EQ(glows.size(), GlowsFor(*metagoal).size());
+        for (const auto& glow : glows) {
+            ASSERT_TRUE(glow->Owner().IsActiveInHierarchy());
             EXPECT_TRUE(glow->isActive);
-            const auto before = heights(*glow);
+            const auto before = Heights(*glow);
             RunFrames(10);
-            EXPECT_NE(heights(*glow), before) << "its squares rise";
+            EXPECT_NE(Heights(*glow), before) << "its squares rise";
         }
     }
     popup.HidePopup();
-    EXPECT_FALSE(glows[0]->isActive || glows[1]->isActive);
+    EXPECT_FALSE(std::ranges::any_of(Engine::Scene::FindAll<UISquareGlowDrawer>(),
+                                     [](const auto& glow) { return glow->isActive; }));
 }
 
-// Of a row's cells only the power-up and deal-slot ones keep their info button, and it tells what the unlock opens.
+// Of a row's cells only the power-up and deal-slot ones have an info button, over the cell and under its burst, and it
+// tells what the unlock opens. The others have none, not even one switched off.
 TEST_F(MetagoalTrackTest, FeatureCellsExplainTheirUnlock) {
     Open();
     int explained = 0;
     for (const auto& row : Engine::Scene::FindAll<UIMetagoalRewardPanel>()) {
         const MetagoalRewardData& metagoal = row->MetagoalReward();
-        const bool feature = std::ranges::any_of(metagoal.rewards, [](const MetaReward& reward) {
+        const auto explains = [](const MetaReward& reward) {
             return reward.Is(MetaRewardType::UnlockPowerUp) || reward.Is(MetaRewardType::DailyShopDealSlot);
-        });
-        const auto button = row->Owner().GetInChildren<InfoButton>();
+        };
+        const bool feature = std::ranges::any_of(metagoal.rewards, explains);
         SCOPED_TRACE(metagoal.tier);
+        const auto buttons = row->Owner().GetAllInChildren<InfoButton>(true);
+        ASSERT_EQ(buttons.size(), std::ranges::count_if(metagoal.rewards, explains) +
+                                      std::ranges::count_if(metagoal.secondaryRewards, explains));
+        for (const auto& each : buttons) {
+            const Engine::SceneObject& object = each->Owner();
+            EXPECT_TRUE(object.IsActiveInHierarchy());
+            ASSERT_LT(object.SiblingIndex() + 1, object.Parent()->ChildCount());
+            EXPECT_EQ(object.Parent()->Child(object.SiblingIndex() + 1).Name(), "_circleExplosion");
+        }
+        const auto button = row->Owner().GetInChildren<InfoButton>();
         ASSERT_EQ(static_cast<bool>(button), feature);
         if (!button)
             continue;
@@ -314,6 +389,20 @@ TEST_F(MetagoalTrackTest, FeatureCellsExplainTheirUnlock) {
         ++explained;
     }
     EXPECT_GT(explained, 0);
+}
+
+// A tile has its kind's frame alone, under its picture, also when it is given another kind.
+TEST_F(MetagoalTrackTest, ATileHasTheFrameOfItsKindAlone) {
+    using enum UI_UnlockFeaturePanel::Feature;
+    auto& tile = Engine::Assets::Load<Engine::Template>("MilestoneFeatureTile").Instantiate<UI_UnlockFeaturePanel>();
+    EXPECT_TRUE(FramesOf(tile).empty());
+    for (const auto feature : {PowerUp, Biome, Biome, DailyDeal, RunePowerUp}) {
+        SCOPED_TRACE(static_cast<int>(feature));
+        tile.SetFeature(feature, {});
+        EXPECT_EQ(FramesOf(tile), std::vector{FrameOf(feature)});
+        EXPECT_EQ(tile.Owner().Child(0).Name(), FrameOf(feature));
+        EXPECT_TRUE(tile.Owner().Child(0).IsActiveInHierarchy());
+    }
 }
 
 // Narrow or not, the tiles stand side by side from the same margin.
@@ -371,6 +460,14 @@ TEST_F(MetagoalTrackTest, RowsShowTheTilesOfTheFeaturesTheyOpen) {
     EXPECT_FALSE(ticked(*tiles(20).front()));
     const_cast<UIMetagoalRewardPanel&>(Row(20)).SetClaimedDisplay();
     EXPECT_TRUE(ticked(*tiles(20).front()));
+
+    int shown = 0;
+    for (const auto& row : Engine::Scene::FindAll<UIMetagoalRewardPanel>())
+        for (const auto& tile : row->FeatureTiles()) {
+            EXPECT_EQ(FramesOf(*tile), std::vector{FrameOf(*tile->ShownFeature())}) << row->MetagoalReward().tier;
+            ++shown;
+        }
+    EXPECT_GT(shown, 10);
 
     EXPECT_TRUE(tiles(3).empty()) << "diamonds open nothing";
     EXPECT_TRUE(tiles(7).empty()) << "the Titan rune strengthens no feature";

@@ -265,8 +265,6 @@ void MetagoalRewardFlowPopup::AddReward(const MetaReward& reward) {
     default: break;
     }
     if (placed.cell) {
-        if (const auto info = placed.cell->PanelInfoButton())
-            info->Owner().SetActive(false);
         // A deal slot and a world are drawn bare, without the cell's frame and its glow.
         if (reward.Is(MetaRewardType::DailyShopDealSlot) || reward.Is(MetaRewardType::UnlockBiome)) {
             placed.cell->HideFrame();

@@ -64,8 +64,6 @@ void UIMetagoalFocusedReward::SetReward(UIMetagoalRewardPanel& row) {
     const auto placed = sprites->Place(rewards.front(), *_rewardContainer);
     if (placed.cell) {
         placed.cell->HideEffect();
-        if (const auto info = placed.cell->PanelInfoButton())
-            info->Owner().SetActive(false);
         UIMetagoalRewardPanel::OpenDetailsOnClick(*placed.cell, rewards.front());
     }
     if (Engine::SceneObject* object = placed.Object())

@@ -1,5 +1,6 @@
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanel.h"
 
+#include "Engine/Assets/Template.h"
 #include "Engine/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
@@ -63,20 +64,25 @@ void UIMetagoalRewardPanel::Build(const MetagoalRewardData& metagoal) {
     DisplayRewards(metagoal.secondaryRewards, *_smallRewardsContainer);
     PlaceFeatureTiles(metagoal);
 
-    rewardKeys02Amount = rewardKeys03Amount = 0;
-    for (const MetaRewards* rewards : {&metagoal.rewards, &metagoal.secondaryRewards})
-        for (const MetaReward& reward : *rewards) {
-            if (reward.Is(MetaRewardType::Keys02))
-                rewardKeys02Amount += reward.RewardAmount();
-            else if (reward.Is(MetaRewardType::Keys03))
-                rewardKeys03Amount += reward.RewardAmount();
-        }
-    // A glow that the row never plays would stand still behind it, its squares peeking out between the rows; and the
-    // two glows are half the objects of the track, which the opening would enable and lay out for nothing.
-    if (squaresVFXKey02)
-        squaresVFXKey02->Owner().SetActive(rewardKeys02Amount > 0);
-    if (squaresVFXKey03)
-        squaresVFXKey03->Owner().SetActive(rewardKeys03Amount > 0);
+    // The glows stand behind the edge, above the frame's own glow, second keys' under third keys'. A glow that the row
+    // never plays is not made: it would stand still behind the row, its squares peeking out between the rows.
+    KeepGlow(squaresVFXKey02, *keys02GlowTemplate, metagoal.GetRewardTypeAmount(MetaRewardType::Keys02) > 0,
+             frame_Glow->Owner().SiblingIndex() + 1);
+    KeepGlow(squaresVFXKey03, *keys03GlowTemplate, metagoal.GetRewardTypeAmount(MetaRewardType::Keys03) > 0,
+             frame_Edge->Owner().SiblingIndex());
+}
+
+void UIMetagoalRewardPanel::KeepGlow(Engine::OptionalRef<UISquareGlowDrawer>& glow, const Engine::Template& source,
+                                     bool pays, int index) {
+    if (!pays) {
+        if (glow)
+            glow->Owner().DestroyImmediately();
+        glow = nullptr;
+    } else if (!glow) {
+        Engine::SceneObject& made = source.Instantiate(&Owner());
+        made.SetSiblingIndex(index);
+        glow = made.Get<UISquareGlowDrawer>();
+    }
 }
 
 void UIMetagoalRewardPanel::DisplayRewards(const MetaRewards& rewards, Engine::SceneObject& container) {
@@ -94,8 +100,8 @@ void UIMetagoalRewardPanel::DisplayRewards(const MetaRewards& rewards, Engine::S
             _powerUpRewardInstance = cell;
         else if (reward.Is(MetaRewardType::DailyShopDealSlot))
             _dailySlotRewardInstance = cell;
-        if (const auto info = cell->PanelInfoButton())
-            info->Owner().SetActive(explained);
+        if (explained)
+            cell->ShowInfoButton();
         OpenDetailsOnClick(*cell, reward);
         // A pet's "new" ribbon stays until the milestone is claimed; Init says which.
         cell->ShowText(false);
@@ -136,9 +142,9 @@ void UIMetagoalRewardPanel::OpenDetailsOnClick(UIMetagoalRewardPanelReward& cell
 }
 
 void UIMetagoalRewardPanel::PlaySquaresVFX() {
-    if (squaresVFXKey02 && rewardKeys02Amount > 0)
+    if (squaresVFXKey02)
         squaresVFXKey02->Play();
-    if (squaresVFXKey03 && rewardKeys03Amount > 0)
+    if (squaresVFXKey03)
         squaresVFXKey03->Play();
 }
 

@@ -61,6 +61,8 @@ private:
     void DisplayRewards(const MetaRewards& rewards, Engine::SceneObject& container);
     void PlaceFeatureTiles(const MetagoalRewardData& metagoal);
     void SetClaimed(bool claimed);
+    // Makes the glow when the row pays its keys and has none, and destroys it when the row no longer pays them.
+    void KeepGlow(Engine::OptionalRef<UISquareGlowDrawer>& glow, const Engine::Template& source, bool pays, int index);
     Engine::Routine Flash();
 
     Engine::Ref<Engine::RectTransform> _rectTransform;
@@ -79,6 +81,10 @@ private:
     Base::Color claimabaleSlotColor_Background;
     Base::Color claimedSlotColor_Edge;
     Base::Color claimedSlotColor_Background;
+    // A row has the glow of second or third keys only while its milestone pays them (16 rows of 67): one in every row
+    // would be half the objects of the track.
+    Engine::Ref<Engine::Template> keys02GlowTemplate;
+    Engine::Ref<Engine::Template> keys03GlowTemplate;
     Engine::OptionalRef<UISquareGlowDrawer> squaresVFXKey02;
     Engine::OptionalRef<UISquareGlowDrawer> squaresVFXKey03;
     Engine::OptionalRef<Engine::CanvasGroup> canvasGroupRewards;
@@ -95,17 +101,15 @@ private:
     // The feature cells whose info button explains the unlock.
     Engine::OptionalRef<UIMetagoalRewardPanelReward> _dailySlotRewardInstance;
     Engine::OptionalRef<UIMetagoalRewardPanelReward> _powerUpRewardInstance;
-    int rewardKeys02Amount = 0;
-    int rewardKeys03Amount = 0;
     Claimed onClaimedCallback;
     Engine::RoutineHandle flash;
 
     DESCRIBE(UIMetagoalRewardPanel, Engine::Behaviour, _rectTransform, _bigRewardsContainer, _smallRewardsContainer,
              _claimContainer, frame_Edge, frame_Background, frame_Glow, tierCount, _tierCheckIcon, sprites,
              unreachedSlotColor_Edge, unreachedSlotColor_Background, claimabaleSlotColor_Edge,
-             claimabaleSlotColor_Background, claimedSlotColor_Edge, claimedSlotColor_Background, squaresVFXKey02,
-             squaresVFXKey03, canvasGroupRewards, _unlockFeatureContainer, unlockFeaturePanels, ClaimReward, Claimable,
-             ClaimShown)
+             claimabaleSlotColor_Background, claimedSlotColor_Edge, claimedSlotColor_Background, keys02GlowTemplate,
+             keys03GlowTemplate, canvasGroupRewards, _unlockFeatureContainer, unlockFeaturePanels, ClaimReward,
+             Claimable, ClaimShown)
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanelReward.h"
 
+#include "Engine/Assets/Template.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Image.h"
@@ -16,6 +17,17 @@ void UIMetagoalRewardPanelReward::OnCreate() {
         _iconButton->onClick.Add(this, &UIMetagoalRewardPanelReward::Click);
         _iconButton->SetInteractable(hasIcon);
     }
+}
+
+InfoButton& UIMetagoalRewardPanelReward::ShowInfoButton() {
+    if (!_panelInfoButton) {
+        Engine::SceneObject& button = infoButtonTemplate->Instantiate(_pose);
+        // Under the burst, as the rest of the cell.
+        if (_circleExplosion && _circleExplosion->Owner().IsChildOf(*_pose))
+            button.SetSiblingIndex(_circleExplosion->Owner().SiblingIndex());
+        _panelInfoButton = button.Get<InfoButton>();
+    }
+    return *_panelInfoButton;
 }
 
 void UIMetagoalRewardPanelReward::SetIcon(Base::Ref<Engine::Sprite> sprite) {

@@ -28,6 +28,8 @@ public:
     void SetSize(float width, float height);
 
     Engine::RectTransform& GetRectTransform() const { return *_rectTransform; }
+    // The small (i) in its corner, made at the first call: only the cells that explain their reward have one.
+    InfoButton& ShowInfoButton();
     Engine::OptionalRef<InfoButton> PanelInfoButton() const { return _panelInfoButton; }
 
 private:
@@ -35,6 +37,8 @@ private:
     void Click() { OnClicked.Raise(); }
 
     Engine::Ref<Engine::RectTransform> _rectTransform;
+    Engine::Ref<Engine::SceneObject> _pose;
+    Engine::Ref<Engine::Template> infoButtonTemplate;
     Engine::OptionalRef<Engine::Image> _frame;
     Engine::OptionalRef<Engine::Image> _effect;
     Engine::OptionalRef<Engine::Image> _icon;
@@ -44,8 +48,8 @@ private:
     Engine::OptionalRef<InfoButton> _panelInfoButton;
     bool hasIcon = false;
 
-    DESCRIBE(UIMetagoalRewardPanelReward, Engine::Behaviour, _rectTransform, _frame, _effect, _icon, _iconButton,
-             _circleExplosion, _textNew, _panelInfoButton)
+    DESCRIBE(UIMetagoalRewardPanelReward, Engine::Behaviour, _rectTransform, _pose, infoButtonTemplate, _frame, _effect,
+             _icon, _iconButton, _circleExplosion, _textNew)
 };
 
 }  // namespace Game

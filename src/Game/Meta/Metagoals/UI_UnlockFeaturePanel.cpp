@@ -1,5 +1,6 @@
 #include "Game/Meta/Metagoals/UI_UnlockFeaturePanel.h"
 
+#include "Engine/Assets/Template.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -58,11 +59,18 @@ std::optional<UI_UnlockFeaturePanel::Unlock> UI_UnlockFeaturePanel::FeatureOf(co
 }
 
 void UI_UnlockFeaturePanel::SetFeature(Feature feature, const Engine::OptionalRef<Engine::Sprite>& sprite) {
+    // Only the shown kind's frame is made: the others, switched off, would be three quarters of the tile's objects.
+    if (!frame || shown != feature) {
+        if (frame)
+            frame->DestroyImmediately();
+        const Engine::Ref<Engine::Template> source = feature == Feature::PowerUp       ? framePowerUp
+                                                     : feature == Feature::Biome       ? frameBiome
+                                                     : feature == Feature::RunePowerUp ? frameRunePowerUp
+                                                                                       : frameDailyDeal;
+        frame = &source->Instantiate(&Owner());
+        frame->SetSiblingIndex(0);
+    }
     shown = feature;
-    framePowerUp->SetActive(feature == Feature::PowerUp);
-    frameBiome->SetActive(feature == Feature::Biome);
-    frameRunePowerUp->SetActive(feature == Feature::RunePowerUp);
-    frameDailyDeal->SetActive(feature == Feature::DailyDeal);
     picture->SetSprite(sprite);
 }
 

@@ -10,8 +10,8 @@ namespace Game {
 class MetaReward;
 class RunesList;
 
-// A tile in a milestone's strip of the features it opens: a frame for each kind of feature, laid out in its template,
-// with the picture of what is opened. It narrows, fades and shows a tick.
+// A tile in a milestone's strip of the features it opens: the frame of its kind of feature, each kind's laid out in a
+// template of its own, with the picture of what is opened. It narrows, fades and shows a tick.
 class UI_UnlockFeaturePanel : public Engine::Behaviour {
 public:
     // The features a milestone can open, each with a frame of its own.
@@ -42,10 +42,12 @@ private:
     Engine::Ref<Engine::Image> checkmark;
     int defaultWidth = 256;
     int shrinkedWidth = 192;
-    Engine::Ref<Engine::SceneObject> framePowerUp;
-    Engine::Ref<Engine::SceneObject> frameBiome;
-    Engine::Ref<Engine::SceneObject> frameRunePowerUp;
-    Engine::Ref<Engine::SceneObject> frameDailyDeal;
+    // The frames of the kinds: a tile has only its own kind's, the first of its children.
+    Engine::Ref<Engine::Template> framePowerUp;
+    Engine::Ref<Engine::Template> frameBiome;
+    Engine::Ref<Engine::Template> frameRunePowerUp;
+    Engine::Ref<Engine::Template> frameDailyDeal;
+    Engine::OptionalRef<Engine::SceneObject> frame;
     Engine::Ref<Engine::Image> picture;
 
     std::optional<Feature> shown;

@@ -98,8 +98,6 @@ void Popup_Quiz::Refresh() {
     if (const auto events = TLEManager::Instance())
         m_UITimer->SetTimerEndDate(events->GetTLEParametersData().TLECompleteEndDate);
     m_PetRewardPanel->SetIcon(m_PetFrameAtlasSprites->GetPetArt(GetQuizData().GetPetRewardID()));
-    if (const auto info = m_PetRewardPanel->PanelInfoButton())
-        info->Owner().SetActive(false);
     m_PetRewardCheckmarkImage->SetActive(Player().HasAnsweredAllQuizQuestions());
     RefreshProgressBar();
     RefreshUIQuestionRewards();

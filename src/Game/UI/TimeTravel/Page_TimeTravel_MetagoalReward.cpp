@@ -35,8 +35,6 @@ void Page_TimeTravel_MetagoalReward::SetReward(const MetagoalRewardData& metagoa
             if (!placed)
                 continue;
             placed.Object()->Get<Engine::RectTransform>()->SetWidth(entryWidth);
-            if (placed.cell && placed.cell->PanelInfoButton())
-                placed.cell->PanelInfoButton()->Owner().SetActive(false);
         }
     if (_canvasGroup)
         _canvasGroup->SetAlpha(claimable ? 1 : kUnclaimableAlpha);
