@@ -57,8 +57,8 @@ void Delete(Name::Kind kind, GLuint id) {
 // Mesa's software renderer starts a thread for each processor by default, each drawing tiles, and the thread that plays
 // wakes them all for every pass and waits for the last. On a quiet machine a thread for each of twelve processors drew
 // the late game at 1080 x 1920 faster than eight (some 59 frames a second against 54), and as fast at 540 x 960; on
-// a loaded one eight did as well as fifteen, and four fell behind (see docs/performance.md). Mesa counts every processor
-// of the machine, not those that the process may run on: kept to one core, it drew with 15 threads there.
+// a loaded one eight did as well as fifteen, and four fell behind (see docs/performance.md). Mesa counts every
+// processor of the machine, not those that the process may run on: kept to one core, it drew with 15 threads there.
 constexpr int kSoftwareThreads = 12;
 
 }  // namespace
