@@ -167,7 +167,7 @@ void DrawWorld(RenderTarget& target) {
         return;
     }
     // The multisampled target is the largest thing drawn into: it is let go as soon as it is not wanted.
-    const bool isSmooth = state->hasSmoothEdges && !state->isSavingPower;
+    const bool isSmooth = HasSmoothEdges();
     if (!isSmooth)
         state->smoothWorld.reset();
     else if (!state->smoothWorld)

@@ -252,6 +252,7 @@ TEST_F(GraphicsTest, ALinkedProgramKeepsNoStagesAndStillDraws) {
     Build(R"(<MeshRenderer mesh="Paddle"/>)");
     Shoot();
     EXPECT_EQ(Hue(0, 0), "r");
+    const int64_t linkedBefore = Gpu::ProgramsLinked();
     for (const auto& [name, defines] : {std::pair{"Lit", "POSED SHADOWS"}, {"Unlit", "FIGURE SHADOWS"}, {"Ui", ""}}) {
         Assets::Load<Shader>(name).Use(defines);
         GLint program = 0;
@@ -260,6 +261,7 @@ TEST_F(GraphicsTest, ALinkedProgramKeepsNoStagesAndStillDraws) {
         glGetProgramiv(static_cast<GLuint>(program), GL_ATTACHED_SHADERS, &stages);
         EXPECT_EQ(stages, 0) << name << " " << defines;
     }
+    EXPECT_GT(Gpu::ProgramsLinked(), linkedBefore) << "none was linked after the compiler was let go";
     Shoot();
     EXPECT_EQ(Hue(0, 0), "r");
     EXPECT_EQ(Hue(3.5f, 0), "g");
