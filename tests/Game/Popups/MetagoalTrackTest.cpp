@@ -216,10 +216,10 @@ TEST_F(MetagoalTrackTest, ATrackBuiltAheadShowsWhatOneBuiltAtTheOpeningShows) {
     Statistics().SetHighestTierReached(12);
     Player().SafeSetHighestMetagoalRewardTierClaimed(5);
 
-    // Each row by its tier: its cells, the "new" ribbons shown (pets of milestones not claimed yet), and the cells
-    // that take taps.
+    // Each row by its tier: its cells, the "new" ribbons shown (pets of milestones not claimed yet), the cells that
+    // take taps, and the info buttons and glows of keys shown.
     const auto look = [&](Popup_Metagoal& popup) {
-        std::vector<std::tuple<int, size_t, int, int>> rows;
+        std::vector<std::tuple<int, size_t, int, int, size_t, size_t>> rows;
         for (const auto& row : Engine::Scene::FindAll<UIMetagoalRewardPanel>()) {
             const auto cells = row->Owner().GetAllInChildren<UIMetagoalRewardPanelReward>();
             int ribbons = 0, tappable = 0;
@@ -227,7 +227,9 @@ TEST_F(MetagoalTrackTest, ATrackBuiltAheadShowsWhatOneBuiltAtTheOpeningShows) {
                 ribbons += cell->Owner().Find("new")->IsActive();
                 tappable += cell->Owner().Find("icon")->Get<Engine::Button>()->IsInteractable();
             }
-            rows.emplace_back(row->MetagoalReward().tier, cells.size(), ribbons, tappable);
+            rows.emplace_back(row->MetagoalReward().tier, cells.size(), ribbons, tappable,
+                              row->Owner().GetAllInChildren<InfoButton>().size(),
+                              row->Owner().GetAllInChildren<UISquareGlowDrawer>().size());
         }
         std::ranges::sort(rows);
         EXPECT_EQ(static_cast<int>(rows.size()), popup.RowCount());
@@ -240,11 +242,15 @@ TEST_F(MetagoalTrackTest, ATrackBuiltAheadShowsWhatOneBuiltAtTheOpeningShows) {
               DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas.size());
     EXPECT_TRUE(std::get<2>(builtAhead));
     // The claims made after the track was built ahead show on it: a claimed pet has lost its ribbon, and the cells
-    // given their pictures while the track waited switched off take taps.
+    // given their pictures while the track waited switched off take taps; what was made there for the cells that
+    // explain themselves and the rows that pay keys is shown.
     int ribbons = 0, unclaimedPets = 0, tappable = 0;
-    for (const auto& [tier, cells, rowRibbons, rowTappable] : std::get<0>(builtAhead)) {
+    size_t explaining = 0, glowing = 0;
+    for (const auto& [tier, cells, rowRibbons, rowTappable, infoButtons, glows] : std::get<0>(builtAhead)) {
         ribbons += rowRibbons;
         tappable += rowTappable;
+        explaining += infoButtons;
+        glowing += glows;
     }
     for (const MetagoalRewardData& metagoal : DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas)
         if (!Player().IsMetagoalRewardClaimed(metagoal))
@@ -253,6 +259,8 @@ TEST_F(MetagoalTrackTest, ATrackBuiltAheadShowsWhatOneBuiltAtTheOpeningShows) {
     EXPECT_GT(ribbons, 0);
     EXPECT_EQ(ribbons, unclaimedPets);
     EXPECT_GT(tappable, ribbons);
+    EXPECT_GT(explaining, 0U);
+    EXPECT_GT(glowing, 0U);
     ahead.ShowPopup(true);
     RunSeconds(1.5);
     EXPECT_EQ(look(ahead), builtAhead);

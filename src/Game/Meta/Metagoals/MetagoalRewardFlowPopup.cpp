@@ -17,7 +17,6 @@
 #include "Game/Meta/Metagoals/MetagoalRewardSprites.h"
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanelReward.h"
 #include "Game/UI/TimeTravel/Page_TimeTravel_MetagoalReward.h"
-#include "Game/UI/Widgets/InfoButton.h"
 
 namespace Game {
 

@@ -18,7 +18,6 @@
 #include "Game/Shop/Shop.h"
 #include "Game/UI/Pets/PetFrameAtlasSprites.h"
 #include "Game/UI/Text/TextLocalizer_QX.h"
-#include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Widgets/UIProgressBar.h"
 #include "Game/UI/Widgets/UITimer.h"
 

@@ -8,7 +8,6 @@
 #include "Game/Meta/Metagoals/MetagoalRewardSprites.h"
 #include "Game/Meta/Metagoals/UIMetagoalRewardPanelReward.h"
 #include "Game/UI/UIParameters.h"
-#include "Game/UI/Widgets/InfoButton.h"
 
 namespace Game {
 
