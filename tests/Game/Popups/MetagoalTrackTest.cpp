@@ -52,16 +52,10 @@ protected:
 
     // The glows that a milestone's row plays, by their templates' names: second keys', then third keys'.
     static std::vector<std::string> GlowsFor(const MetagoalRewardData& metagoal) {
-        bool keys02 = false, keys03 = false;
-        for (const MetaRewards* rewards : {&metagoal.rewards, &metagoal.secondaryRewards})
-            for (const MetaReward& reward : *rewards) {
-                keys02 |= reward.Is(MetaRewardType::Keys02);
-                keys03 |= reward.Is(MetaRewardType::Keys03);
-            }
         std::vector<std::string> names;
-        if (keys02)
+        if (metagoal.HasRewardType(MetaRewardType::Keys02))
             names.emplace_back("MilestoneKeys02Glow");
-        if (keys03)
+        if (metagoal.HasRewardType(MetaRewardType::Keys03))
             names.emplace_back("MilestoneKeys03Glow");
         return names;
     }
