@@ -95,6 +95,14 @@ TerrainVoxel* WorldManager::VoxelAt(Vec3Int cell) const {
     return cacheVoxels[(cell.z * gridSize + cell.y) * gridSize + cell.x].Get();
 }
 
+bool WorldManager::IsWalledIn(Vec3Int cell) const {
+    constexpr std::array<Vec3Int, 6> kSides{{{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
+    return std::ranges::all_of(kSides, [&](Vec3Int side) {
+        const TerrainVoxel* neighbour = VoxelAt(cell + side);
+        return neighbour && neighbour->FillsItsCell();
+    });
+}
+
 ExtraVoxel& WorldManager::ExtraVoxelAt(int x, int z) const {
     return *cacheExtraVoxels.at(z * gridSize + x);
 }

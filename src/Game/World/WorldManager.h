@@ -138,6 +138,8 @@ public:
     const std::vector<Base::Ref<ExtraVoxel>>& CacheExtraVoxels() const { return cacheExtraVoxels; }
     // Null outside the grid.
     TerrainVoxel* VoxelAt(Base::Vec3Int cell) const;
+    // Every neighbour of the cell fills its own: nothing in it can be seen.
+    bool IsWalledIn(Base::Vec3Int cell) const;
     ExtraVoxel& ExtraVoxelAt(int x, int z) const;
     // The blocks that can still be hit.
     const Voxels& VoxelsAlive() const { return voxelsAlive; }

@@ -5,6 +5,7 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GemstonesParametersData.h"
+#include "Game/World/Look/GemstonesRenderer.h"
 #include "Game/World/Look/TerrainRenderer.h"
 #include "Game/World/Look/TileAtlas.h"
 #include "Game/World/Scenery/Sun.h"
@@ -39,6 +40,14 @@ protected:
         }
         return counts;
     }
+
+    static size_t DrawsOf(Engine::Renderer& renderer) {
+        Engine::DrawList list;
+        list.Begin({});
+        renderer.Submit(list);
+        list.Finish();
+        return list.Items().size();
+    }
 };
 
 TEST_F(WorldLook, TheTerrainIsOneDrawWithoutTheWalledInBlocks) {
@@ -66,6 +75,23 @@ TEST_F(WorldLook, ABlockShowsItsGemstoneUntilItRegrows) {
 
     block.SetGemstonesParameters(5);
     EXPECT_EQ(block.GemstoneIndex(), -1);
+}
+
+// They show at the block's faces alone, as the block does.
+TEST_F(WorldLook, TheGemstonesOfAWalledInBlockAreNotDrawn) {
+    TerrainVoxel& middle = Block({0, 0, 0});
+    middle.SetGemstonesParameters(1);
+    auto& crystals = *middle.View().Children().front()->Get<GemstonesRenderer>();
+    EXPECT_EQ(DrawsOf(crystals), 0U);
+    Block({0, -1, 0}).View().SetLocalScale(Base::Vec3(0.9f));
+    EXPECT_EQ(DrawsOf(crystals), 1U);
+    Block({0, -1, 0}).View().SetLocalScale(Base::Vec3(1));
+    EXPECT_EQ(DrawsOf(crystals), 0U);
+    Block({1, 0, 0}).Hide();
+    EXPECT_EQ(DrawsOf(crystals), 1U);
+    TerrainVoxel& top = Block({0, 1, 0});
+    top.SetGemstonesParameters(1);
+    EXPECT_EQ(DrawsOf(*top.View().Children().front()->Get<GemstonesRenderer>()), 1U);
 }
 
 TEST_F(WorldLook, GildingBurstsAroundTheWorld) {

@@ -16,29 +16,19 @@ namespace {
 using Base::Vec3Int;
 using Base::Vec4;
 
-constexpr std::array<Vec3Int, 6> kSides{{{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
-constexpr float kSizeTolerance = 0.002f;
 constexpr unsigned long kShimmerBit = 1U << TerrainVoxel::kFaceCount;
 constexpr float kToppingFlashGain = 2.5f;
-
-// A block that is bumping, dying or regrowing does not: its neighbours show around it.
-bool FillsItsCell(const TerrainVoxel* block) {
-    return block && block->IsVisible() && std::abs(block->View().LocalScale().x - 1) < kSizeTolerance;
-}
-
-bool IsWalledIn(const WorldManager& world, Vec3Int cell) {
-    return std::ranges::all_of(kSides, [&](Vec3Int side) { return FillsItsCell(world.VoxelAt(cell + side)); });
-}
 
 // The filled cells around a block: nine bits each for the layer below, its own and the one above. From them the shader
 // drops covered faces and darkens corners.
 Base::Vec3 Surroundings(const WorldManager& world, const TerrainVoxel& block) {
     Vec3Int layers(0);
-    if (!FillsItsCell(&block))
+    if (!block.FillsItsCell())
         return layers;
     for (int index = 0; index < 27; ++index) {
         const Vec3Int offset(index % 3 - 1, index / 9 - 1, index / 3 % 3 - 1);
-        if (FillsItsCell(world.VoxelAt(block.WorldPos() + offset)))
+        if (const TerrainVoxel* neighbour = world.VoxelAt(block.WorldPos() + offset);
+            neighbour && neighbour->FillsItsCell())
             layers[index / 9] |= 1 << (index % 9);
     }
     return layers;
@@ -74,7 +64,7 @@ void TerrainRenderer::Submit(Engine::DrawList& list) {
 void TerrainRenderer::SubmitBlocks(Engine::DrawList& list) const {
     const WorldManager& world = *WorldManager::Instance();
     for (const auto& block : world.CacheVoxels()) {
-        if (!block->IsVisible() || IsWalledIn(world, block->WorldPos()))
+        if (!block->IsVisible() || world.IsWalledIn(block->WorldPos()))
             continue;
         const Engine::Instance instance = InstanceOf(world, *block);
         list.Add(this, {blockMesh.Get(), block->TerrainMaterial().Get(), {&instance, 1}});

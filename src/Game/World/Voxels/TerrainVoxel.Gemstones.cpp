@@ -3,7 +3,6 @@
 #include "Base/Random.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Mesh.h"
-#include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/World/Look/GemstoneModelsContainer.h"

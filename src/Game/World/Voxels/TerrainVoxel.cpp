@@ -2,7 +2,7 @@
 
 #include "Base/Log.h"
 #include "Engine/Particles/ParticleSystem.h"
-#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Game/World/Look/VoxelDisplay.h"
 #include "Hollowpine/Extensions/BigIntegerExtensions.h"
 
@@ -22,6 +22,11 @@ void TerrainVoxel::InitVoxel(Base::Ref<Engine::Material> material, Base::Ref<Vox
 void TerrainVoxel::TakeDamage(const Base::BigInteger& damages, AttackHit::Origin origin) {
     DestructibleVoxel::TakeDamage(damages, origin);
     SetCracks(IsDead() ? 0 : 1 - Hollowpine::FloatRational(HP(), MaxHP()));
+}
+
+bool TerrainVoxel::FillsItsCell() const {
+    constexpr float kSizeTolerance = 0.002f;
+    return IsVisible() && std::abs(View().LocalScale().x - 1) < kSizeTolerance;
 }
 
 void TerrainVoxel::Hide() {

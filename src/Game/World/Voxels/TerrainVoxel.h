@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Event.h"
+#include "Game/World/Look/GemstonesRenderer.h"
 #include "Game/World/Voxels/DestructibleVoxel.h"
 
 #include <bitset>
@@ -33,6 +34,8 @@ public:
     const Base::Ref<VoxelTileMapping>& TileMapping() const { return voxelTileMapping; }
     void SetVoxelTileMapping(Base::Ref<VoxelTileMapping> mapping) { voxelTileMapping = std::move(mapping); }
     Base::Ref<VoxelDisplay> GetVoxelDisplay() const override;
+    // Shown at its full size: one that is bumping, dying or regrowing does not, and its neighbours show around it.
+    bool FillsItsCell() const;
     // The shimmer of a boss that is not stunned.
     bool HasNoise() const { return hasNoise; }
     void SetNoise(bool value) { hasNoise = value; }
@@ -73,7 +76,7 @@ private:
     bool isGoldenBoostedBlock = false;
     bool goldenBoostedDisplay = false;
 
-    Engine::Ref<Engine::MeshRenderer> gemstonesRenderer;
+    Engine::Ref<GemstonesRenderer> gemstonesRenderer;
     Engine::Ref<Engine::ParticleSystem> gemstonesSparklesVFX;
     int gemstoneIndex = -1;
 
