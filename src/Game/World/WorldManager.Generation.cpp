@@ -26,6 +26,20 @@ bool IsInCore(Vec3Int cell, int gridSize) {
     return IsWithin(cell, Vec3Int(gridSize / 2 - 1), 2);
 }
 
+// The six cells that share a face with a block: where each lies, and the face that it turns to the block.
+struct Neighbour {
+    Vec3Int step;
+    TerrainVoxel::Face face;
+};
+constexpr std::array<Neighbour, 6> kNeighbours{{
+    {{-1, 0, 0}, TerrainVoxel::Right},
+    {{1, 0, 0}, TerrainVoxel::Left},
+    {{0, -1, 0}, TerrainVoxel::Top},
+    {{0, 1, 0}, TerrainVoxel::Bottom},
+    {{0, 0, -1}, TerrainVoxel::Front},
+    {{0, 0, 1}, TerrainVoxel::Back},
+}};
+
 // By density; -1 when no kind has any.
 int DrawToppingKind(const std::vector<ExtraVoxelParameters>& kinds) {
     int total = 0;
@@ -96,9 +110,8 @@ TerrainVoxel* WorldManager::VoxelAt(Vec3Int cell) const {
 }
 
 bool WorldManager::IsWalledIn(Vec3Int cell) const {
-    constexpr std::array<Vec3Int, 6> kSides{{{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
-    return std::ranges::all_of(kSides, [&](Vec3Int side) {
-        const TerrainVoxel* neighbour = VoxelAt(cell + side);
+    return std::ranges::all_of(kNeighbours, [&](const Neighbour& side) {
+        const TerrainVoxel* neighbour = VoxelAt(cell + side.step);
         return neighbour && neighbour->FillsItsCell();
     });
 }
@@ -180,11 +193,6 @@ Ref<VoxelTileMapping> WorldManager::BiomeMappingOf(const TerrainVoxel& voxel) co
 }
 
 void WorldManager::SetNearbyOutlines(const TerrainVoxel& voxel, bool visibility) {
-    // Where a neighbour lies, and the face that it turns to the block.
-    static constexpr std::pair<Vec3Int, TerrainVoxel::Face> kNeighbours[] = {
-        {{-1, 0, 0}, TerrainVoxel::Right}, {{1, 0, 0}, TerrainVoxel::Left},   {{0, -1, 0}, TerrainVoxel::Top},
-        {{0, 1, 0}, TerrainVoxel::Bottom}, {{0, 0, -1}, TerrainVoxel::Front}, {{0, 0, 1}, TerrainVoxel::Back},
-    };
     for (const auto& [step, face] : kNeighbours) {
         if (TerrainVoxel* neighbour = VoxelAt(voxel.WorldPos() + step))
             neighbour->SetOutlineDisplay(face, visibility);

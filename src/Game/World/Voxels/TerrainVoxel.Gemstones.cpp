@@ -6,6 +6,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/World/Look/GemstoneModelsContainer.h"
+#include "Game/World/Look/GemstonesRenderer.h"
 
 namespace Game {
 namespace {

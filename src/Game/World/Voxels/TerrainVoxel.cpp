@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Game/World/Look/GemstonesRenderer.h"
 #include "Game/World/Look/VoxelDisplay.h"
 #include "Hollowpine/Extensions/BigIntegerExtensions.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Base/Event.h"
-#include "Game/World/Look/GemstonesRenderer.h"
 #include "Game/World/Voxels/DestructibleVoxel.h"
 
 #include <bitset>
 
 namespace Game {
 
+class GemstonesRenderer;
 class VoxelTileMapping;
 struct GemstoneParameter;
 
