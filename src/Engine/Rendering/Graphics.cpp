@@ -31,10 +31,12 @@ constexpr int kShadowMapSize = 512;
 constexpr float kMinRenderScale = 0.25f;
 constexpr float kDeepestDimming = 0.7f;
 // A renderer on the processor fills every pixel of the world itself, some twenty times over in a late game: in a
-// window larger than this it draws the world at this many pixels, stretched to the window. The UI stays sharp. At 1080
-// x 1920 a world of 720 x 1280 kept twelve drawing threads from 60 frames a second, and one thread from 15. No smaller
-// than the screenshot sheet's largest window.
-constexpr float kMostSoftwareWorldPixels = 540 * 1200;
+// window larger than this it draws the world at this many pixels, stretched to the window. The UI stays sharp.
+constexpr float kMostSoftwareWorldPixels = 720 * 1280;
+// With one drawing thread, which shares its processor with the game's, the world's pixels and the UI's are all filled
+// in one after the other: at 1080 x 1920 a smaller world is what reaches 15 frames a second. No smaller than the
+// screenshot sheet's largest window.
+constexpr float kMostOneThreadWorldPixels = 540 * 1200;
 
 struct State {
     float renderScale = 1;
@@ -236,8 +238,9 @@ Filling CurrentFilling() {
 
 Base::Vec2Int WorldSize(Base::Vec2Int target, float renderScale, Filling filling) {
     Vec2 size = Vec2(target) * renderScale;
-    if (const float pixels = size.x * size.y; filling != Filling::Gpu && pixels > kMostSoftwareWorldPixels)
-        size *= std::sqrt(kMostSoftwareWorldPixels / pixels);
+    const float most = filling == Filling::OneThread ? kMostOneThreadWorldPixels : kMostSoftwareWorldPixels;
+    if (const float pixels = size.x * size.y; filling != Filling::Gpu && pixels > most)
+        size *= std::sqrt(most / pixels);
     return glm::round(size);
 }
 

@@ -55,8 +55,8 @@ protected:
     Picture picture;
 };
 
-// A renderer on the processor draws the world smaller in a large window, with drawing threads or without; the
-// screenshot sheet's windows keep a world of their own size.
+// A renderer on the processor draws the world smaller in a large window, and smaller still with one drawing thread;
+// the screenshot sheet's windows keep a world of their own size.
 TEST(GraphicsWorldSize, ARendererOnTheProcessorDrawsALargeWindowsWorldSmaller) {
     using Graphics::Filling;
     struct Case {
@@ -68,8 +68,7 @@ TEST(GraphicsWorldSize, ARendererOnTheProcessorDrawsALargeWindowsWorldSmaller) {
     for (const auto& [filling, window, renderScale, world] : {
              Case{Filling::Gpu, {1080, 1920}, 1, {1080, 1920}},
              Case{Filling::Gpu, {1080, 1920}, 0.5f, {540, 960}},
-             Case{Filling::Threads, {1080, 1920}, 1, {604, 1073}},
-             Case{Filling::Threads, {1080, 1920}, 0.5f, {540, 960}},
+             Case{Filling::Threads, {1080, 1920}, 1, {720, 1280}},
              Case{Filling::Threads, {540, 1200}, 1, {540, 1200}},
              Case{Filling::OneThread, {1080, 1920}, 1, {604, 1073}},
              Case{Filling::OneThread, {1080, 1920}, 0.5f, {540, 960}},
