@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 
+#include <limits>
 #include <unordered_map>
 
 namespace Engine {
@@ -132,6 +133,34 @@ void Mesh::SetColors(std::span<const Base::Color32> colors) {
     for (size_t index = 0; index < colors.size(); ++index)
         vertices[index].color = colors[index].ToColor();
     isUploaded = false;
+}
+
+std::unique_ptr<Mesh> Mesh::Only(Base::FunctionRef<bool(const std::array<Vertex, 3>&)> keeps) const {
+    auto picked = std::make_unique<Mesh>();
+    picked->palette = palette;
+    picked->parts = parts;
+    picked->grain = grain;
+    constexpr uint32_t kNotTaken = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> placeOf(vertices.size(), kNotTaken);
+    for (size_t first = 0; first < indices.size(); first += 3) {
+        const std::array corners{vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]]};
+        if (!keeps(corners))
+            continue;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            uint32_t& place = placeOf[indices[first + corner]];
+            if (place == kNotTaken) {
+                place = static_cast<uint32_t>(picked->vertices.size());
+                const Vec3& position = corners[corner].position;
+                if (picked->vertices.empty())
+                    picked->bounds = {position, position};
+                picked->bounds.Encapsulate(position);
+                picked->vertices.push_back(corners[corner]);
+            }
+            picked->indices.push_back(place);
+        }
+    }
+    picked->Trim();
+    return picked;
 }
 
 void Mesh::Append(const Mesh& other, const Instance& instance) {

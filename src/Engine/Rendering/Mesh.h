@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Base/FunctionRef.h"
 #include "Engine/Assets/Asset.h"
 #include "Engine/Rendering/Gpu/VertexArray.h"
 
 #include <array>
+#include <memory>
 
 namespace Engine {
 
@@ -68,6 +70,8 @@ public:
     void SetUv(std::span<const Vec2> uv);
     void SetColors(std::span<const Base::Color32> colors);
     std::span<const uint32_t> Triangles() const { return indices; }
+    // A mesh of those of its triangles that `keeps` picks by their corners, with its palette, parts and grain.
+    std::unique_ptr<Mesh> Only(Base::FunctionRef<bool(const std::array<Vertex, 3>&)> keeps) const;
     // Adds the triangles of `other` as its instance places and colours them.
     void Append(const Mesh& other, const Instance& instance);
 

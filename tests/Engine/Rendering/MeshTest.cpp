@@ -70,6 +70,25 @@ TEST(Mesh, WeldingSharesOnlyPointsThatAgreeInEverything) {
     }
 }
 
+TEST(Mesh, OnlyTheTrianglesPickedAreTakenWithTheirPoints) {
+    Mesh square;
+    AddFourQuads(square, [](Vertex& vertex, Vec2 cell) { vertex.paletteIndex = cell.x; });
+    square.Weld();
+    square.palette = {{"stone", Base::kWhite}};
+    square.grain = 0.25f;
+    const auto corners = CornersOf(square);
+    // The right column: two quads that share two points.
+    const auto right = square.Only([](const std::array<Vertex, 3>& triangle) { return triangle[0].paletteIndex == 1; });
+    const std::vector expected{corners[2], corners[3], corners[6], corners[7]};
+    EXPECT_TRUE(AreSame(CornersOf(*right), expected));
+    EXPECT_EQ(right->Vertices().size(), 6u);
+    EXPECT_EQ(right->Bounds().min, Vec3(1, 0, 0));
+    EXPECT_EQ(right->Bounds().max, Vec3(2, 2, 0));
+    EXPECT_EQ(right->palette.size(), 1u);
+    EXPECT_EQ(right->grain, 0.25f);
+    EXPECT_EQ(square.Only([](const auto&) { return false; })->TriangleCount(), 0u);
+}
+
 class ShapeTest : public Testing::EngineTest {};
 
 TEST_F(ShapeTest, AShapeIsLoadedWithItsCornersShared) {

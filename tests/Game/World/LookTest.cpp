@@ -77,21 +77,46 @@ TEST_F(WorldLook, ABlockShowsItsGemstoneUntilItRegrows) {
     EXPECT_EQ(block.GemstoneIndex(), -1);
 }
 
-// They show at the block's faces alone, as the block does.
-TEST_F(WorldLook, TheGemstonesOfAWalledInBlockAreNotDrawn) {
+// The cells that a block's crystals are drawn towards: the open neighbours', or the block's own for the whole model.
+std::vector<Base::Vec3Int> FacesDrawn(TerrainVoxel& block) {
+    const auto crystals = block.View().Children().front()->Get<GemstonesRenderer>();
+    Engine::DrawList list;
+    list.Begin({});
+    crystals->Submit(list);
+    list.Finish();
+    std::vector<Base::Vec3Int> cells;
+    for (const auto& item : list.Items()) {
+        const Base::Vec3 middle = crystals->Owner().TransformPoint(item.mesh->Bounds().Center());
+        const Base::Vec3 away = glm::inverse(block.Owner().Rotation()) * (middle - crystals->Owner().Position());
+        cells.push_back(glm::length(away) < 0.1f ? Base::Vec3Int(0) : Base::Vec3Int(glm::round(away * 1.6f)));
+    }
+    std::ranges::sort(cells, {}, [](Base::Vec3Int cell) { return std::tuple(cell.x, cell.y, cell.z); });
+    return cells;
+}
+
+// They show at the block's open faces alone, as the block does, however they are turned on it.
+TEST_F(WorldLook, TheGemstonesOfAFaceThatANeighbourFillsAreNotDrawn) {
+    using Cells = std::vector<Base::Vec3Int>;
     TerrainVoxel& middle = Block({0, 0, 0});
     middle.SetGemstonesParameters(1);
-    auto& crystals = *middle.View().Children().front()->Get<GemstonesRenderer>();
-    EXPECT_EQ(DrawsOf(crystals), 0U);
+    EXPECT_EQ(FacesDrawn(middle), Cells{});
     Block({0, -1, 0}).View().SetLocalScale(Base::Vec3(0.9f));
-    EXPECT_EQ(DrawsOf(crystals), 1U);
+    EXPECT_EQ(FacesDrawn(middle), (Cells{{0, -1, 0}}));
     Block({0, -1, 0}).View().SetLocalScale(Base::Vec3(1));
-    EXPECT_EQ(DrawsOf(crystals), 0U);
+    EXPECT_EQ(FacesDrawn(middle), Cells{});
     Block({1, 0, 0}).Hide();
-    EXPECT_EQ(DrawsOf(crystals), 1U);
-    TerrainVoxel& top = Block({0, 1, 0});
-    top.SetGemstonesParameters(1);
-    EXPECT_EQ(DrawsOf(*top.View().Children().front()->Get<GemstonesRenderer>()), 1U);
+    EXPECT_EQ(FacesDrawn(middle), (Cells{{1, 0, 0}}));
+    // A block that shrinks as it is struck shows the whole model.
+    middle.View().SetLocalScale(Base::Vec3(0.95f));
+    EXPECT_EQ(FacesDrawn(middle), (Cells{{0, 0, 0}}));
+
+    TerrainVoxel& corner = Block({-1, 1, -1});
+    corner.SetGemstonesParameters(1);
+    const auto crystals = corner.View().Children().front();
+    for (const Base::Vec3 turn : {Base::Vec3(0), Base::Vec3(90, 0, 0), Base::Vec3(0, 180, 90), Base::Vec3(270, 90, 0)}) {
+        crystals->SetLocalEulerAngles(turn);
+        EXPECT_EQ(FacesDrawn(corner), (Cells{{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}})) << turn.x << " " << turn.y;
+    }
 }
 
 TEST_F(WorldLook, GildingBurstsAroundTheWorld) {

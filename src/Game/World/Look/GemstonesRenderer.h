@@ -4,9 +4,9 @@
 
 namespace Game {
 
-// The crystals of a gem block. They run through the block and show only where it has a face to the open: inside the
-// planet, where every neighbour fills its cell, they are hidden whole and are not drawn, as the terrain leaves out the
-// blocks there.
+// The crystals of a gem block. They stand out of its six faces, and show only where a face is open: those of a face
+// that a neighbour fills lie inside that neighbour and are not drawn, as the terrain leaves out the faces and blocks
+// that nothing can see. The model is drawn whole while the block itself moves out of its cell.
 class GemstonesRenderer : public Engine::MeshRenderer {
 public:
     void Submit(Engine::DrawList& list) override;
