@@ -167,6 +167,9 @@ App::Options LateOptions(const LateCopy& save, int width) {
     options.size = Base::Vec2Int(width, width * 16 / 9);
     // The day that the play script's save was made on, a few minutes later, so that the start finds that day's offers.
     options.now = Base::DateTime(2027, 1, 4, 9, 10);
+    // What the swipe meets (the worlds, their gems, the pets' shots) moves the frame's cost by half: each run meets the
+    // same.
+    options.seed = 1;
     return options;
 }
 

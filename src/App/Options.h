@@ -56,6 +56,9 @@ struct Options {
     // The clock's start, for a benchmark that plays a save made on a given day: the machine's clock otherwise. No
     // option sets it.
     std::optional<Base::DateTime> now;
+    // The randomness's seed, for a benchmark that plays the same game each run: a random one otherwise. No option sets
+    // it.
+    std::optional<uint64_t> seed;
     bool isFullscreen = false;
     bool isVerbose = false;
     bool wantsHelp = false;

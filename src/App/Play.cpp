@@ -45,6 +45,7 @@ void Play(const Options& options) {
                              .stateFolder = options.StateFolder(),
                              .cacheFolder = options.CacheFolder(),
                              .extraAssetFolders = options.assetFolders,
+                             .seed = options.seed,
                              .now = options.now});
     window.Play(runtime, options.scene);
 }
