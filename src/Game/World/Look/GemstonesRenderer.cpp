@@ -18,8 +18,12 @@ namespace {
 using Base::Vec3;
 using Base::Vec3Int;
 
-// A model's crystals on each face of the block, +x, -x, +y, -y, +z and -z, made once for each model.
-using Faces = std::array<std::unique_ptr<Engine::Mesh>, 6>;
+// A model's crystals on each face of the block, +x, -x, +y, -y, +z and -z, made once for each model. The model is
+// held weakly: once it is gone, a mesh made at its address is cut afresh.
+struct Faces {
+    Base::AnyRef model;
+    std::array<std::unique_ptr<Engine::Mesh>, 6> meshes;
+};
 
 constexpr float kBlockReach = 0.5f;  // from the block's middle to its faces, in the model
 constexpr float kOnTheBlock = 1e-3f;
@@ -52,12 +56,13 @@ void ForgetModels() {
 AT_STARTUP(Engine::Runtime::onShutdown.Add(&ForgetModels));
 
 const Faces& FacesOf(const Engine::Mesh& model) {
-    auto [found, isNew] = facesOfModels.try_emplace(&model);
-    if (isNew) {
-        for (size_t face = 0; face < found->second.size(); ++face)
-            found->second[face] = model.Only([&](const auto& corners) { return FaceOf(corners) == face; });
+    Faces& faces = facesOfModels[&model];
+    if (!faces.model) {
+        faces.model = &model;
+        for (size_t face = 0; face < faces.meshes.size(); ++face)
+            faces.meshes[face] = model.Only([&](const auto& corners) { return FaceOf(corners) == face; });
     }
-    return found->second;
+    return faces;
 }
 
 }  // namespace
@@ -77,11 +82,11 @@ void GemstonesRenderer::Submit(Engine::DrawList& list) {
     const Base::Quat turn = glm::inverse(block->Owner().Rotation()) * Owner().Rotation();
     const Faces& faces = FacesOf(*mesh);
     const Engine::Instance instance{Owner().WorldMatrix()};
-    for (size_t face = 0; face < faces.size(); ++face) {
+    for (size_t face = 0; face < faces.meshes.size(); ++face) {
         const TerrainVoxel* neighbour = world->VoxelAt(cell + Vec3Int(glm::round(turn * Outwards(face))));
         if (neighbour && neighbour->FillsItsCell())
             continue;
-        list.Add(this, {.mesh = faces[face].get(), .material = material.Get(), .instances = {&instance, 1}});
+        list.Add(this, {.mesh = faces.meshes[face].get(), .material = material.Get(), .instances = {&instance, 1}});
     }
 }
 
