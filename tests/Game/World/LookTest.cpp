@@ -1,10 +1,12 @@
 #include "Base/Errors.h"
+#include "Base/Reflection/Enum.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/GemstonesParametersData.h"
+#include "Game/World/Look/GemstoneModelsContainer.h"
 #include "Game/World/Look/GemstonesRenderer.h"
 #include "Game/World/Look/TerrainRenderer.h"
 #include "Game/World/Look/TileAtlas.h"
@@ -113,9 +115,41 @@ TEST_F(WorldLook, TheGemstonesOfAFaceThatANeighbourFillsAreNotDrawn) {
     TerrainVoxel& corner = Block({-1, 1, -1});
     corner.SetGemstonesParameters(1);
     const auto crystals = corner.View().Children().front();
-    for (const Base::Vec3 turn : {Base::Vec3(0), Base::Vec3(90, 0, 0), Base::Vec3(0, 180, 90), Base::Vec3(270, 90, 0)}) {
+    for (const Base::Vec3& turn :
+         {Base::Vec3(0), Base::Vec3(90, 0, 0), Base::Vec3(0, 180, 90), Base::Vec3(270, 90, 0)}) {
         crystals->SetLocalEulerAngles(turn);
-        EXPECT_EQ(FacesDrawn(corner), (Cells{{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}})) << turn.x << " " << turn.y;
+        EXPECT_EQ(FacesDrawn(corner), (Cells{{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}))
+            << turn.x << " " << turn.y << " " << turn.z;
+    }
+}
+
+// The renderer sorts a model's triangles by the faces of its block: each must lie at or beyond one face, within its
+// square, so that a neighbour that fills its cell hides the whole of it.
+TEST_F(WorldLook, EveryGemstoneModelStandsOutOfOneFaceAtATime) {
+    constexpr float kReach = 0.5f;
+    constexpr float kTolerance = 1e-4f;
+    for (const Base::Enumerator& kind : Base::Enumerators<GemstoneType>()) {
+        const auto model = GemstoneModelsContainer::Instance()->GetGemstoneModel(static_cast<GemstoneType>(kind.value));
+        ASSERT_TRUE(model.mesh) << kind.name;
+        const auto points = model.mesh->Vertices();
+        const auto triangles = model.mesh->Triangles();
+        ASSERT_FALSE(triangles.empty()) << kind.name;
+        size_t strays = 0;
+        for (size_t first = 0; first < triangles.size(); first += 3) {
+            const auto standsOut = [&](int axis, float side) {
+                return std::ranges::all_of(triangles.subspan(first, 3), [&](uint32_t corner) {
+                    const Base::Vec3 at = points[corner].position;
+                    return at[axis] * side > kReach - kTolerance &&
+                           std::abs(at[(axis + 1) % 3]) < kReach + kTolerance &&
+                           std::abs(at[(axis + 2) % 3]) < kReach + kTolerance;
+                });
+            };
+            bool isOnOneFace = false;
+            for (int axis = 0; axis < 3; ++axis)
+                isOnOneFace = isOnOneFace || standsOut(axis, 1) || standsOut(axis, -1);
+            strays += isOnOneFace ? 0 : 1;
+        }
+        EXPECT_EQ(strays, 0u) << kind.name;
     }
 }
 
