@@ -34,9 +34,11 @@ constexpr float kDeepestDimming = 0.7f;
 // window larger than this it draws the world at this many pixels, stretched to the window. The UI stays sharp.
 constexpr float kMostSoftwareWorldPixels = 720 * 1280;
 // With one drawing thread, which shares its processor with the game's, the world's pixels and the UI's are all filled
-// in one after the other: at 1080 x 1920 a smaller world is what reaches 15 frames a second. No smaller than the
-// screenshot sheet's largest window.
+// in one after the other: at 1080 x 1920 a smaller world is what reaches 15 frames a second. A window up to the
+// screenshot sheet's largest draws its world at its own size; a larger one, whose world is stretched anyway, at half
+// of 1080 x 1920, for the stretch costs the same whatever the world's size.
 constexpr float kMostOneThreadWorldPixels = 540 * 1200;
+constexpr float kStretchedOneThreadWorldPixels = 540 * 960;
 
 struct State {
     float renderScale = 1;
@@ -238,9 +240,10 @@ Filling CurrentFilling() {
 
 Base::Vec2Int WorldSize(Base::Vec2Int target, float renderScale, Filling filling) {
     Vec2 size = Vec2(target) * renderScale;
-    const float most = filling == Filling::OneThread ? kMostOneThreadWorldPixels : kMostSoftwareWorldPixels;
+    const bool isOneThread = filling == Filling::OneThread;
+    const float most = isOneThread ? kMostOneThreadWorldPixels : kMostSoftwareWorldPixels;
     if (const float pixels = size.x * size.y; filling != Filling::Gpu && pixels > most)
-        size *= std::sqrt(most / pixels);
+        size *= std::sqrt((isOneThread ? kStretchedOneThreadWorldPixels : most) / pixels);
     return glm::round(size);
 }
 

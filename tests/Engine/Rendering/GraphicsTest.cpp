@@ -55,8 +55,9 @@ protected:
     Picture picture;
 };
 
-// A renderer on the processor draws the world smaller in a large window, and smaller still with one drawing thread;
-// the screenshot sheet's windows keep a world of their own size.
+// A renderer on the processor draws the world smaller in a large window, and smaller still with one drawing thread,
+// where a window a little larger than the screenshot sheet's is drawn as small as a large one; the sheet's windows keep
+// a world of their own size.
 TEST(GraphicsWorldSize, ARendererOnTheProcessorDrawsALargeWindowsWorldSmaller) {
     using Graphics::Filling;
     struct Case {
@@ -70,8 +71,11 @@ TEST(GraphicsWorldSize, ARendererOnTheProcessorDrawsALargeWindowsWorldSmaller) {
              Case{Filling::Gpu, {1080, 1920}, 0.5f, {540, 960}},
              Case{Filling::Threads, {1080, 1920}, 1, {720, 1280}},
              Case{Filling::Threads, {540, 1200}, 1, {540, 1200}},
-             Case{Filling::OneThread, {1080, 1920}, 1, {604, 1073}},
+             Case{Filling::OneThread, {1080, 1920}, 1, {540, 960}},
+             Case{Filling::OneThread, {720, 1280}, 1, {540, 960}},
+             Case{Filling::OneThread, {600, 1100}, 1, {532, 975}},
              Case{Filling::OneThread, {1080, 1920}, 0.5f, {540, 960}},
+             Case{Filling::OneThread, {1200, 1920}, 0.5f, {600, 960}},
              Case{Filling::OneThread, {540, 1200}, 1, {540, 1200}},
              Case{Filling::OneThread, {540, 960}, 1, {540, 960}},
          }) {
