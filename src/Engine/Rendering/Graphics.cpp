@@ -35,10 +35,11 @@ constexpr float kDeepestDimming = 0.7f;
 constexpr float kMostSoftwareWorldPixels = 720 * 1280;
 // With one drawing thread, which shares its processor with the game's, the world's pixels and the UI's are all filled
 // in one after the other: at 1080 x 1920 a smaller world is what reaches 15 frames a second. A window up to the
-// screenshot sheet's largest draws its world at its own size; a larger one, whose world is stretched anyway, at half
-// of 1080 x 1920, for the stretch costs the same whatever the world's size.
-constexpr float kMostOneThreadWorldPixels = 540 * 1200;
-constexpr float kStretchedOneThreadWorldPixels = 540 * 960;
+// screenshot sheet's largest draws its world at its own size; a larger one, whose world is stretched anyway, at no
+// more pixels than 540 x 960, for the stretch costs the same whatever the world's size. The window's size decides
+// which, not the world's, so that a lower render scale never draws more pixels than a higher one.
+constexpr float kMostOneThreadWindowPixels = 540 * 1200;
+constexpr float kMostOneThreadWorldPixels = 540 * 960;
 
 struct State {
     float renderScale = 1;
@@ -239,11 +240,14 @@ Filling CurrentFilling() {
 }
 
 Base::Vec2Int WorldSize(Base::Vec2Int target, float renderScale, Filling filling) {
-    Vec2 size = Vec2(target) * renderScale;
-    const bool isOneThread = filling == Filling::OneThread;
-    const float most = isOneThread ? kMostOneThreadWorldPixels : kMostSoftwareWorldPixels;
+    const Vec2 window(target);
+    Vec2 size = window * renderScale;
+    const float windowPixels = window.x * window.y;
+    float most = kMostSoftwareWorldPixels;
+    if (filling == Filling::OneThread)
+        most = windowPixels > kMostOneThreadWindowPixels ? kMostOneThreadWorldPixels : kMostOneThreadWindowPixels;
     if (const float pixels = size.x * size.y; filling != Filling::Gpu && pixels > most)
-        size *= std::sqrt((isOneThread ? kStretchedOneThreadWorldPixels : most) / pixels);
+        size *= std::sqrt(most / pixels);
     return glm::round(size);
 }
 

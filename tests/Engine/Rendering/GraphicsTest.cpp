@@ -17,6 +17,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
 #include <optional>
 
 namespace Engine {
@@ -56,8 +57,8 @@ protected:
 };
 
 // A renderer on the processor draws the world smaller in a large window, and smaller still with one drawing thread,
-// where a window a little larger than the screenshot sheet's is drawn as small as a large one; the sheet's windows keep
-// a world of their own size.
+// where a window a little larger than the screenshot sheet's is drawn as small as a large one, at any render scale; the
+// sheet's windows keep a world of their own size.
 TEST(GraphicsWorldSize, ARendererOnTheProcessorDrawsALargeWindowsWorldSmaller) {
     using Graphics::Filling;
     struct Case {
@@ -75,12 +76,29 @@ TEST(GraphicsWorldSize, ARendererOnTheProcessorDrawsALargeWindowsWorldSmaller) {
              Case{Filling::OneThread, {720, 1280}, 1, {540, 960}},
              Case{Filling::OneThread, {600, 1100}, 1, {532, 975}},
              Case{Filling::OneThread, {1080, 1920}, 0.5f, {540, 960}},
-             Case{Filling::OneThread, {1200, 1920}, 0.5f, {600, 960}},
+             Case{Filling::OneThread, {1200, 1920}, 0.5f, {569, 911}},
+             Case{Filling::OneThread, {810, 1600}, 2.0f / 3, {512, 1012}},
              Case{Filling::OneThread, {540, 1200}, 1, {540, 1200}},
              Case{Filling::OneThread, {540, 960}, 1, {540, 960}},
          }) {
         EXPECT_EQ(Graphics::WorldSize(window, renderScale, filling), world)
             << window.x << " x " << window.y << " at " << renderScale << ", filling " << static_cast<int>(filling);
+    }
+}
+
+// However the window's world is capped, a lower render scale never draws it at more pixels.
+TEST(GraphicsWorldSize, ALowerRenderScaleNeverDrawsMorePixels) {
+    using Graphics::Filling;
+    for (const Filling filling : {Filling::Gpu, Filling::Threads, Filling::OneThread}) {
+        for (const Base::Vec2Int window : {Base::Vec2Int{540, 1200}, {600, 1100}, {810, 1600}, {1080, 1920}}) {
+            int before = std::numeric_limits<int>::max();
+            for (const float renderScale : {1.0f, 0.95f, 0.9f, 0.8f, 2.0f / 3, 0.6f, 0.5f, 0.25f}) {
+                const Base::Vec2Int world = Graphics::WorldSize(window, renderScale, filling);
+                EXPECT_LE(world.x * world.y, before) << window.x << " x " << window.y << " at " << renderScale
+                                                     << ", filling " << static_cast<int>(filling);
+                before = world.x * world.y;
+            }
+        }
     }
 }
 
