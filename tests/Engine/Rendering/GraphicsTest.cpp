@@ -90,7 +90,7 @@ TEST(GraphicsWorldSize, ARendererOnTheProcessorDrawsALargeWindowsWorldSmaller) {
 TEST(GraphicsWorldSize, ALowerRenderScaleNeverDrawsMorePixels) {
     using Graphics::Filling;
     for (const Filling filling : {Filling::Gpu, Filling::Threads, Filling::OneThread}) {
-        for (const Base::Vec2Int window : {Base::Vec2Int{540, 1200}, {600, 1100}, {810, 1600}, {1080, 1920}}) {
+        for (const Base::Vec2Int& window : {Base::Vec2Int{540, 1200}, {600, 1100}, {810, 1600}, {1080, 1920}}) {
             int before = std::numeric_limits<int>::max();
             for (const float renderScale : {1.0f, 0.95f, 0.9f, 0.8f, 2.0f / 3, 0.6f, 0.5f, 0.25f}) {
                 const Base::Vec2Int world = Graphics::WorldSize(window, renderScale, filling);
