@@ -17,8 +17,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <fstream>
 #include <limits>
 #include <optional>
+#include <sstream>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -287,6 +290,45 @@ TEST_F(GraphicsTest, ALinkedProgramKeepsNoStagesAndStillDraws) {
     Shoot();
     EXPECT_EQ(Hue(0, 0), "r");
     EXPECT_EQ(Hue(3.5f, 0), "g");
+}
+
+// Kilobytes of the compiler's code that are resident, or nothing where the drawing library compiles without LLVM.
+std::optional<int64_t> CompilerCodeResident() {
+    std::ifstream maps("/proc/self/smaps");
+    std::optional<int64_t> kilobytes;
+    bool isCompilerCode = false;
+    for (std::string line; std::getline(maps, line);) {
+        const std::string_view first = std::string_view(line).substr(0, line.find(' '));
+        if (!first.ends_with(':')) {  // a mapping's first line: its addresses, rights, offset, device, node and file
+            std::istringstream fields(line);
+            std::string addresses, rights;
+            fields >> addresses >> rights;
+            isCompilerCode = line.find("libLLVM") != std::string::npos && rights.find('x') != std::string::npos;
+            if (isCompilerCode && !kilobytes)
+                kilobytes = 0;
+        } else if (isCompilerCode && first == "Rss:") {
+            *kilobytes += std::stoll(line.substr(first.size()));
+        }
+    }
+    return kilobytes;
+}
+
+// The compiler's code is handed back whole, and a program compiled after it still draws.
+TEST_F(GraphicsTest, TheCompilersCodeIsHandedBackAndCompilesAgainWhenNeeded) {
+    Build(R"(<MeshRenderer mesh="Paddle" offset="-4 0 0"/>)");
+    Shoot();
+    if (!CompilerCodeResident())
+        GTEST_SKIP() << "The drawing library compiles without LLVM.";
+    EXPECT_GT(Gpu::HandBackCompilerCode(), size_t{1} << 20);
+    // What runs of it meanwhile comes back with the pages around it.
+    EXPECT_LT(CompilerCodeResident(), 1024);
+
+    const int64_t linkedBefore = Gpu::ProgramsLinked();
+    Build(R"(<MeshRenderer mesh="Sphere" material="Unlit" tint="#00F" offset="4 0 0" scale="4"/>)");
+    Shoot();
+    EXPECT_GT(Gpu::ProgramsLinked(), linkedBefore);
+    EXPECT_EQ(Hue(4, 0), "b");
+    EXPECT_EQ(Hue(-4, 0), "r");
 }
 
 TEST_F(GraphicsTest, TheBlendShapeOpensAShell) {

@@ -5,9 +5,14 @@
 #include "Engine/Rendering/Gpu/SoftwareThreads.h"
 
 #include <GLES3/gl3.h>
+#include <link.h>
 #include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -22,6 +27,9 @@ bool drawsAlongside = true;
 int64_t drawCalls = 0;
 int64_t programsLinked = 0;
 int64_t linkedAtRelease = 0;
+// A compile that came after the last hand-back keeps its pages this long at most.
+constexpr auto kCompilerCodeKept = std::chrono::seconds(10);
+std::chrono::steady_clock::time_point compilerCodeHandedBack;
 
 void Switch(GLenum capability, bool isOn) {
     if (isOn)
@@ -176,6 +184,35 @@ void CountProgramLinked() {
 void ReleaseCompiler() {
     if (std::exchange(linkedAtRelease, programsLinked) != programsLinked)
         glReleaseShaderCompiler();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - compilerCodeHandedBack >= kCompilerCodeKept) {
+        compilerCodeHandedBack = now;
+        HandBackCompilerCode();
+    }
+}
+
+size_t HandBackCompilerCode() {
+    size_t bytes = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* total) {
+            if (!library->dlpi_name || !Base::Contains(library->dlpi_name, "libLLVM"))
+                return 0;
+            const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+            for (const ElfW(Phdr)& segment : std::span(library->dlpi_phdr, library->dlpi_phnum)) {
+                // Only code that is never written: each of its pages is the file's, and nothing is lost with it.
+                if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X) || (segment.p_flags & PF_W))
+                    continue;
+                const uintptr_t start = library->dlpi_addr + segment.p_vaddr;
+                const uintptr_t from = start & ~(page - 1);
+                const uintptr_t to = (start + segment.p_memsz + page - 1) & ~(page - 1);
+                void* const first = reinterpret_cast<void*>(from);  // NOLINT(performance-no-int-to-ptr)
+                if (madvise(first, to - from, MADV_DONTNEED) == 0)
+                    *static_cast<size_t*>(total) += to - from;
+            }
+            return 0;
+        },
+        &bytes);
+    return bytes;
 }
 
 bool Name::Ensure() {

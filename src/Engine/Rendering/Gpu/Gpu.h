@@ -64,8 +64,14 @@ void CountDrawCall();
 int64_t ProgramsLinked();
 void CountProgramLinked();
 // Lets the drawing library free its shader compiler if a program was linked since the last call; the next link makes
-// it again, in a few milliseconds. Mesa keeps the compiler's built-in functions until told, some 6 MB.
+// it again, in a few milliseconds. Mesa keeps the compiler's built-in functions until told, some 6 MB. Every few
+// seconds it also hands back the compiler's code.
 void ReleaseCompiler();
+// Mesa's software renderer, and some GPU drivers, compile shaders with LLVM, a library of some 100 MB of code of which
+// compiling touches about half. Those pages stay resident after it, for nothing once the first frames have compiled
+// what the game shows. They are unchanged copies of the library's file: handed back, a later compile faults in what it
+// needs from the system's cache of that file. Gives the size of the code, whatever of it was resident.
+size_t HandBackCompilerCode();
 
 // Owns one GL name.
 class Name {
