@@ -69,6 +69,24 @@ void Delete(Name::Kind kind, GLuint id) {
 // processor of the machine, not those that the process may run on: kept to one core, it drew with 15 threads there.
 constexpr int kSoftwareThreads = 12;
 
+// One part of a loaded library, as its file describes it.
+using Segment = ElfW(Phdr);
+
+// Whether the loader wrote into the library's code to relocate it: those pages are no longer the file's.
+bool HasRelocatedCode(const dl_phdr_info& library) {
+    for (const Segment& segment : std::span(library.dlpi_phdr, library.dlpi_phnum)) {
+        if (segment.p_type != PT_DYNAMIC)
+            continue;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
+        for (auto* entry = reinterpret_cast<const ElfW(Dyn)*>(library.dlpi_addr + segment.p_vaddr);
+             entry->d_tag != DT_NULL; ++entry) {
+            if (entry->d_tag == DT_TEXTREL || (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL)))
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void ChooseSoftwareThreads() {
@@ -195,10 +213,10 @@ size_t HandBackCompilerCode() {
     size_t bytes = 0;
     dl_iterate_phdr(
         [](dl_phdr_info* library, size_t, void* total) {
-            if (!library->dlpi_name || !Base::Contains(library->dlpi_name, "libLLVM"))
+            if (!library->dlpi_name || !Base::Contains(library->dlpi_name, "libLLVM") || HasRelocatedCode(*library))
                 return 0;
             const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-            for (const ElfW(Phdr)& segment : std::span(library->dlpi_phdr, library->dlpi_phnum)) {
+            for (const Segment& segment : std::span(library->dlpi_phdr, library->dlpi_phnum)) {
                 // Only code that is never written: each of its pages is the file's, and nothing is lost with it.
                 if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X) || (segment.p_flags & PF_W))
                     continue;
