@@ -220,9 +220,13 @@ size_t HandBackCompilerCode() {
                 // Only code that is never written: each of its pages is the file's, and nothing is lost with it.
                 if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X) || (segment.p_flags & PF_W))
                     continue;
+                // Only whole pages of what the file holds: the loader clears the rest of the last one where the
+                // segment is longer than its part of the file, and a page it shares would take its neighbour along.
                 const uintptr_t start = library->dlpi_addr + segment.p_vaddr;
-                const uintptr_t from = start & ~(page - 1);
-                const uintptr_t to = (start + segment.p_memsz + page - 1) & ~(page - 1);
+                const uintptr_t from = (start + page - 1) & ~(page - 1);
+                const uintptr_t to = (start + segment.p_filesz) & ~(page - 1);
+                if (from >= to)
+                    continue;
                 void* const first = reinterpret_cast<void*>(from);  // NOLINT(performance-no-int-to-ptr)
                 if (madvise(first, to - from, MADV_DONTNEED) == 0)
                     *static_cast<size_t*>(total) += to - from;

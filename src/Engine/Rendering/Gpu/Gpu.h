@@ -70,7 +70,8 @@ void ReleaseCompiler();
 // Mesa's software renderer, and some GPU drivers, compile shaders with LLVM, a library of some 100 MB of code of which
 // compiling touches about half. Those pages stay resident after it, for nothing once the first frames have compiled
 // what the game shows. They are unchanged copies of the library's file: handed back, a later compile faults in what it
-// needs from the system's cache of that file. Gives the size of the code, whatever of it was resident.
+// needs from the system's cache of that file, on whichever thread compiles. A debugger's breakpoints in it are lost
+// with its pages. Gives the size of the code, whatever of it was resident.
 size_t HandBackCompilerCode();
 
 // Owns one GL name.
