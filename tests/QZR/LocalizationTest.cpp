@@ -66,6 +66,61 @@ TEST_F(Texts, TheFirstOneLoadsTheTablesAndListenersFollowTheLanguage) {
                 testing::ElementsAre("[Localization] key not found: 'nope'"));
 }
 
+// Only the current language's texts are kept, so each change of language reads the tables again; the keys stay known
+// whatever language they have a text in.
+TEST_F(Texts, EachChangeOfLanguageGivesItsOwnTextsAndEveryKeyStaysKnown) {
+    const Sign sign;
+    EXPECT_EQ(Localization::Localize("hello"), "Hello");
+    const std::tuple<Language, const char*, const char*> steps[] = {
+        {Language::French, "Salut", ""}, {Language::English, "Hello", "<b>a</b>"}, {Language::French, "Salut", ""}};
+    for (const auto& [language, hello, rich] : steps) {
+        Asset().SetCurrentLanguage(language);
+        EXPECT_EQ(Localization::Localize("hello"), hello);
+        EXPECT_EQ(Localization::Localize("rich"), rich);
+        for (const char* key : {"hello", "rich"}) {
+            EXPECT_TRUE(Localization::IsKnownKey(key)) << key;
+            EXPECT_TRUE(Localization::HasKey(key)) << key;
+        }
+        EXPECT_FALSE(Localization::IsKnownKey("nope"));
+        EXPECT_NO_THROW(Localization::RequireKnownKey("rich"));
+        EXPECT_THROW(Localization::RequireKnownKey("nope"), Base::ArgumentError);
+    }
+    EXPECT_THAT(Asset().LocalizationKeys(), testing::ElementsAre("hello", "rich"));
+    RunFrames(2);
+    EXPECT_THAT(sign.shown, testing::ElementsAre("Hello", "Salut", "Hello", "Salut", "Salut"));
+    EXPECT_THAT(Testing::Logged(Base::Log::Level::Warning), testing::IsEmpty());
+}
+
+// A key asked for before the first text reads every language, whichever is loaded next.
+TEST_F(Texts, AKeyAskedForFirstServesTheLanguageLoadedNext) {
+    const Sign sign;
+    Engine::Preferences::SetInt("chosenLanguage", 1);
+    EXPECT_TRUE(Localization::IsKnownKey("rich"));
+    EXPECT_FALSE(Localization::HasKey("rich"));
+    EXPECT_EQ(Localization::Localize("hello"), "Salut");
+    EXPECT_TRUE(Localization::IsKnownKey("rich"));
+    RunFrames(2);
+    EXPECT_THAT(sign.shown, testing::ElementsAre("Salut", "Salut"));
+}
+
+// The files are read again at a change of language; one that has broken since keeps the language and the texts shown,
+// and is read once mended.
+TEST_F(Texts, ABrokenFileAtAChangeOfLanguageKeepsTheTextsShown) {
+    const Sign sign;
+    EXPECT_EQ(Localization::Localize("hello"), "Hello");
+    WriteAsset("tables/b.xml", "<localizationData>\n<loc></localizationData>");
+    Testing::ExpectError("in line 2 of");
+    Asset().SetCurrentLanguage(Language::French);
+    EXPECT_EQ(Asset().CurrentLanguage(), Language::English);
+    EXPECT_EQ(Localization::Localize("hello"), "Hello");
+    EXPECT_TRUE(Localization::IsKnownKey("rich"));
+
+    WriteAsset("tables/b.xml", "<localizationData><loc><id>hello</id><FR>Bonjour</FR></loc></localizationData>");
+    Asset().SetCurrentLanguage(Language::French);
+    EXPECT_EQ(Localization::Localize("hello"), "Bonjour");
+    EXPECT_THAT(sign.shown, testing::ElementsAre("Hello", "Bonjour"));
+}
+
 TEST_F(Texts, TheFirstLanguageIsTheChosenOneOrElseTheDevices) {
     const std::tuple<int, const char*, Language> cases[] = {
         {1, "en", Language::French}, {2, "fr_FR.UTF-8", Language::French}, {-1, "de_DE", Language::English}};

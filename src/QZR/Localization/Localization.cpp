@@ -42,11 +42,11 @@ std::vector<std::filesystem::path> FilesAt(const std::string& path) {
     return Base::Files::IsFolder(place) ? Engine::Assets::Files(path, ".xml") : std::vector{place};
 }
 
-std::vector<TextTable::Entry> ReadTable(const std::filesystem::path& file) {
+std::vector<TextTable::Entry> ReadTable(const std::filesystem::path& file, std::optional<std::string_view> language) {
     Log::Info("Loading {}", file.string());
     const std::string xml = Base::Files::Read(file);
     try {
-        return TextTable::ParseEntries(xml);
+        return TextTable::ParseEntries(xml, "loc", language);
     } catch (const Base::FormatError& error) {
         throw Base::FormatError("{} of {}", error.what(), file.string());
     }
@@ -61,7 +61,8 @@ struct Localization::Table {
 };
 
 // The entries of all the tables, in their order. Tables that are assets keep their entries, which are read there
-// rather than copied: every language of every text stands in them.
+// rather than copied: every language of every text stands in them. Files beside the build are read for one language
+// when only that one is wanted.
 struct Localization::Documents {
     template <class Action>
     void ForEach(Action action) const {
@@ -125,6 +126,9 @@ bool Localization::IsKnownKey(std::string_view key) {
     if (!HasAsset())
         return false;
     Localization& self = *Instance();
+    // The dictionary holds every key, with or without a text in its language.
+    if (self.isLanguageLoaded)
+        return self._dictionary.contains(std::string(key));
     if (!self._documents)
         self._documents = self.ReadDocuments();
     bool isKnown = false;
@@ -149,8 +153,10 @@ void Localization::SetCurrentLanguage(Language language) {
     if (_currentLanguage == language)
         return;
     Log::Info("Setting currentLanguage with {}", Base::EnumName(language));
+    const std::optional<Language> shown = isLanguageLoaded ? _currentLanguage : std::nullopt;
     _currentLanguage = language;
-    LoadLanguage(language);
+    if (!LoadLanguage(language) && shown)
+        _currentLanguage = shown;
 }
 
 std::vector<std::string> Localization::LocalizationKeys() const {
@@ -229,22 +235,31 @@ Language Localization::PickLanguage() const {
     return supportedLanguages.front();
 }
 
-void Localization::LoadLanguage(Language language) {
+bool Localization::LoadLanguage(Language language) {
     Log::Info("Load language on Localization");
-    if (!isLanguageLoaded && SourceIsStreamingAssets() && !LoadFiles())
-        return;
-    if (!_documents)
-        _documents = ReadDocuments();
-
     const std::string_view code = LocalizationHelpers::ToIsoCode(language);
+    if (!isLanguageLoaded && SourceIsStreamingAssets() && !LoadFiles(code))
+        return false;
+    if (!_documents) {
+        try {
+            _documents = ReadDocuments(code);
+        } catch (const Base::Error& error) {
+            Log::Error("Error when loading XML : {}", error.what());
+            return false;
+        }
+    }
+
     _dictionary.clear();
     _documents->ForEach([&](const TextTable::Entry& entry) { _dictionary[entry.id] = entry.Text(code); });
+    // Every language of every text is far more than the one shown: the next change of language reads them again.
+    _documents.reset();
     // Before the listeners run, since they ask for texts.
     isLanguageLoaded = true;
     Announce(&LocalizationEventContainer::localizationChanged);
+    return true;
 }
 
-std::vector<Localization::Table> Localization::ReadTables() const {
+std::vector<Localization::Table> Localization::ReadTables(std::optional<std::string_view> language) const {
     std::vector<Table> tables;
     if (SourceIsAssets()) {
         for (const auto& table : localisationFiles)
@@ -253,27 +268,27 @@ std::vector<Localization::Table> Localization::ReadTables() const {
     }
     for (const std::string& path : localisationFilesPath) {
         for (const std::filesystem::path& file : FilesAt(path))
-            tables.push_back({file.filename().string(), ReadTable(file)});
+            tables.push_back({file.filename().string(), ReadTable(file, language)});
     }
     return tables;
 }
 
-std::unique_ptr<Localization::Documents> Localization::ReadDocuments() const {
+std::unique_ptr<Localization::Documents> Localization::ReadDocuments(std::optional<std::string_view> language) const {
     auto documents = std::make_unique<Documents>();
     if (SourceIsAssets()) {
         documents->assets = localisationFiles;
         return documents;
     }
-    for (Table& table : ReadTables())
+    for (Table& table : ReadTables(language))
         documents->read.push_back(std::move(table.entries));
     return documents;
 }
 
-bool Localization::LoadFiles() {
+bool Localization::LoadFiles(std::string_view language) {
     Log::Info("[Localization] is playing and streamingAssets");
     try {
         if (!_documents)
-            _documents = ReadDocuments();
+            _documents = ReadDocuments(language);
     } catch (const Base::Error& error) {
         Log::Error("Error when loading XML : {}", error.what());
         return false;

@@ -12,7 +12,8 @@ class TextColors;
 class TextTable;
 
 // Turns a key into the text of the current language. The tables are read when the first text is needed; whoever shows
-// one hears of that, and of each change of language, through LocalizationEvents.
+// one hears of that, and of each change of language, through LocalizationEvents. Only the current language's texts are
+// kept: files beside the build are read again for another.
 //
 // Texts stay in logical order, right-to-left ones too: the engine's text layout alone shapes and reorders them.
 class Localization : public ScriptableObjectSingleton<Localization> {
@@ -53,7 +54,7 @@ public:
 
     // Picks and loads one when none is set.
     Language CurrentLanguage();
-    // Writes no preference.
+    // Writes no preference. Keeps the language shown when the tables cannot be read.
     void SetCurrentLanguage(Language language);
 
     std::vector<std::string> LocalizationKeys() const;
@@ -78,12 +79,15 @@ private:
     struct Table;
 
     Language PickLanguage() const;
-    void LoadLanguage(Language language);
-    std::vector<Table> ReadTables() const;
-    std::unique_ptr<Documents> ReadDocuments() const;
+    // False, with the texts as they were, when the tables cannot be read.
+    bool LoadLanguage(Language language);
+    // Every language, or only the one given.
+    std::vector<Table> ReadTables(std::optional<std::string_view> language = {}) const;
+    std::unique_ptr<Documents> ReadDocuments(std::optional<std::string_view> language = {}) const;
     // False, with an error in the log, when a file cannot be read.
-    bool LoadFiles();
+    bool LoadFiles(std::string_view language);
 
+    // Only until a language is loaded from them: a key asked for before then reads every language.
     std::unique_ptr<Documents> _documents;
     std::optional<Language> _currentLanguage;
     std::unordered_map<std::string, std::string> _dictionary;

@@ -33,7 +33,8 @@ std::string_view TextTable::Entry::Text(std::string_view code) const {
     return found == texts.end() ? std::string_view() : found->second;
 }
 
-std::vector<TextTable::Entry> TextTable::ParseEntries(std::string_view xml, const char* entryTag) {
+std::vector<TextTable::Entry> TextTable::ParseEntries(std::string_view xml, const char* entryTag,
+                                                      std::optional<std::string_view> language) {
     xml.remove_prefix(std::min(xml.find('<'), xml.size()));
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(
@@ -45,8 +46,10 @@ std::vector<TextTable::Entry> TextTable::ParseEntries(std::string_view xml, cons
     std::vector<Entry> entries;
     for (const pugi::xml_node loc : document.child("localizationData").children(entryTag)) {
         Entry entry{InnerText(loc.child("id"))};
-        for (const pugi::xml_node language : loc.children())
-            entry.texts.emplace(language.name(), InnerText(language));
+        for (const pugi::xml_node text : loc.children()) {
+            if (!language || text.name() == *language)
+                entry.texts.emplace(text.name(), InnerText(text));
+        }
         if (!entry.id.empty())
             entries.push_back(std::move(entry));
     }

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Asset.h"
 
 #include <map>
+#include <optional>
 
 namespace QZR {
 
@@ -17,8 +18,10 @@ public:
         std::string_view Text(std::string_view code) const;
     };
 
-    // Passes over what stands before the first "<", and entries without a key. Throws FormatError.
-    static std::vector<Entry> ParseEntries(std::string_view xml, const char* entryTag = "loc");
+    // Passes over what stands before the first "<", and entries without a key. Given a language's code, keeps only the
+    // texts in that language. Throws FormatError.
+    static std::vector<Entry> ParseEntries(std::string_view xml, const char* entryTag = "loc",
+                                           std::optional<std::string_view> language = {});
 
     std::vector<Entry> entries;
 };
