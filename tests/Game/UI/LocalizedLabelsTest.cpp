@@ -87,6 +87,28 @@ TEST_F(LocalizedLabels, CatchUpWithALoadBeforeTheirFirstFrame) {
     EXPECT_EQ(label.Text(), "ביצים");
 }
 
+// A language whose table has broken since the first text leaves the one shown, its direction and the stored choice.
+TEST_F(LocalizedLabels, AButtonForALanguageThatCannotBeReadChangesNothing) {
+    auto& root = Build(R"(<Canvas>
+        <Label with="TextLocalizer_QX" key="eggs"/>
+        <Image with="LanguageButton" buttonImage="." buttonCyanSprite="diamond" buttonOrangeSprite="coin"/>
+      </Canvas>)");
+    auto& button = *root.GetInChildren<LanguageButton>();
+    button.language = Language::Hebrew;
+    RunFrames(2);
+    WriteAsset("tables/a.xml", "<localizationData>\n<loc></localizationData>");
+    Testing::ExpectError("in line 2 of");
+    button.ButtonClicked();
+    EXPECT_EQ(Localization::Instance()->CurrentLanguage(), Language::English);
+    EXPECT_FALSE(Engine::Preferences::HasKey("Language"));
+    EXPECT_EQ(button.Owner().Get<Engine::Image>()->GetSprite()->AssetName(), "diamond");
+
+    const Label& later = *Build(R"(<Label with="TextLocalizer_QX" key="eggs"/>)").Get<Label>();
+    RunFrames();
+    EXPECT_EQ(later.Text(), "eggs");
+    EXPECT_FALSE(later.IsRightToLeft());
+}
+
 TEST_F(LocalizedLabels, AnUnknownKeyFailsTheTemplatesCheck) {
     EXPECT_THAT([] { Engine::Assets::Load<Engine::Template>("Typo").Check(); },
                 testing::ThrowsMessage<Base::Error>(testing::HasSubstr("egsg")));

@@ -36,7 +36,7 @@ namespace {
 
 // Without a stored choice the desktop's language, when the game has it, is the one in use: right to left follows
 // that one rather than the English that the preference falls back on. The flag goes first, for the labels that
-// follow the change.
+// follow the change, and goes back with the language when its texts cannot be read.
 void ApplyStoredLanguage() {
     using QZR::Localization;
     Localization& localization = *Localization::Instance();
@@ -45,6 +45,7 @@ void ApplyStoredLanguage() {
         isStored ? static_cast<QZR::Language>(GameParametersData::GetUserLanguage()) : localization.CurrentLanguage();
     Localization::UseRTLGetText = Localization::IsRTLLanguage(language);
     localization.SetCurrentLanguage(language);
+    Localization::UseRTLGetText = Localization::IsRTLLanguage(localization.CurrentLanguage());
 }
 
 }  // namespace

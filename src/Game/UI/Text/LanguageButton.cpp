@@ -25,10 +25,15 @@ void LanguageButton::Refresh() {
 void LanguageButton::ButtonClicked() {
     if (language == Localization::Instance()->CurrentLanguage())
         return;
+    // The direction goes first, for the labels that follow the change. A language whose texts cannot be read leaves
+    // the one shown, with its direction, and is not remembered.
     Localization::UseRTLGetText = Localization::IsRTLLanguage(language);
     Base::Log::Guarded("Changing the language", [this] {
-        Localization::Instance()->SetCurrentLanguage(language);
-        Engine::Preferences::SetInt("Language", static_cast<int>(language));
+        Localization& localization = *Localization::Instance();
+        localization.SetCurrentLanguage(language);
+        Localization::UseRTLGetText = Localization::IsRTLLanguage(localization.CurrentLanguage());
+        if (localization.CurrentLanguage() == language)
+            Engine::Preferences::SetInt("Language", static_cast<int>(language));
     });
 }
 
