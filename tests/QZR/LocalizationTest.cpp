@@ -121,6 +121,19 @@ TEST_F(Texts, ABrokenFileAtAChangeOfLanguageKeepsTheTextsShown) {
     EXPECT_THAT(sign.shown, testing::ElementsAre("Hello", "Bonjour"));
 }
 
+// Read for one language, a table keeps every key, those without a text in it too, and no other language's text.
+TEST_F(Texts, ATableReadForOneLanguageKeepsEveryKeyAndThatLanguageAlone) {
+    const auto entries = TextTable::ParseEntries(R"(<localizationData>
+        <loc><id>hello</id><EN>Hello</EN><FR>Salut</FR><FR>Bonjour</FR></loc>
+        <loc><id>only_en</id><EN>Only</EN></loc></localizationData>)",
+                                                 "loc", "FR");
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].id, "hello");
+    EXPECT_EQ(entries[0].texts, (std::map<std::string, std::string, std::less<>>{{"FR", "Salut"}}));
+    EXPECT_EQ(entries[1].id, "only_en");
+    EXPECT_THAT(entries[1].texts, testing::IsEmpty());
+}
+
 TEST_F(Texts, TheFirstLanguageIsTheChosenOneOrElseTheDevices) {
     const std::tuple<int, const char*, Language> cases[] = {
         {1, "en", Language::French}, {2, "fr_FR.UTF-8", Language::French}, {-1, "de_DE", Language::English}};
@@ -157,10 +170,19 @@ TEST_F(Texts, ABrokenFileSpoilsTheLoadAndTheNextTextTriesAgain) {
 TEST_F(Texts, TablesMayBeAssetsWhichAnnounceNoLoad) {
     const Sign sign;
     Asset().fileSource = Localization::eLocalizationFilesSource::assets;
-    Asset().localisationFiles = {Engine::Assets::Load<TextTable>("common")};
+    WriteAsset("text/greetings.xml",
+               "<localizationData><loc><id>hello</id><EN>Hello</EN><FR>Salut</FR></loc></localizationData>");
+    Asset().localisationFiles = {Engine::Assets::Load<TextTable>("common"),
+                                 Engine::Assets::Load<TextTable>("greetings")};
     EXPECT_EQ(Localization::Localize("common_ok"), "OK");
     RunFrames(2);
     EXPECT_EQ(sign.shown.size(), 1);
+
+    // Their texts stay with them, so a change of language reads no file.
+    WriteAsset("text/greetings.xml", "<localizationData>\n<loc></localizationData>");
+    Asset().SetCurrentLanguage(Language::French);
+    EXPECT_TRUE(Localization::IsKnownKey("common_ok"));
+    EXPECT_THAT(sign.shown, testing::ElementsAre("Hello", "Salut"));
 }
 
 TEST_F(Texts, TheSupportedListNarrowsToTheGivenOrder) {
