@@ -45,6 +45,7 @@ void RenderTarget::Resize(Base::Vec2Int pixels) {
     if (pixels == size)
         return;
     size = pixels;
+    wholeSize = wholeCorner = {};
     isResolvedDrawnInto = false;
     framebuffer.Free();
     if (kind != Kind::Window) {
@@ -53,13 +54,33 @@ void RenderTarget::Resize(Base::Vec2Int pixels) {
     }
 }
 
+void RenderTarget::HoldPartOf(Base::Vec2Int whole, Base::Vec2Int corner) {
+    wholeSize = whole;
+    wholeCorner = corner;
+}
+
+void RenderTarget::Release() {
+    if (bound == this)
+        bound = nullptr;
+    size = wholeSize = wholeCorner = {};
+    isResolvedDrawnInto = false;
+    texture.reset();
+    framebuffer.Free();
+    resolved.Free();
+    samples.Free();
+    depth.Free();
+}
+
 void RenderTarget::Bind() {
     if (beforeBind)
         std::exchange(beforeBind, {})();
     if (kind != Kind::Window && framebuffer.Ensure())
         Attach();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    glViewport(0, 0, size.x, size.y);
+    if (wholeSize.x > 0)
+        glViewport(-wholeCorner.x, -wholeCorner.y, wholeSize.x, wholeSize.y);
+    else
+        glViewport(0, 0, size.x, size.y);
     bound = this;
     isResolvedDrawnInto = false;
 }

@@ -19,7 +19,12 @@ public:
     Base::Vec2Int Size() const { return size; }
     // A new size loses the picture, and the texture with it.
     void Resize(Base::Vec2Int pixels);
-    // Draws go here from now on, over its whole area.
+    // Draws go here as into a picture of `whole` pixels of which this holds the part from `corner` on, until the next
+    // Resize or call.
+    void HoldPartOf(Base::Vec2Int whole, Base::Vec2Int corner);
+    // Lets the picture go, with all that holds it, until the next Resize; the size is then 0.
+    void Release();
+    // Draws go here from now on, over its whole area, or over the part that it holds of a larger one.
     void Bind();
     // Done once, the next time that the target is bound, before it is; left undone if another is given first.
     void BeforeNextBind(std::function<void()> action) { beforeBind = std::move(action); }
@@ -41,6 +46,7 @@ private:
 
     Kind kind;
     Base::Vec2Int size;
+    Base::Vec2Int wholeSize, wholeCorner;  // the viewport, when it is not the picture
     // Set by BindResolved: the resolved picture has what was drawn since, and the samples are not to cover it.
     bool isResolvedDrawnInto = false;
     std::function<void()> beforeBind;
