@@ -13,11 +13,13 @@
 #include "Engine/Rendering/Painter.h"
 #include "Engine/Rendering/TrailRenderer.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Stage.h"
 #include "Support/Engine/EngineTest.h"
 
 #include <GLES3/gl3.h>
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -567,6 +569,88 @@ TEST_F(GraphicsTest, AStageShowsWhatItDrawsWhereverItGoes) {
     EXPECT_EQ(Hue(-4, -5), "b");
     EXPECT_EQ(Hue(4, -5), "r");
     EXPECT_EQ(Hue(0, 3.5f), "g");
+}
+
+// A stage that stops drawing, in whichever way, lets its picture go, and shows the same pixels when it draws again.
+TEST_F(GraphicsTest, AStageHoldsAPictureOnlyWhileItDraws) {
+    SceneObject& canvas = Build(R"(<Canvas>
+      <Image color="#0000FF" size="1920"/>
+      <Object with="CanvasGroup" name="group">
+        <Stage name="stage" size="960">
+          <MeshRenderer name="cube" mesh="Cube" tint="red" scale="480" angles="0 0 20"/>
+        </Stage>
+      </Object>
+    </Canvas>)");
+    SceneObject& group = *canvas.Find("group");
+    Stage& stage = *canvas.Find("group/stage")->Get<Stage>();
+    MeshRenderer& cube = *canvas.Find("group/stage/cube")->Get<MeshRenderer>();
+    struct Case {
+        const char* stops;
+        std::function<void(bool)> draw;
+    };
+    for (const auto& [stops, draw] : {
+             Case{"its renderers draw nothing", [&](bool draws) { cube.SetEnabled(draws); }},
+             Case{"it is disabled", [&](bool draws) { stage.SetEnabled(draws); }},
+             Case{"its object goes inactive", [&](bool draws) { group.SetActive(draws); }},
+             Case{"it is faded out", [&](bool draws) { group.Get<CanvasGroup>()->SetAlpha(draws ? 1 : 0); }},
+         }) {
+        Shoot();
+        const Picture drawing = picture;
+        EXPECT_EQ(Hue(0, 0), "r") << stops;
+        EXPECT_NE(stage.PictureSize(), Base::Vec2Int(0)) << stops;
+        draw(false);
+        Shoot();
+        RunFrames(2);
+        EXPECT_EQ(Hue(0, 0), "b") << stops;
+        EXPECT_EQ(stage.PictureSize(), Base::Vec2Int(0)) << stops;
+        draw(true);
+        Shoot();
+        EXPECT_NE(stage.PictureSize(), Base::Vec2Int(0)) << stops;
+        EXPECT_TRUE(picture.pixels == drawing.pixels) << stops;
+    }
+}
+
+// A stage that covers the screen and draws on a little of it paints into a picture no larger than that part, which
+// shows what the whole picture would, wherever on the stage the part lies and with smooth edges or without. The whole
+// is taken once two quads in the bottom corners stretch the part drawn on over most of the stage, and kept.
+TEST_F(GraphicsTest, AStagesSmallPictureShowsWhatTheWholeWould) {
+    for (const bool areSmooth : {true, false}) {
+        Graphics::SetSmoothEdges(areSmooth);
+        for (const char* offset : {"-300 500 0", "0 200 0", "520 940 0"}) {
+            SceneObject& canvas = Build(fmt::format(R"(<Canvas>
+              <Image color="#0000FF" size="1920"/>
+              <Stage name="stage" size="1080 1920">
+                <MeshRenderer mesh="Cube" tint="red" scale="150" angles="10 20 30" offset="{}"/>
+                <MeshRenderer name="left" mesh="Quad" material="Unlit" tint="green" scale="96" offset="-480 -900 0"/>
+                <MeshRenderer name="right" mesh="Quad" material="Unlit" tint="green" scale="96" offset="480 -900 0"/>
+              </Stage>
+            </Canvas>)",
+                                                    offset));
+            const Stage& stage = *canvas.Find("stage")->Get<Stage>();
+            const auto cornersShown = [&](bool areShown) {
+                canvas.Find("stage/left")->Get<MeshRenderer>()->SetEnabled(areShown);
+                canvas.Find("stage/right")->Get<MeshRenderer>()->SetEnabled(areShown);
+                Shoot();
+                return picture;
+            };
+            const std::string where = fmt::format("{} at {}", areSmooth ? "smooth" : "sharp", offset);
+            const Picture part = cornersShown(false);
+            EXPECT_LE(stage.PictureSize().x * stage.PictureSize().y * 4, kWidth * kHeight) << where;
+            const Picture whole = cornersShown(true);
+            EXPECT_EQ(stage.PictureSize(), Base::Vec2Int(kWidth, kHeight)) << where;
+            // The quads in the corners take the bottom 15 % of the screen.
+            int cubes = 0, differing = 0;
+            for (int y = 0; y < kHeight * 85 / 100; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
+                    cubes += part.At(x, y).r > 0.1f ? 1 : 0;
+                    differing += part.At(x, y) == whole.At(x, y) ? 0 : 1;
+                }
+            }
+            EXPECT_GT(cubes, 20) << where;
+            EXPECT_EQ(differing, 0) << where;
+            canvas.Destroy();
+        }
+    }
 }
 
 TEST_F(GraphicsTest, APortraitFacesTheViewerAndFillsItsImage) {
