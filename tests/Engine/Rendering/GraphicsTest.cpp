@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Graphics.h"
 
+#include "Base/Errors.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Host/Offscreen.h"
 #include "Engine/Input/Screen.h"
@@ -18,6 +19,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -569,6 +571,38 @@ TEST_F(GraphicsTest, AStageShowsWhatItDrawsWhereverItGoes) {
     EXPECT_EQ(Hue(-4, -5), "b");
     EXPECT_EQ(Hue(4, -5), "r");
     EXPECT_EQ(Hue(0, 3.5f), "g");
+}
+
+// A target that holds a part of a larger picture draws there until it is resized, to its own size as well, and a
+// released one holds nothing and is no longer the bound one, until it is resized again.
+TEST_F(GraphicsTest, ATargetHoldsAPartUntilItIsResizedAndNothingOnceReleased) {
+    Offscreen::EnsureContext();
+    RenderTarget target(RenderTarget::Kind::ColorAndDepth);
+    using Viewport = std::array<GLint, 4>;
+    const auto viewport = [&] {
+        target.Bind();
+        Viewport placed{};
+        glGetIntegerv(GL_VIEWPORT, placed.data());
+        return placed;
+    };
+    target.Resize({64, 32});
+    target.HoldPartOf({256, 128}, {100, 50});
+    EXPECT_EQ(viewport(), (Viewport{-100, -50, 256, 128}));
+    for (const Base::Vec2Int size : {Base::Vec2Int(64, 32), Base::Vec2Int(48, 40)}) {
+        target.HoldPartOf({256, 128}, {100, 50});
+        target.Resize(size);
+        EXPECT_EQ(viewport(), (Viewport{0, 0, size.x, size.y})) << size.x << " x " << size.y;
+    }
+
+    target.HoldPartOf({256, 128}, {100, 50});
+    target.Bind();
+    target.Release();
+    EXPECT_EQ(RenderTarget::Bound(), nullptr);
+    EXPECT_EQ(target.Size(), Base::Vec2Int(0));
+    EXPECT_THROW(target.Resolve(), Base::InvalidOperationError);
+    target.Resize({16, 8});
+    EXPECT_EQ(viewport(), (Viewport{0, 0, 16, 8}));
+    EXPECT_EQ(target.Read().size, Base::Vec2Int(16, 8));
 }
 
 // A stage that stops drawing, in whichever way, lets its picture go, and shows the same pixels when it draws again.

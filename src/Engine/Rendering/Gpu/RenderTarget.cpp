@@ -42,10 +42,10 @@ RenderTarget* RenderTarget::Bound() {
 
 void RenderTarget::Resize(Base::Vec2Int pixels) {
     pixels = glm::max(pixels, 1);
+    wholeSize = wholeCorner = {};
     if (pixels == size)
         return;
     size = pixels;
-    wholeSize = wholeCorner = {};
     isResolvedDrawnInto = false;
     framebuffer.Free();
     if (kind != Kind::Window) {

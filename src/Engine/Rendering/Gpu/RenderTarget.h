@@ -17,7 +17,7 @@ public:
     ~RenderTarget();
 
     Base::Vec2Int Size() const { return size; }
-    // A new size loses the picture, and the texture with it.
+    // A new size loses the picture, and the texture with it. Any size, the same one too, ends a part held.
     void Resize(Base::Vec2Int pixels);
     // Draws go here as into a picture of `whole` pixels of which this holds the part from `corner` on, until the next
     // Resize or call.
