@@ -51,6 +51,7 @@ struct Lists {
     // What each node of the tree being walked hands down. Kept between walks, which may not nest: filling thousands
     // of entries afresh on every walk cost as much as the walk itself, and an entry is written before it is read.
     std::vector<VisibleGraphic> handedDown;
+    size_t lastVisible = 0;  // how many the last collection found, to make room for as many
 } lists;
 
 void ForgetNodes() {
@@ -228,6 +229,9 @@ void Enter(VisibleGraphic& state, const Node& node, Column& column) {
     }
 }
 
+// How many nodes ahead of the one walked through their graphics are fetched.
+constexpr size_t kFetchedAhead = 8;
+
 // Hands each visible graphic to `action`, from back to front within a sorting order, and the orders as they come.
 // Passes over what is below a node when `skipsBelow` says so of the state that the node hands down, and, when
 // `isTouchableOnly`, over every graphic that takes no touches.
@@ -240,6 +244,14 @@ void ForEachVisible(Action action, SkipsBelow skipsBelow, bool isTouchableOnly) 
             handedDown.resize(tree.nodes.size());
         Column column;
         for (size_t index = 0; index < tree.nodes.size();) {
+            // Each graphic is asked whether it is enabled. They lie apart on the heap, and waiting for each in turn
+            // was most of the walk: those a few nodes ahead are fetched meanwhile, with the line after each first one
+            // so that the flag is among them wherever in its object's first lines it falls.
+            if (const size_t ahead = index + kFetchedAhead; ahead < tree.nodes.size() && tree.nodes[ahead].graphic) {
+                const char* start = reinterpret_cast<const char*>(tree.nodes[ahead].graphic);
+                __builtin_prefetch(start);
+                __builtin_prefetch(start + 64);
+            }
             const Node& node = tree.nodes[index];
             if (isTouchableOnly && node.nextTouchable != index) {
                 index = node.nextTouchable;
@@ -270,9 +282,13 @@ bool VisibleGraphic::TakesTouchAt(Vec2 screenPoint) const {
 
 std::vector<VisibleGraphic> CollectVisibleGraphics() {
     std::vector<VisibleGraphic> visible;
+    visible.reserve(lists.lastVisible);
     ForEachVisible([&](const VisibleGraphic& shown) { visible.push_back(shown); },
                    [](const VisibleGraphic&, const Node&) { return false; }, false);
-    std::ranges::stable_sort(visible, {}, &VisibleGraphic::sortingOrder);
+    lists.lastVisible = visible.size();
+    // Most frames hold graphics of one sorting order, or of orders as they come.
+    if (!std::ranges::is_sorted(visible, {}, &VisibleGraphic::sortingOrder))
+        std::ranges::stable_sort(visible, {}, &VisibleGraphic::sortingOrder);
     return visible;
 }
 

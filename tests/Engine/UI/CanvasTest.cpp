@@ -15,6 +15,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <tuple>
+
 namespace Engine {
 namespace {
 
@@ -243,6 +246,36 @@ TEST_F(CanvasTest, ImagesLookAsTheirAttributesSay) {
         const Picture picture = Offscreen::Capture();
         for (const auto& [point, color] : samples)
             EXPECT_EQ(Seen(picture, point), color) << xml << " at " << point.x << " " << point.y;
+    }
+}
+
+// Graphics are drawn by sorting order and, within one, in the order of the tree, whether the tree already holds the
+// orders in sequence or not; a touch lands on what is drawn in front.
+TEST_F(CanvasTest, GraphicsAreDrawnAndTouchedBySortingOrderThenByTheTree) {
+    constexpr const char* kLowered =
+        R"(<Canvas sortingOrder="-1"><Image name="lowered" color="#00F" size="600"/></Canvas>)";
+    constexpr const char* kPlain = R"(<Image name="plain" color="#F00" size="400"/>)";
+    constexpr const char* kRaised =
+        R"(<Canvas sortingOrder="1"><Image name="raised" color="#0F0" size="200"/></Canvas>)";
+    constexpr const char* kRaisedLater =
+        R"(<Canvas sortingOrder="1"><Image name="raisedLater" color="#FFF" size="100"/></Canvas>)";
+    const std::array<std::string, 2> trees = {
+        fmt::format("{}{}{}{}", kRaised, kPlain, kLowered, kRaisedLater),
+        fmt::format("{}{}{}{}", kLowered, kPlain, kRaised, kRaisedLater),
+    };
+    const std::tuple<Vec2, const char*, const char*> samples[] = {
+        {{0, 0}, "#FFF", "raisedLater"},
+        {{70, 0}, "#0F0", "raised"},
+        {{150, 0}, "#F00", "plain"},
+        {{250, 0}, "#00F", "lowered"},
+    };
+    for (const std::string& tree : trees) {
+        Show(tree);
+        const Picture picture = Offscreen::Capture();
+        for (const auto& [point, color, touched] : samples) {
+            EXPECT_EQ(Seen(picture, point), color) << tree << " at " << point.x;
+            EXPECT_EQ(Touched(point), touched) << tree << " at " << point.x;
+        }
     }
 }
 
