@@ -588,7 +588,7 @@ TEST_F(GraphicsTest, ATargetHoldsAPartUntilItIsResizedAndNothingOnceReleased) {
     target.Resize({64, 32});
     target.HoldPartOf({256, 128}, {100, 50});
     EXPECT_EQ(viewport(), (Viewport{-100, -50, 256, 128}));
-    for (const Base::Vec2Int size : {Base::Vec2Int(64, 32), Base::Vec2Int(48, 40)}) {
+    for (const Base::Vec2Int& size : {Base::Vec2Int(64, 32), Base::Vec2Int(48, 40)}) {
         target.HoldPartOf({256, 128}, {100, 50});
         target.Resize(size);
         EXPECT_EQ(viewport(), (Viewport{0, 0, size.x, size.y})) << size.x << " x " << size.y;
