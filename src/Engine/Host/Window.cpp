@@ -87,16 +87,23 @@ std::string ReadClipboard() {
     return text ? text.get() : "";
 }
 
-// Sleeps until the next frame is due, and returns when that was. Time that has been lost is not made up for.
+// Sleeps until the next frame is due, and returns when that was.
 Clock::time_point Pace(Clock::time_point lastDue) {
-    const int rate = Application::TargetFrameRate();
-    const std::chrono::nanoseconds period(rate > 0 ? std::nano::den / rate : 0);
-    const Clock::time_point due = std::max(lastDue + period, Clock::now());
+    const Clock::time_point due = NextFrameDue(lastDue, Clock::now(), Application::TargetFrameRate());
     std::this_thread::sleep_until(due);
     return due;
 }
 
 }  // namespace
+
+std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::time_point lastDue,
+                                                   std::chrono::steady_clock::time_point now, int rate) {
+    if (rate <= 0)
+        return now;
+    const std::chrono::nanoseconds period(std::nano::den / rate);
+    const Clock::time_point due = lastDue + period;
+    return now > due + period ? now : due;
+}
 
 Display::Display() {
     Gpu::ChooseSoftwareThreads();

@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/Gpu/RenderTarget.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,12 @@ public:
     // `size`, or as much of it as the desktop has room for, in the same shape.
     Base::Vec2Int Fit(Base::Vec2Int size) const;
 };
+
+// When the frame after one that was due at `lastDue` is due, at `rate` frames a second; at once where no rate is set.
+// Frames keep to their beat: one that ends late by less than a beat is made up for by the next, which is due at once,
+// so that frames which mostly take less than a beat keep the rate. Later than that, the beat starts afresh from now.
+std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::time_point lastDue,
+                                                   std::chrono::steady_clock::time_point now, int rate);
 
 // Tells the player of a fault in a desktop message box titled "Orbix", and returns once it is closed. Where there is no
 // display to show it on, or none that can draw it, it returns false at once.
