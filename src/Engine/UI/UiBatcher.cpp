@@ -10,6 +10,8 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 
+#include <bit>
+
 namespace Engine {
 namespace {
 
@@ -49,6 +51,49 @@ bool ShowsNothing(const Rect& area, Vec2 a, Vec2 b, Vec2 c) {
            min.y > areaMax.y;
 }
 
+// The upright rectangle, in pixels, that a graphic's mesh fills whole, if it is one quad: four vertices at the corners
+// of the box round them, in two triangles of plain colour that share one of its diagonals.
+template <class Vertex>
+std::optional<Rect> QuadRect(const UiMesh& mesh, std::span<const Vertex> vertices) {
+    if (vertices.size() != 4 || mesh.triangles.size() != 2)
+        return std::nullopt;
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Vertex& vertex : vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    // The corner of the box that each vertex stands on, as two bits: one for the right, one for the top.
+    std::array<int, 4> corners{};
+    int standing = 0;
+    for (size_t index = 0; index < 4; ++index) {
+        const Vec2 at = vertices[index].position;
+        if ((at.x != min.x && at.x != max.x) || (at.y != min.y && at.y != max.y))
+            return std::nullopt;
+        corners[index] = (at.x == max.x ? 1 : 0) | (at.y == max.y ? 2 : 0);
+        standing |= 1 << corners[index];
+    }
+    if (standing != 0b1111)
+        return std::nullopt;
+    // Each triangle leaves out one corner; they share a diagonal where those two are across from each other.
+    std::array<int, 2> leftOut{};
+    for (size_t index = 0; index < 2; ++index) {
+        const UiMesh::Triangle& triangle = mesh.triangles[index];
+        int has = 0;
+        for (int corner = 0; corner < 3; ++corner) {
+            if (triangle.texture || triangle.corners[corner] >= 4)
+                return std::nullopt;
+            has |= 1 << corners[triangle.corners[corner]];
+        }
+        if (std::popcount(static_cast<unsigned>(has)) != 3)
+            return std::nullopt;
+        leftOut[index] = std::countr_zero(static_cast<unsigned>(~has));
+    }
+    if ((leftOut[0] ^ leftOut[1]) != 3)
+        return std::nullopt;
+    return Rect::FromCorners(min, max);
+}
+
 UiBatcher batcher;
 bool isGathered = false;
 
@@ -58,6 +103,7 @@ void GatherCanvases() {
     batcher.Gather(CollectVisibleGraphics());
     // Frames are drawn at the screen's size; one drawn into a target of another size is gathered again.
     batcher.Upload(Screen::Size());
+    Graphics::SetOverlayCover(Base::Vec2Int(Screen::Size()), batcher.CoverOf(Screen::Size()));
     isGathered = true;
 }
 
@@ -91,6 +137,7 @@ void UiBatcher::Gather(std::span<const VisibleGraphic> graphics) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    solidRects.clear();
     uploadedFor.reset();
     for (const VisibleGraphic& shown : graphics) {
         if (shown.alpha > 0)
@@ -115,6 +162,8 @@ void UiBatcher::Add(const VisibleGraphic& shown) {
     const bool isSolid = std::ranges::all_of(std::span(vertices).subspan(first), [](const Vertex& vertex) {
         return vertex.premultiplied.a == 1 && vertex.edge.CoversAll();
     });
+    if (isSolid && shown.clip.radius == 0 && !shown.graphic->DrawsDirectly())
+        AddSolidRect(std::span<const Vertex>(vertices).subspan(first), shown.clip);
     Batch* batch = nullptr;
     const Texture* texture = nullptr;
     for (const UiMesh::Triangle& triangle : mesh.triangles) {
@@ -147,6 +196,41 @@ void UiBatcher::AddVertices(const VisibleGraphic& shown) {
         vertices.push_back({mesh.grid.origin + right * vertex.position.x + up * vertex.position.y, vertex.uv,
                             (color * opacity).WithAlpha(graphic.additive ? 0 : opacity), vertex.edge});
     }
+}
+
+void UiBatcher::AddSolidRect(std::span<const Vertex> added, const Clip& clip) {
+    const std::optional<Rect> rect = QuadRect(mesh, added);
+    if (!rect)
+        return;
+    // As the scissor cuts it.
+    const Vec2 min = glm::max(rect->min, glm::round(clip.area.min));
+    const Vec2 max = glm::min(rect->Max(), glm::round(clip.area.Max()));
+    if (min.x < max.x && min.y < max.y)
+        solidRects.push_back(Rect::FromCorners(min, max));
+}
+
+Graphics::OverlayCover UiBatcher::CoverOf(Vec2 targetSize) const {
+    // A pixel is drawn where its centre lies within a triangle: the rows counted are those whose every centre lies
+    // within one of the rectangles that reach across the target, from an edge on.
+    std::vector<Rect> across;
+    std::ranges::copy_if(solidRects, std::back_inserter(across), [&](const Rect& rect) {
+        return rect.min.x < 0.5f && rect.Max().x > targetSize.x - 0.5f;
+    });
+    const int height = static_cast<int>(targetSize.y);
+    Graphics::OverlayCover cover;
+    std::ranges::sort(across, {}, [](const Rect& rect) { return rect.min.y; });
+    for (const Rect& rect : across) {
+        if (rect.min.y < static_cast<float>(cover.bottomRows) + 0.5f)
+            cover.bottomRows = std::clamp(static_cast<int>(std::floor(rect.Max().y)), cover.bottomRows, height);
+    }
+    int edge = height;
+    std::ranges::sort(across, std::greater{}, [](const Rect& rect) { return rect.Max().y; });
+    for (const Rect& rect : across) {
+        if (rect.Max().y > static_cast<float>(edge) - 0.5f)
+            edge = std::clamp(static_cast<int>(std::ceil(rect.min.y)), 0, edge);
+    }
+    cover.topRows = height - edge;
+    return cover;
 }
 
 UiBatcher::Batch& UiBatcher::BatchFor(const Clip& clip, Texture* texture, bool isLarge) {
