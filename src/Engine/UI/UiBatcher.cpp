@@ -29,16 +29,28 @@ PixelGrid GridOf(const VisibleGraphic& shown) {
     return grid;
 }
 
-// Whether the box round these vertices overlaps the area. What does not would still break a batch.
+// The lower left and the upper right corner of the box round these vertices.
 template <class Vertex>
-bool ReachesInto(const Rect& area, std::span<Vertex> vertices) {
+std::pair<Vec2, Vec2> CornersAround(std::span<Vertex> vertices) {
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
     for (const Vertex& vertex : vertices) {
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
     }
+    return {min, max};
+}
+
+// Whether the box round these vertices overlaps the area. What does not would still break a batch.
+template <class Vertex>
+bool ReachesInto(const Rect& area, std::span<Vertex> vertices) {
+    const auto [min, max] = CornersAround(vertices);
     return !vertices.empty() && area.Overlaps(Rect::FromCorners(min, max));
+}
+
+// The whole pixels that the scissor lets through for a clip.
+Rect ScissorOf(const Clip& clip) {
+    return Rect::FromCorners(glm::round(clip.area.min), glm::round(clip.area.Max()));
 }
 
 // Whether a triangle, in pixels, can colour no pixel within the area: two of its corners are one point, so it has no
@@ -51,45 +63,28 @@ bool ShowsNothing(const Rect& area, Vec2 a, Vec2 b, Vec2 c) {
            min.y > areaMax.y;
 }
 
-// The upright rectangle, in pixels, that a graphic's mesh fills whole, if it is one quad: four vertices at the corners
-// of the box round them, in two triangles of plain colour that share one of its diagonals.
+// The upright rectangle, in pixels, that a graphic's mesh fills whole, if it is one quad: two triangles of plain colour
+// on the corners of the box round its four vertices, which leave out corners across from each other.
 template <class Vertex>
 std::optional<Rect> QuadRect(const UiMesh& mesh, std::span<const Vertex> vertices) {
-    if (vertices.size() != 4 || mesh.triangles.size() != 2)
+    if (vertices.size() != 4 || mesh.triangles.size() != 2 || mesh.triangles[0].texture || mesh.triangles[1].texture)
         return std::nullopt;
-    Vec2 min(std::numeric_limits<float>::max());
-    Vec2 max = -min;
-    for (const Vertex& vertex : vertices) {
-        min = glm::min(min, vertex.position);
-        max = glm::max(max, vertex.position);
-    }
-    // The corner of the box that each vertex stands on, as two bits: one for the right, one for the top.
-    std::array<int, 4> corners{};
-    int standing = 0;
-    for (size_t index = 0; index < 4; ++index) {
-        const Vec2 at = vertices[index].position;
-        if ((at.x != min.x && at.x != max.x) || (at.y != min.y && at.y != max.y))
-            return std::nullopt;
-        corners[index] = (at.x == max.x ? 1 : 0) | (at.y == max.y ? 2 : 0);
-        standing |= 1 << corners[index];
-    }
-    if (standing != 0b1111)
-        return std::nullopt;
-    // Each triangle leaves out one corner; they share a diagonal where those two are across from each other.
-    std::array<int, 2> leftOut{};
-    for (size_t index = 0; index < 2; ++index) {
-        const UiMesh::Triangle& triangle = mesh.triangles[index];
-        int has = 0;
+    const auto [min, max] = CornersAround(vertices);
+    // A bit for each corner that the triangle stands on: 1 at the lower left, 2 the lower right, 4 and 8 above them.
+    const auto cornersOf = [&](const UiMesh::Triangle& triangle) {
+        unsigned has = 0;
         for (int corner = 0; corner < 3; ++corner) {
-            if (triangle.texture || triangle.corners[corner] >= 4)
-                return std::nullopt;
-            has |= 1 << corners[triangle.corners[corner]];
+            const Vec2 at = vertices[triangle.corners[corner]].position;
+            if ((at.x != min.x && at.x != max.x) || (at.y != min.y && at.y != max.y))
+                return 0u;
+            has |= 1u << ((at.x == max.x ? 1 : 0) + (at.y == max.y ? 2 : 0));
         }
-        if (std::popcount(static_cast<unsigned>(has)) != 3)
-            return std::nullopt;
-        leftOut[index] = std::countr_zero(static_cast<unsigned>(~has));
-    }
-    if ((leftOut[0] ^ leftOut[1]) != 3)
+        return has;
+    };
+    const unsigned first = cornersOf(mesh.triangles[0]);
+    const unsigned second = cornersOf(mesh.triangles[1]);
+    const unsigned leftOut = first ^ second;
+    if (std::popcount(first) != 3 || std::popcount(second) != 3 || (leftOut != 0b1001 && leftOut != 0b0110))
         return std::nullopt;
     return Rect::FromCorners(min, max);
 }
@@ -203,30 +198,33 @@ void UiBatcher::AddSolidRect(std::span<const Vertex> added, const Clip& clip) {
     if (!rect)
         return;
     // As the scissor cuts it.
-    const Vec2 min = glm::max(rect->min, glm::round(clip.area.min));
-    const Vec2 max = glm::min(rect->Max(), glm::round(clip.area.Max()));
-    if (min.x < max.x && min.y < max.y)
-        solidRects.push_back(Rect::FromCorners(min, max));
+    const Rect cut = rect->Intersection(ScissorOf(clip));
+    if (cut.size.x > 0 && cut.size.y > 0)
+        solidRects.push_back(cut);
 }
 
 Graphics::OverlayCover UiBatcher::CoverOf(Vec2 targetSize) const {
     // A pixel is drawn where its centre lies within a triangle: the rows counted are those whose every centre lies
-    // within one of the rectangles that reach across the target, from an edge on.
+    // within one of the rectangles that reach across the target, from an edge on. A rasterizer first snaps corners to
+    // a fraction of a pixel (a 256th on the processor, as little as a 16th on a GPU), and draws a centre that then lies
+    // on an edge or not by a rule of its own: a centre counts as within only when it is clear of the edges by more.
+    constexpr float kSnap = 1.0f / 16;
+    constexpr float kWithin = 0.5f - kSnap;
     std::vector<Rect> across;
     std::ranges::copy_if(solidRects, std::back_inserter(across), [&](const Rect& rect) {
-        return rect.min.x < 0.5f && rect.Max().x > targetSize.x - 0.5f;
+        return rect.min.x < kWithin && rect.Max().x > targetSize.x - kWithin;
     });
     const int height = static_cast<int>(targetSize.y);
     Graphics::OverlayCover cover;
     std::ranges::sort(across, {}, [](const Rect& rect) { return rect.min.y; });
     for (const Rect& rect : across) {
-        if (rect.min.y < static_cast<float>(cover.bottomRows) + 0.5f)
+        if (rect.min.y < static_cast<float>(cover.bottomRows) + kWithin)
             cover.bottomRows = std::clamp(static_cast<int>(std::floor(rect.Max().y)), cover.bottomRows, height);
     }
     int edge = height;
     std::ranges::sort(across, std::greater{}, [](const Rect& rect) { return rect.Max().y; });
     for (const Rect& rect : across) {
-        if (rect.Max().y > static_cast<float>(edge) - 0.5f)
+        if (rect.Max().y > static_cast<float>(edge) - kWithin)
             edge = std::clamp(static_cast<int>(std::ceil(rect.min.y)), 0, edge);
     }
     cover.topRows = height - edge;
@@ -272,7 +270,7 @@ void UiBatcher::Draw() {
     Gpu::HandOver handOver(kTrianglesAHandOver);
     for (const Batch& batch : batches) {
         handOver.Before(batch.indexCount / 3);
-        Gpu::SetScissor(Rect::FromCorners(glm::round(batch.clip.area.min), glm::round(batch.clip.area.Max())));
+        Gpu::SetScissor(ScissorOf(batch.clip));
         if (batch.direct) {
             Graphic& graphic = *batch.direct->graphic;
             Base::Log::Guarded(graphic.Owner().Name(), [&] { graphic.DrawDirectly(*batch.direct); });
