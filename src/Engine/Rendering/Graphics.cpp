@@ -51,7 +51,7 @@ struct State {
     RenderTarget plainWorld{RenderTarget::Kind::ColorAndDepth};
     RenderTarget shadowMap{RenderTarget::Kind::DepthOnly};
     std::vector<const SceneObject*> stageHolders;  // Collect's, kept for its room
-    Base::Vec2Int coveredTarget{0};  // the size of target that the overlay's cover was told for
+    Base::Vec2Int coveredTarget{0};                // the size of target that the overlay's cover was told for
     OverlayCover overlayCover;
 };
 
