@@ -29,6 +29,11 @@ bool Rect::Overlaps(const Rect& other) const {
     return glm::all(glm::lessThan(min, other.Max())) && glm::all(glm::lessThan(other.min, Max()));
 }
 
+Rect Rect::Intersection(const Rect& other) const {
+    const Vec2 low = glm::max(min, other.min);
+    return FromCorners(low, glm::max(low, glm::min(Max(), other.Max())));
+}
+
 void Bounds::Encapsulate(Vec3 point) {
     min = glm::min(min, point);
     max = glm::max(max, point);

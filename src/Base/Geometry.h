@@ -29,6 +29,8 @@ struct Rect {
     Vec2 Center() const { return min + size * 0.5f; }
     bool Contains(Vec2 point) const;
     bool Overlaps(const Rect& other) const;
+    // What lies within both; of no size, at a corner, where they do not overlap.
+    Rect Intersection(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

@@ -13,9 +13,18 @@ namespace {
 // The same at every resolution, so that the glow reaches equally far.
 constexpr int kGlowHeight = 120;
 
+// The pixels of a picture of `from` pixels that a stretch over `to` reads for those within `part` of it: the nearest
+// whole ones round it, and one more on each side for the filter's neighbours.
+Rect Read(const Rect& part, Base::Vec2Int from, Base::Vec2Int to) {
+    const Vec2 scale = Vec2(from) / Vec2(to);
+    const Vec2 min = glm::max(glm::floor(part.min * scale) - 1.0f, Vec2(0));
+    const Vec2 max = glm::min(glm::ceil(part.Max() * scale) + 1.0f, Vec2(from));
+    return Rect::FromCorners(min, max);
+}
+
 }  // namespace
 
-void Bloom::Apply(Texture& world, RenderTarget& target) {
+void Bloom::Apply(Texture& world, RenderTarget& target, std::optional<Rect> part) {
     Gather(world);
     target.Bind();
     world.Bind(0);
@@ -23,12 +32,14 @@ void Bloom::Apply(Texture& world, RenderTarget& target) {
     Assets::Load<Shader>("Bloom")
         .Use(world.Size() == target.Size() ? "COMBINE SAME_SIZE" : "COMBINE")
         .Set("uGlow", 1.0f);
+    Gpu::SetScissor(part);
     Painter::CoverTarget();
+    Gpu::SetScissor({});
 }
 
-void Bloom::Apply(RenderTarget& world, RenderTarget& target) {
+void Bloom::Apply(RenderTarget& world, RenderTarget& target, std::optional<Rect> part) {
     if (world.Size() == target.Size()) {
-        Apply(world.Resolve(), target);
+        Apply(world.Resolve(), target, part);
         return;
     }
     Gather(world.Resolve());
@@ -36,9 +47,12 @@ void Bloom::Apply(RenderTarget& world, RenderTarget& target) {
     glow.Resolve().Bind(1);
     Gpu::SetBlend(Blend::Screen);
     Assets::Load<Shader>("Bloom").Use("OVER").Set("uGlow", 1.0f);
+    if (part)
+        Gpu::SetScissor(Read(*part, world.Size(), target.Size()));
     Painter::CoverTarget();
+    Gpu::SetScissor({});
     Gpu::SetBlend(Blend::Opaque);
-    world.CopyTo(target);
+    world.CopyTo(target, part);
 }
 
 void Bloom::Gather(Texture& world) {

@@ -9,11 +9,11 @@ namespace Engine {
 // and ordinary colours stay below 1; with a threshold of 0 and an intensity of 16 the world burns out.
 class Bloom : public Component {
 public:
-    // Draws `world`, with its glow, over all of `target`.
-    void Apply(Texture& world, RenderTarget& target);
+    // Draws `world`, with its glow, over all of `target`, or over its pixels within `part`.
+    void Apply(Texture& world, RenderTarget& target, std::optional<Rect> part = std::nullopt);
     // The same for a target drawn into. Stretched over a larger one, it takes its glow into its own pixels first, so
     // that each pixel of the larger target reads one picture, not two.
-    void Apply(RenderTarget& world, RenderTarget& target);
+    void Apply(RenderTarget& world, RenderTarget& target, std::optional<Rect> part = std::nullopt);
 
     float intensity = 4;
     float threshold = 1.25f;

@@ -51,6 +51,8 @@ struct State {
     RenderTarget plainWorld{RenderTarget::Kind::ColorAndDepth};
     RenderTarget shadowMap{RenderTarget::Kind::DepthOnly};
     std::vector<const SceneObject*> stageHolders;  // Collect's, kept for its room
+    Base::Vec2Int coveredTarget{0};                // the size of target that the overlay's cover was told for
+    OverlayCover overlayCover;
 };
 
 std::unique_ptr<State> state = std::make_unique<State>();
@@ -161,6 +163,15 @@ void DrawIntoTextures() {
         texture->Draw();
 }
 
+// The part of the target that the world shows in, if the overlay covers some of it in this frame.
+std::optional<Rect> ShownPart(Base::Vec2Int target) {
+    const OverlayCover& cover = state->overlayCover;
+    if (state->coveredTarget != target || cover == OverlayCover{})
+        return std::nullopt;
+    const int rows = std::max(target.y - cover.bottomRows - cover.topRows, 0);
+    return Rect{{0, cover.bottomRows}, Vec2(target.x, rows)};
+}
+
 void DrawWorld(RenderTarget& target) {
     const std::vector<Ref<Camera>> cameras = Targeting(nullptr);
     if (cameras.empty()) {
@@ -182,14 +193,18 @@ void DrawWorld(RenderTarget& target) {
     // Told now, it fills in the world while the overlay gathers; else the glow's first pass would wait for the world's
     // pixels with nothing else to do.
     Gpu::Flush();
+    state->overlayCover = {};
     onPrepareOverlay.Raise();
+    const std::optional<Rect> shown = ShownPart(target.Size());
     std::vector<Ref<Bloom>> blooms = FindEnabled<Bloom>();
     // Those of stages glow only there.
     std::erase_if(blooms, [](const Ref<Bloom>& bloom) { return !bloom->Owner().Get<Camera>(); });
-    if (!blooms.empty())
-        blooms.front()->Apply(world, target);
+    if (shown && shown->size.y == 0)
+        target.Bind();
+    else if (!blooms.empty())
+        blooms.front()->Apply(world, target, shown);
     else
-        world.CopyTo(target);
+        world.CopyTo(target, shown);
     // Filled in while the overlay's draws are prepared.
     Gpu::Flush();
 }
@@ -249,6 +264,11 @@ Base::Vec2Int WorldSize(Base::Vec2Int target, float renderScale, Filling filling
     if (const float pixels = size.x * size.y; filling != Filling::Gpu && pixels > most)
         size *= std::sqrt(most / pixels);
     return glm::round(size);
+}
+
+void SetOverlayCover(Base::Vec2Int target, OverlayCover cover) {
+    state->coveredTarget = target;
+    state->overlayCover = cover;
 }
 
 float RenderScale() {

@@ -23,6 +23,17 @@ inline Base::Event<> onPrepareOverlay;
 // Needs a context.
 void DrawFrame(RenderTarget& target);
 
+// Whole rows at the bottom and at the top of a frame's target that the overlay covers with opaque pixels: the world is
+// not laid into them, for what lies under them is never seen.
+struct OverlayCover {
+    int bottomRows = 0;
+    int topRows = 0;
+
+    bool operator==(const OverlayCover&) const = default;
+};
+// Told while the overlay prepares, for the frame being drawn into a target of that size.
+void SetOverlayCover(Base::Vec2Int target, OverlayCover cover);
+
 // Who fills in a frame's pixels: a GPU, or the processor with drawing threads beside the game's, or with one.
 enum class Filling { Gpu, Threads, OneThread };
 // The present context's. Needs a context.

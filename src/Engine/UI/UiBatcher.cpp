@@ -10,6 +10,8 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 
+#include <bit>
+
 namespace Engine {
 namespace {
 
@@ -27,16 +29,28 @@ PixelGrid GridOf(const VisibleGraphic& shown) {
     return grid;
 }
 
-// Whether the box round these vertices overlaps the area. What does not would still break a batch.
+// The lower left and the upper right corner of the box round these vertices.
 template <class Vertex>
-bool ReachesInto(const Rect& area, std::span<Vertex> vertices) {
+std::pair<Vec2, Vec2> CornersAround(std::span<Vertex> vertices) {
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
     for (const Vertex& vertex : vertices) {
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
     }
+    return {min, max};
+}
+
+// Whether the box round these vertices overlaps the area. What does not would still break a batch.
+template <class Vertex>
+bool ReachesInto(const Rect& area, std::span<Vertex> vertices) {
+    const auto [min, max] = CornersAround(vertices);
     return !vertices.empty() && area.Overlaps(Rect::FromCorners(min, max));
+}
+
+// The whole pixels that the scissor lets through for a clip.
+Rect ScissorOf(const Clip& clip) {
+    return Rect::FromCorners(glm::round(clip.area.min), glm::round(clip.area.Max()));
 }
 
 // Whether a triangle, in pixels, can colour no pixel within the area: two of its corners are one point, so it has no
@@ -49,6 +63,32 @@ bool ShowsNothing(const Rect& area, Vec2 a, Vec2 b, Vec2 c) {
            min.y > areaMax.y;
 }
 
+// The upright rectangle, in pixels, that a graphic's mesh fills whole, if it is one quad: two triangles of plain colour
+// on the corners of the box round its four vertices, which leave out corners across from each other.
+template <class Vertex>
+std::optional<Rect> QuadRect(const UiMesh& mesh, std::span<const Vertex> vertices) {
+    if (vertices.size() != 4 || mesh.triangles.size() != 2 || mesh.triangles[0].texture || mesh.triangles[1].texture)
+        return std::nullopt;
+    const auto [min, max] = CornersAround(vertices);
+    // A bit for each corner that the triangle stands on: 1 at the lower left, 2 the lower right, 4 and 8 above them.
+    const auto cornersOf = [&](const UiMesh::Triangle& triangle) {
+        unsigned has = 0;
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vec2 at = vertices[triangle.corners[corner]].position;
+            if ((at.x != min.x && at.x != max.x) || (at.y != min.y && at.y != max.y))
+                return 0u;
+            has |= 1u << ((at.x == max.x ? 1 : 0) + (at.y == max.y ? 2 : 0));
+        }
+        return has;
+    };
+    const unsigned first = cornersOf(mesh.triangles[0]);
+    const unsigned second = cornersOf(mesh.triangles[1]);
+    const unsigned leftOut = first ^ second;
+    if (std::popcount(first) != 3 || std::popcount(second) != 3 || (leftOut != 0b1001 && leftOut != 0b0110))
+        return std::nullopt;
+    return Rect::FromCorners(min, max);
+}
+
 UiBatcher batcher;
 bool isGathered = false;
 
@@ -58,6 +98,7 @@ void GatherCanvases() {
     batcher.Gather(CollectVisibleGraphics());
     // Frames are drawn at the screen's size; one drawn into a target of another size is gathered again.
     batcher.Upload(Screen::Size());
+    Graphics::SetOverlayCover(Base::Vec2Int(Screen::Size()), batcher.CoverOf(Screen::Size()));
     isGathered = true;
 }
 
@@ -91,6 +132,7 @@ void UiBatcher::Gather(std::span<const VisibleGraphic> graphics) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    solidRects.clear();
     uploadedFor.reset();
     for (const VisibleGraphic& shown : graphics) {
         if (shown.alpha > 0)
@@ -115,6 +157,8 @@ void UiBatcher::Add(const VisibleGraphic& shown) {
     const bool isSolid = std::ranges::all_of(std::span(vertices).subspan(first), [](const Vertex& vertex) {
         return vertex.premultiplied.a == 1 && vertex.edge.CoversAll();
     });
+    if (isSolid && shown.clip.radius == 0 && !shown.graphic->DrawsDirectly())
+        AddSolidRect(std::span<const Vertex>(vertices).subspan(first), shown.clip);
     Batch* batch = nullptr;
     const Texture* texture = nullptr;
     for (const UiMesh::Triangle& triangle : mesh.triangles) {
@@ -147,6 +191,44 @@ void UiBatcher::AddVertices(const VisibleGraphic& shown) {
         vertices.push_back({mesh.grid.origin + right * vertex.position.x + up * vertex.position.y, vertex.uv,
                             (color * opacity).WithAlpha(graphic.additive ? 0 : opacity), vertex.edge});
     }
+}
+
+void UiBatcher::AddSolidRect(std::span<const Vertex> added, const Clip& clip) {
+    const std::optional<Rect> rect = QuadRect(mesh, added);
+    if (!rect)
+        return;
+    // As the scissor cuts it.
+    const Rect cut = rect->Intersection(ScissorOf(clip));
+    if (cut.size.x > 0 && cut.size.y > 0)
+        solidRects.push_back(cut);
+}
+
+Graphics::OverlayCover UiBatcher::CoverOf(Vec2 targetSize) const {
+    // A pixel is drawn where its centre lies within a triangle: the rows counted are those whose every centre lies
+    // within one of the rectangles that reach across the target, from an edge on. A rasterizer first snaps corners to
+    // a fraction of a pixel (a 256th on the processor, as little as a 16th on a GPU), and draws a centre that then lies
+    // on an edge or not by a rule of its own: a centre counts as within only when it is clear of the edges by more.
+    constexpr float kSnap = 1.0f / 16;
+    constexpr float kWithin = 0.5f - kSnap;
+    std::vector<Rect> across;
+    std::ranges::copy_if(solidRects, std::back_inserter(across), [&](const Rect& rect) {
+        return rect.min.x < kWithin && rect.Max().x > targetSize.x - kWithin;
+    });
+    const int height = static_cast<int>(targetSize.y);
+    Graphics::OverlayCover cover;
+    std::ranges::sort(across, {}, [](const Rect& rect) { return rect.min.y; });
+    for (const Rect& rect : across) {
+        if (rect.min.y < static_cast<float>(cover.bottomRows) + kWithin)
+            cover.bottomRows = std::clamp(static_cast<int>(std::floor(rect.Max().y)), cover.bottomRows, height);
+    }
+    int edge = height;
+    std::ranges::sort(across, std::greater{}, [](const Rect& rect) { return rect.Max().y; });
+    for (const Rect& rect : across) {
+        if (rect.Max().y > static_cast<float>(edge) - kWithin)
+            edge = std::clamp(static_cast<int>(std::ceil(rect.min.y)), 0, edge);
+    }
+    cover.topRows = height - edge;
+    return cover;
 }
 
 UiBatcher::Batch& UiBatcher::BatchFor(const Clip& clip, Texture* texture, bool isLarge) {
@@ -188,7 +270,7 @@ void UiBatcher::Draw() {
     Gpu::HandOver handOver(kTrianglesAHandOver);
     for (const Batch& batch : batches) {
         handOver.Before(batch.indexCount / 3);
-        Gpu::SetScissor(Rect::FromCorners(glm::round(batch.clip.area.min), glm::round(batch.clip.area.Max())));
+        Gpu::SetScissor(ScissorOf(batch.clip));
         if (batch.direct) {
             Graphic& graphic = *batch.direct->graphic;
             Base::Log::Guarded(graphic.Owner().Name(), [&] { graphic.DrawDirectly(*batch.direct); });

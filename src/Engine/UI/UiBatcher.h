@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Rendering/Gpu/VertexArray.h"
+#include "Engine/Rendering/Graphics.h"
 #include "Engine/UI/UiMesh.h"
 #include "Engine/UI/VisibleGraphics.h"
 
@@ -22,6 +23,9 @@ public:
     bool IsUploadedFor(Vec2 targetSize) const { return uploadedFor == targetSize; }
     // Into the bound target; what was uploaded ahead must have been for its size.
     void Draw();
+    // The rows of a target of this size that what was gathered covers whole with opaque pixels, from its bottom and
+    // its top edge: those of upright rectangles of plain colour that reach across it.
+    Graphics::OverlayCover CoverOf(Vec2 targetSize) const;
 
 private:
     struct Vertex {
@@ -46,6 +50,7 @@ private:
 
     void Add(const VisibleGraphic& shown);
     void AddVertices(const VisibleGraphic& shown);
+    void AddSolidRect(std::span<const Vertex> added, const Clip& clip);
     Batch& BatchFor(const Clip& clip, Texture* texture, bool isLarge);
     void DrawTriangles(const Batch& batch);
 
@@ -53,6 +58,7 @@ private:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Rect> solidRects;  // in pixels, as their clips cut them
     VertexArray buffers;
     std::optional<Vec2> uploadedFor;
 };

@@ -198,8 +198,7 @@ Clip ColumnOf(const Canvas& canvas) {
 
 Clip Narrowed(Clip clip, const Mask& mask) {
     const Rect area = RectOf(mask).WorldRect();
-    const Vec2 min = glm::max(clip.area.min, area.min);
-    clip.area = Rect::FromCorners(min, glm::max(min, glm::min(clip.area.Max(), area.Max())));
+    clip.area = clip.area.Intersection(area);
     if (mask.maskRadius > 0) {
         clip.roundedArea = area;
         clip.radius =

@@ -452,6 +452,59 @@ TEST_F(GraphicsTest, AFrameIsWholeUntilTheNextFirstDrawsIntoItsTarget) {
     }
 }
 
+Base::Vec2Int toldFor;
+Graphics::OverlayCover toldCover;
+
+void TellCover() {
+    Graphics::SetOverlayCover(toldFor, toldCover);
+}
+
+// The rows that the overlay covers keep what the target held; the others are those of the whole frame, whether the
+// world is drawn at the target's size or stretched over it, with its glow or without. A cover told for a target of
+// another size is not this one's.
+TEST_F(GraphicsTest, TheWorldIsNotLaidIntoTheRowsThatTheOverlayCovers) {
+    Offscreen::EnsureContext();
+    RenderTarget target(RenderTarget::Kind::Color);
+    target.Resize({kWidth, kHeight});
+    Build("<Sky/>");
+    Build(R"(<SpriteRenderer size="4"/>)");
+    Bloom& bloom = camera->Owner().Add<Bloom>();
+    bloom.threshold = 0.5f;
+    Graphics::onPrepareOverlay.Add(&TellCover);
+    constexpr Color kHeld{1, 0, 1, 1};
+    const size_t row = kWidth * 4;
+    const Base::Vec2Int size(kWidth, kHeight);
+    const std::pair<Base::Vec2Int, Graphics::OverlayCover> covers[] = {
+        {size, {90, 88}}, {size, {kHeight, 0}}, {size + Base::Vec2Int(0, 1), {kHeight, 0}}};
+    for (const auto& [scale, glows] : {std::pair{1.0f, true}, {1.0f, false}, {0.5f, true}, {0.5f, false}}) {
+        Graphics::SetRenderScale(scale);
+        bloom.SetEnabled(glows);
+        toldCover = {};
+        Graphics::DrawFrame(target);
+        const Picture whole = target.Read();
+        for (const auto& [toldSize, told] : covers) {
+            target.Bind();
+            Gpu::Clear(kHeld);
+            toldFor = toldSize;
+            toldCover = told;
+            Graphics::DrawFrame(target);
+            const Picture covered = target.Read();
+            const Graphics::OverlayCover cover = toldSize == size ? told : Graphics::OverlayCover{};
+            for (int y = 0; y < kHeight; ++y) {
+                const int fromBottom = kHeight - 1 - y;
+                const auto shown = std::span(covered.pixels).subspan(y * row, row);
+                if (fromBottom < cover.bottomRows || fromBottom >= kHeight - cover.topRows) {
+                    EXPECT_EQ(covered.At(kWidth / 2, y), kHeld) << "row " << fromBottom << " at " << scale;
+                } else {
+                    EXPECT_TRUE(std::ranges::equal(shown, std::span(whole.pixels).subspan(y * row, row)))
+                        << "row " << fromBottom << " at " << scale << ", glow " << glows;
+                }
+            }
+        }
+    }
+    Graphics::onPrepareOverlay.Remove(&TellCover);
+}
+
 // The world's target is kept from frame to frame: where a solid stood, the next frame shows what is behind it, the sky
 // or else the backdrop.
 TEST_F(GraphicsTest, NothingStaysWhereASolidStoodWithOrWithoutASky) {

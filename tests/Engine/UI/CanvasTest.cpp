@@ -286,6 +286,41 @@ TEST_F(CanvasTest, ShapesSpritesAndTextShareADrawCall) {
     EXPECT_EQ(batcher.BatchCount(), 1u);
 }
 
+// Opaque rectangles of plain colour that reach across the screen from an edge cover its rows whole, stacked ones too,
+// as far as their masks let them; a row that one covers only in part, and shapes that let the world through anywhere,
+// cover none.
+TEST_F(CanvasTest, OpaqueBarsAcrossTheScreenCoverItsRowsFromTheEdges) {
+    const std::vector<std::pair<std::string_view, Graphics::OverlayCover>> cases = {
+        {R"(<Image color="#F00" anchor="bottom-stretch" height="300"/>)", {30, 0}},
+        {R"(<Image color="#F00" anchor="top-stretch" height="205"/>)", {0, 20}},
+        {R"(<Image color="#F00" anchor="bottom-stretch" height="300"/>
+            <Image color="#0F0" anchor="bottom-stretch" height="105" margin="0 0 295"/>
+            <Image color="#00F" anchor="top-stretch" height="100"/>)",
+         {40, 10}},
+        {R"(<Image color="#F00"/>)", {192, 192}},
+        {R"(<Mask anchor="bottom-stretch" height="200">
+              <Image color="#F00" anchor="bottom-stretch" height="300"/>
+            </Mask>)",
+         {20, 0}},
+        {R"(<Mask anchor="bottom-stretch" height="300" maskRadius="20"><Image color="#F00"/></Mask>)", {}},
+        {R"(<Image color="#FF000088" anchor="bottom-stretch" height="300"/>)", {}},
+        {R"(<Image color="#F00" anchor="bottom-stretch" height="300" margin="0 20 0 0"/>)", {}},
+        {R"(<Image color="#F00" anchor="bottom-stretch" height="300" radius="20"/>)", {}},
+        {R"(<Image sprite="flag" anchor="bottom-stretch" height="300"/>)", {}},
+    };
+    UiBatcher batcher;
+    for (const auto& [xml, cover] : cases) {
+        Show(xml);
+        batcher.Gather(CollectVisibleGraphics());
+        EXPECT_EQ(batcher.CoverOf(Screen::Size()), cover) << xml;
+    }
+    // Turned a little, a bar is no longer upright.
+    Show(R"(<Image color="#F00" anchor="bottom-stretch" height="300"/>)");
+    root->Child(0).SetLocalEulerAngles({0, 0, 1});
+    batcher.Gather(CollectVisibleGraphics());
+    EXPECT_EQ(batcher.CoverOf(Screen::Size()), Graphics::OverlayCover{});
+}
+
 TEST_F(CanvasTest, WhatIsDrawnIsWhatWasGatheredLastWhetherOrNotItWasUploadedAhead) {
     Offscreen::EnsureContext();
     RenderTarget target(RenderTarget::Kind::Color);

@@ -19,12 +19,14 @@ void AttachRenderbuffer(Gpu::Name& buffer, GLenum attachment, GLenum format, Bas
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
-void Blit(GLuint from, Base::Vec2Int fromSize, GLuint to, Base::Vec2Int toSize) {
-    Gpu::SetScissor({});
+// Within `part` of the target the pixels are those of the whole blit.
+void Blit(GLuint from, Base::Vec2Int fromSize, GLuint to, Base::Vec2Int toSize, std::optional<Rect> part = {}) {
+    Gpu::SetScissor(part);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
                       fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+    Gpu::SetScissor({});
     if (bound)
         bound->Bind();
 }
@@ -133,9 +135,9 @@ Texture& RenderTarget::Resolve() {
     return *texture;
 }
 
-void RenderTarget::CopyTo(RenderTarget& other) {
+void RenderTarget::CopyTo(RenderTarget& other, std::optional<Rect> part) {
     other.Bind();
-    Blit(ResolvedFramebuffer(), size, other.framebuffer.Id(), other.size);
+    Blit(ResolvedFramebuffer(), size, other.framebuffer.Id(), other.size, part);
 }
 
 Picture RenderTarget::Read() {

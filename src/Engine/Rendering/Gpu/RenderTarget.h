@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
@@ -37,8 +38,8 @@ public:
     // What has been drawn, with v = 0 at the bottom.
     Texture& Resolve();
     Picture Read();
-    // Stretches what has been drawn over all of `other`.
-    void CopyTo(RenderTarget& other);
+    // Stretches what has been drawn over all of `other`, into its pixels within `part` if one is given.
+    void CopyTo(RenderTarget& other, std::optional<Rect> part = std::nullopt);
 
 private:
     void Attach();
