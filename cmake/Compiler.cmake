@@ -23,7 +23,11 @@ add_compile_options(
     # A seed must give the same run on every machine.
     -ffp-contract=off
     # Lets ccache reuse the precompiled header.
-    "SHELL:-Xclang -fno-pch-timestamp")
+    "SHELL:-Xclang -fno-pch-timestamp"
+    # The program names its sources (the log's source locations) by their paths in the tree, never by the folder it
+    # was built in, so that a build is the same from any folder.
+    -ffile-prefix-map=${CMAKE_BINARY_DIR}/=
+    -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(ORBIX_WERROR)
     add_compile_options(-Werror)
 endif()
