@@ -57,6 +57,8 @@ TEST_F(ScrollViewTest, PositionsCountRowsThatWereJustAddedAndTheWheelStopsAtTheE
     view.SetVerticalNormalizedPosition(0);
     EXPECT_EQ(Box("rows"), "0 -1000 1000 2000");
     EXPECT_FLOAT_EQ(view.NormalizedPositionOf(RectNamed("row1")).y, 0.75f);
+    EXPECT_FLOAT_EQ(view.NormalizedPositionAtStartOf(RectNamed("row1")).y, 0.5f);
+    EXPECT_FLOAT_EQ(view.NormalizedPositionAtStartOf(RectNamed("row2")).y, 0);
 
     Input::Feed::MouseMove({500, 500});
     for (const auto& [notches, box] : {std::pair(2, "0 -680 1000 2000"), {50, "0 0 1000 2000"}}) {

@@ -81,5 +81,22 @@ TEST_F(SharedWidgetsTest, AViewDriftsToItsEndWaitsAndStartsOver) {
     EXPECT_EQ(position(), held);
 }
 
+TEST_F(SharedWidgetsTest, AViewPutBackAtItsStartRestsThereAsAtItsEndBeforeItDrifts) {
+    Show(R"(<ScrollView name="view" with="UIAutoScrollRect" scrollRect="." axis="Vertical" velocity="1000">
+              <Image anchor="top-stretch" height="2000"/>
+            </ScrollView>)");
+    const auto position = [&] { return The<Engine::ScrollView>("view").VerticalNormalizedPosition(); };
+    RunSeconds(1);
+    ASSERT_LT(position(), 0.9f);
+
+    The<UIAutoScrollRect>("view").RestAtStart();
+    RunFrames();
+    EXPECT_EQ(position(), 1);
+    RunSeconds(1.9f);
+    EXPECT_EQ(position(), 1);
+    RunSeconds(1);
+    EXPECT_LT(position(), 0.95f);
+}
+
 }  // namespace
 }  // namespace Game

@@ -152,6 +152,32 @@ TEST_F(ShellTest, TheTimeTravelPageGivesTheRoomOfAMissingMilestoneRowToTheStone)
     EXPECT_NEAR(list, row, 1);
 }
 
+// A list of milestones that drifts comes up on its first row whole, and drifts only once the page is up.
+TEST_F(ShellTest, TheTimeTravelPageOpensOnItsFirstMilestoneWholeAndDriftsAMomentLater) {
+    Statistics().SetHighestTierReached(40);
+    Slot(PagesPanel::kTimeTravelPage).Click();
+    RunSeconds(1);
+    Panel().HidePages(true);
+    // Out of view the list has drifted on.
+    RunSeconds(3);
+    Slot(PagesPanel::kTimeTravelPage).Click();
+    RunSeconds(1);
+    ASSERT_GT(The<Page_TimeTravel>("Page_TimeTravel").MetagoalRowCount(), 2);
+    const auto firstRowTop = [] {
+        return The<Engine::RectTransform>("_metagoalRewardContainer")
+            .Owner()
+            .Child(0)
+            .Get<Engine::RectTransform>()
+            ->WorldRect()
+            .Max()
+            .y;
+    };
+    const float top = The<Engine::RectTransform>("_metagoalRewardScrollRect").WorldRect().Max().y;
+    EXPECT_NEAR(firstRowTop(), top, 0.5f);
+    RunSeconds(3);
+    EXPECT_GT(firstRowTop(), top + 10);
+}
+
 TEST_F(ShellTest, DiamondsCountUpAfterAPauseAndFromTheNumberShown) {
     The<TopBar>("TopBar").UpdateDiamondsDisplay(120, false);
     Player().SetDiamonds(170);

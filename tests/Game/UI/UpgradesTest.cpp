@@ -1,6 +1,8 @@
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/UI/Image.h"
 #include "Game/Data/PlayerStat.h"
 #include "Game/UI/ShellTest.h"
+#include "Game/UI/Tutorial/FTUE.h"
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Upgrades/Page_Upgrades.h"
 #include "Game/UI/Upgrades/UIPowerUpUpgradePanel.h"
@@ -55,6 +57,37 @@ TEST_F(UpgradesTest, BuysCheapestFirstAndCountsWhatItBought) {
     EXPECT_EQ(TextOf("overlayText"), fmt::format("{} upgrades bought", pricesPaid.size()));
     EXPECT_EQ(The<Engine::Image>("swipePower/face").color, UIParameters::Instance()->buttonColorGray);
     EXPECT_LT(The<Engine::Label>("swipePower/upgradeButton/label").color.g, 0.5f);
+}
+
+// The tutorial keeps the gold for the pet's upgrade: the swipe's cards wear a lock in soft ink, as other locks do,
+// and never the red of too little gold, which stays for a card that is really out of reach.
+TEST_F(UpgradesTest, ACardHeldByTheTutorialWearsALockAndNotTheRedOfTooLittleGold) {
+    FixPrice(*Player().SwipePower(), "2400");
+    FixPrice(*Player().PetsDamagesMultiplier(), "800");
+    const auto look = [](const char* card) {
+        const Engine::Label& price = The<Engine::Label>(fmt::format("{}/upgradeButton/label", card));
+        return fmt::format("{} {}",
+                           The<Engine::Image>(fmt::format("{}/upgradeButton/icon", card)).GetSprite()->AssetName(),
+                           price.color.ToString());
+    };
+    const auto enter = [](FTUEState state) {
+        Player().SetFTUEState(static_cast<int>(state));
+        FTUE::onFTUEStateChanged.Raise(state);
+    };
+    const std::tuple<FTUEState, int, const char*, const char*> cases[] = {
+        {FTUEState::UpgradeCompanion, 8700, "lock #B9B5EEFF", "coin #FFFFFFFF"},
+        {FTUEState::UpgradeCompanion, 500, "lock #B9B5EEFF", "coin #FF4040FF"},
+        {FTUEState::ReachTier4, 8700, "coin #FFFFFFFF", "coin #FFFFFFFF"},
+        {FTUEState::ReachTier4, 500, "coin #FF4040FF", "coin #FF4040FF"},
+    };
+    for (const auto& [state, gold, swipe, pets] : cases) {
+        SCOPED_TRACE(fmt::format("{} gold in state {}", gold, static_cast<int>(state)));
+        enter(state);
+        Player().SetGold(gold);
+        RunFrames();
+        EXPECT_EQ(look("swipePower"), swipe);
+        EXPECT_EQ(look("petDamage"), pets);
+    }
 }
 
 TEST_F(UpgradesTest, PassesOverAFullStatAndGivesATieToTheEarlierPanel) {

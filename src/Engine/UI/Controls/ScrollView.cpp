@@ -60,13 +60,22 @@ void ScrollView::SetNormalizedPosition(Vec2 value) {
 }
 
 Vec2 ScrollView::NormalizedPositionOf(const RectTransform& item) const {
+    return NormalizedPositionMeeting(item, {0.5f, 0.5f});
+}
+
+Vec2 ScrollView::NormalizedPositionAtStartOf(const RectTransform& item) const {
+    return NormalizedPositionMeeting(item, {0, 1});
+}
+
+Vec2 ScrollView::NormalizedPositionMeeting(const RectTransform& item, Vec2 pivot) const {
     SettleLayout();
+    const auto at = [pivot](const Rect& rect) { return rect.min + rect.size * pivot; };
     // Through local positions, which hold even while a popup is scaled to nothing.
-    Vec2 center = item.GetRect().Center();
+    Vec2 point = at(item.GetRect());
     for (Ref<SceneObject> object = item.Owner(); object != &Viewport().Owner(); object = object->Parent())
-        center = Vec2(object->LocalPosition()) + center * Vec2(object->LocalScale());
+        point = Vec2(object->LocalPosition()) + point * Vec2(object->LocalScale());
     Travel travel = MeasureTravel();
-    travel.done += center - Viewport().GetRect().Center();
+    travel.done += point - at(Viewport().GetRect());
     return glm::clamp(travel.Normalized(), 0.0f, 1.0f);
 }
 

@@ -41,6 +41,9 @@ public:
     void SetVerticalNormalizedPosition(float value) { ScrollTo(kVertical, value); }
     // Where `item` is as near the middle of the viewport as the ends allow.
     Vec2 NormalizedPositionOf(const RectTransform& item) const;
+    // Where `item`'s top left corner is at the viewport's, as near as the ends allow: what the view opens on is whole,
+    // with nothing above it cut by the viewport's edge.
+    Vec2 NormalizedPositionAtStartOf(const RectTransform& item) const;
 
     // Of the content, in units a second.
     Vec2 Velocity() const { return velocity; }
@@ -73,6 +76,8 @@ private:
     };
 
     Travel MeasureTravel() const;
+    // Where the point of `item` at `pivot` meets the viewport's point at the same pivot.
+    Vec2 NormalizedPositionMeeting(const RectTransform& item, Vec2 pivot) const;
     void SettleLayout() const;
     void ContentResized();
     void ScrollTo(Axis axis, float normalized);

@@ -83,13 +83,14 @@ void Popup_CustomEggsPromoPack::RefreshEggGauge() {
     const auto egg = atlas->GetEggIcon(petData->ID());
     eggBarIconStart->SetSprite(egg);
     eggBarIconEnd->SetSprite(egg);
-    const std::string counts = fmt::format("{} / {}", info.currentEggsAmount, info.fullEggPrice);
-    currentEggCount->SetText(counts);
-    endEggCount->SetText(counts);
-    const float fill = static_cast<float>(info.currentEggsAmount) / static_cast<float>(info.fullEggPrice);
-    eggsGaugeCurrent->SetFill1(fill);
-    eggsGaugeNew->SetFill1(fill);
-    eggsGaugeNew->SetFill2(1);
+    // The second gauge is the pet's once the pack is bought, and its count says so as its bar does.
+    const int afterPack = info.currentEggsAmount + info.neededEggs;
+    currentEggCount->SetText(fmt::format("{} / {}", info.currentEggsAmount, info.fullEggPrice));
+    endEggCount->SetText(fmt::format("{} / {}", afterPack, info.fullEggPrice));
+    const auto share = [this](int eggs) { return static_cast<float>(eggs) / static_cast<float>(info.fullEggPrice); };
+    eggsGaugeCurrent->SetFill1(share(info.currentEggsAmount));
+    eggsGaugeNew->SetFill1(share(info.currentEggsAmount));
+    eggsGaugeNew->SetFill2(share(afterPack));
 }
 
 void Popup_CustomEggsPromoPack::RefreshPassButton() {

@@ -51,6 +51,21 @@ FTUEState TutorialState() {
     return PlayerData::Instance()->CurrentFTUEState();
 }
 
+// A section of the offers starts at its heading, the text shown just before its layout.
+Engine::RectTransform& SectionStart(Engine::RectTransform& layout) {
+    const Engine::SceneObject& owner = layout.Owner();
+    const auto siblings = owner.Parent()->Children();
+    for (int index = owner.SiblingIndex() - 1; index >= 0; --index) {
+        Engine::SceneObject& before = *siblings[static_cast<size_t>(index)];
+        if (!before.IsActive())
+            continue;
+        if (before.Get<Engine::Label>())
+            return *before.Get<Engine::RectTransform>();
+        break;
+    }
+    return layout;
+}
+
 }  // namespace
 
 REGISTER(Page_Shop)
@@ -430,8 +445,9 @@ Engine::Routine Page_Shop::ExecuteNextFrames(void (Page_Shop::*action)(), int nb
 
 // ---- Focus ---------------------------------------------------------------------------------------------------------
 
+// The section comes to the top of the view, so that the rows above it are gone whole rather than cut by the edge.
 void Page_Shop::FocusOnOfferLayout(Engine::RectTransform& layout, bool playAnim) {
-    const float target = scrollRectMainOffers->NormalizedPositionOf(layout).y;
+    const float target = scrollRectMainOffers->NormalizedPositionAtStartOf(SectionStart(layout)).y;
     if (playAnim) {
         StopFocusAnim();
         focusAnim = StartRoutine(PlayFocusAnim(target, 1));

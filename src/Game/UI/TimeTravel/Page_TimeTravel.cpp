@@ -268,7 +268,13 @@ void Page_TimeTravel::OnPopupClosed(const Popup&) {
 
 void Page_TimeTravel::OnShowPages(int index) {
     if (index == pageIndex)
-        UpdateContent();
+        ShowFromTheTop();
+}
+
+// The milestones drift only once the page has come up on their first row.
+void Page_TimeTravel::ShowFromTheTop() {
+    UpdateContent();
+    autoScrollRect->RestAtStart();
 }
 
 void Page_TimeTravel::OnHidePages(int index) {
@@ -278,7 +284,7 @@ void Page_TimeTravel::OnHidePages(int index) {
 
 void Page_TimeTravel::OnPageIndexChanged(int index) {
     if (index == pageIndex && PagesPanel::PagesVisible())
-        UpdateContent();
+        ShowFromTheTop();
     else
         DiamondPayment::Of(*this).Cancel();
 }

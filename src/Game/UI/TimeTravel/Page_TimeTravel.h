@@ -60,6 +60,7 @@ private:
     void OnRewardedAdClosed(AdsManager::AdType type, bool rewarded);
     void OnHighestTierReachedChanged() { _updateContent = true; }
     void OnShowPages(int index);
+    void ShowFromTheTop();
     void OnHidePages(int index);
     void OnPageIndexChanged(int index);
     // The rows hold still while a bubble explains one of them, and drift on once it has gone.

@@ -43,6 +43,7 @@ REGISTER(UIUpgradePanel)
 void UIUpgradePanel::OnCreate() {
     eventSystem.Listen({this, &UIUpgradePanel::OnLocalizationChanged});
     statImage->SetSprite(_playerStat->icon);
+    coinSprite = priceIcon->GetSprite();
     CachePrice();
     OnLocalizationChanged();
 }
@@ -93,9 +94,11 @@ PlayerStat& UIUpgradePanel::GetPlayerStat() const {
 }
 
 bool UIUpgradePanel::IsUpgradable() const {
-    const PlayerData& player = *PlayerData::Instance();
-    return !_playerStat->IsMaxLevel() && player.Gold() >= price &&
-           std::ranges::count(m_FTUEStatesUpgradeDisabled, player.CurrentFTUEState()) == 0;
+    return !_playerStat->IsMaxLevel() && PlayerData::Instance()->Gold() >= price && !IsHeldByTutorial();
+}
+
+bool UIUpgradePanel::IsHeldByTutorial() const {
+    return std::ranges::count(m_FTUEStatesUpgradeDisabled, PlayerData::Instance()->CurrentFTUEState()) > 0;
 }
 
 bool UIUpgradePanel::CanPay() const {
@@ -186,7 +189,10 @@ void UIUpgradePanel::UpdatePriceDisplay() {
 
 void UIUpgradePanel::UpdateButtonDisplay() {
     const bool upgradable = IsUpgradable();
-    priceText->SetColor(upgradable ? Base::kWhite : kUnaffordablePriceColor);
+    // A lock is no want of gold: it reads as the game's other locks do, never in the red of a price out of reach.
+    const bool held = IsHeldByTutorial();
+    priceIcon->SetSprite(held ? lockSprite : coinSprite);
+    priceText->SetColor(held ? lockedPriceColor : upgradable ? Base::kWhite : kUnaffordablePriceColor);
     upgradeButton->SetInteractable(upgradable);
     // Disabled rather than made uninteractable, which would let a hold under way go on buying.
     upgradeHoldableButton->SetEnabled(upgradable);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/BigInteger.h"
+#include "Base/Color.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Game/Data/Player/FTUEState.h"
 #include "QZR/Localization/LocalizationEvents.h"
@@ -25,6 +26,8 @@ public:
     const Base::BigInteger& Price() const { return price; }
     virtual bool IsUnlocked() const { return true; }
     bool IsUpgradable() const;
+    // While the tutorial keeps the gold for another step, the button wears a lock in place of its coin.
+    bool IsHeldByTutorial() const;
 
     // Buys a level, saves, and says so.
     void IncreaseStatLevel();
@@ -66,10 +69,14 @@ private:
     Engine::Ref<Engine::Label> nextValueText;
     Engine::Ref<Engine::Label> levelText;
     Engine::Ref<Engine::Label> priceText;
+    Engine::Ref<Engine::Image> priceIcon;
+    Engine::Ref<Engine::Sprite> lockSprite;
+    Base::Color lockedPriceColor;
     Engine::Ref<Engine::SceneObject> maxLevelText;
     std::vector<FTUEState> m_FTUEStatesUpgradeDisabled;
     std::string levelIDKey;
     std::string statLevelIncreasedKeyID;
+    Engine::Ref<Engine::Sprite> coinSprite;
 
     // Every coin earned redraws the card, so the formulas are not run again for it.
     std::string currentValue;
@@ -79,8 +86,9 @@ private:
     QZR::LocalizationEvents eventSystem;
 
     DESCRIBE(UIUpgradePanel, Engine::Behaviour, _playerStat, upgradeButton, upgradeHoldableButton, upgradeButtonImage,
-             statImage, statNameText, valueText, nextValueArrow, nextValueText, levelText, priceText, maxLevelText,
-             m_FTUEStatesUpgradeDisabled, levelIDKey, statLevelIncreasedKeyID, IncreaseStatLevel)
+             statImage, statNameText, valueText, nextValueArrow, nextValueText, levelText, priceText, priceIcon,
+             lockSprite, lockedPriceColor, maxLevelText, m_FTUEStatesUpgradeDisabled, levelIDKey,
+             statLevelIncreasedKeyID, IncreaseStatLevel)
 };
 
 }  // namespace Game

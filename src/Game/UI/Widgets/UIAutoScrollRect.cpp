@@ -35,6 +35,12 @@ void UIAutoScrollRect::CancelReset() {
     reset.Stop();
 }
 
+void UIAutoScrollRect::RestAtStart() {
+    if (velocity == 0)
+        return;
+    RestartRoutine(reset, HoldAtStart());
+}
+
 void UIAutoScrollRect::EndDrag() {
     if (velocity == 0)
         return;
@@ -95,6 +101,13 @@ Engine::Routine UIAutoScrollRect::ResetTo(float target) {
         co_await NextFrame();
     }
     scrollRect->StopMovement();
+    EndDrag();
+}
+
+Engine::Routine UIAutoScrollRect::HoldAtStart() {
+    SetPosition(StartPosition());
+    scrollRect->StopMovement();
+    co_await Seconds(kResetDelay);
     EndDrag();
 }
 

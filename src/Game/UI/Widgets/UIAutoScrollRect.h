@@ -15,6 +15,9 @@ public:
     Base::Event<> OnResetBegin;
 
     void CancelReset();
+    // Puts the view at the start it drifts from, and holds it there a moment, as at the end, so that it opens on its
+    // first row whole.
+    void RestAtStart();
     // The drift picks up from the view's own speed.
     void EndDrag();
 
@@ -29,6 +32,8 @@ private:
     float Position() const;
     void SetPosition(float position);
     Engine::Routine ResetTo(float target);
+    Engine::Routine HoldAtStart();
+    float StartPosition() const { return velocity > 0 ? 1.0f : 0.0f; }
 
     Engine::Ref<Engine::ScrollView> scrollRect;
     Axis axis = Axis::Horizontal;

@@ -140,10 +140,33 @@ TEST_F(ShopPageTest, AChestForAKeySpendsTheKeyOfItsTierAndRefusesWithoutOne) {
     EXPECT_EQ(Statistics().ShopPurchaseEggsOffer(), 2);
 }
 
+// The row shown just before a section's layout: its heading.
+const Engine::RectTransform& HeadingBefore(const Engine::RectTransform& layout) {
+    const Engine::SceneObject& owner = layout.Owner();
+    const auto rows = owner.Parent()->Children();
+    int index = owner.SiblingIndex() - 1;
+    while (!rows[static_cast<size_t>(index)]->IsActive())
+        --index;
+    return *rows[static_cast<size_t>(index)]->Get<Engine::RectTransform>();
+}
+
+// The rows of the offers' column that the top edge of its view cuts through.
+std::vector<std::string> RowsCutAtTheTop(const Engine::ScrollView& scroll) {
+    const float top = scroll.Viewport().WorldRect().Max().y;
+    std::vector<std::string> cut;
+    for (const Engine::SceneObject* row : scroll.Content().Owner().Children()) {
+        const Base::Rect rect = row->Get<Engine::RectTransform>()->WorldRect();
+        if (row->IsActive() && rect.min.y < top - 0.5f && rect.Max().y > top + 0.5f)
+            cut.push_back(row->Name());
+    }
+    return cut;
+}
+
 TEST_F(ShopPageTest, AFocusScrollsOverTheCurveOnlyWhenTheMainPanelIsAlreadyInView) {
     auto& scroll = The<Engine::ScrollView>("scrollRectMainOffers");
+    // A section opens at its heading, the row before its layout.
     const auto target = [&](const char* layout) {
-        return scroll.NormalizedPositionOf(The<Engine::RectTransform>(layout)).y;
+        return scroll.NormalizedPositionAtStartOf(HeadingBefore(The<Engine::RectTransform>(layout))).y;
     };
     Slot(0).Click();
     RunSeconds(1);
@@ -160,6 +183,25 @@ TEST_F(ShopPageTest, AFocusScrollsOverTheCurveOnlyWhenTheMainPanelIsAlreadyInVie
     EXPECT_NE(scroll.VerticalNormalizedPosition(), target("layoutEggsOffers"));
     RunSeconds(1.1);
     EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), target("layoutEggsOffers"));
+}
+
+TEST_F(ShopPageTest, AFocusedSectionOpensOnItsHeadingWithNoRowCutAtTheTop) {
+    const auto& scroll = The<Engine::ScrollView>("scrollRectMainOffers");
+    const std::pair<void (Page_Shop::*)(), const char*> focuses[] = {
+        {&Page_Shop::FocusOnGoldOffers, "goldOffersLayoutRect"},
+        {&Page_Shop::FocusOnEggsOffers, "layoutEggsOffers"},
+        {&Page_Shop::FocusOnDailyDeals, "layoutDailyDeals"},
+    };
+    for (const auto& [focus, layout] : focuses) {
+        SCOPED_TRACE(layout);
+        Panel().HidePages(true);
+        RunSeconds(1);
+        (Shop().*focus)();
+        RunSeconds(1.5);
+        EXPECT_EQ(RowsCutAtTheTop(scroll), std::vector<std::string>{});
+        const float top = scroll.Viewport().WorldRect().Max().y;
+        EXPECT_NEAR(HeadingBefore(The<Engine::RectTransform>(layout)).WorldRect().Max().y, top, 0.5f);
+    }
 }
 
 TEST_F(ShopPageTest, TheWarningIconsPulseOnlyWhileThePageIsInView) {
