@@ -96,6 +96,16 @@ Database::Database(const std::filesystem::path& file, Sql schema, const Inspecti
         Run("VACUUM");
 }
 
+// Read-write, as a connection that may only read a database in WAL mode would need its index to be there already;
+// SQLite removes the log and the index that it makes when the connection closes.
+Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    connection.reset(opened);
+    Check(result);
+    Check(sqlite3_busy_timeout(opened, kBusyMilliseconds));
+}
+
 std::vector<Row> Database::Run(Sql sql, Parameters parameters) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(connection.get(), sql.text, -1, &statement, nullptr));
@@ -139,6 +149,10 @@ void Database::CopyTo(const std::filesystem::path& file) {
         std::filesystem::remove(temporary, ignored);
         throw;
     }
+}
+
+int64_t Database::Changes() const {
+    return sqlite3_total_changes64(connection.get());
 }
 
 int64_t Database::FreePages() {

@@ -47,6 +47,9 @@ public:
     // Reads the whole file through SQLite's integrity check and `inspect`, which throws DamageError for what it finds
     // wrong, before anything is written to it; then runs `schema`, which may hold several statements.
     Database(const std::filesystem::path& file, Sql schema, const Inspection& inspect = {});
+    // Opens a file that exists, such as a backup, to be read as it is: nothing is checked or written, and nothing is
+    // left beside it once it is closed.
+    explicit Database(const std::filesystem::path& file);
 
     std::vector<Row> Run(Sql sql, Parameters parameters = {});
     std::optional<Row> First(Sql sql, Parameters parameters = {});
@@ -57,6 +60,8 @@ public:
     // Writes a consistent copy of the whole database, as of the last commit, in place of `file`: whatever happens,
     // `file` is the old copy or the new one. Not inside a transaction.
     void CopyTo(const std::filesystem::path& file);
+    // The rows that this connection has inserted, changed or deleted since it was opened.
+    int64_t Changes() const;
     // The pages that deletions have freed and the file still holds.
     int64_t FreePages();
     // Gives the free pages back to the file system and moves the write-ahead log into the file, emptying it.

@@ -177,18 +177,41 @@ void CheckHoldsAccounts(Database& backup) {
         throw DamageError("The server's database holds no accounts table.");
 }
 
+bool IsNamedBy(const std::string& bytes, const std::string& tag) {
+    return Base::Hashes::ToHex(Base::Hashes::Md5(bytes), Base::Hashes::LetterCase::Upper) == tag;
+}
+
+struct StoredFile {
+    int64_t row = 0;
+    int64_t account = 0;
+    std::string tag;
+};
+
 // The integrity check reads the structure only. A stored file is named by the MD5 of its bytes, so its name checks
-// them.
-void CheckStoredFiles(Database& database) {
+// them. Read one at a time, as a file may take megabytes.
+std::vector<StoredFile> DamagedStoredFiles(Database& database) {
+    std::vector<StoredFile> damaged;
     if (!database.First("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'objects'"))
-        return;
+        return damaged;
     int64_t after = std::numeric_limits<int64_t>::min();
     while (const auto row = database.First(
-               "SELECT rowid, tag, bytes FROM objects WHERE rowid > ? ORDER BY rowid LIMIT 1", {after})) {
+               "SELECT rowid, account, tag, bytes FROM objects WHERE rowid > ? ORDER BY rowid LIMIT 1", {after})) {
         after = row->Integer(0);
-        if (Base::Hashes::ToHex(Base::Hashes::Md5(row->Text(2)), Base::Hashes::LetterCase::Upper) != row->Text(1))
-            throw DamageError("The server's database is damaged: a stored file does not match its checksum.");
+        if (!IsNamedBy(row->Text(3), row->Text(2)))
+            damaged.push_back({row->Integer(0), row->Integer(1), row->Text(2)});
     }
+    return damaged;
+}
+
+void CheckStoredFiles(Database& database) {
+    if (!DamagedStoredFiles(database).empty())
+        throw DamageError("The server's database is damaged: a stored file does not match its checksum.");
+}
+
+// What a backup must pass to stay in the rotation, and to take the database's place.
+void CheckBackup(Database& backup) {
+    CheckHoldsAccounts(backup);
+    CheckStoredFiles(backup);
 }
 
 }  // namespace
@@ -196,11 +219,23 @@ void CheckStoredFiles(Database& database) {
 StateFile::StateFile(const path& folder, Base::DateTime now)
     : folder(folder), lock(folder, "server", "state folder"), file(folder / "server.db") {
     Open();
+    lastBackup = now.ToUnixSeconds();
     // The database is whole, so a backup that cannot be written, say on a full disk, is no reason to serve nothing.
     try {
-        BackUp(now);
+        BackUp();
     } catch (const std::exception& error) {
         Base::Log::Error("[Server] No backup could be taken: {}", error.what());
+    }
+}
+
+// Without it, what was answered since the last backup would be lost if the next start found the file damaged.
+StateFile::~StateFile() {
+    if (!database || database->Changes() == changesAtBackup)
+        return;
+    try {
+        CheckAndBackUp();
+    } catch (const std::exception& error) {
+        Base::Log::Error("[Server] No backup could be taken at the stop: {}", error.what());
     }
 }
 
@@ -208,11 +243,9 @@ void StateFile::Upkeep(Base::DateTime now) {
     const int64_t seconds = now.ToUnixSeconds();
     // A clock set back would otherwise hold the next backup off for as long.
     if (seconds < lastBackup || seconds - lastBackup >= kBackupSeconds) {
-        // Damage that came since the start would otherwise be copied, and push the whole backups out. It is left for
-        // the next start to mend, and looked for again the next day rather than at every request.
+        // Looked for again the next day rather than at every request.
         lastBackup = seconds;
-        database->Verify(CheckStoredFiles);
-        BackUp(now);
+        CheckAndBackUp();
     }
     if (database->FreePages() > 0)
         database->Compact();
@@ -226,7 +259,8 @@ void StateFile::Open() {
         // ones out.
         if (!Files::Exists(file) && !Backups().empty())
             throw DamageError("The server's database is missing.");
-        database.emplace(file, kSchema, CheckStoredFiles);
+        database.emplace(file, kSchema);
+        MendStoredFiles();
     } catch (const DamageError& damage) {
         database.reset();
         Recover(damage);
@@ -283,10 +317,7 @@ bool StateFile::Restore(const path& backup) {
     try {
         CheckFile(backup);
         Files::Copy(backup, file);
-        database.emplace(file, kSchema, [](Database& restored) {
-            CheckHoldsAccounts(restored);
-            CheckStoredFiles(restored);
-        });
+        database.emplace(file, kSchema, CheckBackup);
         return true;
     } catch (const DamageError& damage) {
         database.reset();
@@ -299,25 +330,100 @@ bool StateFile::Restore(const path& backup) {
     }
 }
 
-void StateFile::BackUp(Base::DateTime now) {
-    lastBackup = now.ToUnixSeconds();
+// A stored file is named by the MD5 of its bytes, so a copy that matches the name is the file itself, whatever else the
+// backup that holds it has lost. Without one the file is dropped, as its player's cloud save would otherwise list a
+// file that no download can serve, and the game would try it again and again. What else the database holds is whole.
+void StateFile::MendStoredFiles() {
+    for (const StoredFile& damaged : DamagedStoredFiles(*database)) {
+        // The names that the player's cloud save gives it; none for an upload that no commit has named yet.
+        std::string names;
+        for (const Row& row : database->Run("SELECT name FROM files WHERE account = ? AND tag = ? ORDER BY rowid",
+                                            {damaged.account, damaged.tag}))
+            names += (names.empty() ? "" : ", ") + row.Text(0);
+        const std::string what =
+            fmt::format("The stored file {} of player {} does not match its checksum.",
+                        names.empty() ? damaged.tag + " (an upload not committed)" : names, damaged.account);
+        if (const auto copy = WholeCopy(damaged.account, damaged.tag)) {
+            Transaction transaction(*database);
+            database->Run("UPDATE objects SET bytes = ? WHERE rowid = ?", {copy->first, damaged.row});
+            transaction.Commit();
+            Base::Log::Error("[Server] {} It is mended from the backup {}.", what, copy->second.filename().string());
+            continue;
+        }
+        Transaction transaction(*database);
+        database->Run("DELETE FROM objects WHERE rowid = ?", {damaged.row});
+        database->Run("DELETE FROM uploads WHERE account = ? AND tag = ?", {damaged.account, damaged.tag});
+        database->Run("DELETE FROM files WHERE account = ? AND tag = ?", {damaged.account, damaged.tag});
+        // A new manifest id, so that a game that polls takes the manifest without the file, and sends the file again.
+        if (!names.empty())
+            database->Run("UPDATE manifests SET revision = revision + 1 WHERE account = ?", {damaged.account});
+        transaction.Commit();
+        Base::Log::Error("[Server] {} No backup holds it whole, so it is dropped{}", what,
+                         names.empty() ? "."
+                                       : ", and the player's cloud save lists the rest: the game sees no cloud save "
+                                         "and sends its own up, or sends the file again at its next commit.");
+    }
+}
+
+// The bytes, and the backup that held them.
+std::optional<std::pair<std::string, path>> StateFile::WholeCopy(int64_t account, const std::string& tag) {
+    std::vector<path> backups = Backups();
+    for (auto backup = backups.rbegin(); backup != backups.rend(); ++backup) {
+        // One that cannot serve is passed over here, and set aside by the next backup's checks.
+        try {
+            CheckFile(*backup);
+            Database reading(*backup);
+            const auto row = reading.First("SELECT bytes FROM objects WHERE account = ? AND tag = ?", {account, tag});
+            if (row && IsNamedBy(row->Text(0), tag))
+                return std::pair(row->Text(0), *backup);
+        } catch (const std::exception&) {
+        }
+    }
+    return std::nullopt;
+}
+
+// Damage to the structure that came while the service ran would otherwise be copied, and push the whole backups out:
+// it is logged, and left for the next start to mend from them.
+void StateFile::CheckAndBackUp() {
+    database->Verify();
+    MendStoredFiles();
+    BackUp();
+}
+
+void StateFile::BackUp() {
     const path backupFolder = folder / "backups";
     Files::MakeFolders(backupFolder);
     std::filesystem::permissions(backupFolder, std::filesystem::perms::owner_all);
     std::vector<path> backups = Backups();
-    // A folder under a backup's name would refuse that name to every later backup, or be counted among those kept.
-    std::erase_if(backups, [&](const path& backup) {
-        if (!Files::IsFolder(backup))
-            return false;
+    // A damaged one would be counted among those kept, and push a whole one out.
+    std::erase_if(backups, [&](const path& backup) { return !IsWholeBackup(backup); });
+    const int64_t number = backups.empty() ? 1 : *BackupNumber(backups.back()) + 1;
+    database->CopyTo(backupFolder / fmt::format("{}{}{}", kBackupPrefix, number, kBackupEnding));
+    changesAtBackup = database->Changes();
+    for (size_t index = 0; index + kKeptBackups <= backups.size(); ++index)
+        Files::Delete(backups[index]);
+}
+
+// Or else it is set aside, out of the rotation. A folder under a backup's name would also refuse that name to every
+// later backup.
+bool StateFile::IsWholeBackup(const path& backup) {
+    if (Files::IsFolder(backup)) {
         const path aside = SetAside(backup);
         Base::Log::Error("[Server] The backup {} is a folder. It is kept as {}, and backups go on.",
                          backup.filename().string(), aside.filename().string());
+        return false;
+    }
+    try {
+        CheckFile(backup);
+        Database reading(backup);
+        reading.Verify(CheckBackup);
         return true;
-    });
-    const int64_t number = backups.empty() ? 1 : *BackupNumber(backups.back()) + 1;
-    database->CopyTo(backupFolder / fmt::format("{}{}{}", kBackupPrefix, number, kBackupEnding));
-    for (size_t index = 0; index + kKeptBackups <= backups.size(); ++index)
-        Files::Delete(backups[index]);
+    } catch (const DamageError& damage) {
+        const path aside = SetAside(backup);
+        Base::Log::Error("[Server] The backup {} is damaged, and kept as {}, out of the rotation: {}",
+                         backup.filename().string(), aside.filename().string(), damage.what());
+        return false;
+    }
 }
 
 // Oldest first.

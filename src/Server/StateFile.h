@@ -14,8 +14,10 @@ namespace Server {
 // is held for as long as the service runs, so a second one refuses to start on it. The file is read whole at the
 // start, its log before it; either that is damaged (unreadable, empty, a folder) is moved aside under a numbered name.
 // For a damaged database the newest backup that is whole takes its place, and without one a new database is made. A
-// backup is taken at the start and then whenever a day has passed, and the last few are kept in `backups/`. Only
-// failures that say nothing of the bytes, such as a folder that cannot be written, stop the start.
+// stored file whose bytes alone fail their checksum costs no more than itself: a backup's whole copy mends it, or else
+// it is dropped. A backup is taken at the start, whenever a day has passed and at a stop that follows writes, and the
+// last few whole ones are kept in `backups/`. Only failures that say nothing of the bytes, such as a folder that cannot
+// be written, stop the start.
 // What the write-ahead log beside a database holds, read through its own checksums before SQLite opens it: SQLite would
 // play the frames before the first that fails them, pass over the rest without a word, and then write over them.
 struct LogReading {
@@ -29,6 +31,9 @@ LogReading ReadLog(const std::filesystem::path& log);
 class StateFile {
 public:
     StateFile(const std::filesystem::path& folder, Base::DateTime now);
+    StateFile(const StateFile&) = delete;
+    // Takes a backup of what was written since the last one, so that no later restore loses an answered write.
+    ~StateFile();
 
     Database& Data() { return *database; }
 
@@ -42,7 +47,11 @@ private:
     void Recover(const std::exception& damage);
     std::optional<std::filesystem::path> MoveAside() const;
     bool Restore(const std::filesystem::path& backup);
-    void BackUp(Base::DateTime now);
+    void MendStoredFiles();
+    std::optional<std::pair<std::string, std::filesystem::path>> WholeCopy(int64_t account, const std::string& tag);
+    void CheckAndBackUp();
+    void BackUp();
+    bool IsWholeBackup(const std::filesystem::path& backup);
     std::vector<std::filesystem::path> Backups() const;
 
     std::filesystem::path folder;
@@ -50,6 +59,7 @@ private:
     std::filesystem::path file;
     std::optional<Database> database;
     int64_t lastBackup = 0;  // Unix seconds
+    int64_t changesAtBackup = 0;
 };
 
 }  // namespace Server

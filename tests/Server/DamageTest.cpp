@@ -11,14 +11,20 @@ namespace {
 namespace Disk = Base::Files;
 using Backups = ServerTest;
 
+struct Damage {
+    const char* name;
+    std::string (*damage)(std::string);
+    bool isInAStoredFile = false;  // which a backup's copy of that file mends, in place
+};
+
 // Ways that a database file is found damaged, as bytes made of its bytes.
-const std::pair<const char*, std::string (*)(std::string)> kDamages[] = {
+const Damage kDamages[] = {
     {"a byte flipped at the start", [](std::string bytes) { return bytes[0] ^= 1, bytes; }},
-    {"a byte flipped in the middle", [](std::string bytes) { return bytes[bytes.size() / 2] ^= 1, bytes; }},
-    {"a byte flipped at the end", [](std::string bytes) { return bytes.back() ^= 1, bytes; }},
+    {"a byte flipped in the middle", [](std::string bytes) { return bytes[bytes.size() / 2] ^= 1, bytes; }, true},
+    {"a byte flipped at the end", [](std::string bytes) { return bytes.back() ^= 1, bytes; }, true},
     {"cut to one byte", [](std::string bytes) { return bytes.substr(0, 1); }},
     {"cut to half", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
-    {"cut by one byte", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }},
+    {"cut by one byte", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }, true},
     {"emptied", [](std::string) { return std::string(); }},
     {"random bytes", [](std::string bytes) { return Noise(bytes.size(), 7); }},
     {"64 MiB of text",
@@ -29,6 +35,15 @@ const std::pair<const char*, std::string (*)(std::string)> kDamages[] = {
          return text;
      }},
 };
+
+// One byte flipped inside `stored`, where `bytes` hold it.
+std::string FlipInside(std::string bytes, const std::string& stored) {
+    const size_t at = bytes.find(stored.substr(0, 64));
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos)
+        bytes[at + 100] ^= 1;
+    return bytes;
+}
 
 class DamagedDatabase : public ServerTest {
 protected:
@@ -59,13 +74,18 @@ TEST_F(DamagedDatabase, IsKeptAsideAndTheBackupTakesItsPlace) {
     service.reset();
     const std::string whole = Disk::Read(Database());
     int kept = 0;
-    for (const auto& [name, damage] : kDamages) {
+    for (const auto& [name, damage, isInAStoredFile] : kDamages) {
         SCOPED_TRACE(name);
         const std::string damaged = damage(whole);
         ASSERT_TRUE(damaged != whole);
-        ExpectError("The server's database");
+        ExpectError(isInAStoredFile ? "does not match its checksum. It is mended from the backup"
+                                    : "The server's database");
         RestartOn(damaged);
         ExpectThere(player, files);
+        if (isInAStoredFile) {
+            EXPECT_FALSE(Disk::Exists(folder / fmt::format("state/server.db.damaged-{}", kept + 1)));
+            continue;
+        }
         const auto aside = folder / fmt::format("state/server.db.damaged-{}", ++kept);
         EXPECT_TRUE(Disk::Read(aside) == damaged);
     }
@@ -151,15 +171,41 @@ TEST_F(DamagedDatabase, ALogWithADamagedFrameIsKeptAsideAndLosesNoAnsweredWrite)
     }
 }
 
-TEST_F(DamagedDatabase, LosesWhatCameAfterTheLastBackup) {
+// A clean stop takes a backup of what was written since the last one.
+TEST_F(DamagedDatabase, AfterACleanStopLosesNothing) {
+    const Session player = NewPlayer();
+    Save(player, {{"appData.dat", "old"}});
+    Restart();
+    const Files files{{"appData.dat", "new"}};
+    Save(player, files);
+    const Session later = NewPlayer();
+
+    service.reset();
+    ExpectError("takes its place");
+    RestartOn("garbage");
+    ExpectThere(player, files);
+    EXPECT_EQ(Send("POST", "/basic/auth/refresh", {}, {{"refresh_token", later.refreshToken}}).Outcome(), "200");
+    // Nothing was written since, so the next stop takes none.
+    const size_t backups = Disk::ListFiles(folder / "state/backups").size();
+    service.reset();
+    EXPECT_EQ(Disk::ListFiles(folder / "state/backups").size(), backups);
+}
+
+// As a crash leaves it: the state folder as it stood while the service ran, before the stop's backup.
+TEST_F(DamagedDatabase, AfterACrashLosesWhatCameAfterTheLastBackup) {
     const Session player = NewPlayer();
     const Files old{{"appData.dat", "old"}};
     Save(player, old);
     Restart();
     Save(player, {{"appData.dat", "new"}});
     const Session later = NewPlayer();
+    const auto backups = Disk::ListFiles(folder / "state/backups");
 
     service.reset();
+    for (const auto& backup : Disk::ListFiles(folder / "state/backups")) {
+        if (std::ranges::find(backups, backup) == backups.end())
+            Disk::Delete(backup);
+    }
     ExpectError("takes its place");
     RestartOn("garbage");
     ExpectThere(player, old);
@@ -218,6 +264,126 @@ TEST_F(DamagedDatabase, ABackupWithoutTheSchemaIsDamageAndTheWholeOneBeforeItSer
     ExpectThere(player, files);
 }
 
+// Damage that is only in one stored file's bytes, or in one backup, costs no more than that: what else the state folder
+// holds serves on.
+TEST_F(DamagedDatabase, InAStoredFileOrABackupCostsNoMoreThanThat) {
+    const std::filesystem::path backups = folder / "state/backups";
+    const Files annsFiles{{"appData.dat", Noise(3000, 1)}};
+    const Files bobsFiles{{"appData.dat", Noise(3000, 2)}};
+    struct Case {
+        const char* name;
+        const char* logged;
+        bool isInTheBackups;  // the stored file's byte flipped in every backup as well
+        std::string (*backup)(std::string);
+        Files annsLeft;
+    };
+    const Case kCases[] = {
+        {"one stored file's byte", "It is mended from the backup server-3.db", false, nullptr, annsFiles},
+        {"one stored file's byte, in the backups too", "No backup holds it whole, so it is dropped", true, nullptr, {}},
+        {"the newest backup emptied", "The backup server-3.db is damaged", false,
+         [](std::string) { return std::string(); }, annsFiles},
+        {"the newest backup cut short", "The backup server-3.db is damaged", false,
+         [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }, annsFiles},
+    };
+    for (const auto& [name, logged, isInTheBackups, backup, annsLeft] : kCases) {
+        SCOPED_TRACE(name);
+        service.reset();
+        std::filesystem::remove_all(folder / "state");
+        Restart();
+        const Session ann = NewPlayer();
+        const Session bob = NewPlayer();
+        Save(ann, annsFiles);
+        Save(bob, bobsFiles);
+        const json annsManifest = Send("GET", ManifestPath(ann), ann.token).Json().at("id");
+        Restart();
+        service.reset();  // which leaves three backups, the last from the stop
+        ASSERT_EQ(Disk::ListFiles(backups).size(), 3u);
+        const std::string& anns = annsFiles.at("appData.dat");
+        const std::filesystem::path newest = backups / "server-3.db";
+        std::string damagedBackup;
+        if (backup) {
+            damagedBackup = backup(Disk::Read(newest));
+            Disk::WriteAtomically(newest, damagedBackup);
+        } else {
+            Disk::WriteAtomically(Database(), FlipInside(Disk::Read(Database()), anns));
+        }
+        // The first backup, of the new database, holds no file.
+        for (const auto& file : isInTheBackups ? Disk::ListFiles(backups) : std::vector<std::filesystem::path>()) {
+            if (file != backups / "server-1.db")
+                Disk::WriteAtomically(file, FlipInside(Disk::Read(file), anns));
+        }
+
+        ExpectError(logged);
+        if (isInTheBackups)
+            ExpectError("is damaged, and kept as");
+        Restart();
+        for (const Session& player : {ann, bob})
+            EXPECT_EQ(Send("POST", "/basic/auth/refresh", {}, {{"refresh_token", player.refreshToken}}).Outcome(),
+                      "200");
+        EXPECT_EQ(Load(bob), bobsFiles);
+        EXPECT_EQ(Load(ann), annsLeft);
+        // A new id, so that a game that polls takes the manifest without the file.
+        const json annsId = Send("GET", ManifestPath(ann), ann.token).Json().at("id");
+        EXPECT_EQ(annsId != annsManifest, annsLeft != annsFiles) << annsId;
+        // Which the game takes for no cloud save, and sends its own up.
+        Save(ann, annsFiles);
+        EXPECT_EQ(Load(ann), annsFiles);
+        const std::filesystem::path aside = newest.string() + ".damaged-1";
+        EXPECT_EQ(Disk::Exists(aside), backup || isInTheBackups);
+        if (backup && Disk::Exists(aside))
+            EXPECT_TRUE(Disk::Read(aside) == damagedBackup);
+        // Out of the rotation, so that the whole ones stay.
+        std::vector<std::filesystem::path> kept = Disk::ListFiles(backups);
+        std::erase_if(kept, [](const auto& file) { return file.extension() != ".db"; });
+        EXPECT_EQ(kept.size(), isInTheBackups ? 2u : 3u);
+        for (const auto& file : kept)
+            EXPECT_TRUE(Disk::Read(file).starts_with("SQLite format 3")) << file;
+    }
+}
+
+// Twenty players, each with a committed file, and a clean stop: a byte of one player's file then changed.
+TEST_F(DamagedDatabase, InOneStoredFileOfTwentyPlayersCostsOnlyThatFile) {
+    std::vector<std::pair<Session, Files>> players;
+    for (unsigned index = 0; index < 20; ++index) {
+        players.emplace_back(NewPlayer(), Files{{"appData.dat", Noise(3 << 10, index)}});
+        Save(players.back().first, players.back().second);
+    }
+    const std::string& damaged = players[7].second.at("appData.dat");
+    const auto expectThere = [&](size_t lost) {
+        for (size_t index = 0; index < players.size(); ++index) {
+            const auto& [player, files] = players[index];
+            const Answer renewed = Send("POST", "/basic/auth/refresh", {}, {{"refresh_token", player.refreshToken}});
+            ASSERT_EQ(renewed.Outcome(), "200") << index;
+            const Session session{player.id, renewed.Json().at("access_token"), {}};
+            EXPECT_EQ(Load(session), index == lost ? Files() : files) << index;
+        }
+    };
+    // A backup's copy of the file mends it: the stop took one.
+    service.reset();
+    Disk::WriteAtomically(Database(), FlipInside(Disk::Read(Database()), damaged));
+    ExpectError("The stored file appData.dat of player 100000008 does not match its checksum. It is mended");
+    Restart();
+    expectThere(players.size());
+
+    // Without one, the file alone is lost, and its player commits again.
+    service.reset();
+    for (const auto& file : Disk::ListFiles(folder / "state/backups")) {
+        // The first, of the new database, holds no file.
+        if (file.filename() != "server-1.db")
+            Disk::WriteAtomically(file, FlipInside(Disk::Read(file), damaged));
+    }
+    Disk::WriteAtomically(Database(), FlipInside(Disk::Read(Database()), damaged));
+    ExpectError("The stored file appData.dat of player 100000008 does not match its checksum. No backup holds it");
+    ExpectError("is damaged, and kept as");
+    Restart();
+    expectThere(7);
+    Session& player = players[7].first;
+    player.token =
+        Send("POST", "/basic/auth/refresh", {}, {{"refresh_token", player.refreshToken}}).Json().at("access_token");
+    Save(player, players[7].second);
+    expectThere(players.size());
+}
+
 TEST_F(Backups, AreTakenAtEachStartAndDailyAndTheLastThreeKept) {
     const auto backups = [&] { return Disk::ListFiles(folder / "state/backups").size(); };
     EXPECT_EQ(backups(), 1u);
@@ -235,33 +401,45 @@ TEST_F(Backups, AreTakenAtEachStartAndDailyAndTheLastThreeKept) {
     EXPECT_EQ(kept.front().filename(), "server-4.db");
 }
 
-// Damage that comes while the service runs is found by the day's check, and the backups that could mend it stay.
+// Damage that comes while the service runs is found by the day's check. Damage to the structure is not backed up, so
+// the backups that can mend it stay; a stored file's bytes are mended from a backup's copy there and then.
 TEST_F(DamagedDatabase, WhileRunningIsNotBackedUp) {
     const Session player = NewPlayer();
     // Larger than SQLite's cache, so that most of it is read from the file again.
     const Files files{{"appData.dat", "progress"}, {"allPlayerData.dat", Noise(3'000'000, 2)}};
     Save(player, files);
-    Restart();
-    {
-        std::fstream file(folder / "state/server.db", std::ios::in | std::ios::out | std::ios::binary);
-        file.seekg(0, std::ios::end);
-        const int64_t size = file.tellg();
-        for (int64_t page = size / 4096 / 3; page < size / 4096 * 2 / 3; ++page) {
-            file.seekp(page * 4096 + 2000);
-            file.put('\x5A');
+    // Where in each page of the middle third: the link that begins a page of the large file, or its bytes.
+    const std::pair<const char*, int> kPlaces[] = {{"the links between pages", 0}, {"a stored file's bytes", 2000}};
+    for (const auto& [name, at] : kPlaces) {
+        SCOPED_TRACE(name);
+        Restart();
+        {
+            std::fstream file(folder / "state/server.db", std::ios::in | std::ios::out | std::ios::binary);
+            file.seekg(0, std::ios::end);
+            const int64_t size = file.tellg();
+            for (int64_t page = size / 4096 / 3; page < size / 4096 * 2 / 3; ++page) {
+                file.seekp(page * 4096 + at);
+                file.put('\x5A');
+            }
         }
+        const size_t backups = Disk::ListFiles(folder / "state/backups").size();
+        Pass(86'400);
+        if (at == 0) {
+            ExpectError("The server's database is damaged");
+            NewPlayer();
+            EXPECT_THAT(Logged(Base::Log::Level::Error), testing::Contains(testing::HasSubstr("is damaged")));
+            EXPECT_EQ(Disk::ListFiles(folder / "state/backups").size(), backups);
+            service.reset();
+            ExpectError("takes its place");
+            Restart();
+        } else {
+            ExpectError("allPlayerData.dat of player 100000001 does not match its checksum. It is mended from");
+            NewPlayer();
+            EXPECT_EQ(Disk::ListFiles(folder / "state/backups").size(), std::min<size_t>(backups + 1, 3));
+        }
+        const json renewed = Send("POST", "/basic/auth/refresh", {}, {{"refresh_token", player.refreshToken}}).Json();
+        EXPECT_EQ(Load({player.id, renewed.at("access_token"), {}}), files);
     }
-    Pass(86'400);
-    ExpectError("The server's database is damaged");
-    NewPlayer();
-    EXPECT_THAT(Logged(Base::Log::Level::Error), testing::Contains(testing::HasSubstr("is damaged")));
-    EXPECT_EQ(Disk::ListFiles(folder / "state/backups").size(), 2u);
-
-    service.reset();
-    ExpectError("takes its place");
-    Restart();
-    const json renewed = Send("POST", "/basic/auth/refresh", {}, {{"refresh_token", player.refreshToken}}).Json();
-    EXPECT_EQ(Load({player.id, renewed.at("access_token"), {}}), files);
 }
 
 // Where the next backup would go, it refused every later one.
