@@ -225,10 +225,11 @@ void MetagoalRewardFlowPopup::StartRewardShowTime(MetagoalRewardFlowSequence& st
     StartRoutine(RewardShowTime(&step));
 }
 
-// Real time, so that a slowed game does not hold the flow.
+// On the game's clock, as the badge's flight and the reward's own animation are: time that passes without frames (a
+// slow frame, the player away) must not end the show before the reward has grown in, and send the count on ahead.
 Engine::Routine MetagoalRewardFlowPopup::RewardShowTime(MetagoalRewardFlowSequence* step) {
-    const double end = Engine::Time::RealElapsed() + _rewardShowDuration;
-    co_await Until([this, end] { return skipRewardShowTime || Engine::Time::RealElapsed() >= end; });
+    const double end = Engine::Time::Elapsed() + _rewardShowDuration;
+    co_await Until([this, end] { return skipRewardShowTime || Engine::Time::Elapsed() >= end; });
     static_cast<MetagoalRewardFlowMetaRewardSequence*>(step)->ShowTimeElapsed();
 }
 
