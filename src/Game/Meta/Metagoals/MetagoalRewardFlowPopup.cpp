@@ -225,10 +225,12 @@ void MetagoalRewardFlowPopup::StartRewardShowTime(MetagoalRewardFlowSequence& st
     StartRoutine(RewardShowTime(&step));
 }
 
-// Real time, so that a slowed game does not hold the flow.
+// Frame by frame, as the badge's flight and the reward's own animation go, though the time scale does not stretch it:
+// time that passes without frames (a frame slower than the longest step, the player away) must not end the show
+// before the reward has grown in, and send the count on ahead of what is shown.
 Engine::Routine MetagoalRewardFlowPopup::RewardShowTime(MetagoalRewardFlowSequence* step) {
-    const double end = Engine::Time::RealElapsed() + _rewardShowDuration;
-    co_await Until([this, end] { return skipRewardShowTime || Engine::Time::RealElapsed() >= end; });
+    for (float shown = 0; shown < _rewardShowDuration && !skipRewardShowTime; shown += Engine::Time::UnscaledDelta())
+        co_await NextFrame();
     static_cast<MetagoalRewardFlowMetaRewardSequence*>(step)->ShowTimeElapsed();
 }
 

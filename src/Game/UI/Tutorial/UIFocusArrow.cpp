@@ -1,6 +1,7 @@
 #include "Game/UI/Tutorial/UIFocusArrow.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/Image.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Player/PlayerData.h"
@@ -51,6 +52,14 @@ bool UIFocusArrow::ShouldBeVisible() const {
 
 bool UIFocusArrow::IsVisible() const {
     return animator->IsEnabled();
+}
+
+bool UIFocusArrow::AnyOtherShown(const UIFocusArrow& arrow) {
+    bool shown = false;
+    Engine::Scene::ForEach<UIFocusArrow>([&](const UIFocusArrow& other) {
+        shown = shown || (&other != &arrow && other.hierarchyLevel != HierarchyLevel::Page && other.IsVisible());
+    });
+    return shown;
 }
 
 void UIFocusArrow::SetVisibility(bool visibility) {

@@ -14,6 +14,9 @@ public:
 
     bool ShouldBeVisible() const;
     bool IsVisible() const;
+    // The tutorial points at one thing at a time: whether an arrow other than `arrow` is up on the main screen or
+    // over it. Those of the pages are left out, as they are out of sight while the main screen shows.
+    static bool AnyOtherShown(const UIFocusArrow& arrow);
     // A forced value wins over `visibility`.
     void SetVisibility(bool visibility);
     void SetVisibilityFromFTUEState(FTUEState state);

@@ -183,22 +183,17 @@ void Page_Upgrades::StartWatchingUpdradeUntilFTUECompleted() {
     RestartRoutine(watcher, WatchUpgrades());
 }
 
-// During the tutorial the slot's arrow points out an upgrade that can be bought.
+// During the tutorial the slot's arrow points out an upgrade that can be bought, unless the step points elsewhere.
 Engine::Routine Page_Upgrades::WatchUpgrades() {
     while (true) {
         UIFocusArrow& arrow = *bottomBarSlot->GetUIFocusArrow();
-        const bool worthPointing = !bottomBarSlot->Locked() && !IsAnotherSlotInFocus() && HasAnyUpgradeAvailable();
+        const bool worthPointing =
+            !bottomBarSlot->Locked() && !UIFocusArrow::AnyOtherShown(arrow) && HasAnyUpgradeAvailable();
         const bool visible = worthPointing && (arrow.IsVisible() || !PagesPanel::PagesVisible());
         if (visible != arrow.IsVisible())
             arrow.SetVisibility(visible);
         co_await NextFrame();
     }
-}
-
-bool Page_Upgrades::IsAnotherSlotInFocus() const {
-    return std::ranges::any_of(PagesPanel::Instance()->GetBottomBarSlots(), [this](const auto& slot) {
-        return slot != bottomBarSlot && slot->GetUIFocusArrow()->IsVisible();
-    });
 }
 
 }  // namespace Game

@@ -76,7 +76,6 @@ private:
     // Stopped when the tutorial completes.
     void StartWatchingUpdradeUntilFTUECompleted();
     Engine::Routine WatchUpgrades();
-    bool IsAnotherSlotInFocus() const;
 
     Engine::Ref<Engine::RectTransform> mainFrame;
     Engine::Ref<Engine::RectTransform> upgradesFrame;
