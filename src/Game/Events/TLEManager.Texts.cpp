@@ -3,17 +3,22 @@
 
 #include "Base/Text.h"
 #include "Game/Events/TLEParametersData.h"
+#include "Hollowpine/Extensions/StringExtensions.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
 
 namespace {
 
-// A placeholder that is absent costs no look-up, so a text without it does not need the key to be known.
+// A placeholder that is absent costs no look-up, so a text without it does not need the key to be known. The names are
+// written as they stand inside a sentence ("Smash planets to gather pearls"); one that opens the text takes a capital.
 std::string Fill(std::string text, std::string_view placeholder, const std::string& key) {
-    if (text.find(placeholder) != std::string::npos)
-        text = Base::Replace(text, placeholder, QZR::Localization::Localize(key));
-    return text;
+    if (text.find(placeholder) == std::string::npos)
+        return text;
+    const std::string name = QZR::Localization::Localize(key);
+    const bool opens = text.starts_with(placeholder);
+    text = Base::Replace(text, placeholder, name);
+    return opens ? Hollowpine::Capitalize(text) : text;
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include "Game/Events/TLEManager.h"
 #include "Game/Events/TLEParametersData.h"
 #include "Game/Events/TLEPhase.h"
+#include "Game/Popups/GiftBox/Popup_GiftBox.h"
 #include "Game/Popups/Offline/Popup_OfflineProgression.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/PowerUps/Popup_TemporaryAllBoost.h"
 #include "Game/Popups/PowerUps/Popup_TemporaryBoost.h"
 #include "Game/Popups/TimeSkip/Popup_TimeSkip.h"
+#include "Game/UI/Widgets/TLECurrencyDisplay.h"
+#include "Game/World/GiftBox/GiftBox.h"
 #include "QZR/Localization/Localization.h"
 
 #include <fmt/format.h>
@@ -75,7 +78,7 @@ TEST_F(EventCurrencyRowsTest, BoostPopupsShowTheTokensOfAVideoOnlyDuringTheLootO
                 Engine::SceneObject& row = Row(popup, "tleCurrencyDisplay");
                 EXPECT_EQ(row.IsActive(), loot && freeUsed);
                 if (row.IsActive()) {
-                    EXPECT_EQ(row.Find("amountText")->Get<Engine::Label>()->Text(), "+1 250 Pearls with each video");
+                    EXPECT_EQ(row.Find("amountText")->Get<Engine::Label>()->Text(), "+1 250 pearls with each video");
                     EXPECT_THAT(SpritesOf(row), testing::ElementsAre("pearl"));
                 }
             };
@@ -121,7 +124,7 @@ TEST_F(EventCurrencyRowsTest, TheAbsenceShowsItsPearlsOnlyDuringTheLootInTheCurr
         EXPECT_EQ(row.IsActive(), loot);
         const auto text = [&] { return row.GetInChildren<Engine::Label>(true)->PlainText(); };
         if (loot) {
-            EXPECT_EQ(text(), "120 Pearls");
+            EXPECT_EQ(text(), "120 pearls");
             EXPECT_THAT(SpritesOf(row), testing::ElementsAre("pearl"));
             QZR::Localization::Instance()->SetCurrentLanguage(QZR::Language::German);
             RunFrames();
@@ -131,6 +134,40 @@ TEST_F(EventCurrencyRowsTest, TheAbsenceShowsItsPearlsOnlyDuringTheLootInTheCurr
         }
         CloseAll();
     }
+}
+
+// One pearl is named in the singular, any other count in the plural, in the absence's row as in the gift box's.
+TEST_F(EventCurrencyRowsTest, OnePearlIsNamedInTheSingular) {
+    SetLoot(true);
+    const struct {
+        int amount;
+        const char *english, *german;
+    } cases[] = {{1, "1 pearl", "1 Perle"}, {0, "0 pearls", "0 Perlen"}, {2, "2 pearls", "2 Perlen"}};
+    for (const auto& [amount, english, german] : cases) {
+        SCOPED_TRACE(amount);
+        TimeSkipInfo info;
+        info.TLECurrencyEarned = amount;
+        Popup_OfflineProgression& popup = PopupManager::Instance()->OpenPopup<Popup_OfflineProgression>();
+        popup.Init(1, info);
+        const auto label = Row(popup, "tleCurrencyFrame").GetInChildren<Engine::Label>(true);
+        EXPECT_EQ(label->PlainText(), english);
+        QZR::Localization::Instance()->SetCurrentLanguage(QZR::Language::German);
+        RunFrames();
+        EXPECT_EQ(label->PlainText(), german);
+        QZR::Localization::Instance()->SetCurrentLanguage(QZR::Language::English);
+        RunFrames();
+        CloseAll();
+    }
+
+    Popup_GiftBox& box = PopupManager::Instance()->OpenPopup<Popup_GiftBox>();
+    box.Init();
+    Engine::SceneObject& row = Row(box, "tleCurrencyDisplay");
+    EXPECT_THAT(SpritesOf(row), testing::ElementsAre("pearl"));
+    EXPECT_THAT(TextsOf(row), testing::ElementsAre(
+                                  fmt::format("+{} pearls", GiftBox::Parameters()->GetBigRewardTLECurrencyAmount())));
+    row.Get<TLECurrencyDisplay>()->SetAmount(1);
+    EXPECT_THAT(TextsOf(row), testing::ElementsAre("+1 pearl"));
+    CloseAll();
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "Game/UI/Shop/Page_Shop_Caroussel.h"
 #include "Game/World/WorldManager.h"
 
+#include <fmt/format.h>
+
 namespace Game {
 namespace {
 
@@ -121,15 +123,16 @@ TEST_F(GiftBoxTest, AShopPurchaseIsDeliveredThroughTheBox) {
 
 TEST_F(GiftBoxTest, TheEventRowFollowsTheLootPhase) {
     OfferBigReward(Type::Gold);
-    Engine::SceneObject& row = *PopupManager::Instance()->GetVisiblePopup<Popup_GiftBox>()->Owner().Find("panelTLE");
+    Engine::SceneObject& row =
+        *PopupManager::Instance()->GetVisiblePopup<Popup_GiftBox>()->Owner().Find("tleCurrencyDisplay");
     EXPECT_FALSE(row.IsActive()) << "No event runs: the box brings no event currency.";
 
     TLEManager::onTLEStart.Raise(TLEPhase::ANNOUNCEMENT);
     EXPECT_FALSE(row.IsActive());
     TLEManager::onTLEStart.Raise(TLEPhase::LOOT);
     ASSERT_TRUE(row.IsActive());
-    EXPECT_EQ(row.Find("tleAmount")->Get<Engine::Label>()->Text(),
-              std::to_string(GiftBox::Parameters()->GetBigRewardTLECurrencyAmount()));
+    EXPECT_EQ(row.Find("amountText")->Get<Engine::Label>()->Text(),
+              fmt::format("+{} pearls", GiftBox::Parameters()->GetBigRewardTLECurrencyAmount()));
     TLEManager::onTLEEndLoot.Raise();
     EXPECT_FALSE(row.IsActive());
 }

@@ -96,7 +96,10 @@ void BackendEventsService::OnManifest(const ContentManifest& manifest) {
 
 Engine::Routine BackendEventsService::UpdateEventsContent(std::vector<ContentEntry> entries) {
     Log("[BackendEventsService] Updating Events Content.");
-    bool anyEventUpdated = false;
+    // The entries resolve one after the other, frames apart, and the delivery is applied whole once all are read: a
+    // reader in between would take the offers read so far for the whole schedule, and the player's running event,
+    // not among them yet, for one that has gone.
+    std::vector<std::pair<const ContentEntry*, std::shared_ptr<ContentObject>>> read;
     for (const ContentEntry& entry : entries) {
         if (!IsEventContent(entry.contentId))
             continue;
@@ -107,19 +110,26 @@ Engine::Routine BackendEventsService::UpdateEventsContent(std::vector<ContentEnt
         }
         const auto resolution = StartResolve(*m_BackendAPI, entry);
         co_await Until([resolution] { return resolution->done; });
+        if (!resolution->object) {
+            LogError(fmt::format("[BackendEventsService] ERROR while resolving CustomTLEContent {}. {}",
+                                 entry.contentId, resolution->error));
+            continue;
+        }
+        if (!dynamic_cast<ICustomTLEContent*>(resolution->object.get())) {
+            LogError("[BackendEventsService] ERROR casting contentObject " + entry.contentId + ".");
+            continue;
+        }
+        read.emplace_back(&entry, resolution->object);
+    }
 
+    bool anyEventUpdated = false;
+    for (const auto& [entry, object] : read) {
         try {
-            if (!resolution->object)
-                throw Base::InvalidOperationError(resolution->error);
-            if (!dynamic_cast<ICustomTLEContent*>(resolution->object.get())) {
-                LogError("[BackendEventsService] ERROR casting contentObject " + entry.contentId + ".");
-                continue;
-            }
-            ApplyContent(entry, resolution->object);
+            ApplyContent(*entry, object);
             anyEventUpdated = true;
         } catch (const std::exception& error) {
             LogError(fmt::format("[BackendEventsService] ERROR while resolving CustomTLEContent {}. {}",
-                                 entry.contentId, error.what()));
+                                 entry->contentId, error.what()));
         }
     }
     if (anyEventUpdated) {

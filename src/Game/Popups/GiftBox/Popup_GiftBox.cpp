@@ -8,6 +8,7 @@
 #include "Game/UI/UIParameters.h"
 #include "Game/UI/Widgets/InfoButton.h"
 #include "Game/UI/Widgets/InfoPanel.h"
+#include "Game/UI/Widgets/TLECurrencyDisplay.h"
 #include "Game/UI/Widgets/UI_HCButton.h"
 #include "Game/World/GiftBox/GiftBox.h"
 #include "Game/World/WorldManager.h"
@@ -75,10 +76,9 @@ void Popup_GiftBox::StopListening() {
 }
 
 void Popup_GiftBox::SetTLEVisible(bool visible) {
-    panelTLE->SetActive(visible);
+    tleCurrencyDisplay->Owner().SetActive(visible);
     if (visible)
-        tleAmount->SetText(
-            Hollowpine::SpaceSeparate(std::to_string(GiftBox::Parameters()->GetBigRewardTLECurrencyAmount())));
+        tleCurrencyDisplay->SetAmount(GiftBox::Parameters()->GetBigRewardTLECurrencyAmount());
 }
 
 void Popup_GiftBox::OnTLEStart(TLEPhase phase) {

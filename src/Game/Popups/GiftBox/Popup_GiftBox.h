@@ -7,6 +7,7 @@
 namespace Game {
 
 class InfoButton;
+class TLECurrencyDisplay;
 class UI_HCButton;
 
 // The big reward of a tapped gift box: gold, diamonds or eggs. An advert takes it, diamonds take it twice (not the
@@ -46,13 +47,12 @@ private:
     Engine::Ref<Engine::Label> goldAmount;
     Engine::Ref<Engine::SceneObject> panelEggs;
     Engine::Ref<Engine::Label> eggsInfo;
-    Engine::Ref<Engine::SceneObject> panelTLE;
-    Engine::Ref<Engine::Label> tleAmount;
+    Engine::Ref<TLECurrencyDisplay> tleCurrencyDisplay;
     float adButtonBesideX = -208;
     bool taken = false;  // this opening's reward has been handed over
 
     DESCRIBE(Popup_GiftBox, Popup, infoButton, adButton, hcButton, panelDiamonds, diamondsCount, panelGold, goldAmount,
-             panelEggs, eggsInfo, panelTLE, tleAmount, adButtonBesideX, OnHCButtonClicked)
+             panelEggs, eggsInfo, tleCurrencyDisplay, adButtonBesideX, OnHCButtonClicked)
 };
 
 }  // namespace Game

@@ -79,6 +79,8 @@ void Popup_OfflineProgression::Init(int startTierCount, const TimeSkipInfo& offl
     const bool loot = TLEManager::LootActive();
     tleCurrencyFrame->SetActive(loot);
     if (loot && tleCurrencyAmountTextLocalizer->HasReplacements()) {
+        tleCurrencyAmountTextLocalizer->localizationId =
+            offlineReward.TLECurrencyEarned == 1 ? tleCurrencyOneKeyID : tleCurrencyKeyID;
         tleCurrencyAmountTextLocalizer->replacements.front().replaceWith =
             style.TextGreen(Clean(offlineReward.TLECurrencyEarned));
         tleCurrencyAmountTextLocalizer->ForceLocalize();

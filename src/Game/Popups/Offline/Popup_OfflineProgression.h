@@ -78,6 +78,8 @@ private:
     Engine::Ref<Engine::SceneObject> removeAdsBanner;
     Engine::Ref<UISquareGlowDrawer> squaresVFX;
     std::string planetCountKeyID, shardsCountKeyID, goldAmountKeyID;
+    // The event line's text, and its text for exactly one of the event's currency.
+    std::string tleCurrencyKeyID, tleCurrencyOneKeyID;
     std::string planetsCountLocaText, shardsCountLocaText, goldAmountLocaText;
 
     int worldsPassed = 0;
@@ -87,7 +89,7 @@ private:
     DESCRIBE(Popup_OfflineProgression, Popup, previousTierCountText, nextTierCountText, planetCountText,
              shardsCountText, goldAmountText, tleCurrencyAmountText, tleCurrencyAmountTextLocalizer, tleCurrencyFrame,
              _eggController, hcButton, adButton, removeAdsBanner, squaresVFX, planetCountKeyID, shardsCountKeyID,
-             goldAmountKeyID, OnHCButtonClicked)
+             goldAmountKeyID, tleCurrencyKeyID, tleCurrencyOneKeyID, OnHCButtonClicked)
 };
 
 }  // namespace Game

@@ -17,7 +17,8 @@ void TLECurrencyDisplay::SetAmount(int amount) {
         amountText->SetText(figure);
         return;
     }
-    std::string text = Base::Replace(QZR::Localization::Localize(textKeyID), "%amount%", figure);
+    const std::string& key = amount == 1 && !textOneKeyID.empty() ? textOneKeyID : textKeyID;
+    std::string text = Base::Replace(QZR::Localization::Localize(key), "%amount%", figure);
     if (const auto events = TLEManager::Instance())
         text = events->FillTLECurrencyNameString(text);
     amountText->SetText(text);

@@ -10,7 +10,7 @@ namespace Game {
 class TLECurrencyDisplay : public Engine::Behaviour {
 public:
     // Space-grouped, in the text of `textKeyID` when there is one ("%amount%" stands for the figure, and the event's
-    // currency has its own name).
+    // currency has its own name); for exactly one, in that of `textOneKeyID` when there is one.
     void SetAmount(int amount);
     void AddAmount(int amount) { SetAmount(currentAmount + amount); }
     int CurrentAmount() const { return currentAmount; }
@@ -18,9 +18,10 @@ public:
 private:
     Engine::Ref<Engine::Label> amountText;
     std::string textKeyID;
+    std::string textOneKeyID;
     int currentAmount = 0;
 
-    DESCRIBE(TLECurrencyDisplay, Engine::Behaviour, amountText, textKeyID)
+    DESCRIBE(TLECurrencyDisplay, Engine::Behaviour, amountText, textKeyID, textOneKeyID)
 };
 
 }  // namespace Game

@@ -68,7 +68,9 @@ TEST_F(ShopEventTabTest, TheEventsNamesFillOnlyTheirOwnPlaceholders) {
         std::string_view text, expected;
     } cases[] = {
         {&TLEManager::FillTLECurrencyNameString, "1 %tleCurrencyName%, 2 %tleCurrencyNamePlural%, %tleCurrencyName%",
-         "1 Pearl, 2 Pearls, Pearl"},
+         "1 pearl, 2 pearls, pearl"},
+        // A name stands as it does inside a sentence, and takes a capital where it opens the text.
+        {&TLEManager::FillTLECurrencyNameString, "%tleCurrencyNamePlural% left: 3", "Pearls left: 3"},
         {&TLEManager::FillTLECurrencyNameString, "%tleName% keeps 100%", "%tleName% keeps 100%"},
         {&TLEManager::FillTLENameString, "Welcome to %tleName%!", "Welcome to The Deep Tide!"},
         {&TLEManager::FillTLETabNameString, "%tleTabName% / %tleName%", "Tide / %tleName%"},
