@@ -4,6 +4,7 @@
 #include "Base/Reflection/Property.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -68,6 +69,32 @@ TEST(Reflection, RefusesJsonThatDoesNotFitAndSaysWhere) {
     };
     for (const auto& [json, message] : cases)
         EXPECT_THAT([&json] { Base::FromJson<Quest>(json); }, ThrowsMessage<Base::FormatError>(HasSubstr(message)));
+}
+
+// Arrays `levels` deep, and within the deepest an object `{"a": 1}` that is one level more.
+std::string Nested(int levels, bool withObject = false) {
+    const auto count = static_cast<size_t>(levels);
+    return std::string(count, '[') + (withObject ? R"({"a":1})" : "") + std::string(count, ']');
+}
+
+TEST(Reflection, JsonNestedBeyondTheBoundIsRefusedBeforeAnyCopy) {
+    const int bound = Base::kDeepestJson;
+    const std::string deepest[] = {Nested(bound), Nested(bound - 1, true)};
+    for (const std::string& text : deepest) {
+        EXPECT_EQ(Base::ParseJson(text).dump(), text);
+        EXPECT_EQ(Base::ParseJson<nlohmann::ordered_json>(text).dump(), text);
+        EXPECT_EQ(Base::ParseJsonQuietly(text).dump(), text);
+    }
+    // 100,000 deep ran a copy, a comparison or a print out of stack.
+    const std::string tooDeep[] = {Nested(bound + 1), Nested(bound, true), Nested(100'000),
+                                   R"({"values":{"a":"1","b":)" + Nested(100'000) + "}}"};
+    for (const std::string& text : tooDeep) {
+        EXPECT_THAT([&] { (void)Base::ParseJson(text); }, ThrowsMessage<Base::FormatError>(HasSubstr("too deeply")));
+        EXPECT_THROW((void)Base::ParseJson<nlohmann::ordered_json>(text), Base::FormatError);
+        EXPECT_TRUE(Base::ParseJsonQuietly(text).is_discarded());
+        EXPECT_TRUE(Base::ParseJsonQuietly<nlohmann::ordered_json>(text).is_discarded());
+    }
+    EXPECT_TRUE(Base::ParseJsonQuietly("[1,").is_discarded());
 }
 
 TEST(Reflection, APropertyGoesThroughItsSetterOrElseItsField) {

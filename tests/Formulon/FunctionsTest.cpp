@@ -83,7 +83,9 @@ TEST(FormulaFunctions, CutsTextsByCodeUnits) {
         {"replace(word, 3, 2, '')", "!range"},
         {"replace(word, '', 'x')", "!argument"},
         {"rept('ab', 2) & rept('c', -1) & reverse(word) & concat(1, null, true)", "ababcba1True"},
-        {"upper('é') & lower('É') & trim('\t a ') & proper(' hello  wORLD ')", "ÉéaHello  World"},
+        {"upper('é') & lower('É') & trim('\t a ') & proper(' hello wORLD ') & proper(' ')", "ÉéaHello World"},
+        {"proper(' hello  wORLD ')", "!range"},
+        {"proper('a   b')", "!range"},
     });
 }
 
@@ -94,8 +96,9 @@ TEST(FormulaFunctions, InspectsTexts) {
         {"search('B', word) & search('c', word, 3) & search('c', word, 9)", "23-1"},
         {"search('c', word, 0)", "!range"},
         {"isblank(null) & isblank(' ')", "TrueFalse"},
-        {"and(isnumber('-.5'), isnumber('1.2.3'), isnumber(-15))", "True"},
-        {"or(isnumber(''), isnumber('-'), isnumber('1.'), isnumber('1..2'), isnumber('1a'))", "False"},
+        {"and(isnumber('1.5'), isnumber('-.5'), isnumber('1.2.3'), isnumber('-0.25'))", "True"},
+        {"or(isnumber('15'), isnumber(digits), isnumber(5), isnumber(-15), isnumber('-12'))", "False"},
+        {"or(isnumber(''), isnumber('-'), isnumber('.'), isnumber('1.'), isnumber('1..2'), isnumber('1a'))", "False"},
     });
 }
 

@@ -2,13 +2,17 @@
 #include "Base/Files.h"
 #include "Engine/Background.h"
 #include "Engine/Time.h"
+#include "Server/Service.h"
 #include "Services/AppPlatform/AppPlatform.h"
+#include "Services/AppPlatform/Messaging.h"
 #include "Services/AppPlatform/RemoteConfig.h"
 #include "Services/Backend/BackendApi.h"
 #include "Services/Backend/ServiceHost.h"
 #include "Services/Credentials/Credentials.h"
 #include "Services/Faults/Faults.h"
+#include "Services/Http/Exchange.h"
 #include "Services/Http/Http.h"
+#include "Services/Http/Reply.h"
 #include "Services/SignIn/ProviderSignIn.h"
 #include "Support/Engine/EngineTest.h"
 
@@ -25,6 +29,11 @@ using testing::Not;
 int userChanges = 0;
 void CountUserChange(Backend::User) {
     ++userChanges;
+}
+
+int messagesReceived = 0;
+void CountMessage(const AppPlatform::Messaging::Message&) {
+    ++messagesReceived;
 }
 
 class OnlineTest : public Testing::EngineTest {
@@ -142,8 +151,70 @@ TEST_F(OnlineTest, FaultsAreReadFromText) {
     EXPECT_EQ(Faults::Parse("stall 30").seconds, 30);
     EXPECT_EQ(Faults::Parse("delay 4").kind, Faults::Kind::Delay);
     EXPECT_EQ(Faults::Parse("cancel").kind, Faults::Kind::Cancel);
-    for (const char* wrong : {"", "delay", "fail 2", "stall -1", "stall x", "explode", "delay 1 2", "cancel 1"})
+    EXPECT_EQ(Faults::Parse("deep").kind, Faults::Kind::Deep);
+    for (const char* wrong :
+         {"", "delay", "fail 2", "stall -1", "stall x", "explode", "delay 1 2", "cancel 1", "deep 1"})
         EXPECT_THROW(Faults::Parse(wrong), std::exception) << wrong;
+}
+
+// A body nested beyond what any answer may hold is a bad answer to every client, also as one value inside an answer
+// that is otherwise right: the client goes on as after a failure, and a later answer is taken. 100,000 arrays inside
+// one another (200 KB) ran the first copy of it out of stack.
+TEST_F(OnlineTest, AnAnswerNestedTooDeeplyIsABadOne) {
+    namespace Messaging = AppPlatform::Messaging;
+    using Faults::Kind;
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& body : {deep, R"({"values":{"a":"1","b":)" + deep + "}}"}) {
+        const Reply reply{.status = 200, .body = body};
+        EXPECT_TRUE(reply.Json().is_null());
+    }
+
+    std::optional<std::string> status;
+    const auto start = [&] {
+        status.reset();
+        AppPlatform::CheckAndFixDependencies([&](const std::string& given) { status = given; });
+        Await([&] { return status.has_value(); });
+    };
+    Faults::Set("/platform/installations", {.kind = Kind::Deep});
+    start();
+    EXPECT_THAT(status.value_or(""), HasSubstr("Unavailable"));
+    Faults::Clear();
+    start();
+    EXPECT_EQ(status, "Available");
+
+    // The remote values pass through a proxy that puts one value 100,000 deep beside the others.
+    Http::SetTransport([&](Http::Request request, Http::Completion done) {
+        Http::Response response = Http::Exchange(request);
+        if (request.url.ends_with("/platform/remote-values"))
+            response.body = R"({"values":{"enable_piggy_bank":"true","deep":)" + deep + "}}";
+        Engine::Background::Post([done = std::move(done), response] { done(response); });
+    });
+    std::optional<bool> fetched;
+    AppPlatform::FetchAndActivate([&](bool given) { fetched = given; });
+    Await([&] { return fetched.has_value(); });
+    EXPECT_EQ(fetched, false);
+    EXPECT_FALSE(RemoteConfig::GetBool("enable_piggy_bank"));
+
+    const auto api = Connect();
+    ASSERT_TRUE(api->CurrentUser());
+    const int64_t id = api->CurrentUser()->id;
+    Faults::Set("/basic/accounts/me", {.kind = Kind::Deep});
+    const Reply player = Call([&](auto done) { api->FetchCurrentUser(done); });
+    EXPECT_TRUE(player.Json().is_null());
+    EXPECT_FALSE(api->UpdateUser(player));
+    ASSERT_TRUE(api->CurrentUser());
+    EXPECT_EQ(api->CurrentUser()->id, id);
+
+    messagesReceived = 0;
+    Messaging::onMessageReceived.Add(&CountMessage);
+    Messaging::Subscribe("news");
+    Await([] { return Messaging::IsFollowing("news"); });
+    Faults::Set("/platform/messaging/inbox", {.kind = Kind::Deep});
+    ServiceHost::OwnService()->Publish("news", R"({"data": {"promo": "42"}})");
+    RunSeconds(2 * Messaging::kCollectSeconds);
+    EXPECT_EQ(messagesReceived, 0);
+    Faults::Clear();
+    Await([] { return messagesReceived == 1; }, 2 * Messaging::kCollectSeconds);
 }
 
 TEST_F(OnlineTest, TheBackendSessionIsRestoredAndRefreshedWhenItsTokenIsRefused) {

@@ -1,6 +1,7 @@
 #include "Base/Reflection/Json.h"
 
 #include "Base/Errors.h"
+#include "Base/Log.h"
 #include "Base/Text.h"
 #include "Base/TypeName.h"
 #include "Base/Variant.h"
@@ -168,20 +169,49 @@ nlohmann::ordered_json Written(Place place) {
 
 }  // namespace
 
-Json ParseJson(std::string_view text) {
-    // Copying and printing JSON recurse, so text from outside must not nest without bound.
-    constexpr int kDeepest = 64;
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kDeepest)
-            throw FormatError("The JSON is nested too deeply.");
+namespace {
+
+struct TooDeep {};
+
+template <class Json>
+Json ParseBounded(std::string_view text, bool throwsOnFault) {
+    // The parser itself keeps its place without recursing, and so does the destruction of what it built so far.
+    const auto limitDepth = [](int depth, nlohmann::json::parse_event_t event, Json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if (depth >= kDeepestJson && (event == Event::object_start || event == Event::array_start))
+            throw TooDeep();
         return true;
     };
+    return Json::parse(text, limitDepth, throwsOnFault);
+}
+
+}  // namespace
+
+template <class Json>
+Json ParseJson(std::string_view text) {
     try {
-        return Json::parse(text, limitDepth);
-    } catch (const Json::exception& error) {
+        return ParseBounded<Json>(text, true);
+    } catch (const TooDeep&) {
+        throw FormatError("The JSON is nested too deeply: more than {} levels.", kDeepestJson);
+    } catch (const typename Json::exception& error) {
         throw FormatError(error.what());
     }
 }
+
+template <class Json>
+Json ParseJsonQuietly(std::string_view text) {
+    try {
+        return ParseBounded<Json>(text, false);
+    } catch (const TooDeep&) {
+        Log::Warning("JSON nested more than {} levels deep is refused.", kDeepestJson);
+        return Json(Json::value_t::discarded);
+    }
+}
+
+template nlohmann::json ParseJson(std::string_view);
+template nlohmann::ordered_json ParseJson(std::string_view);
+template nlohmann::json ParseJsonQuietly(std::string_view);
+template nlohmann::ordered_json ParseJsonQuietly(std::string_view);
 
 void ReadJson(Place place, const Json& json, const JsonOptions& options) {
     Reader reader(options);

@@ -23,8 +23,22 @@ struct JsonOptions {
     std::function<std::string(std::string_view text)> expand;
 };
 
-// Throws FormatError, with the line, for text that is not JSON.
-nlohmann::json ParseJson(std::string_view text);
+// The most containers that JSON read here may hold inside one another. Copying, comparing, printing and reading a
+// value into a record all recurse, so the parse stops at this depth before any of them can run out of stack. The
+// service takes no request nested beyond 32, and wraps what it stores in a few levels of its answer; design data and
+// every shipped answer stay under 10. Twice the service's bound leaves room for both, and a copy this deep costs a few
+// kilobytes of stack.
+inline constexpr int kDeepestJson = 64;
+
+// The one way to read JSON text, whether it comes from the assets, the data folder or the network. Throws
+// FormatError, with the line, for text that is not JSON, and for JSON nested deeper than kDeepestJson. Json is
+// nlohmann::json or nlohmann::ordered_json.
+template <class Json = nlohmann::json>
+Json ParseJson(std::string_view text);
+// The same for text that may carry a secret, since the parser's message quotes the text round the fault: what
+// ParseJson refuses is a discarded value. JSON nested too deeply is told in a warning, which names only the depth.
+template <class Json = nlohmann::json>
+Json ParseJsonQuietly(std::string_view text);
 
 // Fields that the JSON leaves out or gives as null keep their values; a list is replaced. Enumerators go by name or
 // number. A value that does not fit throws FormatError, which names the way to it.

@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Base/Files.h"
 #include "Base/Log.h"
+#include "Base/Reflection/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,13 +52,13 @@ void Set(std::string_view key, Value value) {
 }
 
 bool IsWhole(const std::string& text) {
-    return nlohmann::json::parse(text, nullptr, false).is_object();
+    return Base::ParseJsonQuietly(text).is_object();
 }
 
 // Quiet for a generation: it was written with the file's values, and the file's own reading tells what is left out.
 Values Parse(const std::string& text, bool isQuiet = false) {
     Values values;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Base::ParseJsonQuietly(text);
     for (const auto& [key, value] : json.items()) {
         // A number edited in beyond what the key's kind holds would wrap, or become infinite.
         const bool fits = value.is_number_unsigned()  ? value.get<uint64_t>() <= std::numeric_limits<int>::max()

@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Base/Files.h"
 #include "Base/Log.h"
+#include "Base/Reflection/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,7 @@ void Open(const std::filesystem::path& file) {
         return;
     Base::Log::Guarded("Cannot load the settings", [&] {
         // The parser's own message would quote the text round the fault.
-        const auto json = nlohmann::json::parse(Base::Files::Read(file), nullptr, false);
+        const auto json = Base::ParseJsonQuietly(Base::Files::Read(file));
         if (!json.is_object())
             throw Base::FormatError("{} is not a JSON object.", file.string());
         for (const auto& [name, value] : json.items()) {

@@ -82,13 +82,14 @@ Value isblankFunction(Arguments args) {
     return ToString(args[0]).empty();
 }
 
-// An optional minus, then digits and points, where every point is followed by a digit.
+// An optional minus, then digits and points, where there is a point and every point is followed by a digit: 1.5, -.5
+// and 1.2.3 are numbers, and a whole number such as 15 is not.
 Value isnumberFunction(Arguments args) {
     std::string text = args[0].ToString();
     if (text.starts_with('-'))
         text.erase(0, 1);
-    return !text.empty() && text.find_first_not_of("0123456789.") == text.npos && text.find("..") == text.npos &&
-           !text.ends_with('.');
+    return text.find('.') != text.npos && text.find_first_not_of("0123456789.") == text.npos &&
+           text.find("..") == text.npos && !text.ends_with('.');
 }
 
 Value leftFunction(Arguments args) {
@@ -126,8 +127,11 @@ Value trimFunction(Arguments args) {
     return Trimmed(ToString(args[0]));
 }
 
+// Each word between single spaces gets a capital; two spaces in a row leave an empty word, which has none to get.
 Value properFunction(Arguments args) {
     const Text text = Trimmed(ToString(args[0]));
+    if (text.find(u"  ") != Text::npos)
+        throw Base::RangeError("Two spaces in a row leave a word without a first letter.");
     const Text upper = Upper(text);
     Text result = Lower(text);
     for (size_t i = 0; i < text.size(); ++i) {

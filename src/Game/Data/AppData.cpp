@@ -33,7 +33,7 @@ void StoreFlag(std::string_view preferenceKey) {
 std::optional<SaveDictionary> ParseJsonDictionary(std::string_view text) {
     if (Base::Trim(text).empty())
         return std::nullopt;
-    const auto json = nlohmann::ordered_json::parse(text);
+    const auto json = Base::ParseJson<nlohmann::ordered_json>(text);
     if (!json.is_object())
         throw Base::FormatError("It holds no JSON object.");
     SaveDictionary data;

@@ -39,7 +39,7 @@ Base::Variant SavedKind(Base::Variant value) {
 
 SaveDictionary ToDictionary(const std::string& fields) {
     SaveDictionary dictionary;
-    const auto json = nlohmann::json::parse(fields, nullptr, false);
+    const auto json = Base::ParseJsonQuietly(fields);
     if (json.is_object()) {
         for (const auto& [key, value] : json.items())
             dictionary.Add(key, SavedKind(Base::VariantFromJson(value)));
@@ -251,7 +251,7 @@ void AppPlatformManager::FetchAllCloudSavesLocally(const std::filesystem::path& 
 }
 
 Base::DateTime AppPlatformManager::GetAppPlatformRemoteConfigDate(std::string_view key, Base::DateTime fallback) {
-    const auto json = nlohmann::json::parse(Services::RemoteConfig::GetString(key), nullptr, false);
+    const auto json = Base::ParseJsonQuietly(Services::RemoteConfig::GetString(key));
     if (!json.is_object() || !json.contains("date") || !json["date"].is_array() || json["date"].size() != 3)
         return fallback;
     const auto& date = json["date"];

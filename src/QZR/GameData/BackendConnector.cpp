@@ -1,6 +1,7 @@
 #include "QZR/GameData/BackendConnector.h"
 
 #include "Base/Log.h"
+#include "Base/Reflection/Json.h"
 #include "Engine/Time.h"
 #include "Services/AppPlatform/AppPlatform.h"
 
@@ -30,7 +31,7 @@ std::shared_ptr<Read> StartRead(const std::string& path) {
 
 // The field's text, or none.
 std::optional<std::string> TextField(const Services::AppPlatform::Document& document, const char* key) {
-    const auto fields = nlohmann::json::parse(document.fields, nullptr, false);
+    const auto fields = Base::ParseJsonQuietly(document.fields);
     if (!fields.is_object() || !fields.contains(key) || !fields[key].is_string())
         return std::nullopt;
     return fields[key].get<std::string>();

@@ -5,6 +5,7 @@
 #include "Base/Log.h"
 #include "Base/Parse.h"
 #include "Base/Reflection/Describe.h"
+#include "Base/Reflection/Json.h"
 #include "Base/Text.h"
 #include "Engine/Application.h"
 #include "Engine/Runtime.h"
@@ -55,7 +56,7 @@ State& Loaded() {
     if (file.empty() || !Base::Files::Exists(file))
         return *state;
     Base::Log::Guarded("[RemoteConfig] Cannot read the values of the last fetch", [&] {
-        const auto json = nlohmann::json::parse(Base::Files::Read(file), nullptr, false);
+        const auto json = Base::ParseJsonQuietly(Base::Files::Read(file));
         if (!json.is_object())
             throw Base::FormatError("{} is not a JSON object.", file.filename().string());
         for (const auto& [key, value] : json.items()) {

@@ -64,7 +64,8 @@ bool User::Has(std::string_view provider) const {
 void Api::Connect(std::string sessionName, std::function<void(std::shared_ptr<Api>, const std::string&)> done) {
     using Faults::Kind;
     const Faults::Fault fault = Faults::Find("backend/connect");
-    if (fault.kind == Kind::Fail || fault.kind == Kind::Cancel || fault.kind == Kind::Stall) {
+    if (fault.kind == Kind::Fail || fault.kind == Kind::Cancel || fault.kind == Kind::Deep ||
+        fault.kind == Kind::Stall) {
         const auto fail = [done = std::move(done)] { done(nullptr, "The backend could not be set up"); };
         if (fault.kind != Kind::Stall)
             Engine::Background::Post(fail);

@@ -5,6 +5,7 @@
 #include "Base/Hashes.h"
 #include "Base/Log.h"
 #include "Base/Reflection/Describe.h"
+#include "Base/Reflection/Json.h"
 #include "Engine/Application.h"
 #include "Engine/Runtime.h"
 
@@ -87,7 +88,7 @@ struct Store {
         nlohmann::json json;
         const auto opens = [&](const std::string& sealed) {
             for (const std::string& candidate : keys) {
-                json = nlohmann::json::parse(Open(candidate, sealed).value_or(""), nullptr, false);
+                json = Base::ParseJsonQuietly(Open(candidate, sealed).value_or(""));
                 if (json.is_object()) {
                     key = candidate;
                     return true;

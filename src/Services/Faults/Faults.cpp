@@ -85,12 +85,14 @@ Fault Parse(std::string_view text) {
         return {.kind = Kind::Fail};
     if (kind == "cancel" && words.size() == 1)
         return {.kind = Kind::Cancel};
+    if (kind == "deep" && words.size() == 1)
+        return {.kind = Kind::Deep};
     if (kind == "stall")
         return {.kind = Kind::Stall, .seconds = seconds(0)};
     if (kind == "delay" && words.size() == 2)
         return {.kind = Kind::Delay, .seconds = seconds(0)};
-    throw Base::ArgumentError("A fault is 'fail', 'stall [SECONDS]', 'delay SECONDS', 'cancel' or 'none', not '{}'.",
-                              text);
+    throw Base::ArgumentError(
+        "A fault is 'fail', 'stall [SECONDS]', 'delay SECONDS', 'cancel', 'deep' or 'none', not '{}'.", text);
 }
 
 void After(double seconds, std::function<void()> action) {

@@ -16,6 +16,7 @@ enum class Kind {
     Delay,   // succeeds or fails as usual, `seconds` of game time late
     Stall,   // no answer comes: after the operation's own time limit, or `seconds` when it has none, it fails
     Cancel,  // the player turns it down, where a player is asked (the provider's sign-in); any other fails
+    Deep,    // a request is answered at once with 200 and 100,000 arrays inside one another; any other fails
 };
 
 struct Fault {
@@ -27,7 +28,7 @@ void Set(std::string name, Fault fault);
 void Clear();
 Fault Find(std::string_view name);
 
-// Reads "fail", "stall", "stall 30", "delay 4", "cancel" or "none". Throws on anything else.
+// Reads "fail", "stall", "stall 30", "delay 4", "cancel", "deep" or "none". Throws on anything else.
 Fault Parse(std::string_view text);
 
 // Runs `action` on the main thread once `seconds` of real time have passed, at the start of a frame; `action` is

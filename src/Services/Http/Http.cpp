@@ -60,6 +60,14 @@ void Send(Request request, Completion done) {
         Engine::Background::Post([done = std::move(done)] { done({.error = "Could not connect to the server"}); });
         return;
     }
+    if (fault.kind == Kind::Deep) {
+        // 200 KB, under every bound on size: only the nesting is wrong.
+        constexpr size_t kDepth = 100'000;
+        Engine::Background::Post([done = std::move(done)] {
+            done({.status = 200, .body = std::string(kDepth, '[') + std::string(kDepth, ']')});
+        });
+        return;
+    }
     if (fault.kind == Kind::Stall) {
         const double seconds = fault.seconds > 0 ? fault.seconds : request.timeoutSeconds;
         Faults::After(seconds, [done = std::move(done)] { done({.error = "Timeout was reached"}); });

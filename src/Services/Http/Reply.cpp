@@ -1,5 +1,6 @@
 #include "Services/Http/Reply.h"
 
+#include "Base/Reflection/Json.h"
 #include "Services/Http/Http.h"
 
 #include <nlohmann/json.hpp>
@@ -20,8 +21,10 @@ Reply Reply::From(const Http::Response& response) {
 }
 
 nlohmann::json Reply::Json() const {
-    nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-    return json.is_discarded() ? nlohmann::json() : json;
+    nlohmann::json json = Base::ParseJsonQuietly(body);
+    if (json.is_discarded())
+        return nullptr;
+    return json;
 }
 
 }  // namespace Services

@@ -17,7 +17,7 @@ struct Reply {
     static Reply Failure(std::string why) { return {.error = std::move(why)}; }
 
     bool Ok() const { return status == 200; }
-    // The body, or null when it is not JSON.
+    // The body, or null when it is not JSON or nests deeper than Base::kDeepestJson: a bad answer either way.
     nlohmann::json Json() const;
 
     int status = 0;

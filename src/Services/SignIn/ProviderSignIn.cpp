@@ -53,6 +53,7 @@ void SignIn(std::function<void(const Outcome&)> done) {
     const Faults::Fault fault = Faults::Find("signin/provider");
     switch (fault.kind) {
     case Kind::Fail:
+    case Kind::Deep:
         Engine::Background::Post([done = std::move(done)] { done({.error = "The provider refused the sign-in"}); });
         return;
     case Kind::Cancel: Engine::Background::Post([done = std::move(done)] { done({.cancelled = true}); }); return;

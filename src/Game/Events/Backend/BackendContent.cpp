@@ -105,11 +105,11 @@ void BackendContentService::Refresh() {
         }
         try {
             ContentManifest manifest;
-            const json answer = json::parse(reply.body);
+            const json answer = Base::ParseJson(reply.body);
             for (const json& entry : answer.at("entries"))
                 manifest.entries.push_back(ReadEntry(entry));
             service->Deliver(manifest);
-        } catch (const json::exception& error) {
+        } catch (const std::exception& error) {
             Base::Log::Warning("[BackendContent] The manifest is unreadable: {}", error.what());
         }
     });
@@ -134,7 +134,7 @@ void BackendContentService::Resolve(const ContentEntry& entry, Resolved done) {
                     return;
                 }
                 try {
-                    const json object = json::parse(reply.body);
+                    const json object = Base::ParseJson(reply.body);
                     ContentEntry resolved = entry;
                     resolved.version = object.value("version", entry.version);
                     std::shared_ptr<ContentObject> content = ContentTypes::Create(resolved, object.at("properties"));

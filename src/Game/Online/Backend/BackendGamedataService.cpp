@@ -2,6 +2,7 @@
 
 #include "Base/Errors.h"
 #include "Base/Log.h"
+#include "Base/Reflection/Json.h"
 #include "Base/Version.h"
 #include "Game/Data/Design/OnlineServiceInterface.h"
 #include "Game/Events/Backend/BackendContent.h"
@@ -159,7 +160,7 @@ Base::DateTime BackendGamedataService::GetGameParameterDateTime(const std::strin
 
 void BackendGamedataService::UpdateGameParameters(const std::string& text) {
     Base::Log::Info("[GameParameter] UpdateGameParameters called with content : '{}'", text);
-    const auto values = nlohmann::json::parse(text, nullptr, false);
+    const auto values = Base::ParseJsonQuietly(text);
     if (!values.is_object()) {
         LogError("The game parameters' update is no JSON object.");
         return;

@@ -2,6 +2,7 @@
 
 #include "Base/Files.h"
 #include "Base/Log.h"
+#include "Base/Reflection/Json.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Core/InternetCheckerManager.h"
@@ -32,7 +33,7 @@ std::string BackendManager::SessionName() {
         return "";
     std::string text = Base::Files::Read(file);
     std::ranges::replace(text, '\n', ' ');
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Base::ParseJsonQuietly(text);
     const auto read = [&](const char* key) {
         return json.is_object() && json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : "";
     };

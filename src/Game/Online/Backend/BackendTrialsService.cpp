@@ -1,6 +1,7 @@
 #include "Game/Online/Backend/BackendTrialsService.h"
 
 #include "Base/Log.h"
+#include "Base/Reflection/Json.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Data/Design/OnlineServiceInterface.h"
 #include "Game/Events/Backend/BackendEventsService.h"
@@ -65,7 +66,7 @@ Engine::Routine BackendTrialsService::LoadTrialData() {
         *manifest = {.done = true, .ok = reply.Ok(), .body = reply.body, .error = reply.error};
     });
     co_await Until([manifest] { return manifest->done; });
-    const auto json = nlohmann::json::parse(manifest->body, nullptr, false);
+    const auto json = Base::ParseJsonQuietly(manifest->body);
     if (!manifest->ok || !json.is_object() || !json.contains("trials") || !json["trials"].is_array()) {
         Base::Log::Error("[TrialData] The trial manifest could not be read: {}",
                          manifest->ok ? "it is no manifest" : manifest->error);

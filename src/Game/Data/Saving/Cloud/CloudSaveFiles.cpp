@@ -39,7 +39,7 @@ std::string ToJson(const SaveDictionary& data) {
 }
 
 std::optional<SaveDictionary> FromJson(std::string_view text) {
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto json = Base::ParseJsonQuietly<nlohmann::ordered_json>(text);
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     SaveDictionary data;

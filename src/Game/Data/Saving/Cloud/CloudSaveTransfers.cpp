@@ -4,6 +4,7 @@
 #include "Base/Files.h"
 #include "Base/Hashes.h"
 #include "Base/Log.h"
+#include "Base/Reflection/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,7 @@ constexpr std::string_view kDownloadUrlPath = "/basic/cloudsaving/data/downloadU
 constexpr std::string_view kUploadUrlPath = "/basic/cloudsaving/data/uploadURL";
 
 std::optional<Json> ParseObject(const std::string& body) {
-    auto json = Json::parse(body, nullptr, false);
+    auto json = Base::ParseJsonQuietly(body);
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     return json;
