@@ -369,8 +369,10 @@ void Window::Present() {
     if (isDeferred)
         surface.BeforeNextBind([this] { ShowDrawn(); });
     Base::Log::Guarded("Drawing", [&] { Graphics::DrawFrame(surface); });
-    if (!isDeferred)
-        return SDL_GL_SwapWindow(window.get());
+    if (!isDeferred) {
+        isDrawn = true;
+        return ShowDrawn();
+    }
     surface.BeforeNextBind({});
     // The drawing library takes back the window's pictures once the display has gone, and the threads that filled
     // them would fill what is no longer there.
@@ -382,7 +384,12 @@ void Window::Present() {
 }
 
 void Window::ShowDrawn() {
-    if (std::exchange(isDrawn, false) && !isDisplayLost)
+    if (!std::exchange(isDrawn, false))
+        return;
+    // The drawing library takes back the window's pictures when a swap finds the display gone, while its threads may
+    // still fill them: a display that has gone is heard of before.
+    LookForX11ConnectionLost();
+    if (!isDisplayLost)
         SDL_GL_SwapWindow(window.get());
 }
 

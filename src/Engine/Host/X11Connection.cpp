@@ -16,6 +16,8 @@ using ExitHandler = void (*)(::Display*, void*);
 
 std::atomic<bool>* lostFlag = nullptr;
 ErrorHandler earlierErrorHandler = nullptr;
+::Display* heardDisplay = nullptr;
+int (*eventsQueued)(::Display*, int) = nullptr;
 
 }  // namespace
 
@@ -35,9 +37,11 @@ bool HearX11ConnectionLost(SDL_Window* window, std::atomic<bool>& isLost) {
         reinterpret_cast<IOErrorHandler (*)(IOErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
     const auto setExitHandler =
         reinterpret_cast<void (*)(::Display*, ExitHandler, void*)>(dlsym(x11, "XSetIOErrorExitHandler"));
-    const bool canHear = setErrorHandler && setIOErrorHandler && setExitHandler;
+    eventsQueued = reinterpret_cast<int (*)(::Display*, int)>(dlsym(x11, "XEventsQueued"));
+    const bool canHear = setErrorHandler && setIOErrorHandler && setExitHandler && eventsQueued;
     if (canHear) {
         lostFlag = &isLost;
+        heardDisplay = info.info.x11.display;
         setIOErrorHandler([](::Display*) {
             Base::Log::Warning("The connection to the display broke.");
             return 0;
@@ -53,6 +57,11 @@ bool HearX11ConnectionLost(SDL_Window* window, std::atomic<bool>& isLost) {
     // SDL holds the library open as long as the display.
     dlclose(x11);
     return canHear;
+}
+
+void LookForX11ConnectionLost() {
+    if (heardDisplay && !*lostFlag)
+        eventsQueued(heardDisplay, QueuedAfterReading);
 }
 
 }  // namespace Engine

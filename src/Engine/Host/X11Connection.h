@@ -11,4 +11,7 @@ namespace Engine {
 // another driver, or with a libX11 older than 1.8.
 bool HearX11ConnectionLost(SDL_Window* window, std::atomic<bool>& isLost);
 
+// Reads what the server has sent, so that a connection that has broken is heard of now.
+void LookForX11ConnectionLost();
+
 }  // namespace Engine
