@@ -35,10 +35,23 @@ if(ORBIX_LINKER)
     add_link_options(-fuse-ld=${ORBIX_LINKER})
 endif()
 
+# ccache, where it is installed and can write its cache: a distribution's build machines may give the build a home that
+# cannot be written, where each compile through ccache would fail. -DCCACHE=OFF leaves it out.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+    execute_process(COMMAND ${CCACHE} --get-config cache_dir OUTPUT_VARIABLE ccache_dir OUTPUT_STRIP_TRAILING_WHITESPACE)
+    execute_process(COMMAND ${CCACHE} --get-config read_only OUTPUT_VARIABLE ccache_read_only
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    # ccache makes the folder at its first compile; a file is put there and taken away again.
+    execute_process(COMMAND sh -c [[mkdir -p -- "$1" && probe=$(mktemp -p "$1") && rm -f -- "$probe"]] sh
+                            "${ccache_dir}" RESULT_VARIABLE ccache_unwritable OUTPUT_QUIET ERROR_QUIET)
+    if(ccache_read_only STREQUAL "true" OR (ccache_dir AND NOT ccache_unwritable))
+        set(CMAKE_CXX_COMPILER_LAUNCHER
+            env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
+            ${CCACHE})
+    else()
+        message(STATUS "Building without ccache, which cannot write its cache in \"${ccache_dir}\"")
+    endif()
 endif()
 
 if(ORBIX_SANITIZERS)

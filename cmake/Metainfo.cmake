@@ -1,6 +1,6 @@
-# The desktop's metainfo: its releases come from CHANGELOG.md, its screenshots from those that scripts/screens keeps in
-# docs/screenshots/, published under the homepage. A build that names no homepage names no address at all, since none
-# would be true.
+# The desktop's metainfo and the manual pages. The releases, and the date of this one, come from CHANGELOG.md; the
+# metainfo's screenshots from those that scripts/screens keeps in docs/screenshots/, published under the homepage. A
+# build that names no homepage names no address at all, since none would be true.
 set(ORBIX_HOMEPAGE "" CACHE STRING "Where the game is published, with docs/screenshots/ as its screenshots/ folder")
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/CHANGELOG.md
@@ -21,6 +21,9 @@ foreach(line IN LISTS changelog)
     if(line MATCHES "^## ([0-9.]+) \\(([0-9-]+)\\)$")
         if(NOT is_open AND NOT CMAKE_MATCH_1 VERSION_EQUAL PROJECT_VERSION)
             message(FATAL_ERROR "CHANGELOG.md begins at ${CMAKE_MATCH_1}, and the project is at ${PROJECT_VERSION}.")
+        endif()
+        if(NOT is_open)
+            set(ORBIX_RELEASE_DATE ${CMAKE_MATCH_2})
         endif()
         if(is_open)
             string(APPEND ORBIX_RELEASES "        </ul>\n      </description>\n    </release>\n")
@@ -69,3 +72,7 @@ endif()
 
 configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/orbix.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/${ORBIX_DESKTOP_ID}.metainfo.xml @ONLY)
+# The pages' headers name the version and its date.
+foreach(page orbix orbix-server)
+    configure_file(${CMAKE_SOURCE_DIR}/docs/man/${page}.6.in ${CMAKE_BINARY_DIR}/man/${page}.6 @ONLY)
+endforeach()

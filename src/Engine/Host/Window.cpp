@@ -5,6 +5,7 @@
 #include "Engine/Application.h"
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Host/Browser.h"
+#include "Engine/Host/X11Connection.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Rendering/Gpu/Gpu.h"
@@ -18,6 +19,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace Engine {
@@ -30,7 +32,11 @@ constexpr Base::Vec2Int kSmallestSize{180, 320};
 // A signal may reach another thread and leave this one asleep, so a hidden window looks up now and then.
 constexpr int kHiddenWaitMilliseconds = 250;
 
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 std::atomic<bool> isSignalled = false;
+// While the desktop is yet to show the window: SDL waits for that without a limit.
+std::atomic<bool> isShowing = false;
+std::atomic<bool> isDisplayLost = false;
 
 // The preferences that keep the window's size, place and full-screen state.
 constexpr std::string_view kWidthKey = "WindowWidth";
@@ -41,6 +47,8 @@ constexpr std::string_view kFullscreenKey = "WindowFullscreen";
 constexpr std::string_view kMaximizedKey = "WindowMaximized";
 constexpr int kFrameWaits = 25;
 constexpr int kFrameWaitMilliseconds = 10;
+// What a window manager's title bar takes above a window.
+constexpr int kTitleBar = 40;
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -66,15 +74,32 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
         Base::Log::Warning("The window has no icon ({}).", IMG_GetError());
 }
 
-// Whether some display holds the middle of a window there.
-bool IsOnAScreen(Base::Vec2Int place, Base::Vec2Int size) {
+// A signal asks for a quit. SDL waits for the desktop to show the window without a limit, and hears none there: a
+// second signal while it waits ends the program.
+void OnSignal(int signal) {
+    if (isSignalled.exchange(true) && isShowing) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+}
+
+// The display that holds the middle of a window there, or none.
+std::optional<int> ScreenHolding(Base::Vec2Int place, Base::Vec2Int size) {
     const SDL_Point middle{place.x + size.x / 2, place.y + size.y / 2};
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
         SDL_Rect bounds{};
         if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&middle, &bounds))
-            return true;
+            return display;
     }
-    return false;
+    return std::nullopt;
+}
+
+// The room that a display has for windows, where it tells.
+std::optional<WindowPlace> RoomOn(int display) {
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(display, &room) != 0 || room.w <= 0 || room.h <= kTitleBar)
+        return std::nullopt;
+    return WindowPlace{{room.x, room.y}, {room.w, room.h}};
 }
 
 bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
@@ -105,10 +130,24 @@ std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::ti
     return now > due + period ? now : due;
 }
 
+WindowPlace FitWindow(WindowPlace window, WindowPlace room, int titleBar, Base::Vec2Int smallest) {
+    // Whichever side binds the more, the other follows it in proportion, rounded down.
+    const glm::i64vec2 size(window.size);
+    const glm::i64vec2 space(room.size.x, room.size.y - titleBar);
+    if (size.x > space.x || size.y > space.y) {
+        const glm::i64vec2 fitted = size.x * space.y > size.y * space.x
+                                        ? glm::i64vec2(space.x, size.y * space.x / size.x)
+                                        : glm::i64vec2(size.x * space.y / size.y, space.y);
+        window.size = glm::max(Base::Vec2Int(fitted), smallest);
+    }
+    window.place = glm::max(glm::min(window.place, room.place + room.size - window.size), room.place);
+    return window;
+}
+
 Display::Display() {
     Gpu::ChooseSoftwareThreads();
-    for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { isSignalled = true; });
+    for (const int signal : kSignals)
+        std::signal(signal, OnSignal);
 
     // Left to itself, SDL ends up with a driver that shows nothing.
     if (!IsSet("SDL_VIDEODRIVER"))
@@ -126,24 +165,23 @@ Display::Display() {
 }
 
 Display::~Display() {
-    SDL_Quit();
+    // SDL would wait without a limit for a display that has gone to take its windows down.
+    if (!isDisplayLost)
+        SDL_Quit();
 }
 
 bool ShowErrorBox(const std::string& message) {
     // The box waits in a loop of its own, which would not hear the display's signal handlers: with nothing left to
     // keep, a signal ends the program at once.
-    for (const int signal : {SIGINT, SIGTERM})
+    for (const int signal : kSignals)
         std::signal(signal, SIG_DFL);
     // SDL needs no display opened for this, and finds none quickly when there is none.
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orbix", message.c_str(), nullptr) == 0;
 }
 
 Base::Vec2Int Display::Fit(Base::Vec2Int size) const {
-    constexpr int kTitleBar = 40;
-    SDL_Rect room{};
-    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.h - kTitleBar >= size.y)
-        return size;
-    return glm::max(size * (room.h - kTitleBar) / size.y, kSmallestSize);
+    const std::optional<WindowPlace> room = RoomOn(0);
+    return room ? FitWindow({room->place, size}, *room, kTitleBar, kSmallestSize).size : size;
 }
 
 Window::Window(const Display&, Options options)
@@ -156,10 +194,18 @@ Window::Window(const Display&, Options options)
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     if (!this->options.icon.empty())
         SetIcon(window.get(), this->options.icon);
+    // Xlib would end the program when the display goes away, as when the desktop's session ends: it quits in order.
+    HearX11ConnectionLost(window.get(), isDisplayLost);
 }
 
 Window::~Window() {
     Gpu::OnContextLost();
+    // SDL would wait without a limit for a display that has gone to take the window down: the window and its context
+    // go with the program.
+    if (isDisplayLost) {
+        static_cast<void>(window.release());
+        return;
+    }
     SDL_GL_DeleteContext(context);
 }
 
@@ -181,7 +227,7 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
 
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
-    while (!isSignalled && !Application::IsQuitRequested()) {
+    while (!isSignalled && !isDisplayLost && !Application::IsQuitRequested()) {
         if (!isVisible)
             SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
         for (SDL_Event event; SDL_PollEvent(&event);)
@@ -196,7 +242,9 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
         }
         due = Pace(due);
     }
-    ShowDrawn();
+    // Without a display, nothing more is shown, and the window is kept as it was last seen.
+    if (!isDisplayLost)
+        ShowDrawn();
     Keep();
     runtime.Quit();
     Runtime::onPresent.Remove(this, &Window::Present);
@@ -209,10 +257,24 @@ void Window::Restore() {
     if (isKept && !options.isSizeGiven)
         windowedSize =
             glm::max(Base::Vec2Int(Preferences::GetInt(kWidthKey), Preferences::GetInt(kHeightKey)), kSmallestSize);
+    Base::Vec2Int place(Preferences::GetInt(kXKey), Preferences::GetInt(kYKey));
+    const std::optional<int> screen = isKept && Preferences::HasKey(kXKey) && Preferences::HasKey(kYKey)
+                                          ? ScreenHolding(place, windowedSize)
+                                          : std::nullopt;
+    // A size kept from a larger screen is fitted to the one that the window opens on, where it is centred without a
+    // place of its own.
+    if (const std::optional<WindowPlace> room = RoomOn(screen.value_or(0)); room && isKept && !options.isSizeGiven) {
+        const WindowPlace fitted = FitWindow({place, windowedSize}, *room, kTitleBar, kSmallestSize);
+        windowedSize = fitted.size;
+        place = fitted.place;
+    }
     SDL_SetWindowSize(window.get(), windowedSize.x, windowedSize.y);
 
     SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    // A window manager that is busy, or that has only just started, may never show it.
+    isShowing = true;
     SDL_ShowWindow(window.get());
+    isShowing = false;
     // The place leaves out the frame around the window, which the window manager tells of a little after the window
     // is shown; with none, there is no frame. A driver without frames says so at once.
     int top = 0;
@@ -222,8 +284,7 @@ void Window::Restore() {
         if (SDL_GetWindowBordersSize(window.get(), &top, nullptr, nullptr, nullptr) != 0)
             break;
     }
-    const Base::Vec2Int place(Preferences::GetInt(kXKey), Preferences::GetInt(kYKey));
-    if (isKept && Preferences::HasKey(kXKey) && Preferences::HasKey(kYKey) && IsOnAScreen(place, windowedSize))
+    if (screen)
         SDL_SetWindowPosition(window.get(), place.x, place.y);
     NoteWindowedPlace();
 
@@ -236,7 +297,8 @@ void Window::Restore() {
 
 void Window::Keep() {
     // The last move may not have been handled, as when a signal ends the game; SDL takes it in as it pumps.
-    SDL_PumpEvents();
+    if (!isDisplayLost)
+        SDL_PumpEvents();
     NoteWindowedPlace();
     Preferences::SetInt(kWidthKey, windowedSize.x);
     Preferences::SetInt(kHeightKey, windowedSize.y);
@@ -299,22 +361,35 @@ void Window::Measure() {
 // have been made by then beside the filling, and the next frame is shown a frame later. Kept to one processor, the
 // filling has nothing to run beside, and a GPU paces the swap to the display: there it is swapped at once.
 void Window::Present() {
+    if (isDisplayLost)
+        return;
     if (!isVisible)
         return ShowDrawn();
     const bool isDeferred = Graphics::CurrentFilling() == Graphics::Filling::Threads;
     if (isDeferred)
         surface.BeforeNextBind([this] { ShowDrawn(); });
     Base::Log::Guarded("Drawing", [&] { Graphics::DrawFrame(surface); });
-    if (!isDeferred)
-        return SDL_GL_SwapWindow(window.get());
+    if (!isDeferred) {
+        isDrawn = true;
+        return ShowDrawn();
+    }
     surface.BeforeNextBind({});
+    // The drawing library takes back the window's pictures once the display has gone, and the threads that filled
+    // them would fill what is no longer there.
+    if (isDisplayLost)
+        return;
     ShowDrawn();
     Gpu::Flush();
     isDrawn = true;
 }
 
 void Window::ShowDrawn() {
-    if (std::exchange(isDrawn, false))
+    if (!std::exchange(isDrawn, false))
+        return;
+    // The drawing library takes back the window's pictures when a swap finds the display gone, while its threads may
+    // still fill them: a display that has gone is heard of before.
+    LookForX11ConnectionLost();
+    if (!isDisplayLost)
         SDL_GL_SwapWindow(window.get());
 }
 

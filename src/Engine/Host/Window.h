@@ -13,7 +13,9 @@ namespace Engine {
 
 class Runtime;
 
-// The connection to the desktop. Throws when there is no display. From here on SIGINT and SIGTERM only ask for a quit.
+// The connection to the desktop. Throws when there is no display. From here on SIGINT, SIGTERM and SIGHUP only ask for
+// a quit, but for a second signal while the desktop is yet to show the window, which ends the program: SDL waits for
+// the desktop without a limit, and may never hear the first.
 class Display {
 public:
     Display();
@@ -23,6 +25,18 @@ public:
     // `size`, or as much of it as the desktop has room for, in the same shape.
     Base::Vec2Int Fit(Base::Vec2Int size) const;
 };
+
+// A window's place on the desktop, at its top left corner, and its size.
+struct WindowPlace {
+    Base::Vec2Int place;
+    Base::Vec2Int size;
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// A window fitted into `room`, which keeps `titleBar` above the window for its frame: as large as it is, or as large as
+// the room has space for in the same shape but no smaller than `smallest`, and moved only as far as keeps it in the
+// room, its top left corner first.
+WindowPlace FitWindow(WindowPlace window, WindowPlace room, int titleBar, Base::Vec2Int smallest);
 
 // When the frame after one that was due at `lastDue` is due, at `rate` frames a second; at once where no rate is set.
 // Frames keep to their beat: one that ends late by less than a beat is made up for by the next, which is due at once,
@@ -35,7 +49,8 @@ std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::ti
 bool ShowErrorBox(const std::string& message);
 
 // The game's window, with its graphics context. It must outlive the runtime. F11 and Alt+Enter take it to full screen
-// and back. Its size, place and full-screen state are kept in the preferences, and it comes back so at the next start.
+// and back. Its size, place and full-screen state are kept in the preferences, and it comes back so at the next start,
+// fitted to the screen that it opens on.
 class Window : public Base::Object {
 public:
     struct Options {
@@ -51,7 +66,8 @@ public:
     Window(const Window&) = delete;
     ~Window() override;
 
-    // Plays the scene until the window is closed, a signal comes or the game asks to quit, and then quits in order.
+    // Plays the scene until the window is closed, a signal comes, the display goes away or the game asks to quit, and
+    // then quits in order.
     // While the window is hidden the game has lost the focus, and no frames run. Without a scene it plays the runtime
     // as it was started.
     void Play(Runtime& runtime, std::string_view scene);
