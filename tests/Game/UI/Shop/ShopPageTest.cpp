@@ -191,6 +191,7 @@ TEST_F(ShopPageTest, AFocusedSectionOpensOnItsHeadingWithNoRowCutAtTheTop) {
         {&Page_Shop::FocusOnGoldOffers, "goldOffersLayoutRect"},
         {&Page_Shop::FocusOnEggsOffers, "layoutEggsOffers"},
         {&Page_Shop::FocusOnDailyDeals, "layoutDailyDeals"},
+        {&Page_Shop::FocusOnDiamonds, "diamondsOffersLayoutRect"},
     };
     for (const auto& [focus, layout] : focuses) {
         SCOPED_TRACE(layout);
