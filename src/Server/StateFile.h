@@ -5,6 +5,7 @@
 #include "Server/Database.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,14 @@ struct LogReading {
 };
 
 LogReading ReadLog(const std::filesystem::path& log);
+
+// A backup's size and the time it was last written, which tell whether it changed since it was read.
+struct BackupStamp {
+    uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+
+    bool operator==(const BackupStamp&) const = default;
+};
 
 class StateFile {
 public:
@@ -60,6 +69,7 @@ private:
     std::optional<Database> database;
     int64_t lastBackup = 0;  // Unix seconds
     int64_t changesAtBackup = 0;
+    std::map<std::filesystem::path, BackupStamp> wholeBackups;  // found whole, as they stood then
 };
 
 }  // namespace Server

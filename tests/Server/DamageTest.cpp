@@ -456,6 +456,38 @@ TEST_F(Backups, AFolderAmongThemIsSetAsideAndBackupsGoOn) {
                 testing::ElementsAre(backups / "server-1.db", backups / "server-2.db", backups / "server-3.db"));
 }
 
+// The day's backup is taken in a request's turn, so a backup found whole is read again then only once it has changed.
+// One damaged in place, with its size and its time as they were, is found at the next start.
+TEST_F(Backups, TheDaysReadsAgainOnlyThoseThatChanged) {
+    const std::filesystem::path backups = folder / "state/backups";
+    const std::filesystem::path first = backups / "server-1.db";
+    const std::filesystem::path second = backups / "server-2.db";
+    NewPlayer();
+    Pass(86'400);
+    NewPlayer();
+    ASSERT_TRUE(Disk::Exists(second));
+    const auto written = std::filesystem::last_write_time(first);
+    Disk::WriteAtomically(first, Noise(std::filesystem::file_size(first), 3));
+    std::filesystem::last_write_time(first, written);
+    Pass(86'400);
+    NewPlayer();
+    EXPECT_TRUE(Disk::Exists(backups / "server-3.db"));
+    EXPECT_TRUE(Disk::Exists(first));
+
+    Disk::WriteAtomically(second, "");
+    ExpectError("The backup server-2.db is damaged");
+    Pass(86'400);
+    NewPlayer();
+    EXPECT_TRUE(Disk::Exists(second.string() + ".damaged-1"));
+
+    ExpectError("The backup server-1.db is damaged");
+    Restart();
+    EXPECT_TRUE(Disk::Exists(first.string() + ".damaged-1"));
+    std::vector<std::filesystem::path> kept = Disk::ListFiles(backups);
+    std::erase_if(kept, [](const auto& file) { return file.extension() != ".db"; });
+    EXPECT_THAT(kept, testing::ElementsAre(backups / "server-3.db", backups / "server-4.db", backups / "server-5.db"));
+}
+
 TEST_F(Backups, ThatCannotBeWrittenStopNothing) {
     const Session player = NewPlayer();
     Disk::SetFaultHook([](Disk::Operation operation, const std::filesystem::path& path) {
