@@ -307,6 +307,7 @@ void StateFile::Recover(const std::exception& damage) {
         if (Restore(*backup)) {
             Base::Log::Error("[Server] {}{} the backup {} takes its place.", damage.what(), kept,
                              backup->filename().string());
+            MendStoredFiles();
             return;
         }
     }
@@ -331,7 +332,9 @@ bool StateFile::Restore(const path& backup) {
     try {
         CheckFile(backup);
         Files::Copy(backup, file);
-        database.emplace(file, kSchema, CheckBackup);
+        // A stored file whose bytes alone fail their checksum costs no more than itself here too, rather than all that
+        // was written since the backup before.
+        database.emplace(file, kSchema, CheckHoldsAccounts);
         return true;
     } catch (const DamageError& damage) {
         database.reset();

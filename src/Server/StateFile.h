@@ -14,11 +14,11 @@ namespace Server {
 // The service's database, `server.db`, with the backups that stand in for it when it is damaged or missing. The folder
 // is held for as long as the service runs, so a second one refuses to start on it. The file is read whole at the
 // start, its log before it; either that is damaged (unreadable, empty, a folder) is moved aside under a numbered name.
-// For a damaged database the newest backup that is whole takes its place, and without one a new database is made. A
-// stored file whose bytes alone fail their checksum costs no more than itself: a backup's whole copy mends it, or else
-// it is dropped. A backup is taken at the start, whenever a day has passed and at a stop that follows writes, and the
-// last few whole ones are kept in `backups/`. Only failures that say nothing of the bytes, such as a folder that cannot
-// be written, stop the start.
+// For a damaged database the newest backup whose structure is whole takes its place, and without one a new database is
+// made. A stored file whose bytes alone fail their checksum costs no more than itself: a backup's whole copy mends it,
+// or else it is dropped. A backup is taken at the start, whenever a day has passed and at a stop that follows writes,
+// and the last few whole ones are kept in `backups/`. Only failures that say nothing of the bytes, such as a folder
+// that cannot be written, stop the start.
 // What the write-ahead log beside a database holds, read through its own checksums before SQLite opens it: SQLite would
 // play the frames before the first that fails them, pass over the rest without a word, and then write over them.
 struct LogReading {

@@ -341,6 +341,27 @@ TEST_F(DamagedDatabase, InAStoredFileOrABackupCostsNoMoreThanThat) {
     }
 }
 
+// The database's structure damaged, and a byte flipped in one stored file of the newest backup: that backup still takes
+// its place, as what it holds else is whole, and the file is mended from the backup before it.
+TEST_F(DamagedDatabase, AndAStoredFileInTheNewestBackupCostsNoMoreThanThatFile) {
+    const Session ann = NewPlayer();
+    const Files annsFiles{{"appData.dat", Noise(3000, 1)}};
+    Save(ann, annsFiles);
+    Restart();
+    const Session bob = NewPlayer();
+    service.reset();  // whose backup, the newest, alone knows Bob
+    const auto backups = Disk::ListFiles(folder / "state/backups");
+    const std::filesystem::path newest = backups.back();
+    Disk::WriteAtomically(newest, FlipInside(Disk::Read(newest), annsFiles.at("appData.dat")));
+
+    ExpectError(fmt::format("the backup {} takes its place", newest.filename().string()));
+    ExpectError(fmt::format("It is mended from the backup {}", backups[backups.size() - 2].filename().string()));
+    ExpectError(fmt::format("The backup {} is damaged", newest.filename().string()));
+    RestartOn("garbage");
+    ExpectThere(ann, annsFiles);
+    EXPECT_EQ(Send("POST", "/basic/auth/refresh", {}, {{"refresh_token", bob.refreshToken}}).Outcome(), "200");
+}
+
 // Twenty players, each with a committed file, and a clean stop: a byte of one player's file then changed.
 TEST_F(DamagedDatabase, InOneStoredFileOfTwentyPlayersCostsOnlyThatFile) {
     std::vector<std::pair<Session, Files>> players;
