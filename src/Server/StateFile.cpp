@@ -214,6 +214,18 @@ void CheckBackup(Database& backup) {
     CheckStoredFiles(backup);
 }
 
+// Nothing, for what is not there.
+std::optional<BackupStamp> StampOf(const path& backup) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(backup, error);
+    if (error)
+        return std::nullopt;
+    const auto written = std::filesystem::last_write_time(backup, error);
+    if (error)
+        return std::nullopt;
+    return BackupStamp{size, written};
+}
+
 }  // namespace
 
 StateFile::StateFile(const path& folder, Base::DateTime now)
@@ -232,6 +244,8 @@ StateFile::StateFile(const path& folder, Base::DateTime now)
 StateFile::~StateFile() {
     if (!database || database->Changes() == changesAtBackup)
         return;
+    // No request waits on the stop, so every backup is read again.
+    wholeBackups.clear();
     try {
         CheckAndBackUp();
     } catch (const std::exception& error) {
@@ -293,6 +307,7 @@ void StateFile::Recover(const std::exception& damage) {
         if (Restore(*backup)) {
             Base::Log::Error("[Server] {}{} the backup {} takes its place.", damage.what(), kept,
                              backup->filename().string());
+            MendStoredFiles();
             return;
         }
     }
@@ -317,7 +332,9 @@ bool StateFile::Restore(const path& backup) {
     try {
         CheckFile(backup);
         Files::Copy(backup, file);
-        database.emplace(file, kSchema, CheckBackup);
+        // A stored file whose bytes alone fail their checksum costs no more than itself here too, rather than all that
+        // was written since the backup before.
+        database.emplace(file, kSchema, CheckHoldsAccounts);
         return true;
     } catch (const DamageError& damage) {
         database.reset();
@@ -398,15 +415,27 @@ void StateFile::BackUp() {
     // A damaged one would be counted among those kept, and push a whole one out.
     std::erase_if(backups, [&](const path& backup) { return !IsWholeBackup(backup); });
     const int64_t number = backups.empty() ? 1 : *BackupNumber(backups.back()) + 1;
-    database->CopyTo(backupFolder / fmt::format("{}{}{}", kBackupPrefix, number, kBackupEnding));
+    const path taken = backupFolder / fmt::format("{}{}{}", kBackupPrefix, number, kBackupEnding);
+    database->CopyTo(taken);
     changesAtBackup = database->Changes();
-    for (size_t index = 0; index + kKeptBackups <= backups.size(); ++index)
+    // A copy of a database that was just found whole.
+    if (const auto stamp = StampOf(taken))
+        wholeBackups[taken] = *stamp;
+    for (size_t index = 0; index + kKeptBackups <= backups.size(); ++index) {
         Files::Delete(backups[index]);
+        wholeBackups.erase(backups[index]);
+    }
 }
 
 // Or else it is set aside, out of the rotation. A folder under a backup's name would also refuse that name to every
-// later backup.
+// later backup. One that was found whole and is not changed since is not read again: the day's backup is taken in a
+// request's turn, and reading all of them whole each time would hold every request up for as long. What is damaged in
+// place, with neither its size nor its time changed, is found at the stop or the next start.
 bool StateFile::IsWholeBackup(const path& backup) {
+    const std::optional<BackupStamp> stamp = StampOf(backup);
+    if (const auto known = wholeBackups.find(backup); known != wholeBackups.end() && stamp == known->second)
+        return true;
+    wholeBackups.erase(backup);
     if (Files::IsFolder(backup)) {
         const path aside = SetAside(backup);
         Base::Log::Error("[Server] The backup {} is a folder. It is kept as {}, and backups go on.",
@@ -415,8 +444,12 @@ bool StateFile::IsWholeBackup(const path& backup) {
     }
     try {
         CheckFile(backup);
-        Database reading(backup);
-        reading.Verify(CheckBackup);
+        {
+            Database reading(backup);
+            reading.Verify(CheckBackup);
+        }
+        if (stamp)
+            wholeBackups[backup] = *stamp;
         return true;
     } catch (const DamageError& damage) {
         const path aside = SetAside(backup);

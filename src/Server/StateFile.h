@@ -5,6 +5,7 @@
 #include "Server/Database.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,11 +14,11 @@ namespace Server {
 // The service's database, `server.db`, with the backups that stand in for it when it is damaged or missing. The folder
 // is held for as long as the service runs, so a second one refuses to start on it. The file is read whole at the
 // start, its log before it; either that is damaged (unreadable, empty, a folder) is moved aside under a numbered name.
-// For a damaged database the newest backup that is whole takes its place, and without one a new database is made. A
-// stored file whose bytes alone fail their checksum costs no more than itself: a backup's whole copy mends it, or else
-// it is dropped. A backup is taken at the start, whenever a day has passed and at a stop that follows writes, and the
-// last few whole ones are kept in `backups/`. Only failures that say nothing of the bytes, such as a folder that cannot
-// be written, stop the start.
+// For a damaged database the newest backup whose structure is whole takes its place, and without one a new database is
+// made. A stored file whose bytes alone fail their checksum costs no more than itself: a backup's whole copy mends it,
+// or else it is dropped. A backup is taken at the start, whenever a day has passed and at a stop that follows writes,
+// and the last few whole ones are kept in `backups/`. Only failures that say nothing of the bytes, such as a folder
+// that cannot be written, stop the start.
 // What the write-ahead log beside a database holds, read through its own checksums before SQLite opens it: SQLite would
 // play the frames before the first that fails them, pass over the rest without a word, and then write over them.
 struct LogReading {
@@ -27,6 +28,14 @@ struct LogReading {
 };
 
 LogReading ReadLog(const std::filesystem::path& log);
+
+// A backup's size and the time it was last written, which tell whether it changed since it was read.
+struct BackupStamp {
+    uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+
+    bool operator==(const BackupStamp&) const = default;
+};
 
 class StateFile {
 public:
@@ -60,6 +69,7 @@ private:
     std::optional<Database> database;
     int64_t lastBackup = 0;  // Unix seconds
     int64_t changesAtBackup = 0;
+    std::map<std::filesystem::path, BackupStamp> wholeBackups;  // found whole, as they stood then
 };
 
 }  // namespace Server

@@ -341,6 +341,27 @@ TEST_F(DamagedDatabase, InAStoredFileOrABackupCostsNoMoreThanThat) {
     }
 }
 
+// The database's structure damaged, and a byte flipped in one stored file of the newest backup: that backup still takes
+// its place, as what it holds else is whole, and the file is mended from the backup before it.
+TEST_F(DamagedDatabase, AndAStoredFileInTheNewestBackupCostsNoMoreThanThatFile) {
+    const Session ann = NewPlayer();
+    const Files annsFiles{{"appData.dat", Noise(3000, 1)}};
+    Save(ann, annsFiles);
+    Restart();
+    const Session bob = NewPlayer();
+    service.reset();  // whose backup, the newest, alone knows Bob
+    const auto backups = Disk::ListFiles(folder / "state/backups");
+    const std::filesystem::path newest = backups.back();
+    Disk::WriteAtomically(newest, FlipInside(Disk::Read(newest), annsFiles.at("appData.dat")));
+
+    ExpectError(fmt::format("the backup {} takes its place", newest.filename().string()));
+    ExpectError(fmt::format("It is mended from the backup {}", backups[backups.size() - 2].filename().string()));
+    ExpectError(fmt::format("The backup {} is damaged", newest.filename().string()));
+    RestartOn("garbage");
+    ExpectThere(ann, annsFiles);
+    EXPECT_EQ(Send("POST", "/basic/auth/refresh", {}, {{"refresh_token", bob.refreshToken}}).Outcome(), "200");
+}
+
 // Twenty players, each with a committed file, and a clean stop: a byte of one player's file then changed.
 TEST_F(DamagedDatabase, InOneStoredFileOfTwentyPlayersCostsOnlyThatFile) {
     std::vector<std::pair<Session, Files>> players;
@@ -454,6 +475,38 @@ TEST_F(Backups, AFolderAmongThemIsSetAsideAndBackupsGoOn) {
     Restart();
     EXPECT_THAT(Disk::ListFiles(backups),
                 testing::ElementsAre(backups / "server-1.db", backups / "server-2.db", backups / "server-3.db"));
+}
+
+// The day's backup is taken in a request's turn, so a backup found whole is read again then only once it has changed.
+// One damaged in place, with its size and its time as they were, is found at the next start.
+TEST_F(Backups, TheDaysReadsAgainOnlyThoseThatChanged) {
+    const std::filesystem::path backups = folder / "state/backups";
+    const std::filesystem::path first = backups / "server-1.db";
+    const std::filesystem::path second = backups / "server-2.db";
+    NewPlayer();
+    Pass(86'400);
+    NewPlayer();
+    ASSERT_TRUE(Disk::Exists(second));
+    const auto written = std::filesystem::last_write_time(first);
+    Disk::WriteAtomically(first, Noise(std::filesystem::file_size(first), 3));
+    std::filesystem::last_write_time(first, written);
+    Pass(86'400);
+    NewPlayer();
+    EXPECT_TRUE(Disk::Exists(backups / "server-3.db"));
+    EXPECT_TRUE(Disk::Exists(first));
+
+    Disk::WriteAtomically(second, "");
+    ExpectError("The backup server-2.db is damaged");
+    Pass(86'400);
+    NewPlayer();
+    EXPECT_TRUE(Disk::Exists(second.string() + ".damaged-1"));
+
+    ExpectError("The backup server-1.db is damaged");
+    Restart();
+    EXPECT_TRUE(Disk::Exists(first.string() + ".damaged-1"));
+    std::vector<std::filesystem::path> kept = Disk::ListFiles(backups);
+    std::erase_if(kept, [](const auto& file) { return file.extension() != ".db"; });
+    EXPECT_THAT(kept, testing::ElementsAre(backups / "server-3.db", backups / "server-4.db", backups / "server-5.db"));
 }
 
 TEST_F(Backups, ThatCannotBeWrittenStopNothing) {

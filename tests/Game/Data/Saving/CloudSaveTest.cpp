@@ -8,6 +8,7 @@
 #include "Game/Data/Statistics/StatisticsData.h"
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_LoadFromCloud.h"
+#include "Server/Database.h"
 
 namespace Game {
 namespace {
@@ -137,6 +138,47 @@ TEST_F(CloudSaveFlowTest, AFirstRunUploadsItsSaveAndItsOwnUploadNeverRaisesTheCo
     EXPECT_EQ(Saves().GetPlayerCloudSaveState(), State::SYNCED);
     const auto cloud = CloudSaveFiles::Read(Saves().GetBackendPath(SaveManager::ALLPLAYER_DATA_FILENAME));
     EXPECT_EQ(cloud->At("diamonds"), int64_t{321});
+}
+
+// The server drops a stored file that it finds damaged and that no backup holds whole, while the game runs. The game's
+// next commit, which leaves out the file that it believes the server holds, is refused, and the one after sends it.
+TEST_F(CloudSaveFlowTest, AFileThatTheServerDroppedGoesUpAgainAtTheNextCommit) {
+    ASSERT_EQ(Check(), Response::NO_SAVE_SUCCESS);
+    RunCloudSeconds(0.5);
+    ASSERT_EQ(Manifest().size(), 2u);
+    const Files::Path unchanged = Saves().GetBackendPath(SaveManager::ALLPLAYER_DATA_FILENAME);
+    const std::string bytes = Files::Read(unchanged);
+    {
+        // As the server drops it.
+        Server::Database database(serverFolder / "state/server.db");
+        Server::Transaction transaction(database);
+        const std::string tag = CloudSaveTransfers::Checksum(bytes);
+        database.Run("DELETE FROM objects WHERE account = ? AND tag = ?", {player.id, tag});
+        database.Run("DELETE FROM files WHERE account = ? AND tag = ?", {player.id, tag});
+        database.Run("UPDATE manifests SET revision = revision + 1 WHERE account = ?", {player.id});
+        transaction.Commit();
+    }
+    ASSERT_EQ(Manifest().size(), 1u);
+
+    backend->sent.clear();
+    RunCloudSeconds(1);
+    Saves().SaveAndSendToCloud({});
+    RunCloudSeconds(0.5);
+    ASSERT_EQ(Files::Read(unchanged), bytes);
+    EXPECT_EQ(backend->Count("commitManifest"), 1);
+    EXPECT_EQ(Manifest().size(), 1u);
+    RunCloudSeconds(10);
+    EXPECT_EQ(backend->Count("commitManifest"), 2) << testing::PrintToString(backend->sent);
+    const auto manifest = Manifest();
+    ASSERT_EQ(manifest.size(), 2u);
+    for (const auto& entry : manifest) {
+        const std::string local = Files::Read(Saves().GetBackendPath(entry.at("key").get<std::string>()));
+        EXPECT_EQ(entry.at("eTag"), CloudSaveTransfers::Checksum(local));
+    }
+    // The game now knows what the server holds, and a later poll finds nothing to bring in.
+    RunCloudSeconds(10);
+    EXPECT_EQ(backend->Count("commitManifest"), 2);
+    EXPECT_EQ(backend->Count("downloadURL"), 0);
 }
 
 class CloudConflictTest : public CloudSaveTest {

@@ -108,6 +108,11 @@ void BackendCloudSavingService::Upload() {
                                             return;
                                         self->isUploading = false;
                                         if (!manifest) {
+                                            // The server no longer holds a file that it listed, as one found damaged
+                                            // there is dropped: the next upload sends every file, as what is known
+                                            // of the server would leave that one out again and again.
+                                            if (status == 409)
+                                                self->known.entries.clear();
                                             // Tried again at the next poll.
                                             self->hasPendingUpload = true;
                                             onError.Raise(fmt::format("The upload failed ({})", status));
