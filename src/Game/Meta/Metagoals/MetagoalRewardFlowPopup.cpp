@@ -280,7 +280,9 @@ void MetagoalRewardFlowPopup::AddReward(const MetaReward& reward) {
 }
 
 void MetagoalRewardFlowPopup::PlayHide() {
-    currentReward->Play(ap_hide);
+    // Played again, the hide would start over from full size: a reward that has gone would come back.
+    if (currentReward->CurrentState() != ap_hide)
+        currentReward->Play(ap_hide);
 }
 
 void MetagoalRewardFlowPopup::HandleBottomVFX(bool activate) {
