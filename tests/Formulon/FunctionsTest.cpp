@@ -83,7 +83,8 @@ TEST(FormulaFunctions, CutsTextsByCodeUnits) {
         {"replace(word, 3, 2, '')", "!range"},
         {"replace(word, '', 'x')", "!argument"},
         {"rept('ab', 2) & rept('c', -1) & reverse(word) & concat(1, null, true)", "ababcba1True"},
-        {"upper('é') & lower('É') & trim('\t a ') & proper(' hello wORLD ') & proper(' ')", "ÉéaHello World"},
+        {"upper('é') & lower('É') & trim('\t a ') & proper(' hello wORLD ') & proper('  hi  ') & proper(' ')",
+         "ÉéaHello WorldHi"},
         {"proper(' hello  wORLD ')", "!range"},
         {"proper('a   b')", "!range"},
     });
