@@ -168,6 +168,14 @@ TEST_F(OnlineTest, AnAnswerNestedTooDeeplyIsABadOne) {
         const Reply reply{.status = 200, .body = body};
         EXPECT_TRUE(reply.Json().is_null());
     }
+    // Told once, whether the answer is a success or a refusal, whose error the reply looks for in the body.
+    for (const int status : {200, 500}) {
+        const size_t warnings = Testing::Logged(Base::Log::Level::Warning).size();
+        const Reply reply = Reply::From({.status = status, .body = deep});
+        EXPECT_TRUE(reply.Json().is_null());
+        EXPECT_EQ(Testing::Logged(Base::Log::Level::Warning).size(), warnings + 1) << status;
+        EXPECT_EQ(reply.error, status == 200 ? "" : "HTTP 500");
+    }
 
     std::optional<std::string> status;
     const auto start = [&] {

@@ -45,6 +45,8 @@ TEST(CloudSaveFilesTest, WritesCompactJsonWithEveryCharacterOutsidePrintableAsci
     EXPECT_TRUE(back->At("none").IsNull());
     for (const char* broken : {"", "{", "[1]", "\"text\"", "{\"a\":1"})
         EXPECT_FALSE(CloudSaveFiles::FromJson(broken)) << broken;
+    // 100,000 arrays inside one another under a key ran the printing of the value into its text out of stack.
+    EXPECT_FALSE(CloudSaveFiles::FromJson(R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"));
 }
 
 // What the cloud copy's writer has always given for valid text, and the replacement character for broken UTF-8, whose
