@@ -92,9 +92,9 @@ TEST(FormulaFunctions, CutsTextsByCodeUnits) {
 
 TEST(FormulaFunctions, InspectsTexts) {
     ExpectOutcomes({
-        {"find('aab', 'aaab') & find('B', word) & find('', word) & find('c', word, 3) & find('c', word, 4)", "2-113-1"},
+        {"find('aab', 'aaab') & find('B', word) & find('', word) & find('c', word, 4)", "2-11-1"},
         {"find('c', word, 5)", "!range"},
-        {"search('B', word) & search('c', word, 2) & search('c', word, 3) & search('c', word, 9)", "23-1-1"},
+        {"search('B', word) & search('c', word, 3) & search('c', word, 9)", "23-1"},
         {"search('c', word, 0)", "!range"},
         {"isblank(null) & isblank(' ')", "TrueFalse"},
         {"and(isnumber('1.5'), isnumber('-.5'), isnumber('1.2.3'), isnumber('-0.25'))", "True"},

@@ -72,8 +72,7 @@ Value searchFunction(Arguments args) {
     int start = 1;
     if (args.size() == 3) {
         start = args[2].As<Base::BigInteger>().ToInt32();
-        // Unlike find, a start at the last character already finds nothing.
-        if (start >= std::ssize(haystack))
+        if (start > std::ssize(haystack))
             return kNotFound;
     }
     return Position(Lower(ToString(args[0])), haystack, start);
