@@ -29,9 +29,9 @@ FaultHook faultHook;
 
 // Runs one operation, which returns 0 or its errno.
 template <class Action>
-void Perform(Operation operation, const Path& path, Action action) {
+void Perform(Operation operation, const Path& path, Action action, bool asksFaultHook = true) {
     int error = 0;
-    {
+    if (asksFaultHook) {
         std::scoped_lock lock(faultMutex);
         if (faultHook)
             error = faultHook(operation, path);
@@ -43,14 +43,37 @@ void Perform(Operation operation, const Path& path, Action action) {
         Fail(operation, path, error);
 }
 
-class OpenFile {
-public:
-    OpenFile(Path file, int flags) : path(std::move(file)) {
-        Perform(Operation::Open, path, [&] {
+int OpenDescriptor(const Path& path, int flags, bool asksFaultHook = true) {
+    int descriptor = -1;
+    Perform(
+        Operation::Open, path,
+        [&] {
             descriptor = open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
             return descriptor < 0 ? errno : 0;
-        });
-    }
+        },
+        asksFaultHook);
+    return descriptor;
+}
+
+void WriteAll(int descriptor, const Path& path, std::string_view bytes, bool asksFaultHook = true) {
+    Perform(
+        Operation::Write, path,
+        [&] {
+            while (!bytes.empty()) {
+                ssize_t count = write(descriptor, bytes.data(), bytes.size());
+                if (count >= 0)
+                    bytes.remove_prefix(static_cast<size_t>(count));
+                else if (errno != EINTR)
+                    return errno;
+            }
+            return 0;
+        },
+        asksFaultHook);
+}
+
+class OpenFile {
+public:
+    OpenFile(Path file, int flags) : path(std::move(file)), descriptor(OpenDescriptor(path, flags)) {}
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
 
@@ -69,18 +92,7 @@ public:
         return bytes;
     }
 
-    void Write(std::string_view bytes) const {
-        Perform(Operation::Write, path, [&] {
-            while (!bytes.empty()) {
-                ssize_t count = write(descriptor, bytes.data(), bytes.size());
-                if (count >= 0)
-                    bytes.remove_prefix(static_cast<size_t>(count));
-                else if (errno != EINTR)
-                    return errno;
-            }
-            return 0;
-        });
-    }
+    void Write(std::string_view bytes) const { WriteAll(descriptor, path, bytes); }
 
     void Sync() const {
         Perform(Operation::Sync, path, [&] { return fsync(descriptor) == 0 ? 0 : errno; });
@@ -167,8 +179,10 @@ void WriteAtomically(const Path& path, std::string_view bytes) {
     MakeFolders(FolderOf(path));
     // A fixed name: what a crash leaves behind is reused by the next write instead of piling up.
     const Path temporary = path.string() + ".tmp";
+    // Made anew, since a symbolic link left under its name would lead the bytes out of the folder.
+    unlink(temporary.c_str());
     try {
-        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
         file.Write(bytes);
         file.Sync();
         Rename(temporary, path);
@@ -180,7 +194,21 @@ void WriteAtomically(const Path& path, std::string_view bytes) {
 
 void Append(const Path& path, std::string_view bytes) {
     MakeFolders(FolderOf(path));
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+    AppendingFile(path, AppendingFile::Opening::Existing).Write(bytes);
+}
+
+AppendingFile::AppendingFile(Path file, Opening opening, Faults faults)
+    : path(std::move(file)),
+      asksFaultHook(faults == Faults::Asked),
+      descriptor(OpenDescriptor(
+          path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | (opening == Opening::New ? O_EXCL : 0), asksFaultHook)) {}
+
+AppendingFile::~AppendingFile() {
+    close(descriptor);
+}
+
+void AppendingFile::Write(std::string_view bytes) const {
+    WriteAll(descriptor, path, bytes, asksFaultHook);
 }
 
 void Copy(const Path& from, const Path& to) {

@@ -27,10 +27,38 @@ std::string Read(const Path& path);
 // The one way to replace a file: whatever happens, a power cut included, it holds all the old bytes or all the new.
 // Missing folders are made. Only the user may read the file.
 void WriteAtomically(const Path& path, std::string_view bytes);
+// Opens as AppendingFile does, with missing folders made.
 void Append(const Path& path, std::string_view bytes);
 // Replaces `to` as WriteAtomically does.
 void Copy(const Path& from, const Path& to);
 void Rename(const Path& from, const Path& to);
+
+// The one way to add to the end of a file, kept open for as long as it lives. A symbolic link in the file's place,
+// which could lead out of its folder, is never followed: opening fails (with ELOOP) rather than write where it points.
+// A file that it makes only the user may read.
+class AppendingFile {
+public:
+    enum class Opening {
+        Existing,  // the file is added to, and made when it is missing
+        New,       // the file is made, and opening fails (with EEXIST) when there is anything under its name
+    };
+    // Whether the fault hook is asked about the file's operations. A log is no save: the lines that any thread writes
+    // to it while a save is written must not shift which operation of the save a storage test fails.
+    enum class Faults { Asked, NotAsked };
+
+    AppendingFile(Path path, Opening opening, Faults faults = Faults::Asked);
+    AppendingFile(const AppendingFile&) = delete;
+    AppendingFile& operator=(const AppendingFile&) = delete;
+    ~AppendingFile();
+
+    // All the bytes, or a FileError.
+    void Write(std::string_view bytes) const;
+
+private:
+    Path path;
+    bool asksFaultHook;
+    int descriptor = -1;
+};
 
 // Deleting what is not there is no failure.
 void Delete(const Path& file);

@@ -64,6 +64,47 @@ TEST(Files, WhatCannotBeLookedAtDoesNotPassForMissing) {
         EXPECT_FALSE(Exists(missing)) << missing;
 }
 
+// A symbolic link left under a name that is written, a dangling one too, could lead the bytes anywhere: what it points
+// to is never touched, and the writes that make a file anew replace the link.
+TEST(Files, NoWriteGoesThroughALinkOutOfItsFolder) {
+    const Testing::TemporaryFolder folder, elsewhere;
+    const Path outside = elsewhere / "outside";
+    const auto link = [&](const Path& name, const Path& target) {
+        Delete(name);
+        std::filesystem::create_symlink(target, name);
+    };
+
+    for (const Path& target : {outside, elsewhere / "missing"}) {
+        SCOPED_TRACE(target.string());
+        WriteAtomically(outside, "theirs");
+        link(folder / "stream", target);
+        EXPECT_THROW(Append(folder / "stream", "ours"), FileError);
+        EXPECT_THROW(AppendingFile(folder / "stream", AppendingFile::Opening::Existing), FileError);
+        EXPECT_THROW(AppendingFile(folder / "stream", AppendingFile::Opening::New), FileError);
+
+        link(folder / "file.tmp", target);
+        WriteAtomically(folder / "file", "ours");
+        EXPECT_EQ(Read(folder / "file"), "ours");
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / "file"));
+        EXPECT_EQ(Read(outside), "theirs");
+        EXPECT_FALSE(Exists(elsewhere / "missing"));
+    }
+
+    // A new file is refused whatever stands under its name; an existing one is added to.
+    EXPECT_THROW(AppendingFile(folder / "file", AppendingFile::Opening::New), FileError);
+    AppendingFile(folder / "file", AppendingFile::Opening::Existing).Write(" and more");
+    AppendingFile(folder / "new", AppendingFile::Opening::New).Write("fresh");
+    {
+        // A log's file is not among the operations that a storage test counts and fails.
+        const Testing::FileFault fault(0, Testing::FileFault::Lasting::FromThenOn);
+        EXPECT_THROW(Append(folder / "new", " lost"), DiskFullError);
+        AppendingFile(folder / "new", AppendingFile::Opening::Existing, AppendingFile::Faults::NotAsked).Write(" kept");
+        EXPECT_EQ(fault.Operations(), 1);
+    }
+    EXPECT_EQ(Read(folder / "file"), "ours and more");
+    EXPECT_EQ(Read(folder / "new"), "fresh kept");
+}
+
 // Every later write of the file goes through its generation first, so a folder there would refuse them all while the
 // file itself still reads whole.
 TEST(Files, AGenerationThatIsAFolderIsKeptAsideBesideAWholeFile) {

@@ -3,6 +3,7 @@
 #include "Base/Files.h"
 #include "Base/Text.h"
 #include "QZR/Logging/QZRLogHandler.h"
+#include "Support/Base/TemporaryFolder.h"
 #include "Support/Engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -14,7 +15,20 @@ namespace {
 
 using Base::Log::Level;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using CategoryLogger = Testing::EngineTest;
+
+// The lines of a file of the log without their times, each of which must be there.
+std::vector<std::string> Untimed(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    for (const std::string_view line : Base::Split(Base::Files::Read(file), '\n')) {
+        if (line.empty())
+            continue;
+        EXPECT_THAT(std::string(line), testing::MatchesRegex(R"(2027-01-04 09:00:[0-9][0-9]\.[0-9][0-9][0-9] .*)"));
+        lines.emplace_back(line.substr(std::min(line.size(), size_t{24})));
+    }
+    return lines;
+}
 
 TEST_F(CategoryLogger, NamesTheSourceAndTheCategories) {
     Logger::Warning("a {b}", {"Cloud", "Save"});
@@ -67,9 +81,9 @@ TEST_F(CategoryLogger, EachRunHasAFileAndTheLastFewAreKept) {
     // Five runs stay, the latest in orbix.log, each from its start.
     const auto lines = [&](const char* file) {
         std::vector<std::string> own;
-        for (const std::string_view line : Base::Split(Base::Files::Read(dataFolder / file), '\n')) {
+        for (const std::string& line : Untimed(dataFolder / file)) {
             if (line.starts_with("[LoggerTest]"))
-                own.emplace_back(line);
+                own.push_back(line);
         }
         return own;
     };
@@ -77,7 +91,7 @@ TEST_F(CategoryLogger, EachRunHasAFileAndTheLastFewAreKept) {
     EXPECT_THAT(lines("orbix.1.log"), ElementsAre("[LoggerTest] six"));
     EXPECT_THAT(lines("orbix.4.log"), ElementsAre("[LoggerTest] three"));
     EXPECT_FALSE(std::filesystem::exists(dataFolder / "orbix.5.log"));
-    EXPECT_FALSE(Base::Files::Read(dataFolder / "orbix.log").starts_with("[LoggerTest]"))
+    EXPECT_FALSE(Untimed(dataFolder / "orbix.log").front().starts_with("[LoggerTest]"))
         << "the file begins with the run, before the first line that the logger is asked for";
 
     Testing::ExpectError("loading: disk full");
@@ -93,21 +107,70 @@ TEST_F(CategoryLogger, ARunsFileStopsAtItsBoundAndSaysSo) {
     if (const auto shipped = Logger::GetQZRHandler())
         shipped->SetWritesFile(false);
     std::filesystem::remove(dataFolder / "orbix.log");
-    QZRLogHandler handler({.keptRuns = 2, .mostBytes = 40});
+    // Each line is 24 bytes of time and 11 of its own.
+    QZRLogHandler handler({.keptRuns = 2, .mostBytes = 110});
     handler.SetWritesFile(true);
-    for (const char* line : {"0123456789", "0123456789", "0123456789", "0123456789", "more"})
+    for (const char* line : {"0123456789", "0123456789", "0123456789", "0123456789", "more"}) {
         handler.Write(Level::Info, line);
+        RunSeconds(1.25);
+    }
     EXPECT_EQ(Base::Files::Read(dataFolder / "orbix.log"),
-              "0123456789\n0123456789\n0123456789\n[Logger] The log stops here, at its bound of 40 bytes for a run.\n");
+              "2027-01-04 09:00:00.000 0123456789\n"
+              "2027-01-04 09:00:01.250 0123456789\n"
+              "2027-01-04 09:00:02.500 0123456789\n"
+              "2027-01-04 09:00:03.750 [Logger] The log stops here, at its bound of 110 bytes for a run.\n");
 
     // A run that writes nothing to its file leaves the earlier ones where they are.
     QZRLogHandler unwritten({.keptRuns = 2});
     unwritten.Write(Level::Info, "kept in memory");
     QZRLogHandler next({.keptRuns = 2});
     next.SetWritesFile(true);
-    next.Write(Level::Info, "next");
-    EXPECT_EQ(Base::Files::Read(dataFolder / "orbix.log"), "next\n");
-    EXPECT_THAT(Base::Files::Read(dataFolder / "orbix.1.log"), testing::HasSubstr("stops here"));
+    next.Write(Level::Info, "next, on\ntwo lines");
+    EXPECT_THAT(Untimed(dataFolder / "orbix.log"), ElementsAre("next, on", "two lines"));
+    EXPECT_THAT(Base::Files::Read(dataFolder / "orbix.1.log"), HasSubstr("stops here"));
+}
+
+// The earlier run's file, or a link, that cannot be moved aside (the names of the runs before taken by folders) is
+// never written over, nor what the link points to: the run goes without a file and says so once. A link that can be
+// moved moves along with the runs, and the new file is made beside it.
+TEST_F(CategoryLogger, ARunsFileIsNeverWrittenThroughALinkNorOverWhatCouldNotBeMovedAside) {
+    if (const auto shipped = Logger::GetQZRHandler())
+        shipped->SetWritesFile(false);
+    const Testing::TemporaryFolder elsewhere;
+    const std::filesystem::path log = dataFolder / "orbix.log", before = dataFolder / "orbix.1.log";
+    const auto run = [](std::string_view line) {
+        QZRLogHandler handler({.keptRuns = 2});
+        handler.SetWritesFile(true);
+        handler.Write(Level::Info, line);
+        handler.Write(Level::Info, line);
+    };
+    std::filesystem::remove(log);
+    Base::Files::WriteAtomically(elsewhere / "theirs", "theirs\n");
+    std::filesystem::create_symlink(elsewhere / "theirs", log);
+
+    run("moved");
+    EXPECT_TRUE(std::filesystem::is_symlink(before));
+    EXPECT_THAT(Untimed(log), ElementsAre("moved", "moved"));
+
+    std::filesystem::remove(before);
+    std::filesystem::create_directories(before / "inside");
+    for (const bool isLink : {true, false}) {
+        SCOPED_TRACE(isLink ? "a link" : "a file");
+        std::filesystem::remove(log);
+        if (isLink)
+            std::filesystem::create_symlink(elsewhere / "theirs", log);
+        else
+            Base::Files::WriteAtomically(log, "the run before\n");
+        const size_t warnings = Testing::Logged(Level::Warning).size();
+        run("lost");
+        EXPECT_EQ(std::filesystem::is_symlink(log), isLink);
+        EXPECT_EQ(Base::Files::Read(log), isLink ? "theirs\n" : "the run before\n");
+        const std::vector<std::string> said = Testing::Logged(Level::Warning);
+        ASSERT_EQ(said.size(), warnings + 1);
+        EXPECT_THAT(said.back(), HasSubstr("This run's log has no file"));
+        EXPECT_THAT(said.back(), HasSubstr("orbix.log cannot be moved aside"));
+    }
+    EXPECT_EQ(Base::Files::Read(elsewhere / "theirs"), "theirs\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Engine/Background.h"
 #include "Engine/Time.h"
 #include "Server/Service.h"
+#include "Services/AppPlatform/Analytics.h"
 #include "Services/AppPlatform/AppPlatform.h"
 #include "Services/AppPlatform/Messaging.h"
 #include "Services/AppPlatform/RemoteConfig.h"
@@ -291,6 +292,21 @@ TEST_F(OnlineTest, TheBackendLinksAnIdentityToOnePlayer) {
     ASSERT_TRUE(api->ApplyTokens(Call([&](auto done) { api->LoginWithProvider("google", secret, done); })));
     EXPECT_EQ(api->CurrentUser()->id, linked);
     EXPECT_EQ(Call([&](auto done) { api->Transfer("GET", "http://example.com/x", "", done); }).status, 0);
+}
+
+// A link in the stream's place, which could lead anywhere, is refused rather than added to where it points.
+TEST_F(OnlineTest, TheAnalyticsStreamIsNeverWrittenThroughALink) {
+    const std::filesystem::path stream = Analytics::EventsFile();
+    Analytics::LogEvent("first", {{"at", "1"}});
+    EXPECT_EQ(Base::Files::Read(stream), R"({"event":"first","parameters":{"at":"1"}})"
+                                         "\n");
+
+    const Testing::TemporaryFolder elsewhere;
+    Base::Files::WriteAtomically(elsewhere / "theirs", "theirs\n");
+    Base::Files::Delete(stream);
+    std::filesystem::create_symlink(elsewhere / "theirs", stream);
+    EXPECT_THROW(Analytics::LogEvent("second", {}), Base::FileError);
+    EXPECT_EQ(Base::Files::Read(elsewhere / "theirs"), "theirs\n");
 }
 
 TEST_F(OnlineTest, RemoteValuesArriveAndStayForTheNextRun) {

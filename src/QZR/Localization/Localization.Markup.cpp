@@ -62,7 +62,7 @@ size_t MarkupLength(std::string_view text) {
         isColor ? "abcdefghijklmnopqrstuvwxyz" : "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_",
         nameStart);
     // "{0}" is a placeholder, but "%10%" in "10%10%" is not.
-    const bool isNumber = close == '%' && std::isdigit(static_cast<unsigned char>(text[1]));
+    const bool isNumber = close == '%' && text.size() > 1 && std::isdigit(static_cast<unsigned char>(text[1]));
     const bool hasName = nameEnd != text.npos && (isColor || (nameEnd > nameStart && !isNumber));
     return close != 0 && hasName && text[nameEnd] == close ? nameEnd + 1 : 0;
 }

@@ -1,8 +1,10 @@
 #include "QZR/Logging/QZRLogHandler.h"
 
 #include "Base/Errors.h"
+#include "Base/Files.h"
 #include "Base/Text.h"
 #include "Engine/Application.h"
+#include "Engine/Time.h"
 
 #include <algorithm>
 #include <utility>
@@ -135,38 +137,66 @@ void QZRLogHandler::RestoreAllFilters() {
         RestoreFilter(category);
 }
 
-void QZRLogHandler::ShiftEarlierRuns() {
+bool QZRLogHandler::ShiftEarlierRuns() {
     std::error_code ignored;  // a run that is not there leaves a gap, which the next shift closes
     std::filesystem::remove(RunFile(folder, limits.keptRuns - 1), ignored);
     for (int run = limits.keptRuns - 1; run > 0; --run)
         std::filesystem::rename(RunFile(folder, run - 1), RunFile(folder, run), ignored);
+    // A symbolic link counts as itself, not as what it points to.
+    return !std::filesystem::exists(std::filesystem::symlink_status(RunFile(folder, 0), ignored));
+}
+
+// The run's file is made anew, so that nothing that stood under its name, nor what a link there points to, is written
+// over. It is kept open and written past the fault hook of Base::Files, which counts the storage tests' operations.
+void QZRLogHandler::OpenFile() {
+    using Base::Files::AppendingFile;
+    std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be made
+    std::filesystem::create_directories(folder, ignored);
+    if (!ShiftEarlierRuns()) {
+        GiveUpFile(fmt::format("{} cannot be moved aside to make way for it, and is not written over.",
+                               RunFile(folder, 0).string()));
+        return;
+    }
+    try {
+        file = std::make_unique<AppendingFile>(RunFile(folder, 0), AppendingFile::Opening::New,
+                                               AppendingFile::Faults::NotAsked);
+    } catch (const Base::FileError& error) {
+        GiveUpFile(error.what());
+    }
+}
+
+void QZRLogHandler::GiveUpFile(std::string_view reason) {
+    file.reset();
+    hasGivenUpFile = true;
+    _defaultLogHandler->Write(Level::Warning,
+                              fmt::format("[Logger] This run's log has no file from here on. {}", reason));
 }
 
 void QZRLogHandler::WriteToFile(std::string_view line) {
-    if (!writesFile || bytesWritten >= limits.mostBytes)
+    if (!writesFile || hasGivenUpFile || bytesWritten >= limits.mostBytes)
         return;
-    // Kept open and written past Base::Files, which counts its operations for the storage tests' faults: the log is
-    // no save, and a line logged while a save is written must not shift which write fails.
-    if (!stream.is_open()) {
-        std::error_code ignored;  // a folder that cannot be made shows as a stream that cannot be opened
-        std::filesystem::create_directories(folder, ignored);
-        ShiftEarlierRuns();
-        stream.open(RunFile(folder, 0), std::ios::binary | std::ios::trunc);
+    if (!file) {
+        OpenFile();
+        if (!file)
+            return;
     }
-    std::string text = fmt::format("{}\n", line);
+    // The wall clock, which is what a reader of the file needs; the play driver's --now sets it. Each line of a message
+    // that has several begins with it too.
+    const std::string time = Engine::Time::Now().ToString("yyyy-MM-dd HH:mm:ss.fff");
+    std::string text = fmt::format("{} {}\n", time, Base::Replace(line, "\n", fmt::format("\n{} ", time)));
     if (bytesWritten + text.size() > limits.mostBytes) {
         // Said once, so that whoever reads it knows why the log ends.
-        text = fmt::format("[Logger] The log stops here, at its bound of {} bytes for a run.\n", limits.mostBytes);
+        text = fmt::format("{} [Logger] The log stops here, at its bound of {} bytes for a run.\n", time,
+                           limits.mostBytes);
         bytesWritten = limits.mostBytes;
     } else {
         bytesWritten += text.size();
     }
-    // Flushed at once, so that the lines before a crash are in the file.
-    stream << text << std::flush;
-    if (!stream) {
-        writesFile = false;
-        _defaultLogHandler->Write(Level::Warning, fmt::format("The log file {} is given up: it cannot be written.",
-                                                              RunFile(folder, 0).string()));
+    // Written at once, so that the lines before a crash are in the file.
+    try {
+        file->Write(text);
+    } catch (const Base::FileError& error) {
+        GiveUpFile(error.what());
     }
 }
 

@@ -4,17 +4,21 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
+namespace Base::Files {
+class AppendingFile;
+}
+
 namespace QZR {
 
 // Stands before the handler that was in place when it was made. It keeps the latest lines with their categories, and
-// can write each to the run's file in the state folder: orbix.log, with the runs before it in orbix.1.log and so on.
-// Any thread may call it.
+// can write each to the run's file in the state folder, after the wall clock's time: orbix.log, with the runs before
+// it in orbix.1.log and so on. Any thread may call it.
 class QZRLogHandler : public Base::Log::Handler {
 public:
     static constexpr size_t kMaxStoredLogs = 10000;
@@ -67,8 +71,11 @@ public:
 
 private:
     void WriteToFile(std::string_view line);
-    // Makes way for this run's file. Called before its first line.
-    void ShiftEarlierRuns();
+    // Makes way for this run's file, and says whether it could: what is left under that name is never written over.
+    bool ShiftEarlierRuns();
+    // Called before the first line of the file.
+    void OpenFile();
+    void GiveUpFile(std::string_view reason);
     void Show(const QZRLog& log);
 
     mutable std::recursive_mutex mutex;
@@ -76,7 +83,8 @@ private:
     std::filesystem::path folder;
     FileLimits limits;
     bool writesFile = false;
-    std::ofstream stream;  // opened at the first line written
+    std::unique_ptr<Base::Files::AppendingFile> file;  // opened at the first line written
+    bool hasGivenUpFile = false;                       // for the rest of the run
     size_t bytesWritten = 0;
     bool doFilterLogs = false;
     Filters filters;
