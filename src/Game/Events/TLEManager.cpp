@@ -183,6 +183,8 @@ void TLEManager::UpdateTLEParametersDataWithRemoteInfos() {
             }
             if (chosen == ids.end())
                 chosen = std::ranges::find_if(ids, isEvent);
+            // Only an event's own dates count: the design data's are placeholders, which would end the player's
+            // running event, or begin one, when the contents so far hold no event. Until then the saved phase answers.
             if (chosen != ids.end()) {
                 const std::string& id = *chosen;
                 version = service->GetEventMinRequiredVersion(id);
@@ -190,8 +192,8 @@ void TLEManager::UpdateTLEParametersDataWithRemoteInfos() {
                 announcementEnd = service->GetEventPhaseEndTime(id, "Announcement");
                 lootEnd = service->GetEventPhaseEndTime(id, "Loot");
                 completeEnd = service->GetEventEndTime(id);
+                fetched = true;
             }
-            fetched = true;
         } catch (const std::exception& error) {
             Base::Log::Error("[TLEManager] The event's dates cannot be read: {}", error.what());
             fetched = false;

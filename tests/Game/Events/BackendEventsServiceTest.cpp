@@ -194,6 +194,52 @@ TEST_F(BackendEventsServiceTest, AnEventThatCannotBeReadLeavesTheGoodRecordAndIt
     EXPECT_EQ(Events().GetEventStartTime("tides"), DateTime(2027, 3, 1));
 }
 
+// A delivery is applied whole: while its later entries are read, frames apart, a reader finds none of the earlier ones
+// (a reader between would take the offers so far for the whole schedule).
+TEST_F(BackendEventsServiceTest, ADeliveryIsAppliedWholeOnceItsLastEntryIsRead) {
+    struct LateContent : HandFedContent {
+        void Resolve(const Backend::ContentEntry& entry, Resolved done) override {
+            pending.push_back([this, entry, done] { HandFedContent::Resolve(entry, done); });
+        }
+        void ResolveNext() { std::exchange(pending, {}).front()(); }
+        std::vector<std::function<void()>> pending;
+    };
+    const auto backend = std::make_shared<LateContent>();
+    BootWith(backend);
+    // The first delivery, of the offer alone, is never answered; the second lists the offer and then the event.
+    backend->Publish("TimeLimitedOffer.vip", {{"m_TLEId", "vip"},
+                                              {"m_TLOName", "VIPPack"},
+                                              {"m_StartTime", "2027-01-04T08:00:00Z"},
+                                              {"m_DurationInSeconds", 7200}});
+    backend->pending.clear();
+    backend->Publish("CustomTLEContent.tides", HandFedContent::Event("tides", DateTime(2027, 1, 4, 8), 1, 10, 5));
+    backend->ResolveNext();
+    RunFrames(2);
+    ASSERT_EQ(backend->pending.size(), 1u);
+    EXPECT_FALSE(Events().HasAnyEvent());
+    backend->ResolveNext();
+    RunFrames(2);
+    EXPECT_THAT(Events().GetAllEventsIds(), ElementsAre("vip", "tides"));
+    EXPECT_EQ(updates, 1);
+}
+
+// A delivery that leaves the service with no event (the event's window has closed, or its entry cannot be read) leaves
+// the event's dates to the kept copy of the last one seen.
+TEST_F(BackendEventsServiceTest, ADeliveryWithoutTheEventReadsTheKeptCopy) {
+    Testing::ExpectError("ERROR while resolving CustomTLEContent CustomTLEContent.tides.");
+    const auto backend = std::make_shared<HandFedContent>();
+    BootWith(backend);
+    const DateTime start(2027, 1, 4, 8);
+    json kept = HandFedContent::Event("tides", start, 1, 10, 5);
+    Engine::Preferences::SetString(DirtyTLEOfflineDataFix::kPreferenceKey, kept.dump());
+    kept["m_StartTime"] = "soon";
+    backend->Publish("CustomTLEContent.tides", kept);
+    RunFrames(2);
+    EXPECT_THAT(Events().GetAllEventsIds(), ElementsAre("tides"));
+    EXPECT_EQ(Events().GetEventEndTime("tides"), start.AddHours(16));
+    EXPECT_EQ(updates, 1);
+}
+
 TEST_F(BackendEventsServiceTest, AListenerThatThrowsIsLoggedAndNotHeardAgain) {
     Testing::ExpectError("A listener of onEventsUpdated failed: sunk");
     int heard = 0;

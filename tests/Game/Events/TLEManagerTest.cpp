@@ -4,6 +4,7 @@
 #include "Engine/Time.h"
 #include "Game/Events/Backend/BackendEventsService.h"
 #include "Game/Events/HandFedContent.h"
+#include "Game/Events/TLEParametersData.h"
 #include "Game/Events/TLE_FTUEevents.h"
 #include "Game/Meta/Rewards/MetaReward.h"
 #include "Game/Popups/PopupManager.h"
@@ -195,6 +196,40 @@ TEST_P(TLEManagerResumeTest, AnEventLeftDuringTheLootEndsOnceItsDatesAreKnown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnlineOrNot, TLEManagerResumeTest, testing::Bool());
+
+// Offers alone are no event, nor are the design data's dates, which are placeholders: with the server's clock known and
+// only an offer on the schedule, a player in an event's loot keeps it (the placeholders have long passed), and one in
+// none begins none (the placeholders are set about now here).
+class TLEManagerPlaceholderTest : public TLEManagerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TLEManagerPlaceholderTest, OffersAloneNeitherEndNorBeginAnEvent) {
+    const bool inLoot = GetParam();
+    if (inLoot) {
+        JoinedLootOf("tides");
+    } else {
+        TLEParametersData& dates = Manager().GetTLEParametersData();
+        dates.TLEStartDate = Now().AddHours(-13);
+        dates.TLEAnnoucementEndDate = Now().AddHours(-1);
+        dates.TLELootEndDate = Now().AddHours(47);
+        dates.TLECompleteEndDate = Now().AddHours(71);
+    }
+    GoOnline();
+    backend->Publish("TimeLimitedOffer.vip", {{"m_TLEId", "vip"},
+                                              {"m_TLOName", "VIPPack"},
+                                              {"m_StartTime", Now().AddHours(-1).ToString("s") + "Z"},
+                                              {"m_DurationInSeconds", 7200}});
+    RunFrames(2);
+    ASSERT_TRUE(Backend::BackendEventsService::Instance()->HasAnyEvent());
+    FinishTutorial();
+    RunSeconds(61);
+    EXPECT_FALSE(Manager().TLEParametersDataFetched());
+    EXPECT_EQ(Manager().Phase(), inLoot ? TLEPhase::LOOT : TLEPhase::INACTIVE);
+    EXPECT_EQ(Player().TLECurrency(), inLoot ? 50 : 0);
+    const std::vector<std::string> resumed = {"InitShop", "InitLoot"};
+    EXPECT_EQ(Heard(), inLoot ? resumed : std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedPhase, TLEManagerPlaceholderTest, testing::Bool());
 
 TEST_F(TLEManagerTest, ANewEventAtLaunchEndsTheOldOneAndStartsItself) {
     JoinedLootOf("reef");

@@ -132,6 +132,12 @@ Engine::Routine BackendEventsService::UpdateEventsContent(std::vector<ContentEnt
                                  entry->contentId, error.what()));
         }
     }
+    // A delivery without the event (the server's window has closed, or its entry did not come) leaves the event's
+    // dates to the copy of the last one seen, so that the player's event goes on or ends by its own.
+    if (!HasEventRecord()) {
+        FetchDirtyTLEOfflineData();
+        anyEventUpdated = anyEventUpdated || HasEventRecord();
+    }
     if (anyEventUpdated) {
         Log("[BackendEventsService] Events Loaded:");
         Log(fmt::format("[BackendEventsService] Events Loaded: {}", m_EventsData.ToString()));
@@ -221,6 +227,11 @@ std::vector<std::string> BackendEventsService::GetRunningEventsIds() const {
 std::string BackendEventsService::GetFirstEventIdWithTLEName(std::string_view name) const {
     const auto* record = m_EventsData.GetFirstEventWithName(name);
     return record ? record->GetId() : std::string();
+}
+
+bool BackendEventsService::HasEventRecord() const {
+    return std::ranges::any_of(m_EventsData.GetAllEvents(),
+                               [](const auto& record) { return record.GetTLECategory() == TLECategory::TLE; });
 }
 
 bool BackendEventsService::IsEventRunning(std::string_view id) const {

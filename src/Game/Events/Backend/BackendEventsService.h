@@ -73,6 +73,8 @@ private:
     void ApplyContent(const ContentEntry& entry, std::shared_ptr<ContentObject> object);
     void SaveDirtyTLEOfflineData(const ICustomTLEContent& content) const;
     void FetchDirtyTLEOfflineData();
+    // Whether a record of the time-limited event itself is kept, beside the offers.
+    bool HasEventRecord() const;
     void Log(std::string_view text) const;
     void LogError(std::string_view text) const;
 

@@ -11,6 +11,7 @@
 #include "Game/Shop/ShopParameters.h"
 #include "Game/UI/ShellTest.h"
 #include "Game/UI/Shop/Page_Shop.h"
+#include "QZR/Localization/Localization.h"
 #include "Support/Base/ExpectedLog.h"
 
 namespace Game {
@@ -66,19 +67,28 @@ TEST_F(ShopEventTabTest, TheEventsNamesFillOnlyTheirOwnPlaceholders) {
     const struct {
         Filler fill;
         std::string_view text, expected;
+        QZR::Language language = QZR::Language::English;
     } cases[] = {
         {&TLEManager::FillTLECurrencyNameString, "1 %tleCurrencyName%, 2 %tleCurrencyNamePlural%, %tleCurrencyName%",
          "1 pearl, 2 pearls, pearl"},
         // A name stands as it does inside a sentence, and takes a capital where it opens the text.
         {&TLEManager::FillTLECurrencyNameString, "%tleCurrencyNamePlural% left: 3", "Pearls left: 3"},
+        // In every script, and with the Turkish dotted capital.
+        {&TLEManager::FillTLECurrencyNameString, "%tleCurrencyNamePlural%: 3", "Жемчужины: 3", QZR::Language::Russian},
+        {&TLEManager::FillTLECurrencyNameString, "%tleCurrencyNamePlural%: 3", "İnciler: 3", QZR::Language::Turkish},
+        {&TLEManager::FillTLECurrencyNameString, "+25 %tleCurrencyNamePlural%", "+25 inciler", QZR::Language::Turkish},
+        {&TLEManager::FillTLECurrencyNameString, "x2 %tleCurrencyNamePlural%", "x2 Perlen", QZR::Language::German},
         {&TLEManager::FillTLECurrencyNameString, "%tleName% keeps 100%", "%tleName% keeps 100%"},
         {&TLEManager::FillTLENameString, "Welcome to %tleName%!", "Welcome to The Deep Tide!"},
         {&TLEManager::FillTLETabNameString, "%tleTabName% / %tleName%", "Tide / %tleName%"},
         {&TLEManager::FillTLEFamilyNameString, "A %familyName% among %familyNamePlural%",
          "A Leviathan among Leviathans"},
     };
-    for (const auto& [fill, text, expected] : cases)
+    for (const auto& [fill, text, expected, language] : cases) {
+        QZR::Localization::Instance()->SetCurrentLanguage(language);
         EXPECT_EQ((events.*fill)(text), expected) << text;
+    }
+    QZR::Localization::Instance()->SetCurrentLanguage(QZR::Language::English);
 }
 
 // A free eggs advert pays its event currency only while the loot phase runs, and says so to the shop's listeners.
