@@ -84,11 +84,15 @@ Request ReadRequest(std::span<char*> arguments) {
 }
 
 void Serve(const Server::Options& options) {
-    // Blocked before the service's threads start, so that only sigwait takes them.
+    // Blocked before the service's threads start, so that only sigwait takes them. A hang-up, as when the terminal that
+    // runs it is closed, stops it in order too, but for one that it was started to ignore, as nohup starts it.
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    struct sigaction hangUp{};
+    if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_IGN)
+        sigaddset(&signals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const Server::Service service(options);

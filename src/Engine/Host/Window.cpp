@@ -37,6 +37,7 @@ std::atomic<bool> isSignalled = false;
 // While the desktop is yet to show the window: SDL waits for that without a limit.
 std::atomic<bool> isShowing = false;
 std::atomic<bool> isDisplayLost = false;
+std::atomic<bool> isDisplayRefused = false;
 
 // The preferences that keep the window's size, place and full-screen state.
 constexpr std::string_view kWidthKey = "WindowWidth";
@@ -81,6 +82,14 @@ void OnSignal(int signal) {
         std::signal(signal, SIG_DFL);
         std::raise(signal);
     }
+}
+
+// Whether `signal` is a hang-up that the game was started to ignore, as nohup starts it to go on after its terminal
+// has gone: it stays ignored. A shell starts a program in the background with SIGINT ignored, which still asks for
+// the quit.
+bool IsHangUpIgnored(int signal) {
+    struct sigaction action{};
+    return signal == SIGHUP && sigaction(SIGHUP, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
 }
 
 // The display that holds the middle of a window there, or none.
@@ -146,8 +155,10 @@ WindowPlace FitWindow(WindowPlace window, WindowPlace room, int titleBar, Base::
 
 Display::Display() {
     Gpu::ChooseSoftwareThreads();
-    for (const int signal : kSignals)
-        std::signal(signal, OnSignal);
+    for (const int signal : kSignals) {
+        if (!IsHangUpIgnored(signal))
+            std::signal(signal, OnSignal);
+    }
 
     // Left to itself, SDL ends up with a driver that shows nothing.
     if (!IsSet("SDL_VIDEODRIVER"))
@@ -165,16 +176,19 @@ Display::Display() {
 }
 
 Display::~Display() {
-    // SDL would wait without a limit for a display that has gone to take its windows down.
-    if (!isDisplayLost)
+    // SDL would wait without a limit for a display that has gone to take its windows down, and the drawing library
+    // would draw once more into a window that the display no longer has.
+    if (!isDisplayLost && !isDisplayRefused)
         SDL_Quit();
 }
 
 bool ShowErrorBox(const std::string& message) {
     // The box waits in a loop of its own, which would not hear the display's signal handlers: with nothing left to
     // keep, a signal ends the program at once.
-    for (const int signal : kSignals)
-        std::signal(signal, SIG_DFL);
+    for (const int signal : kSignals) {
+        if (!IsHangUpIgnored(signal))
+            std::signal(signal, SIG_DFL);
+    }
     // SDL needs no display opened for this, and finds none quickly when there is none.
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orbix", message.c_str(), nullptr) == 0;
 }
@@ -194,15 +208,17 @@ Window::Window(const Display&, Options options)
     SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
     if (!this->options.icon.empty())
         SetIcon(window.get(), this->options.icon);
-    // Xlib would end the program when the display goes away, as when the desktop's session ends: it quits in order.
-    HearX11ConnectionLost(window.get(), isDisplayLost);
+    // Xlib would end the program when the display goes away, as when the desktop's session ends, or refuses a request:
+    // it quits in order.
+    HearX11Connection(window.get(), isDisplayLost, isDisplayRefused, isShowing);
 }
 
 Window::~Window() {
     Gpu::OnContextLost();
-    // SDL would wait without a limit for a display that has gone to take the window down: the window and its context
-    // go with the program.
-    if (isDisplayLost) {
+    // SDL would wait without a limit for a display that has gone to take the window down, and the drawing library
+    // would draw once more into a window that the display no longer has: the window and its context go with the
+    // program.
+    if (isDisplayLost || isDisplayRefused) {
         static_cast<void>(window.release());
         return;
     }
@@ -227,7 +243,7 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
 
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
-    while (!isSignalled && !isDisplayLost && !Application::IsQuitRequested()) {
+    while (!isSignalled && !isDisplayLost && !isDisplayRefused && !Application::IsQuitRequested()) {
         if (!isVisible)
             SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
         for (SDL_Event event; SDL_PollEvent(&event);)
@@ -242,8 +258,8 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
         }
         due = Pace(due);
     }
-    // Without a display, nothing more is shown, and the window is kept as it was last seen.
-    if (!isDisplayLost)
+    // Without a display or a window, nothing more is shown, and the window is kept as it was last seen.
+    if (!isDisplayLost && !isDisplayRefused)
         ShowDrawn();
     Keep();
     runtime.Quit();
@@ -271,9 +287,11 @@ void Window::Restore() {
     SDL_SetWindowSize(window.get(), windowedSize.x, windowedSize.y);
 
     SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    // A window manager that is busy, or that has only just started, may never show it.
+    // A window manager that is busy, or that has only just started, may never show it. SDL would wait for a display
+    // that has gone without a limit too.
     isShowing = true;
-    SDL_ShowWindow(window.get());
+    if (!isDisplayLost)
+        SDL_ShowWindow(window.get());
     isShowing = false;
     // The place leaves out the frame around the window, which the window manager tells of a little after the window
     // is shown; with none, there is no frame. A driver without frames says so at once.
@@ -361,7 +379,9 @@ void Window::Measure() {
 // have been made by then beside the filling, and the next frame is shown a frame later. Kept to one processor, the
 // filling has nothing to run beside, and a GPU paces the swap to the display: there it is swapped at once.
 void Window::Present() {
-    if (isDisplayLost)
+    // Drawn into once it is gone, the window would have the drawing library fill pictures of a size it cannot learn.
+    ReadX11Connection();
+    if (isDisplayLost || isDisplayRefused)
         return;
     if (!isVisible)
         return ShowDrawn();
@@ -374,9 +394,9 @@ void Window::Present() {
         return ShowDrawn();
     }
     surface.BeforeNextBind({});
-    // The drawing library takes back the window's pictures once the display has gone, and the threads that filled
-    // them would fill what is no longer there.
-    if (isDisplayLost)
+    // The drawing library takes back the window's pictures once the display or the window has gone, and the threads
+    // that filled them would fill what is no longer there.
+    if (isDisplayLost || isDisplayRefused)
         return;
     ShowDrawn();
     Gpu::Flush();
@@ -386,10 +406,10 @@ void Window::Present() {
 void Window::ShowDrawn() {
     if (!std::exchange(isDrawn, false))
         return;
-    // The drawing library takes back the window's pictures when a swap finds the display gone, while its threads may
-    // still fill them: a display that has gone is heard of before.
-    LookForX11ConnectionLost();
-    if (!isDisplayLost)
+    // The drawing library takes back the window's pictures when a swap finds the display or the window gone, while
+    // its threads may still fill them: that is heard of before.
+    ReadX11Connection();
+    if (!isDisplayLost && !isDisplayRefused)
         SDL_GL_SwapWindow(window.get());
 }
 

@@ -15,7 +15,8 @@ class Runtime;
 
 // The connection to the desktop. Throws when there is no display. From here on SIGINT, SIGTERM and SIGHUP only ask for
 // a quit, but for a second signal while the desktop is yet to show the window, which ends the program: SDL waits for
-// the desktop without a limit, and may never hear the first.
+// the desktop without a limit, and may never hear the first. A SIGHUP that the program was started to ignore, as by
+// nohup, stays ignored.
 class Display {
 public:
     Display();
@@ -66,8 +67,8 @@ public:
     Window(const Window&) = delete;
     ~Window() override;
 
-    // Plays the scene until the window is closed, a signal comes, the display goes away or the game asks to quit, and
-    // then quits in order.
+    // Plays the scene until the window is closed, a signal comes, the display goes away or refuses a request, or the
+    // game asks to quit, and then quits in order.
     // While the window is hidden the game has lost the focus, and no frames run. Without a scene it plays the runtime
     // as it was started.
     void Play(Runtime& runtime, std::string_view scene);
