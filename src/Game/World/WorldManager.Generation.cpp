@@ -78,7 +78,8 @@ GeneratedWorldInfo WorldManager::GenerateNewWorldInfo(int tier, int world, bool 
 }
 
 GeneratedWorldInfo WorldManager::GenerateNewWorldInfo(int tier, int world, int worldSize, bool worldIsBoss) {
-    return {DesignData().GetGameProgression()->ComputeWorldHP(tier, world, GetWorldHPReductionPercent(worldIsBoss)),
+    return {DesignData().GetGameProgression()->ComputeWorldHP(tier, world, GetWorldHPReductionPercent(worldIsBoss),
+                                                              worldIsBoss),
             GetWorldGoldValue(tier), worldIsBoss, worldSize};
 }
 

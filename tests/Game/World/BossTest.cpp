@@ -12,12 +12,14 @@
 namespace Game {
 namespace {
 
-// On the boss of tier 1, a moment after it has been displayed, with the gauge of the later tiers: the first boss's own
-// holds more than the boss, so that it is never stunned.
+constexpr const char* kLaterBossesRegen = "max(10, worldHP * min(tier, 12) ^ 2 / 24000)";
+
+// On the boss of tier 1, a moment after it has been displayed, with the regrowth of the later tiers: the first boss's
+// own regrows nothing.
 class BossTest : public GameTest {
 protected:
     BossTest() {
-        DesignData().GetGameProgression()->gaugeRegenHPMathExpression = "max(1, worldHP * 12 / 100)";
+        DesignData().GetGameProgression()->bossRegenMathExpression = kLaterBossesRegen;
         WorldData::Instance()->SetWorldCount(10);
         for (int frame = 0; frame < 120 && !IsBossDisplayed(); ++frame)
             RunFrames();

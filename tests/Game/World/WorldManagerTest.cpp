@@ -46,6 +46,11 @@ protected:
         AwaitWorld();
     }
 
+    // The first boss regrows nothing.
+    static void RegrowAsTheLaterBosses() {
+        DesignData().GetGameProgression()->bossRegenMathExpression = "max(10, worldHP * min(tier, 12) ^ 2 / 24000)";
+    }
+
     static AttackHit HitOn(const TerrainVoxel& voxel, BigInteger damage, Origin origin = Origin::Touch) {
         return {{std::move(damage)}, voxel.Center(), origin};
     }
@@ -215,6 +220,7 @@ TEST_F(WorldManagerTest, TheGoldenTouchGildsAtOnceAndANewWorldAfterAMoment) {
 }
 
 TEST_F(WorldManagerTest, ABossIsHollowAndRegrowsItsOldestBlockWithItsTopping) {
+    RegrowAsTheLaterBosses();
     GoToWorld(10);
     ASSERT_EQ(Planet().VoxelsAliveCount(), 208);
     EXPECT_FALSE(Planet().VoxelAt({2, 3, 2})->IsVisible());
@@ -232,6 +238,7 @@ TEST_F(WorldManagerTest, ABossIsHollowAndRegrowsItsOldestBlockWithItsTopping) {
 }
 
 TEST_F(WorldManagerTest, AStunHoldsRegrowthBackUntilItEnds) {
+    RegrowAsTheLaterBosses();
     GoToWorld(10);
     const TerrainVoxel& block = *Planet().VoxelsAlive().front();
     RespawnGauge::onStunStarted.Raise();

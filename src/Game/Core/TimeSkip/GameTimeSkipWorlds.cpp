@@ -23,7 +23,7 @@ TimeSkipSimulation::World GameTimeSkipWorlds::Generate(int tier, int world, int 
         baseHP = progression.BaseWorldHP(tier);
         baseHPTier = tier;
     }
-    return {progression.ComputeWorldHP(baseHP, world, isBoss ? bossHPReduction : worldHPReduction),
+    return {progression.ComputeWorldHP(baseHP, tier, world, isBoss ? bossHPReduction : worldHPReduction, isBoss),
             GeneratedWorldInfo::BlocksCount(size, isBoss)};
 }
 

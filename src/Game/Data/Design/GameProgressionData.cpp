@@ -30,13 +30,15 @@ BigInteger GameProgressionData::ComputeWorldHPRate(int tier) const {
         .EvalAsBigInt();
 }
 
-BigInteger GameProgressionData::ComputeWorldHP(int tier, int world, float worldHPReductionPercent) const {
-    return ComputeWorldHP(BaseWorldHP(tier), world, worldHPReductionPercent);
+BigInteger GameProgressionData::ComputeWorldHP(int tier, int world, float worldHPReductionPercent, bool isBoss) const {
+    return ComputeWorldHP(BaseWorldHP(tier), tier, world, worldHPReductionPercent, isBoss);
 }
 
-BigInteger GameProgressionData::ComputeWorldHP(const BigInteger& baseHP, int world,
-                                               float worldHPReductionPercent) const {
+BigInteger GameProgressionData::ComputeWorldHP(const BigInteger& baseHP, int tier, int world,
+                                               float worldHPReductionPercent, bool isBoss) const {
     BigInteger hp = BigInteger::Max(baseHP, kLowestBaseHP) * WorldHPPercent(world) / 100;
+    if (isBoss && !bossHPMathExpression.empty())
+        hp = EvaluateForBoss(bossHPFormula.Of(bossHPMathExpression), hp, tier);
     if (worldHPReductionPercent > 0)
         hp -= RationalCeil(hp, Base::FloorToInt(worldHPReductionPercent * 10), 1000);
     return BigInteger::Max(hp, 1);

@@ -10,10 +10,12 @@ namespace Game {
 class GameProgressionData : public QZR::GameData::GameDataRecord {
 public:
     Base::BigInteger ComputeWorldHPRate(int tier) const;
-    // At least 1. Tiers and worlds count from 1.
-    Base::BigInteger ComputeWorldHP(int tier, int world, float worldHPReductionPercent) const;
+    // At least 1. Tiers and worlds count from 1. A boss's HP goes on through bossHPMathExpression, before the
+    // reduction.
+    Base::BigInteger ComputeWorldHP(int tier, int world, float worldHPReductionPercent, bool isBoss = false) const;
     // The same from the tier's BaseWorldHP, for a caller that walks many worlds of one tier.
-    Base::BigInteger ComputeWorldHP(const Base::BigInteger& baseHP, int world, float worldHPReductionPercent) const;
+    Base::BigInteger ComputeWorldHP(const Base::BigInteger& baseHP, int tier, int world, float worldHPReductionPercent,
+                                    bool isBoss) const;
     Base::BigInteger BaseWorldHP(int tier) const;
     // What a whole world pays.
     Base::BigInteger ComputeWorldGoldEarningsAtTier(int tier) const;
@@ -41,7 +43,8 @@ public:
     int worldHPBase = 100;
     int worldHPStep = 100;
 
-    // Of worldHP and tier.
+    // Of worldHP and tier. The boss's HP from what its world's factor gives it; none keeps that.
+    std::string bossHPMathExpression;
     std::string bossRegenMathExpression;
     std::string gaugeRegenHPMathExpression;
     std::string gaugeRegenRefillMathExpression;
@@ -67,6 +70,7 @@ private:
 
     Formulon::CachedExpression worldHPRateFormula;
     Formulon::CachedExpression worldHPFormula;
+    Formulon::CachedExpression bossHPFormula;
     Formulon::CachedExpression bossRegenFormula;
     Formulon::CachedExpression gaugeHPFormula;
     Formulon::CachedExpression gaugeRefillFormula;
@@ -75,7 +79,7 @@ private:
 
     DESCRIBE(GameProgressionData, GameDataRecord, worldHPList, worldHPModifier, worldHPBaseRate, worldHPRateModifier,
              worldHPRateStep, worldHPBase, worldHPStep, worldHPRateExpression, worldHPMathExpression,
-             bossRegenMathExpression, gaugeRegenHPMathExpression, gaugeRegenRefillMathExpression,
+             bossHPMathExpression, bossRegenMathExpression, gaugeRegenHPMathExpression, gaugeRegenRefillMathExpression,
              worldEarningsPerTierExpression, shardsEarningsPerTierExpression, voxelHPPerTier, voxelEarningsPerTier,
              shardsEarningsPerTier, runeUnlockPrice, voxelRespawnDelay, respawnGaugeDecreasePerVoxel,
              respawnGaugeRefillRate, respawnGaugeStunTime, timeTravelTier)

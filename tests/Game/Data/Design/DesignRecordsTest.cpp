@@ -34,6 +34,24 @@ TEST(GameProgressionData, WorldHPTakesListOrFormulaThenFloorFactorAndReduction) 
     EXPECT_THROW(data.ComputeWorldHP(0, 1, 0), Base::RangeError);
 }
 
+// A boss's HP goes through its own formula, with its tier, before the reduction; other worlds' does not.
+TEST(GameProgressionData, ABossHPTakesItsFormulaBeforeTheReduction) {
+    GameProgressionData data;
+    data.worldHPList = {40, 1'000'000, 666};
+    data.worldHPModifier = {1, 0.5f};
+    data.worldHPRateExpression = "base";
+    data.worldHPMathExpression = "base";
+    EXPECT_EQ(data.ComputeWorldHP(2, 2, 0, true), 500'000) << "no formula keeps the world's HP";
+    data.bossHPMathExpression = "worldHP * (4 - tier)";
+    for (const auto& [tier, world, reduction, isBoss, hp] : {std::tuple{1, 2, 0.f, true, 111},
+                                                             {2, 2, 0.f, true, 1'000'000},
+                                                             {2, 2, 0.f, false, 500'000},
+                                                             {2, 1, 12.37f, true, 1'754'000}}) {
+        EXPECT_EQ(data.ComputeWorldHP(tier, world, reduction, isBoss), hp) << tier << " " << world;
+        EXPECT_EQ(data.ComputeWorldHP(data.BaseWorldHP(tier), tier, world, reduction, isBoss), hp) << tier;
+    }
+}
+
 TEST(GameProgressionData, ShardsAddUpAndRegenerationIsReduced) {
     GameProgressionData data;
     data.shardsEarningsPerTierExpression = "tier * tier";

@@ -82,13 +82,17 @@ TEST_F(ShippedDesignTest, EveryTierIsHarderAndPaysMore) {
         lastGold = gold;
         lastShards = shards;
 
-        const BigInteger bossHP = progression.ComputeWorldHP(tier, worlds.worldsPerTier, 0);
+        const BigInteger bossHP = progression.ComputeWorldHP(tier, worlds.worldsPerTier, 0, true);
         const BigInteger gaugeHP = progression.ComputeGaugeRegenHP(bossHP, tier);
         const BigInteger refill = progression.ComputeGaugeRegenRefill(bossHP, tier);
-        ASSERT_GE(progression.ComputeBossRegenPerTier(bossHP, tier, 0), 10);
-        // The first boss's gauge holds more than the boss, so that it falls through its regrowth where a new player
-        // sees it; from the second on, emptying the gauge stuns the boss well before it falls.
-        ASSERT_TRUE(refill >= 1 && refill < gaugeHP && (tier == 1 ? gaugeHP > bossHP : gaugeHP < bossHP / 2));
+        // The first boss holds its resistance in the HP whose bar a new player sees fall, several times what its
+        // factor gives it, and regrows nothing: its last few blocks would grow back as fast as they were found. The
+        // next ones regrow.
+        const BigInteger regen = progression.ComputeBossRegenPerTier(bossHP, tier, 0);
+        ASSERT_TRUE(tier == 1 ? regen == 0 && bossHP >= 5 * progression.ComputeWorldHP(tier, worlds.worldsPerTier, 0)
+                              : regen >= 10);
+        // Emptying the gauge stuns the boss well before it falls.
+        ASSERT_TRUE(refill >= 1 && refill < gaugeHP && gaugeHP < bossHP / 2);
         ASSERT_TRUE(CanBeShown(bossHP) && CanBeShown(gold) && CanBeShown(shards));
     }
 }
