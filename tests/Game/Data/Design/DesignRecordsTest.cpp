@@ -46,7 +46,9 @@ TEST(GameProgressionData, ABossHPTakesItsFormulaBeforeTheReduction) {
     for (const auto& [tier, world, reduction, isBoss, hp] : {std::tuple{1, 2, 0.f, true, 111},
                                                              {2, 2, 0.f, true, 1'000'000},
                                                              {2, 2, 0.f, false, 500'000},
-                                                             {2, 1, 12.37f, true, 1'754'000}}) {
+                                                             {2, 1, 12.37f, true, 1'754'000},
+                                                             // Reduced first, it would be 96.
+                                                             {1, 2, 12.37f, true, 97}}) {
         EXPECT_EQ(data.ComputeWorldHP(tier, world, reduction, isBoss), hp) << tier << " " << world;
         EXPECT_EQ(data.ComputeWorldHP(data.BaseWorldHP(tier), tier, world, reduction, isBoss), hp) << tier;
     }
