@@ -1,3 +1,4 @@
+#include "Engine/Background.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Data/Saving/CloudSaveTest.h"
@@ -139,6 +140,9 @@ TEST_P(ASpoiledChecksum, IsDamageWhereTheGenerationMatchesTheSaveAndOnlyAnEditIs
     EXPECT_EQ(RelaunchLoggingErrors().size(), how.spoil ? 1u : 0u);
     EXPECT_EQ(App().fileChangerFlagged, how.isWorldEdited);
     EXPECT_EQ(App().cheaterFlagged, how.isWorldEdited);
+    // The start's own saves may still be on their way; their checksums are kept once they are written.
+    Engine::Background::WaitUntilIdle();
+    RunFrames();
     if (how.spoil) {
         EXPECT_EQ(Files::Read(Aside(preferences)), spoiled);
         EXPECT_EQ(Files::Read(preferences), Files::Read(Files::GenerationOf(preferences)));
