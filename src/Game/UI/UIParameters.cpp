@@ -5,6 +5,8 @@
 #include "Base/Text.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/TextGradient.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
@@ -15,6 +17,11 @@ REGISTER(UIParameters)
 
 std::string UIParameters::IntToMoneyString(int price) {
     return fmt::format("{},{:02}$", price / 100, price % 100);
+}
+
+void UIParameters::ShowPrice(Engine::Image& face, Engine::Label& price, bool affordable) const {
+    face.SetColor(GetButtonColor(affordable));
+    price.SetColor(affordable ? Base::kWhite : textColorRed);
 }
 
 std::string UIParameters::ColoredText(std::string_view text, Base::Color color) {

@@ -5,8 +5,10 @@
 #include "Hollowpine/Maths/BigIntegerDisplay.h"
 
 namespace Engine {
+class Image;
+class Label;
 class TextGradient;
-}
+}  // namespace Engine
 
 namespace Game {
 
@@ -62,6 +64,9 @@ public:
 
     const Hollowpine::BigIntegerDisplay& GetBigIntegerDisplay() const { return *bigIntegerDisplay; }
     Base::Color GetButtonColor(bool buttonEnabled) const { return buttonEnabled ? buttonColorGreen : buttonColorGray; }
+    // A price that can be paid has a green face and white figures; one that cannot, a grey face and red figures,
+    // whether or not its button still takes a press.
+    void ShowPrice(Engine::Image& face, Engine::Label& price, bool affordable) const;
     // From hundredths: "19,99$".
     static std::string IntToMoneyString(int price);
 

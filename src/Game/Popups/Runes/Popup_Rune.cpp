@@ -29,10 +29,8 @@ void ShowAmount(Engine::Label& label, const BigInteger& amount) {
 }
 
 void ShowAffordable(Engine::Button& button, Engine::Image& face, Engine::Label& price, bool affordable) {
-    const UIParameters& style = *UIParameters::Instance();
     button.SetInteractable(affordable);
-    face.SetColor(style.GetButtonColor(affordable));
-    price.SetColor(affordable ? Base::kWhite : style.textColorRed);
+    UIParameters::Instance()->ShowPrice(face, price, affordable);
 }
 
 void Bind(UIRuneFrame& frame, const Base::Ref<RuneStat>& rune) {

@@ -186,13 +186,17 @@ void UITLEPetCard::StopSquaresVFX() {
 }
 
 // During the gathering a short purse leads to the exchange for diamonds; after it, the button waits for the pearls.
+// Either way a price that the purse cannot pay looks it.
 void UITLEPetCard::UpdatePurchaseButton(bool buyEggs) {
     const int price = buyEggs ? petOfferInfo.eggPurchasePrice : petOfferInfo.firstPurchasePrice;
     const std::string text = Hollowpine::SpaceSeparate(std::to_string(price));
     unlockPrice->SetText(text);
     purchasePrice->SetText(text);
-    SetPurchaseButtonEnabled(TLEManager::Instance()->Phase() == TLEPhase::LOOT ||
-                             PlayerData::Instance()->TLECurrency() >= price);
+    const bool affordable = PlayerData::Instance()->TLECurrency() >= price;
+    SetPurchaseButtonEnabled(TLEManager::Instance()->Phase() == TLEPhase::LOOT || affordable);
+    const UIParameters& style = *UIParameters::Instance();
+    style.ShowPrice(*unlockButtonImage, *unlockPrice, affordable);
+    style.ShowPrice(*purchaseButtonImage, *purchasePrice, affordable);
 }
 
 void UITLEPetCard::SetPurchaseButtonEnabled(bool enabled) {

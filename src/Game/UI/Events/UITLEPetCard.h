@@ -70,8 +70,10 @@ private:
     Engine::Ref<UISquareGlowDrawer> squaresVFXLegendary;
     Engine::Ref<Engine::SceneObject> lockIcon;
     Engine::Ref<Engine::Button> unlockButton;
+    Engine::Ref<Engine::Image> unlockButtonImage;
     Engine::Ref<Engine::Label> unlockPrice;
     Engine::Ref<Engine::Button> purchaseButton;
+    Engine::Ref<Engine::Image> purchaseButtonImage;
     Engine::Ref<Engine::Label> purchasePrice;
     Base::Color mainFrameColor{1, 0, 1, 1};
     Base::Color frameCommonColor{0, 1, 0, 1}, gradientCommonColor{0, 1, 0, 1};
@@ -88,10 +90,10 @@ private:
 
     DESCRIBE(UITLEPetCard, Engine::Behaviour, frameTopImage, frameBottomImage, topGradientImage, petImage, petShadow,
              eggImage, petArtCanvasGroup, eggFrame, petName, eggCount, squaresVFXEpic, squaresVFXLegendary, lockIcon,
-             unlockButton, unlockPrice, purchaseButton, purchasePrice, mainFrameColor, frameCommonColor,
-             gradientCommonColor, frameRareColor, gradientRareColor, frameEpicColor, gradientEpicColor,
-             frameLegendaryColor, gradientLegendaryColor, lightGray, atlas, LockedPanelClicked, PetClicked,
-             OnPurchaseButtonClicked, StateValue, InUse, Scale, ButtonEnabled)
+             unlockButton, unlockButtonImage, unlockPrice, purchaseButton, purchaseButtonImage, purchasePrice,
+             mainFrameColor, frameCommonColor, gradientCommonColor, frameRareColor, gradientRareColor, frameEpicColor,
+             gradientEpicColor, frameLegendaryColor, gradientLegendaryColor, lightGray, atlas, LockedPanelClicked,
+             PetClicked, OnPurchaseButtonClicked, StateValue, InUse, Scale, ButtonEnabled)
 };
 
 }  // namespace Game

@@ -93,10 +93,10 @@ void UI_Frame_TLE::UpdateCurrencyText(bool instant) {
         counter.Show(*currencyText, target);
 }
 
-// Before its tutorial is done the event leads the player itself.
+// Also before the event's tutorial is done: its welcome may wait for a time travel, and the event's panel opens the
+// welcome itself.
 void UI_Frame_TLE::OnButtonPressed() {
-    if (PlayerData::Instance()->IsTLEFTUECompleted())
-        onTLEFrameClicked.Raise();
+    onTLEFrameClicked.Raise();
 }
 
 void UI_Frame_TLE::ChangeTLEBurstTarget() {

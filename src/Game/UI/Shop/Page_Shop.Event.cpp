@@ -7,6 +7,7 @@
 #include "Base/Text.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Controls/ScrollView.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Game/Data/Player/PlayerData.h"
 #include "Game/Effects/OverlayText.h"
@@ -23,6 +24,7 @@
 #include "Game/UI/Events/UI_TLE_Shop_HCtoTLEAdjustableOffer.h"
 #include "Game/UI/Pages/PagesPanel.h"
 #include "Game/UI/Text/TextLocalizer_QX.h"
+#include "Game/UI/UIParameters.h"
 #include "Hollowpine/UI/EnhancedUI.h"
 #include "QZR/Localization/Localization.h"
 
@@ -160,11 +162,18 @@ void Page_Shop::RefreshTLEExpirationTimer() {
     tleExpirationTimer->Owner().Get<TLEShopExpirationTimer>()->Init(TLEPhaseEndDate());
 }
 
+// The buttons take a press whatever the balance, since a short one leads to the exchange; the price shows whether the
+// currency pays it.
 void Page_Shop::UpdateTLEKeyOfferPurchaseButtons() {
     const TLEParametersData& parameters = TLEManager::Instance()->GetTLEParametersData();
-    tleKeyOffer1PriceText->SetText(DigitGroups(parameters.shopTLEKeyOffer1Price));
-    tleKeyOffer2PriceText->SetText(DigitGroups(parameters.shopTLEKeyOffer2Price));
-    tleKeyOffer3PriceText->SetText(DigitGroups(parameters.shopTLEKeyOffer3Price));
+    const int currency = PlayerData::Instance()->TLECurrency();
+    const auto show = [&](int price, Engine::Label& priceText, Engine::Image& face) {
+        priceText.SetText(DigitGroups(price));
+        UIParameters::Instance()->ShowPrice(face, priceText, currency >= price);
+    };
+    show(parameters.shopTLEKeyOffer1Price, *tleKeyOffer1PriceText, *tleKeyOffer1PurchaseButtonImage);
+    show(parameters.shopTLEKeyOffer2Price, *tleKeyOffer2PriceText, *tleKeyOffer2PurchaseButtonImage);
+    show(parameters.shopTLEKeyOffer3Price, *tleKeyOffer3PriceText, *tleKeyOffer3PurchaseButtonImage);
 }
 
 void Page_Shop::TryPurchaseTLEKeyOffer(int offerIndex) {

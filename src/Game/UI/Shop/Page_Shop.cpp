@@ -51,21 +51,6 @@ FTUEState TutorialState() {
     return PlayerData::Instance()->CurrentFTUEState();
 }
 
-// A section of the offers starts at its heading, the text shown just before its layout.
-Engine::RectTransform& SectionStart(Engine::RectTransform& layout) {
-    const Engine::SceneObject& owner = layout.Owner();
-    const auto siblings = owner.Parent()->Children();
-    for (int index = owner.SiblingIndex() - 1; index >= 0; --index) {
-        Engine::SceneObject& before = *siblings[static_cast<size_t>(index)];
-        if (!before.IsActive())
-            continue;
-        if (before.Get<Engine::Label>())
-            return *before.Get<Engine::RectTransform>();
-        break;
-    }
-    return layout;
-}
-
 }  // namespace
 
 REGISTER(Page_Shop)
@@ -445,9 +430,10 @@ Engine::Routine Page_Shop::ExecuteNextFrames(void (Page_Shop::*action)(), int nb
 
 // ---- Focus ---------------------------------------------------------------------------------------------------------
 
-// The section comes to the top of the view, so that the rows above it are gone whole rather than cut by the edge.
-void Page_Shop::FocusOnOfferLayout(Engine::RectTransform& layout, bool playAnim) {
-    const float target = scrollRectMainOffers->NormalizedPositionAtStartOf(SectionStart(layout)).y;
+// The section's heading comes to the top of the view, so that the rows above it are gone whole rather than cut by the
+// edge.
+void Page_Shop::FocusOnOfferLayout(Engine::RectTransform& heading, bool playAnim) {
+    const float target = scrollRectMainOffers->NormalizedPositionAtStartOf(heading).y;
     if (playAnim) {
         StopFocusAnim();
         focusAnim = StartRoutine(PlayFocusAnim(target, 1));
@@ -475,35 +461,32 @@ void Page_Shop::StopFocusAnim() {
     focusAnim = {};
 }
 
-void Page_Shop::FocusOnSection(Engine::RectTransform& layout) {
+void Page_Shop::FocusOnSection(Engine::RectTransform& heading) {
     const bool open = bottomBarSlot->Selected();
     // Only a scroll the player is already looking at is animated; from another tab the main panel opens in place.
     const bool animated = open && currentPanel == kMainOffersPanel && PagesPanel::PagesVisible();
     // The scroll view measures a panel only while it is shown.
     SetPanel(kMainOffersPanel);
-    FocusOnOfferLayout(layout, animated);
+    FocusOnOfferLayout(heading, animated);
     if (!open)
         bottomBarSlot->Click();
 }
 
 void Page_Shop::FocusOnDiamonds() {
-    FocusOnSection(*diamondsOffersLayoutRect);
+    FocusOnSection(*diamondsOffersHeading);
 }
 
-// The tutorial's deal stands above the others, and is the one to see whole.
+// The tutorial's deal stands under the heading, above the others.
 void Page_Shop::FocusOnDailyDeals() {
-    if (ftueDailyDealLayoutGO->IsActive())
-        FocusOnSection(*ftueDailyDealLayoutGO->Get<Engine::RectTransform>());
-    else
-        FocusOnSection(*layoutDailyDeals);
+    FocusOnSection(*dailyDealsHeading);
 }
 
 void Page_Shop::FocusOnEggsOffers() {
-    FocusOnSection(*layoutEggsOffers);
+    FocusOnSection(*eggsOffersHeading);
 }
 
 void Page_Shop::FocusOnGoldOffers() {
-    FocusOnSection(*goldOffersLayoutRect);
+    FocusOnSection(*goldOffersHeading);
 }
 
 void Page_Shop::FocusOnTLEPets() {

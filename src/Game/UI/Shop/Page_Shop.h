@@ -190,8 +190,8 @@ private:
     void SetUIBurstParticleTarget();
     // Lets the frames pass, then runs the action.
     Engine::Routine ExecuteNextFrames(void (Page_Shop::*action)(), int nbFrames);
-    void FocusOnSection(Engine::RectTransform& layout);
-    void FocusOnOfferLayout(Engine::RectTransform& layout, bool playAnim);
+    void FocusOnSection(Engine::RectTransform& heading);
+    void FocusOnOfferLayout(Engine::RectTransform& heading, bool playAnim);
     Engine::Routine PlayFocusAnim(float targetPos, float speedScale);
     void StopFocusAnim();
     void SelectPanel(int index) { SetPanel(index); }
@@ -351,7 +351,7 @@ private:
     Engine::RoutineHandle focusAnim;
 
     // Gold
-    Engine::Ref<Engine::RectTransform> goldOffersLayoutRect;
+    Engine::Ref<Engine::RectTransform> goldOffersHeading;
     Engine::Ref<Engine::Label> goldOffer1AmountText;
     Engine::Ref<Engine::Label> goldOffer2AmountText;
     Engine::Ref<Engine::Label> goldOffer3AmountText;
@@ -361,7 +361,7 @@ private:
     bool paymentConfirmationLock = false;
 
     // Eggs
-    Engine::Ref<Engine::RectTransform> layoutEggsOffers;
+    Engine::Ref<Engine::RectTransform> eggsOffersHeading;
     Engine::Ref<Page_Shop_Caroussel> _caroussel;
     Engine::Ref<UI_EggsOffer> eggsOffer1;
     Engine::Ref<UI_EggsOffer> eggsOffer2;
@@ -415,7 +415,7 @@ private:
     Engine::Ref<UI_VIPBundleDisplay> vipBundleDisplay;
 
     // Diamonds
-    Engine::Ref<Engine::RectTransform> diamondsOffersLayoutRect;
+    Engine::Ref<Engine::RectTransform> diamondsOffersHeading;
     std::vector<Engine::Ref<UI_Shop_Diamonds_Offer>> uiShopDiamondsPackOffers;
     Engine::Ref<UI_Free_Diamonds_Offer> freeDiamondsOffer;
 
@@ -459,6 +459,9 @@ private:
     Engine::Ref<Engine::Label> tleKeyOffer1PriceText;
     Engine::Ref<Engine::Label> tleKeyOffer2PriceText;
     Engine::Ref<Engine::Label> tleKeyOffer3PriceText;
+    Engine::Ref<Engine::Image> tleKeyOffer1PurchaseButtonImage;
+    Engine::Ref<Engine::Image> tleKeyOffer2PurchaseButtonImage;
+    Engine::Ref<Engine::Image> tleKeyOffer3PurchaseButtonImage;
     Engine::OptionalRef<UISquareGlowDrawer> tleKeyOffer2SquaresVFX;
     Engine::OptionalRef<UISquareGlowDrawer> tleKeyOffer3SquaresVFX;
     std::string tleLootPhaseDescriptionKey, tleShopPhaseDescriptionKey;
@@ -468,6 +471,7 @@ private:
 
     // Daily deals
     std::vector<Engine::Ref<UIDailyDealPanel>> dailyDealPanels;
+    Engine::Ref<Engine::RectTransform> dailyDealsHeading;
     Engine::Ref<Engine::RectTransform> layoutDailyDeals;
     Engine::Ref<Engine::SceneObject> layoutDailyDealsBottom;
     Engine::Ref<Engine::SceneObject> dailyDealsButtonRefreshVideo;
@@ -484,9 +488,9 @@ private:
              _interstitialBanner, _pageTopMarginWithoutInterstitialBanner, _pageTopMarginWithInterstitialBanner,
              focusCurve, checkAnchorTop, checkAnchorBottom, warningIconAnchorKeys01, warningIconAnchorKeys02,
              warningIconAnchorKeys03, warningIconAnchorFreeDiamonds, warningIconAnchorAd01, warningIconAnchorAd02,
-             pageUnlockTextKeyID, goldEarnedKeyID, newDailyDealsInKeyID, dailyDealsRefreshedKeyID, goldOffersLayoutRect,
+             pageUnlockTextKeyID, goldEarnedKeyID, newDailyDealsInKeyID, dailyDealsRefreshedKeyID, goldOffersHeading,
              goldOffer1AmountText, goldOffer2AmountText, goldOffer3AmountText, goldOffer1Button, goldOffer2Button,
-             goldOffer3Button, _caroussel, layoutEggsOffers, eggsOffer1, eggsOffer2, eggsOffer3, unlockGaugeTarget,
+             goldOffer3Button, _caroussel, eggsOffersHeading, eggsOffer1, eggsOffer2, eggsOffer3, unlockGaugeTarget,
              chestPoint_Diamonds, chestPoint_Keys, piggyImages, piggyBankLevel, piggyBankDiamondsCount,
              piggyBankCommonEggsPanel, piggyBankRareEggsPanel, piggyBankEpicEggsPanel, piggyBankLegendaryEggsPanel,
              piggyBankPurchaseButton, piggyBankPurchaseButtonGroup, piggyBankExpiration, piggyBankGauge,
@@ -497,21 +501,22 @@ private:
              adsRemoverTextActive, tesseractsDoubledPurchaseButton, tesseractsDoubledTextActive,
              eggsSpawnDoubledPurchaseButton, eggsSpawnDoubledTextActive, goldenGiftBoxPurchaseButton,
              goldenGiftBoxTextActive, squaresVFXPermanentOffers, vipBundleFrame, vipBundleDisplay,
-             diamondsOffersLayoutRect, uiShopDiamondsPackOffers, freeDiamondsOffer, dailyDealPanels, layoutDailyDeals,
-             layoutDailyDealsBottom, dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC, dailyDealsRefreshTimer,
-             ftueDailyDealLayoutGO, ftueDailyDealPanel, ftueDailyDealTabFocusArrow, freeEggsOfferCount,
-             freeEggsOfferTimer, freeEggsOfferButton, freeEggsOfferInfoButton, freeRareEggsOfferCount,
-             freeRareEggsOfferTimer, freeRareEggsOfferButton, freeRareEggsOfferInfoButton, readyInKeyID,
-             offerAvailableKeyID, diamondsEarnedKeyID, FreeEggsOfferButtonClicked, FreeRareEggsOfferButtonClicked,
-             FreeEggsOfferUnlocked, FreeRareEggsOfferUnlocked, SelectPanel, GoldOffer1ButtonClicked,
-             GoldOffer2ButtonClicked, GoldOffer3ButtonClicked, ButtonRefreshDailyDealsWithHCClicked,
-             FTUEDailyDealButtonClicked, PurchaseEggsOfferWithKey, Initialized, PaymentConfirmationLock,
-             DailyDealsExpanded, ShownPanel, FocusAnimPlaying, tleSection, piggyBankSection, tleDescriptionText,
-             tleExpirationText, tleExpirationTimer, tleCurrencyAmount, tleCurrencyImageInShop, tleKeyOffer1PriceText,
-             tleKeyOffer2PriceText, tleKeyOffer3PriceText, tleKeyOffer2SquaresVFX, tleKeyOffer3SquaresVFX,
-             tleLootPhaseDescriptionKey, tleShopPhaseDescriptionKey, tleLootPhaseExpirationTextKey,
-             tleShopPhaseExpirationTextKey, tleKeyOffer1NameKey, tleKeyOffer2NameKey, tleKeyOffer3NameKey,
-             OnTLEKeyOffer1PurchaseButtonClicked, OnTLEKeyOffer2PurchaseButtonClicked,
+             diamondsOffersHeading, uiShopDiamondsPackOffers, freeDiamondsOffer, dailyDealPanels, dailyDealsHeading,
+             layoutDailyDeals, layoutDailyDealsBottom, dailyDealsButtonRefreshVideo, dailyDealsButtonRefreshHC,
+             dailyDealsRefreshTimer, ftueDailyDealLayoutGO, ftueDailyDealPanel, ftueDailyDealTabFocusArrow,
+             freeEggsOfferCount, freeEggsOfferTimer, freeEggsOfferButton, freeEggsOfferInfoButton,
+             freeRareEggsOfferCount, freeRareEggsOfferTimer, freeRareEggsOfferButton, freeRareEggsOfferInfoButton,
+             readyInKeyID, offerAvailableKeyID, diamondsEarnedKeyID, FreeEggsOfferButtonClicked,
+             FreeRareEggsOfferButtonClicked, FreeEggsOfferUnlocked, FreeRareEggsOfferUnlocked, SelectPanel,
+             GoldOffer1ButtonClicked, GoldOffer2ButtonClicked, GoldOffer3ButtonClicked,
+             ButtonRefreshDailyDealsWithHCClicked, FTUEDailyDealButtonClicked, PurchaseEggsOfferWithKey, Initialized,
+             PaymentConfirmationLock, DailyDealsExpanded, ShownPanel, FocusAnimPlaying, tleSection, piggyBankSection,
+             tleDescriptionText, tleExpirationText, tleExpirationTimer, tleCurrencyAmount, tleCurrencyImageInShop,
+             tleKeyOffer1PriceText, tleKeyOffer2PriceText, tleKeyOffer3PriceText, tleKeyOffer1PurchaseButtonImage,
+             tleKeyOffer2PurchaseButtonImage, tleKeyOffer3PurchaseButtonImage, tleKeyOffer2SquaresVFX,
+             tleKeyOffer3SquaresVFX, tleLootPhaseDescriptionKey, tleShopPhaseDescriptionKey,
+             tleLootPhaseExpirationTextKey, tleShopPhaseExpirationTextKey, tleKeyOffer1NameKey, tleKeyOffer2NameKey,
+             tleKeyOffer3NameKey, OnTLEKeyOffer1PurchaseButtonClicked, OnTLEKeyOffer2PurchaseButtonClicked,
              OnTLEKeyOffer3PurchaseButtonClicked, TLETabShown, CurrencyAmount, eggsSpawnDoubledDescriptionText,
              eggsSpawnDoubledClassicTextKey, eggsSpawnDoubledTLETextKey, eggsSpawnDoubledTLEFrame,
              goldenGiftBoxClassicImage, goldenGiftBoxTLEImage, freeEggsOfferBasicFrame, freeEggsOfferTLEFrame,

@@ -140,16 +140,6 @@ TEST_F(ShopPageTest, AChestForAKeySpendsTheKeyOfItsTierAndRefusesWithoutOne) {
     EXPECT_EQ(Statistics().ShopPurchaseEggsOffer(), 2);
 }
 
-// The row shown just before a section's layout: its heading.
-const Engine::RectTransform& HeadingBefore(const Engine::RectTransform& layout) {
-    const Engine::SceneObject& owner = layout.Owner();
-    const auto rows = owner.Parent()->Children();
-    int index = owner.SiblingIndex() - 1;
-    while (!rows[static_cast<size_t>(index)]->IsActive())
-        --index;
-    return *rows[static_cast<size_t>(index)]->Get<Engine::RectTransform>();
-}
-
 // The rows of the offers' column that the top edge of its view cuts through.
 std::vector<std::string> RowsCutAtTheTop(const Engine::ScrollView& scroll) {
     const float top = scroll.Viewport().WorldRect().Max().y;
@@ -164,9 +154,9 @@ std::vector<std::string> RowsCutAtTheTop(const Engine::ScrollView& scroll) {
 
 TEST_F(ShopPageTest, AFocusScrollsOverTheCurveOnlyWhenTheMainPanelIsAlreadyInView) {
     auto& scroll = The<Engine::ScrollView>("scrollRectMainOffers");
-    // A section opens at its heading, the row before its layout.
-    const auto target = [&](const char* layout) {
-        return scroll.NormalizedPositionAtStartOf(HeadingBefore(The<Engine::RectTransform>(layout))).y;
+    // A section opens at its heading.
+    const auto target = [&](const char* heading) {
+        return scroll.NormalizedPositionAtStartOf(The<Engine::RectTransform>(heading)).y;
     };
     Slot(0).Click();
     RunSeconds(1);
@@ -175,33 +165,33 @@ TEST_F(ShopPageTest, AFocusScrollsOverTheCurveOnlyWhenTheMainPanelIsAlreadyInVie
     Shop().SetPanel(0);
     Shop().FocusOnDiamonds();
     RunFrames(2);
-    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), target("diamondsOffersLayoutRect"));
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), target("diamondsOffersHeading"));
 
     // On the main panel the scroll runs over the curve.
     Shop().FocusOnEggsOffers();
     RunFrames(2);
-    EXPECT_NE(scroll.VerticalNormalizedPosition(), target("layoutEggsOffers"));
+    EXPECT_NE(scroll.VerticalNormalizedPosition(), target("eggsOffersHeading"));
     RunSeconds(1.1);
-    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), target("layoutEggsOffers"));
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), target("eggsOffersHeading"));
 }
 
 TEST_F(ShopPageTest, AFocusedSectionOpensOnItsHeadingWithNoRowCutAtTheTop) {
     const auto& scroll = The<Engine::ScrollView>("scrollRectMainOffers");
     const std::pair<void (Page_Shop::*)(), const char*> focuses[] = {
-        {&Page_Shop::FocusOnGoldOffers, "goldOffersLayoutRect"},
-        {&Page_Shop::FocusOnEggsOffers, "layoutEggsOffers"},
-        {&Page_Shop::FocusOnDailyDeals, "layoutDailyDeals"},
-        {&Page_Shop::FocusOnDiamonds, "diamondsOffersLayoutRect"},
+        {&Page_Shop::FocusOnGoldOffers, "goldOffersHeading"},
+        {&Page_Shop::FocusOnEggsOffers, "eggsOffersHeading"},
+        {&Page_Shop::FocusOnDailyDeals, "dailyDealsHeading"},
+        {&Page_Shop::FocusOnDiamonds, "diamondsOffersHeading"},
     };
-    for (const auto& [focus, layout] : focuses) {
-        SCOPED_TRACE(layout);
+    for (const auto& [focus, heading] : focuses) {
+        SCOPED_TRACE(heading);
         Panel().HidePages(true);
         RunSeconds(1);
         (Shop().*focus)();
         RunSeconds(1.5);
         EXPECT_EQ(RowsCutAtTheTop(scroll), std::vector<std::string>{});
         const float top = scroll.Viewport().WorldRect().Max().y;
-        EXPECT_NEAR(HeadingBefore(The<Engine::RectTransform>(layout)).WorldRect().Max().y, top, 0.5f);
+        EXPECT_NEAR(The<Engine::RectTransform>(heading).WorldRect().Max().y, top, 0.5f);
     }
 }
 
