@@ -12,14 +12,15 @@
 namespace Game {
 namespace {
 
-constexpr const char* kLaterBossesRegen = "max(10, worldHP * min(tier, 12) ^ 2 / 24000)";
+// From this tier on a boss regrows at the shipped data's quickest pace, a block in less than a second; the first
+// regrows nothing.
+constexpr int kQuickRegrowthTier = 12;
 
-// On the boss of tier 1, a moment after it has been displayed, with the regrowth of the later tiers: the first boss's
-// own regrows nothing.
+// On a boss that regrows quickly, a moment after it has been displayed.
 class BossTest : public GameTest {
 protected:
     BossTest() {
-        DesignData().GetGameProgression()->bossRegenMathExpression = kLaterBossesRegen;
+        WorldData::Instance()->SetTierCount(kQuickRegrowthTier);
         WorldData::Instance()->SetWorldCount(10);
         for (int frame = 0; frame < 120 && !IsBossDisplayed(); ++frame)
             RunFrames();
@@ -75,7 +76,7 @@ TEST_F(BossTest, ABossThatDiesStunnedNeverWakes) {
     RunSeconds(1);
     Hit(100);
     RunSeconds(8);
-    EXPECT_EQ(WorldData::Instance()->TierCount(), 2);
+    EXPECT_EQ(WorldData::Instance()->TierCount(), kQuickRegrowthTier + 1);
     EXPECT_EQ(stunsEnded, 0);
     EXPECT_EQ(shatters, 1);
 }
@@ -91,7 +92,7 @@ TEST_F(BossTest, ATimeTravelEndsTheExplosionAndItPaysOnce) {
     GameManager::onTimeTravelStarted.Raise();
     EXPECT_GT(PlayerData::Instance()->Shards(), 0);
     RunSeconds(4);
-    EXPECT_EQ(tiers, std::vector{1});
+    EXPECT_EQ(tiers, std::vector{kQuickRegrowthTier});
     EXPECT_EQ(Planet().State(), WorldManager::WorldState::TimeTraveling);
 }
 

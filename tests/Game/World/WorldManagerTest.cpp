@@ -46,9 +46,11 @@ protected:
         AwaitWorld();
     }
 
-    // The first boss regrows nothing.
-    static void RegrowAsTheLaterBosses() {
-        DesignData().GetGameProgression()->bossRegenMathExpression = "max(10, worldHP * min(tier, 12) ^ 2 / 24000)";
+    // From tier 12 on a boss regrows at the shipped data's quickest pace, a block in less than a second; the first
+    // regrows nothing.
+    void GoToAQuicklyRegrowingBoss() {
+        WorldData::Instance()->SetTierCount(12);
+        GoToWorld(10);
     }
 
     static AttackHit HitOn(const TerrainVoxel& voxel, BigInteger damage, Origin origin = Origin::Touch) {
@@ -220,8 +222,7 @@ TEST_F(WorldManagerTest, TheGoldenTouchGildsAtOnceAndANewWorldAfterAMoment) {
 }
 
 TEST_F(WorldManagerTest, ABossIsHollowAndRegrowsItsOldestBlockWithItsTopping) {
-    RegrowAsTheLaterBosses();
-    GoToWorld(10);
+    GoToAQuicklyRegrowingBoss();
     ASSERT_EQ(Planet().VoxelsAliveCount(), 208);
     EXPECT_FALSE(Planet().VoxelAt({2, 3, 2})->IsVisible());
     const ExtraVoxel& topping =
@@ -234,12 +235,12 @@ TEST_F(WorldManagerTest, ABossIsHollowAndRegrowsItsOldestBlockWithItsTopping) {
     EXPECT_EQ(std::pair(blockDeaths, toppingDeaths), std::pair(1, 1));
     EXPECT_TRUE(ground.IsVisible() && topping.IsVisible());
     EXPECT_EQ(Planet().VoxelsAliveCount(), 208);
-    EXPECT_EQ(Planet().CurrentWorldHP(), Planet().WorldHP());
+    // Whatever the pet's shots have taken meanwhile, the block came back whole.
+    EXPECT_EQ(Planet().CurrentWorldHP(), HPOfBlocks());
 }
 
 TEST_F(WorldManagerTest, AStunHoldsRegrowthBackUntilItEnds) {
-    RegrowAsTheLaterBosses();
-    GoToWorld(10);
+    GoToAQuicklyRegrowingBoss();
     const TerrainVoxel& block = *Planet().VoxelsAlive().front();
     RespawnGauge::onStunStarted.Raise();
     Break(block);

@@ -37,7 +37,7 @@ BigInteger GameProgressionData::ComputeWorldHP(int tier, int world, float worldH
 BigInteger GameProgressionData::ComputeWorldHP(const BigInteger& baseHP, int tier, int world,
                                                float worldHPReductionPercent, bool isBoss) const {
     BigInteger hp = BigInteger::Max(baseHP, kLowestBaseHP) * WorldHPPercent(world) / 100;
-    if (isBoss && !bossHPMathExpression.empty())
+    if (isBoss)
         hp = EvaluateForBoss(bossHPFormula.Of(bossHPMathExpression), hp, tier);
     if (worldHPReductionPercent > 0)
         hp -= RationalCeil(hp, Base::FloorToInt(worldHPReductionPercent * 10), 1000);

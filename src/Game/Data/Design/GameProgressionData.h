@@ -12,7 +12,7 @@ public:
     Base::BigInteger ComputeWorldHPRate(int tier) const;
     // At least 1. Tiers and worlds count from 1. A boss's HP goes on through bossHPMathExpression, before the
     // reduction.
-    Base::BigInteger ComputeWorldHP(int tier, int world, float worldHPReductionPercent, bool isBoss = false) const;
+    Base::BigInteger ComputeWorldHP(int tier, int world, float worldHPReductionPercent, bool isBoss) const;
     // The same from the tier's BaseWorldHP, for a caller that walks many worlds of one tier.
     Base::BigInteger ComputeWorldHP(const Base::BigInteger& baseHP, int tier, int world, float worldHPReductionPercent,
                                     bool isBoss) const;
@@ -43,8 +43,8 @@ public:
     int worldHPBase = 100;
     int worldHPStep = 100;
 
-    // Of worldHP and tier. The boss's HP from what its world's factor gives it; none keeps that.
-    std::string bossHPMathExpression;
+    // Of worldHP and tier. The boss's HP from what its world's factor gives it.
+    std::string bossHPMathExpression = "worldHP";
     std::string bossRegenMathExpression;
     std::string gaugeRegenHPMathExpression;
     std::string gaugeRegenRefillMathExpression;

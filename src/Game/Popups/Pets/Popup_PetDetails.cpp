@@ -7,6 +7,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/TextGradient.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Controls/ScrollView.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -109,6 +110,7 @@ void Popup_PetDetails::DisplayInventoryPet(Base::Ref<PetData> pet) {
     if (!pet || pet == petData)
         return;
     petData = pet;
+    levelUpKeepsItsPlace = false;
     if (pet->IsUnlocked())
         pet->SetCheck(true);
     petView->SetPetData(pet, false);
@@ -162,8 +164,10 @@ void Popup_PetDetails::UpdateEggGaugeAndLevelUpButton() {
     eggCount->SetText(isMax ? Localization::Localize(maxLevelKeyID) : Base::Format("{0}/{1}", eggs, price));
     gaugeFillImage->GetRectTransform().SetAnchorMax({isMax ? 1 : EggGaugeFill(eggs, price), 1});
     gaugeFillImage->SetColor(isMax || eggs >= price ? style.gaugeColorGreen : style.gaugeColorBlue);
-    eggArrowUpgradeImage->SetActive(petData->CanLevelUp());
-    levelUpButton->SetActive(petData->CanLevelUp());
+    const bool canLevelUp = petData->CanLevelUp();
+    eggArrowUpgradeImage->SetActive(canLevelUp);
+    levelUpButton->Owner().SetActive(canLevelUp || levelUpKeepsItsPlace);
+    levelUpButton->SetInteractable(canLevelUp);
     RefreshStats();
 }
 
@@ -191,6 +195,7 @@ void Popup_PetDetails::LevelUp() {
     const Base::Ref<PetData> pet = petData;
     if (!pet || !pet->CanLevelUp())
         return;
+    levelUpKeepsItsPlace = true;
     pet->LevelUp();
     PlayerData::Instance()->SaveData();
     OnPetChanged(*pet);

@@ -135,12 +135,15 @@ private:
     float timeBeforeNextShowOff = 5;
 
     std::vector<Engine::Ref<Engine::SceneObject>> deckButtons;  // by DeckButtonsStatus
-    Engine::Ref<Engine::SceneObject> levelUpButton;
+    Engine::Ref<Engine::Button> levelUpButton;
     Engine::Ref<Engine::ParticleSystem> burstFVXPetName;
     Engine::Ref<Engine::ParticleSystem> burstVFXLevelUp;
     Engine::Ref<Engine::SceneObject> cheatsLayout;
 
     Base::Ref<PetData> petData;  // none while it is hidden
+    // Once pressed for the pet shown, the level-up button keeps its place, grey while the eggs fall short: hidden, it
+    // would leave the deck button to widen under the finger, and a second tap would take the pet out of the deck.
+    bool levelUpKeepsItsPlace = false;
     int currentVisiblePage = 0;
     float startDragPosition = 0;
     float petPlace = 0;

@@ -24,14 +24,14 @@ TEST(GameProgressionData, WorldHPTakesListOrFormulaThenFloorFactorAndReduction) 
     data.worldHPRateExpression = "base + modifier * tier / step";
     data.worldHPMathExpression = "base * rate * tier / step";
 
-    EXPECT_EQ(data.ComputeWorldHP(1, 0, 0), 75);
-    EXPECT_EQ(data.ComputeWorldHP(1, 2, 0), 37);
-    EXPECT_EQ(data.ComputeWorldHP(3, 1, 0), 2400);
-    EXPECT_EQ(data.ComputeWorldHP(40, 7, 0), 80200);
-    EXPECT_EQ(data.ComputeWorldHP(2, 1, 12.37f), 877'000);
-    EXPECT_EQ(data.ComputeWorldHP(1, 1, 0.1f), 74);
-    EXPECT_EQ(data.ComputeWorldHP(2, 1, 150), 1);
-    EXPECT_THROW(data.ComputeWorldHP(0, 1, 0), Base::RangeError);
+    EXPECT_EQ(data.ComputeWorldHP(1, 0, 0, false), 75);
+    EXPECT_EQ(data.ComputeWorldHP(1, 2, 0, false), 37);
+    EXPECT_EQ(data.ComputeWorldHP(3, 1, 0, false), 2400);
+    EXPECT_EQ(data.ComputeWorldHP(40, 7, 0, false), 80200);
+    EXPECT_EQ(data.ComputeWorldHP(2, 1, 12.37f, false), 877'000);
+    EXPECT_EQ(data.ComputeWorldHP(1, 1, 0.1f, false), 74);
+    EXPECT_EQ(data.ComputeWorldHP(2, 1, 150, false), 1);
+    EXPECT_THROW(data.ComputeWorldHP(0, 1, 0, false), Base::RangeError);
 }
 
 // A boss's HP goes through its own formula, with its tier, before the reduction; other worlds' does not.
@@ -41,7 +41,8 @@ TEST(GameProgressionData, ABossHPTakesItsFormulaBeforeTheReduction) {
     data.worldHPModifier = {1, 0.5f};
     data.worldHPRateExpression = "base";
     data.worldHPMathExpression = "base";
-    EXPECT_EQ(data.ComputeWorldHP(2, 2, 0, true), 500'000) << "no formula keeps the world's HP";
+    // A copy, as a record keeps the formula of its first use.
+    EXPECT_EQ(GameProgressionData(data).ComputeWorldHP(2, 2, 0, true), 500'000) << "by default it keeps the world's HP";
     data.bossHPMathExpression = "worldHP * (4 - tier)";
     for (const auto& [tier, world, reduction, isBoss, hp] : {std::tuple{1, 2, 0.f, true, 111},
                                                              {2, 2, 0.f, true, 1'000'000},

@@ -72,7 +72,7 @@ TEST_F(ShippedDesignTest, EveryTierIsHarderAndPaysMore) {
     BigInteger lastHP, lastGold, lastShards = 1;
     for (int tier = 1; tier <= kMaxTier; ++tier) {
         SCOPED_TRACE(tier);
-        const BigInteger hp = progression.ComputeWorldHP(tier, 1, 0);
+        const BigInteger hp = progression.ComputeWorldHP(tier, 1, 0, false);
         const BigInteger gold = progression.ComputeWorldGoldEarningsAtTier(tier);
         const BigInteger shards = progression.ComputeShardsEarningsPerTier(tier);
         ASSERT_TRUE(hp > lastHP && gold > lastGold && shards >= lastShards);
@@ -89,11 +89,22 @@ TEST_F(ShippedDesignTest, EveryTierIsHarderAndPaysMore) {
         // factor gives it, and regrows nothing: its last few blocks would grow back as fast as they were found. The
         // next ones regrow.
         const BigInteger regen = progression.ComputeBossRegenPerTier(bossHP, tier, 0);
-        ASSERT_TRUE(tier == 1 ? regen == 0 && bossHP >= 5 * progression.ComputeWorldHP(tier, worlds.worldsPerTier, 0)
-                              : regen >= 10);
+        ASSERT_TRUE(tier == 1
+                        ? regen == 0 && bossHP >= 5 * progression.ComputeWorldHP(tier, worlds.worldsPerTier, 0, false)
+                        : regen >= 10);
         // Emptying the gauge stuns the boss well before it falls.
         ASSERT_TRUE(refill >= 1 && refill < gaugeHP && gaugeHP < bossHP / 2);
         ASSERT_TRUE(CanBeShown(bossHP) && CanBeShown(gold) && CanBeShown(shards));
+    }
+}
+
+// What docs/tuning.md tells of the bosses: the first holds six times what its world's factor gives it, the second one
+// and a half times, and every later one just that.
+TEST_F(ShippedDesignTest, OnlyTheFirstTwoBossesHoldMoreThanTheirWorlds) {
+    for (int tier = 1; tier <= kMaxTier; ++tier) {
+        const BigInteger worldHP = progression.ComputeWorldHP(tier, worlds.worldsPerTier, 0, false);
+        const BigInteger bossHP = tier == 1 ? worldHP * 6 : tier == 2 ? worldHP * 3 / 2 : worldHP;
+        ASSERT_EQ(progression.ComputeWorldHP(tier, worlds.worldsPerTier, 0, true), bossHP) << tier;
     }
 }
 
