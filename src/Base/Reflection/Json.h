@@ -41,8 +41,8 @@ template <class Json = nlohmann::json>
 struct ParsedJson {
     Json value;           // discarded when refused
     std::string refusal;  // empty when read; else "no JSON", or "nested more than N levels deep"
-    // Well-formed, but beyond the bound: unlike text that is no JSON, which may well mean that nothing was there, a
-    // refusal worth telling.
+    // Nested beyond the bound: unlike text that is no JSON, which often means only that nothing was there, a refusal
+    // worth telling.
     bool isTooDeep = false;
 
     bool IsRefused() const { return !refusal.empty(); }
