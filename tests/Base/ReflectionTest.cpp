@@ -2,6 +2,7 @@
 #include "Base/Reflection/Describe.h"
 #include "Base/Reflection/Json.h"
 #include "Base/Reflection/Property.h"
+#include "Support/Base/ExpectedLog.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -83,7 +84,9 @@ TEST(Reflection, JsonNestedBeyondTheBoundIsRefusedBeforeAnyCopy) {
     for (const std::string& text : deepest) {
         EXPECT_EQ(Base::ParseJson(text).dump(), text);
         EXPECT_EQ(Base::ParseJson<nlohmann::ordered_json>(text).dump(), text);
-        EXPECT_EQ(Base::ParseJsonQuietly(text).dump(), text);
+        const auto parsed = Base::ParseJsonQuietly(text);
+        EXPECT_FALSE(parsed.IsRefused()) << parsed.refusal;
+        EXPECT_EQ(parsed.value.dump(), text);
     }
     // 100,000 deep ran a copy, a comparison or a print out of stack.
     const std::string tooDeep[] = {Nested(bound + 1), Nested(bound, true), Nested(100'000),
@@ -91,10 +94,21 @@ TEST(Reflection, JsonNestedBeyondTheBoundIsRefusedBeforeAnyCopy) {
     for (const std::string& text : tooDeep) {
         EXPECT_THAT([&] { (void)Base::ParseJson(text); }, ThrowsMessage<Base::FormatError>(HasSubstr("too deeply")));
         EXPECT_THROW((void)Base::ParseJson<nlohmann::ordered_json>(text), Base::FormatError);
-        EXPECT_TRUE(Base::ParseJsonQuietly(text).is_discarded());
-        EXPECT_TRUE(Base::ParseJsonQuietly<nlohmann::ordered_json>(text).is_discarded());
+        const auto parsed = Base::ParseJsonQuietly(text);
+        EXPECT_TRUE(parsed.value.is_discarded());
+        EXPECT_TRUE(parsed.isTooDeep);
+        EXPECT_EQ(parsed.refusal, "nested more than 64 levels deep");
+        EXPECT_TRUE(Base::ParseJsonQuietly<nlohmann::ordered_json>(text).isTooDeep);
     }
-    EXPECT_TRUE(Base::ParseJsonQuietly("[1,").is_discarded());
+    // A bound of the caller's own, as the service's for requests.
+    EXPECT_FALSE(Base::ParseJsonQuietly(Nested(20), 20).IsRefused());
+    EXPECT_EQ(Base::ParseJsonQuietly(Nested(21), 20).refusal, "nested more than 20 levels deep");
+    const auto broken = Base::ParseJsonQuietly("[1,");
+    EXPECT_TRUE(broken.value.is_discarded());
+    EXPECT_EQ(broken.refusal, "no JSON");
+    EXPECT_FALSE(broken.isTooDeep);
+    // The caller tells the refusal, naming what it read.
+    EXPECT_TRUE(Testing::Logged(Base::Log::Level::Warning).empty());
 }
 
 TEST(Reflection, APropertyGoesThroughItsSetterOrElseItsField) {

@@ -58,9 +58,15 @@ TEST_F(Service, RefusesBadAndOversizedBodies) {
     const auto put = [&](const std::string& body) {
         return SendBytes("PUT", "/platform/documents/cloudSaves/a", token, body).Outcome();
     };
-    const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-    for (const std::string& body : std::vector<std::string>{"", "{", "[]", "{\"a\":\"\xFF\"}", R"({"a":1e999})", deep})
+    // The object and `arrays` arrays inside it.
+    const auto nested = [](size_t arrays) {
+        return R"({"a":)" + std::string(arrays, '[') + std::string(arrays, ']') + "}";
+    };
+    for (const std::string& body :
+         std::vector<std::string>{"", "{", "[]", "{\"a\":\"\xFF\"}", R"({"a":1e999})", nested(32), nested(100'000)})
         EXPECT_EQ(put(body), "400 BadBody") << body.substr(0, 20);
+    // Half as deep as what the game reads, as its answers wrap what it stores.
+    EXPECT_EQ(put(nested(31)), "200");
 
     const std::string oversized(Server::kMaxBodyBytes + 1, ' ');
     EXPECT_EQ(put(oversized), "413 TooLarge");

@@ -169,14 +169,25 @@ TEST_F(OnlineTest, AnAnswerNestedTooDeeplyIsABadOne) {
         const Reply reply{.status = 200, .body = body};
         EXPECT_TRUE(reply.Json().is_null());
     }
-    // Told once, whether the answer is a success or a refusal, whose error the reply looks for in the body.
+    // Told once, naming the answer, whether it is a success or a refusal, whose error the reply looks for in the body.
     for (const int status : {200, 500}) {
         const size_t warnings = Testing::Logged(Base::Log::Level::Warning).size();
-        const Reply reply = Reply::From({.status = status, .body = deep});
+        const Reply reply = Reply::From({.status = status, .body = deep}, "GET /basic/accounts/me");
         EXPECT_TRUE(reply.Json().is_null());
-        EXPECT_EQ(Testing::Logged(Base::Log::Level::Warning).size(), warnings + 1) << status;
+        const auto logged = Testing::Logged(Base::Log::Level::Warning);
+        ASSERT_EQ(logged.size(), warnings + 1) << status;
+        EXPECT_EQ(logged.back(), "The answer to GET /basic/accounts/me is refused: nested more than 64 levels deep.");
         EXPECT_EQ(reply.error, status == 200 ? "" : "HTTP 500");
     }
+    // A refusal that is no JSON, as a proxy's page, gives its status, and no warning.
+    const size_t warnings = Testing::Logged(Base::Log::Level::Warning).size();
+    EXPECT_EQ(Reply::From({.status = 502, .body = "<html>Bad gateway</html>"}, "GET /probe").error, "HTTP 502");
+    EXPECT_EQ(Reply::From({.status = 409, .body = R"({"error":"NotUploaded"})"}, "PUT /x").error, "NotUploaded");
+    EXPECT_EQ(Testing::Logged(Base::Log::Level::Warning).size(), warnings);
+    // Without the query, which signs a pre-signed address.
+    EXPECT_EQ(Reply::NameOf(
+                  {.url = "http://127.0.0.1:4100/basic/cloudsaving/files/ab?expires=1&signature=cd", .method = "PUT"}),
+              "PUT /basic/cloudsaving/files/ab");
 
     std::optional<std::string> status;
     const auto start = [&] {
@@ -210,6 +221,8 @@ TEST_F(OnlineTest, AnAnswerNestedTooDeeplyIsABadOne) {
     Faults::Set("/basic/accounts/me", {.kind = Kind::Deep});
     const Reply player = Call([&](auto done) { api->FetchCurrentUser(done); });
     EXPECT_TRUE(player.Json().is_null());
+    EXPECT_THAT(Testing::Logged(Base::Log::Level::Warning),
+                testing::Contains(HasSubstr("The answer to GET /basic/accounts/me is refused")));
     EXPECT_FALSE(api->UpdateUser(player));
     ASSERT_TRUE(api->CurrentUser());
     EXPECT_EQ(api->CurrentUser()->id, id);

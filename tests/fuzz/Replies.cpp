@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Http::SetTransport([status, body](Http::Request, Http::Completion done) {
         Engine::Background::Post([status, body, done = std::move(done)] { done({.status = status, .body = body}); });
     });
-    ReadAsJson(Reply::From({.status = status, .body = body}));
+    ReadAsJson(Reply::From({.status = status, .body = body}, "GET /fuzzed"));
 
     // Static, since an answer that comes late may come while a later input runs.
     static int pending;

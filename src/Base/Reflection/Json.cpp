@@ -1,7 +1,6 @@
 #include "Base/Reflection/Json.h"
 
 #include "Base/Errors.h"
-#include "Base/Log.h"
 #include "Base/Text.h"
 #include "Base/TypeName.h"
 #include "Base/Variant.h"
@@ -174,11 +173,11 @@ namespace {
 struct TooDeep {};
 
 template <class Json>
-Json ParseBounded(std::string_view text, bool throwsOnFault) {
+Json ParseBounded(std::string_view text, int deepest, bool throwsOnFault) {
     // The parser itself keeps its place without recursing, and so does the destruction of what it built so far.
-    const auto limitDepth = [](int depth, nlohmann::json::parse_event_t event, Json&) {
+    const auto limitDepth = [deepest](int depth, nlohmann::json::parse_event_t event, Json&) {
         using Event = nlohmann::json::parse_event_t;
-        if (depth >= kDeepestJson && (event == Event::object_start || event == Event::array_start))
+        if (depth >= deepest && (event == Event::object_start || event == Event::array_start))
             throw TooDeep();
         return true;
     };
@@ -190,7 +189,7 @@ Json ParseBounded(std::string_view text, bool throwsOnFault) {
 template <class Json>
 Json ParseJson(std::string_view text) {
     try {
-        return ParseBounded<Json>(text, true);
+        return ParseBounded<Json>(text, kDeepestJson, true);
     } catch (const TooDeep&) {
         throw FormatError("The JSON is nested too deeply: more than {} levels.", kDeepestJson);
     } catch (const typename Json::exception& error) {
@@ -199,19 +198,21 @@ Json ParseJson(std::string_view text) {
 }
 
 template <class Json>
-Json ParseJsonQuietly(std::string_view text) {
+ParsedJson<Json> ParseJsonQuietly(std::string_view text, int deepest) {
     try {
-        return ParseBounded<Json>(text, false);
+        Json value = ParseBounded<Json>(text, deepest, false);
+        if (value.is_discarded())
+            return {std::move(value), "no JSON"};
+        return {std::move(value), {}};
     } catch (const TooDeep&) {
-        Log::Warning("JSON nested more than {} levels deep is refused.", kDeepestJson);
-        return Json(Json::value_t::discarded);
+        return {Json(Json::value_t::discarded), fmt::format("nested more than {} levels deep", deepest), true};
     }
 }
 
 template nlohmann::json ParseJson(std::string_view);
 template nlohmann::ordered_json ParseJson(std::string_view);
-template nlohmann::json ParseJsonQuietly(std::string_view);
-template nlohmann::ordered_json ParseJsonQuietly(std::string_view);
+template ParsedJson<nlohmann::json> ParseJsonQuietly(std::string_view, int);
+template ParsedJson<nlohmann::ordered_json> ParseJsonQuietly(std::string_view, int);
 
 void ReadJson(Place place, const Json& json, const JsonOptions& options) {
     Reader reader(options);

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <string>
 
 // JSON by the field names of described records.
 namespace Base {
@@ -24,10 +25,9 @@ struct JsonOptions {
 };
 
 // The most containers that JSON read here may hold inside one another. Copying, comparing, printing and reading a
-// value into a record all recurse, so the parse stops at this depth before any of them can run out of stack. The
-// service takes no request nested beyond 32, and wraps what it stores in a few levels of its answer; design data and
-// every shipped answer stay under 10. Twice the service's bound leaves room for both, and a copy this deep costs a few
-// kilobytes of stack.
+// value into a record all recurse, so the parse stops at this depth before any of them can run out of stack. Design
+// data and every shipped answer stay under 10; the service takes requests only half as deep, since it wraps what it
+// stores in a few levels of its answers, and a copy this deep costs a few kilobytes of stack.
 inline constexpr int kDeepestJson = 64;
 
 // The one way to read JSON text, whether it comes from the assets, the data folder or the network. Throws
@@ -35,10 +35,24 @@ inline constexpr int kDeepestJson = 64;
 // nlohmann::json or nlohmann::ordered_json.
 template <class Json = nlohmann::json>
 Json ParseJson(std::string_view text);
-// The same for text that may carry a secret, since the parser's message quotes the text round the fault: what
-// ParseJson refuses is a discarded value. JSON nested too deeply is told in a warning, which names only the depth.
+
+// What a quiet parse read: the value, or why there is none, in words that never quote the text.
 template <class Json = nlohmann::json>
-Json ParseJsonQuietly(std::string_view text);
+struct ParsedJson {
+    Json value;           // discarded when refused
+    std::string refusal;  // empty when read; else "no JSON", or "nested more than N levels deep"
+    // Nested beyond the bound: unlike text that is no JSON, which often means only that nothing was there, a refusal
+    // worth telling.
+    bool isTooDeep = false;
+
+    bool IsRefused() const { return !refusal.empty(); }
+};
+
+// The same for text that may carry a secret, since the parser's message quotes the text round the fault, and for text
+// that is often no JSON, without an exception. It logs nothing: the caller, which knows what it read, tells the
+// refusal.
+template <class Json = nlohmann::json>
+ParsedJson<Json> ParseJsonQuietly(std::string_view text, int deepest = kDeepestJson);
 
 // Fields that the JSON leaves out or gives as null keep their values; a list is replaced. Enumerators go by name or
 // number. A value that does not fit throws FormatError, which names the way to it.

@@ -52,13 +52,13 @@ void Set(std::string_view key, Value value) {
 }
 
 bool IsWhole(const std::string& text) {
-    return Base::ParseJsonQuietly(text).is_object();
+    return Base::ParseJsonQuietly(text).value.is_object();
 }
 
 // Quiet for a generation: it was written with the file's values, and the file's own reading tells what is left out.
 Values Parse(const std::string& text, bool isQuiet = false) {
     Values values;
-    const auto json = Base::ParseJsonQuietly(text);
+    const auto json = Base::ParseJsonQuietly(text).value;
     for (const auto& [key, value] : json.items()) {
         // A number edited in beyond what the key's kind holds would wrap, or become infinite.
         const bool fits = value.is_number_unsigned()  ? value.get<uint64_t>() <= std::numeric_limits<int>::max()

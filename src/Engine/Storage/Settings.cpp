@@ -22,9 +22,11 @@ void Open(const std::filesystem::path& file) {
         return;
     Base::Log::Guarded("Cannot load the settings", [&] {
         // The parser's own message would quote the text round the fault.
-        const auto json = Base::ParseJsonQuietly(Base::Files::Read(file));
+        const auto parsed = Base::ParseJsonQuietly(Base::Files::Read(file));
+        const auto& json = parsed.value;
         if (!json.is_object())
-            throw Base::FormatError("{} is not a JSON object.", file.string());
+            throw Base::FormatError("{} is not a JSON object{}.", file.string(),
+                                    parsed.IsRefused() ? ": " + parsed.refusal : "");
         for (const auto& [name, value] : json.items()) {
             if (value.is_string())
                 values[name] = value.get<std::string>();

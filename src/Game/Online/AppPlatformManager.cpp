@@ -37,9 +37,12 @@ Base::Variant SavedKind(Base::Variant value) {
     return value.ToString();
 }
 
-SaveDictionary ToDictionary(const std::string& fields) {
+SaveDictionary ToDictionary(const AppPlatform::Document& document) {
     SaveDictionary dictionary;
-    const auto json = Base::ParseJsonQuietly(fields);
+    const auto parsed = Base::ParseJsonQuietly(document.fields);
+    if (parsed.isTooDeep)
+        Base::Log::Warning("[AppPlatformManager] The document {} is refused: {}.", document.id, parsed.refusal);
+    const auto& json = parsed.value;
     if (json.is_object()) {
         for (const auto& [key, value] : json.items())
             dictionary.Add(key, SavedKind(Base::VariantFromJson(value)));
@@ -242,7 +245,7 @@ void AppPlatformManager::FetchAllCloudSavesLocally(const std::filesystem::path& 
                         continue;
                     }
                     if (saveManager)
-                        saveManager->AddFileToWrite(ToDictionary(file.fields), folder / (file.id + ".dat"));
+                        saveManager->AddFileToWrite(ToDictionary(file), folder / (file.id + ".dat"));
                 }
                 Base::Log::Info("Successfully fetched cloud save '{}'", saveName);
             });
@@ -251,7 +254,10 @@ void AppPlatformManager::FetchAllCloudSavesLocally(const std::filesystem::path& 
 }
 
 Base::DateTime AppPlatformManager::GetAppPlatformRemoteConfigDate(std::string_view key, Base::DateTime fallback) {
-    const auto json = Base::ParseJsonQuietly(Services::RemoteConfig::GetString(key));
+    const auto parsed = Base::ParseJsonQuietly(Services::RemoteConfig::GetString(key));
+    if (parsed.isTooDeep)
+        Base::Log::Warning("[AppPlatformManager] The remote value {} is refused: {}.", key, parsed.refusal);
+    const auto& json = parsed.value;
     if (!json.is_object() || !json.contains("date") || !json["date"].is_array() || json["date"].size() != 3)
         return fallback;
     const auto& date = json["date"];

@@ -31,7 +31,11 @@ std::shared_ptr<Read> StartRead(const std::string& path) {
 
 // The field's text, or none.
 std::optional<std::string> TextField(const Services::AppPlatform::Document& document, const char* key) {
-    const auto fields = Base::ParseJsonQuietly(document.fields);
+    const auto parsed = Base::ParseJsonQuietly(document.fields);
+    if (parsed.isTooDeep)
+        Base::Log::Warning("[BackendConnector] The fields of the document {} are refused: {}.", document.id,
+                           parsed.refusal);
+    const auto& fields = parsed.value;
     if (!fields.is_object() || !fields.contains(key) || !fields[key].is_string())
         return std::nullopt;
     return fields[key].get<std::string>();

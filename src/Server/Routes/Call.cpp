@@ -1,6 +1,7 @@
 #include "Server/Routes/Call.h"
 
 #include "Base/Files.h"
+#include "Base/Reflection/Json.h"
 #include "Base/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -13,16 +14,9 @@ using nlohmann::json;
 
 namespace {
 
-// Copying and writing JSON recurse, so nesting without a limit would overflow the stack.
-constexpr int kMaxDepth = 32;
+// What the service stores comes back wrapped in a few levels of its answers, which the game reads within Base's bound.
+constexpr int kDeepestBody = Base::kDeepestJson / 2;
 constexpr size_t kMaxNameBytes = 200;
-
-bool IsDeeperThan(const json& value, int depth) {
-    if (!value.is_structured())
-        return false;
-    return depth == 0 ||
-           std::any_of(value.begin(), value.end(), [&](const json& child) { return IsDeeperThan(child, depth - 1); });
-}
 
 const json& Member(const json& object, const char* key, bool (json::*isOfKind)() const noexcept) {
     const auto member = object.find(key);
@@ -34,9 +28,9 @@ const json& Member(const json& object, const char* key, bool (json::*isOfKind)()
 }  // namespace
 
 json ParseBody(const std::string& text) {
-    // Without exceptions, whose messages quote the text and so might carry a password into the log.
-    json body = json::parse(text, nullptr, false);
-    if (!body.is_object() || IsDeeperThan(body, kMaxDepth))
+    // Quietly, as a parser's message would quote the text, and so might carry a password into the log.
+    json body = Base::ParseJsonQuietly(text, kDeepestBody).value;
+    if (!body.is_object())
         return json::value_t::discarded;
     return body;
 }

@@ -58,8 +58,9 @@ void Send(std::string method, std::string path, std::string body, const std::str
         request.headers["Content-Type"] = "application/json";
     if (!token.empty())
         request.headers["Authorization"] = "Bearer " + token;
-    Http::Send(std::move(request),
-               [done = std::move(done)](const Http::Response& response) { done(Reply::From(response)); });
+    std::string answer = Reply::NameOf(request);
+    Http::Send(std::move(request), [done = std::move(done), answer = std::move(answer)](
+                                       const Http::Response& response) { done(Reply::From(response, answer)); });
 }
 
 // Percent-encodes every step; nothing when a step is not a plain name.

@@ -56,9 +56,11 @@ State& Loaded() {
     if (file.empty() || !Base::Files::Exists(file))
         return *state;
     Base::Log::Guarded("[RemoteConfig] Cannot read the values of the last fetch", [&] {
-        const auto json = Base::ParseJsonQuietly(Base::Files::Read(file));
+        const auto parsed = Base::ParseJsonQuietly(Base::Files::Read(file));
+        const auto& json = parsed.value;
         if (!json.is_object())
-            throw Base::FormatError("{} is not a JSON object.", file.filename().string());
+            throw Base::FormatError("{} is not a JSON object{}.", file.filename().string(),
+                                    parsed.IsRefused() ? ": " + parsed.refusal : "");
         for (const auto& [key, value] : json.items()) {
             if (value.is_string())
                 state->fetched[key] = value.get<std::string>();

@@ -215,8 +215,9 @@ void Api::Transfer(std::string method, std::string address, std::string body, Do
                           .timeoutSeconds = kTransferSeconds};
     if (request.method == "PUT")
         request.headers["Content-Type"] = "application/octet-stream";
-    Http::Send(std::move(request),
-               [done = std::move(done)](const Http::Response& response) { done(Reply::From(response)); });
+    std::string answer = Reply::NameOf(request);
+    Http::Send(std::move(request), [done = std::move(done), answer = std::move(answer)](
+                                       const Http::Response& response) { done(Reply::From(response, answer)); });
 }
 
 void Api::Send(std::string method, std::string path, std::string body, std::string token, Done done) {
@@ -226,8 +227,9 @@ void Api::Send(std::string method, std::string path, std::string body, std::stri
         request.headers["Content-Type"] = "application/json";
     if (!token.empty())
         request.headers["Authorization"] = "Bearer " + token;
-    Http::Send(std::move(request),
-               [done = std::move(done)](const Http::Response& response) { done(Reply::From(response)); });
+    std::string answer = Reply::NameOf(request);
+    Http::Send(std::move(request), [done = std::move(done), answer = std::move(answer)](
+                                       const Http::Response& response) { done(Reply::From(response, answer)); });
 }
 
 void Api::SendAuthorized(std::string method, std::string path, std::string body, bool mayRefresh, Done done) {

@@ -88,7 +88,7 @@ struct Store {
         nlohmann::json json;
         const auto opens = [&](const std::string& sealed) {
             for (const std::string& candidate : keys) {
-                json = Base::ParseJsonQuietly(Open(candidate, sealed).value_or(""));
+                json = Base::ParseJsonQuietly(Open(candidate, sealed).value_or("")).value;
                 if (json.is_object()) {
                     key = candidate;
                     return true;

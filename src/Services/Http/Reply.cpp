@@ -1,34 +1,30 @@
 #include "Services/Http/Reply.h"
 
-#include "Base/Errors.h"
+#include "Base/Log.h"
 #include "Base/Reflection/Json.h"
 #include "Services/Http/Http.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 
 namespace Services {
 
 namespace {
 
-// The error that a refusal's body names. Read without the warning of Reply::Json(): a body nested too deeply is told
-// once, when the client reads it.
+// The error that a refusal's body names. A body nested too deeply is told once, when the client reads it.
 std::optional<std::string> ErrorIn(const std::string& body) {
-    try {
-        const auto json = Base::ParseJson(body);
-        if (json.is_object() && json.contains("error") && json["error"].is_string())
-            return json["error"].get<std::string>();
-        return std::nullopt;
-    } catch (const Base::FormatError&) {
-        return std::nullopt;
-    }
+    const auto json = Base::ParseJsonQuietly(body).value;
+    if (json.is_object() && json.contains("error") && json["error"].is_string())
+        return json["error"].get<std::string>();
+    return std::nullopt;
 }
 
 }  // namespace
 
-Reply Reply::From(const Http::Response& response) {
-    Reply reply{.status = response.status, .body = response.body};
+Reply Reply::From(const Http::Response& response, std::string answer) {
+    Reply reply{.status = response.status, .body = response.body, .answer = std::move(answer)};
     if (response.status == 0)
         reply.error = response.error.empty() ? "No answer came" : response.error;
     else if (response.status != 200)
@@ -36,11 +32,20 @@ Reply Reply::From(const Http::Response& response) {
     return reply;
 }
 
+std::string Reply::NameOf(const Http::Request& request) {
+    std::string_view path = request.url;
+    if (const size_t scheme = path.find("://"); scheme != std::string_view::npos)
+        path = path.substr(std::min(path.find('/', scheme + 3), path.size()));
+    return request.method + " " + std::string(path.substr(0, path.find('?')));
+}
+
 nlohmann::json Reply::Json() const {
-    nlohmann::json json = Base::ParseJsonQuietly(body);
-    if (json.is_discarded())
+    auto parsed = Base::ParseJsonQuietly(body);
+    if (parsed.isTooDeep)
+        Base::Log::Warning("The answer to {} is refused: {}.", answer, parsed.refusal);
+    if (parsed.IsRefused())
         return nullptr;
-    return json;
+    return std::move(parsed.value);
 }
 
 }  // namespace Services

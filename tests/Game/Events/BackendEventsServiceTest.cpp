@@ -61,8 +61,8 @@ struct BackendEventsServiceTest : EventsTest {
                             .method = std::move(method),
                             .headers = {{"Authorization", "Bearer " + token}},
                             .body = std::move(body)},
-                           [done = std::move(done)](const Http::Response& response) {
-                               done(Services::Reply::From(response));
+                           [done = std::move(done), path](const Http::Response& response) {
+                               done(Services::Reply::From(response, path));
                            });
             });
     }

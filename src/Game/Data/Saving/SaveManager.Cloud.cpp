@@ -205,7 +205,9 @@ Engine::Routine SaveManager::WaitLoadBackendSave(LoadedCallback callback, std::f
 
     const Engine::Ref<SaveManager> self = this;
     CloudSaveTransfers::GetManifest(
-        backend, false, [self, number, backend](std::optional<CloudSaveTransfers::Manifest> manifest, int) {
+        backend, false,
+        [self, number, backend](std::optional<CloudSaveTransfers::Manifest> manifest,
+                                const CloudSaveTransfers::Error&) {
             if (!self || self->loadNumber != number || !manifest)
                 return;
             for (const auto& entry : manifest->entries) {
@@ -233,15 +235,18 @@ Engine::Routine SaveManager::WaitLoadBackendSave(LoadedCallback callback, std::f
                 self->playerCloudSaveState = PlayerCloudSaveState::FETCHED;
                 return;
             }
-            CloudSaveTransfers::DownloadFiles(backend, *manifest, self->GetBackendPath(""),
-                                              [self, number](bool success) {
-                                                  if (!self || self->loadNumber != number)
-                                                      return;
-                                                  if (success)
-                                                      self->playerCloudSaveState = PlayerCloudSaveState::FETCHED;
-                                                  else
-                                                      self->loadFailed = true;
-                                              });
+            CloudSaveTransfers::DownloadFiles(
+                backend, *manifest, self->GetBackendPath(""),
+                [self, number, backend, id = manifest->id](const CloudSaveTransfers::Error& error) {
+                    if (!self || self->loadNumber != number)
+                        return;
+                    if (error.empty())
+                        self->playerCloudSaveState = PlayerCloudSaveState::FETCHED;
+                    else if (error == CloudSaveTransfers::kNoSuchObject)
+                        self->LookAgainForMissingFile(backend, id, number);
+                    else
+                        self->loadFailed = true;
+                });
         });
 
     co_await Until([&] {
@@ -268,6 +273,29 @@ Engine::Routine SaveManager::WaitLoadBackendSave(LoadedCallback callback, std::f
     if (!instance.HasBoth())
         co_return failure("The cloud files could not be read.");
     callback(std::move(instance), true);
+}
+
+// The server holds no file of a tag that its manifest lists. Unless another device has committed since, every later
+// fetch would fail the same way, and no save would reach the cloud again: the copy is taken for no whole cloud save, as
+// one whose file the server dropped, so that the local save is sent in its place, every file of it.
+void SaveManager::LookAgainForMissingFile(std::shared_ptr<CloudBackend> backend, std::string manifestId, int number) {
+    const Engine::Ref<SaveManager> self = this;
+    CloudSaveTransfers::GetManifest(
+        std::move(backend), false,
+        [self, number, manifestId](std::optional<CloudSaveTransfers::Manifest> manifest,
+                                   const CloudSaveTransfers::Error&) {
+            if (!self || self->loadNumber != number)
+                return;
+            if (!manifest || manifest->id != manifestId) {
+                self->loadFailed = true;
+                return;
+            }
+            Base::Log::Warning("[LoadCloudSave] The cloud manifest {} lists a file that the server does not hold: it "
+                               "is no whole cloud save",
+                               manifestId);
+            self->cloudListsBothFiles = false;
+            self->playerCloudSaveState = PlayerCloudSaveState::FETCHED;
+        });
 }
 
 void SaveManager::SetupBackend() {

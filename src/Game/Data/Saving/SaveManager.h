@@ -176,6 +176,7 @@ private:
     void LoadAllDataFromBackend(LoadedCallback callback, std::function<void(std::string_view message)> failure);
     Engine::Routine WaitLoadBackendSave(LoadedCallback callback, std::function<void(std::string_view)> failure,
                                         int loadNumber);
+    void LookAgainForMissingFile(std::shared_ptr<CloudBackend> backend, std::string manifestId, int loadNumber);
     Engine::Routine CheckAndCompareCloudSave(ResponseCallback responseCallback, Engine::Ref<Popup_Waiting> waiting,
                                              Engine::Ref<Popup_LoadFromCloud> loadFromCloud);
     Engine::Routine AutoSaveCoroutine();

@@ -160,9 +160,11 @@ Base::DateTime BackendGamedataService::GetGameParameterDateTime(const std::strin
 
 void BackendGamedataService::UpdateGameParameters(const std::string& text) {
     Base::Log::Info("[GameParameter] UpdateGameParameters called with content : '{}'", text);
-    const auto values = Base::ParseJsonQuietly(text);
+    const auto parsed = Base::ParseJsonQuietly(text);
+    const auto& values = parsed.value;
     if (!values.is_object()) {
-        LogError("The game parameters' update is no JSON object.");
+        LogError(fmt::format("The game parameters' update is no JSON object{}.",
+                             parsed.IsRefused() ? ": " + parsed.refusal : ""));
         return;
     }
     for (const auto& [name, value] : values.items()) {

@@ -33,7 +33,10 @@ std::string BackendManager::SessionName() {
         return "";
     std::string text = Base::Files::Read(file);
     std::ranges::replace(text, '\n', ' ');
-    const auto json = Base::ParseJsonQuietly(text);
+    const auto parsed = Base::ParseJsonQuietly(text);
+    if (parsed.isTooDeep)
+        Base::Log::Warning("[BackendManager] {} is refused: {}.", file.filename().string(), parsed.refusal);
+    const auto& json = parsed.value;
     const auto read = [&](const char* key) {
         return json.is_object() && json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : "";
     };

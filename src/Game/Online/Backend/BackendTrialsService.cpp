@@ -66,10 +66,13 @@ Engine::Routine BackendTrialsService::LoadTrialData() {
         *manifest = {.done = true, .ok = reply.Ok(), .body = reply.body, .error = reply.error};
     });
     co_await Until([manifest] { return manifest->done; });
-    const auto json = Base::ParseJsonQuietly(manifest->body);
+    const auto parsed = Base::ParseJsonQuietly(manifest->body);
+    const auto& json = parsed.value;
     if (!manifest->ok || !json.is_object() || !json.contains("trials") || !json["trials"].is_array()) {
-        Base::Log::Error("[TrialData] The trial manifest could not be read: {}",
-                         manifest->ok ? "it is no manifest" : manifest->error);
+        Base::Log::Error("[TrialData] The trial manifest could not be read: {}", !manifest->ok ? manifest->error
+                                                                                 : parsed.IsRefused()
+                                                                                     ? parsed.refusal
+                                                                                     : "it is no manifest");
         co_return;
     }
     std::vector<Trial> trials;

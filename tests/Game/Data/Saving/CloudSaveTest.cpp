@@ -9,6 +9,7 @@
 #include "Game/Popups/PopupManager.h"
 #include "Game/Popups/System/Popup_LoadFromCloud.h"
 #include "Server/Database.h"
+#include "Support/Base/FileDamage.h"
 
 namespace Game {
 namespace {
@@ -150,16 +151,15 @@ TEST_F(CloudSaveFlowTest, AFileThatTheServerDroppedGoesUpAgainAtTheNextCommit) {
     ASSERT_EQ(Manifest().size(), 2u);
     const Files::Path unchanged = Saves().GetBackendPath(SaveManager::ALLPLAYER_DATA_FILENAME);
     const std::string bytes = Files::Read(unchanged);
-    {
-        // As the server drops it.
-        Server::Database database(serverFolder / "state/server.db");
-        Server::Transaction transaction(database);
-        const std::string tag = CloudSaveTransfers::Checksum(bytes);
-        database.Run("DELETE FROM objects WHERE account = ? AND tag = ?", {player.id, tag});
-        database.Run("DELETE FROM files WHERE account = ? AND tag = ?", {player.id, tag});
-        database.Run("UPDATE manifests SET revision = revision + 1 WHERE account = ?", {player.id});
-        transaction.Commit();
-    }
+    // A byte of the server's copy changed, and no backup to mend it from: the service's start drops the file.
+    Testing::ExpectError("does not match its checksum");
+    RestartService([&] {
+        const Files::Path database = serverFolder / "state/server.db";
+        const size_t at = Files::Read(database).find(bytes.substr(0, 64));
+        ASSERT_NE(at, std::string::npos);
+        Testing::DamageFile(database, fmt::format("bit-{}", at + 100));
+        std::filesystem::remove_all(serverFolder / "state/backups");
+    });
     ASSERT_EQ(Manifest().size(), 1u);
 
     backend->sent.clear();
@@ -181,6 +181,55 @@ TEST_F(CloudSaveFlowTest, AFileThatTheServerDroppedGoesUpAgainAtTheNextCommit) {
     RunCloudSeconds(10);
     EXPECT_EQ(backend->Count("commitManifest"), 2);
     EXPECT_EQ(backend->Count("downloadURL"), 0);
+}
+
+// An entry of the manifest whose tag names no stored file, as a damaged database may leave it, fails every fetch of the
+// copy the same way. The game takes it for no whole cloud save, as one whose file the server dropped, and sends its
+// own, rather than send nothing more.
+TEST_F(CloudSaveFlowTest, AManifestThatNamesAFileTheServerDoesNotHoldIsNoCloudSave) {
+    ASSERT_EQ(Check(), Response::NO_SAVE_SUCCESS);
+    RunCloudSeconds(0.5);
+    PlayerData::Instance()->SetDiamonds(4321);
+    SaveAll();
+    {
+        Server::Database database(serverFolder / "state/server.db");
+        database.Run("UPDATE files SET tag = ? WHERE account = ? AND name = ?",
+                     {std::string(32, 'A'), player.id, std::string(SaveManager::ALLPLAYER_DATA_FILENAME)});
+    }
+    Relaunch();
+    ASSERT_EQ(PlayerData::Instance()->Diamonds(), 4321);
+
+    EXPECT_EQ(Check(), Response::NO_SAVE_SUCCESS);
+    RunCloudSeconds(0.5);
+    EXPECT_EQ(Saves().GetPlayerCloudSaveState(), State::SYNCED);
+    const auto manifest = Manifest();
+    ASSERT_EQ(manifest.size(), 2u);
+    for (const auto& entry : manifest) {
+        const std::string local = Files::Read(Saves().GetBackendPath(entry.at("key").get<std::string>()));
+        EXPECT_EQ(entry.at("eTag"), CloudSaveTransfers::Checksum(local));
+    }
+    EXPECT_EQ(CloudSaveFiles::Read(Saves().GetBackendPath(SaveManager::ALLPLAYER_DATA_FILENAME))->At("diamonds"),
+              int64_t{4321});
+    EXPECT_EQ(Check(), Response::LOCAL_SAVE_MORE_RECENT);
+}
+
+// Another device commits between the game's fetch of the manifest and its download, whose files that commit
+// replaced: the manifest names no missing file, and the other device's save stays.
+TEST_F(CloudSaveFlowTest, AFileThatAnotherDeviceReplacedDuringTheDownloadFailsTheLoadAndLeavesItsCommit) {
+    UploadToCloud({{"appData.dat", R"({"saveVersion":"3"})"}, {"allPlayerData.dat", R"({"diamonds":3})"}});
+    std::string otherDevice;
+    backend->intercept = [&](const std::string&, const std::string& target) -> std::optional<CloudBackend::Reply> {
+        if (otherDevice.empty() && target.find("/downloadURL") != std::string::npos) {
+            UploadToCloud({{"appData.dat", R"({"saveVersion":"4"})"}, {"allPlayerData.dat", R"({"diamonds":4})"}});
+            otherDevice = Manifest().dump();
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(Check(), Response::ERROR_LOADING);
+    EXPECT_EQ(Saves().GetPlayerCloudSaveState(), State::OFFLINE);
+    ASSERT_FALSE(otherDevice.empty());
+    RunCloudSeconds(0.5);
+    EXPECT_EQ(Manifest().dump(), otherDevice);
 }
 
 class CloudConflictTest : public CloudSaveTest {

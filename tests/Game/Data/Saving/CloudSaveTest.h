@@ -6,6 +6,7 @@
 #include "Game/Data/Saving/SavesTest.h"
 #include "Server/Service.h"
 #include "Services/Http/Exchange.h"
+#include "Services/Http/Reply.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,19 +54,21 @@ private:
     void Send(std::string method, std::string address, std::string body, bool withToken, Completion done) {
         // A pre-signed transfer is marked "raw".
         sent.push_back((withToken ? "" : "raw ") + method + " " + address);
+        Services::Http::Request request{.url = address, .method = method, .body = std::move(body)};
+        // As the game's session reads it, with the error that the body names.
+        const auto answer = [done, name = Services::Reply::NameOf(request)](const Services::Http::Response& response) {
+            done(Reply::From(Services::Reply::From(response, name)));
+        };
         if (intercept) {
             if (const auto reply = intercept(method, address)) {
                 if (reply->status != kStall)
-                    Engine::Background::Post([done, reply = *reply] { done(reply); });
+                    Engine::Background::Post([answer, reply = *reply] { answer({reply.status, {}, reply.body}); });
                 return;
             }
         }
-        Services::Http::Request request{.url = address, .method = method, .body = std::move(body)};
         if (withToken)
             request.headers["Authorization"] = "Bearer " + token;
-        Services::Http::Send(std::move(request), [done](const Services::Http::Response& response) {
-            done({response.status, response.body});
-        });
+        Services::Http::Send(std::move(request), answer);
     }
 
     std::string url;
@@ -76,7 +79,7 @@ private:
 // The game as far as its saves are loaded, with a popup manager and a toast, and a cloud on loopback.
 class CloudSaveTest : public SavesTest {
 protected:
-    CloudSaveTest() : service(ServiceOptions()) {
+    CloudSaveTest() : service(std::in_place, ServiceOptions()) {
         Build(R"(<Canvas><PopupManager with="RectTransform"/><Toast/></Canvas>)");
         player = NewPlayer();
         SignIn(player);
@@ -93,13 +96,13 @@ protected:
     }
 
     Player NewPlayer() const {
-        const auto reply = Services::Http::Exchange({.url = service.Url() + "/basic/auth/guest", .method = "POST"});
+        const auto reply = Services::Http::Exchange({.url = service->Url() + "/basic/auth/guest", .method = "POST"});
         const auto json = nlohmann::json::parse(reply.body);
         return {json.at("access_token"), json.at("user").at("id")};
     }
 
     void SignIn(const Player& who) {
-        backend = std::make_shared<LoopbackBackend>(service.Url(), who.token, who.id);
+        backend = std::make_shared<LoopbackBackend>(service->Url(), who.token, who.id);
         CloudBackend::SetCurrent(backend);
     }
 
@@ -128,9 +131,9 @@ protected:
     }
 
     nlohmann::json Manifest() const {
-        const auto reply =
-            Services::Http::Exchange({.url = service.Url() + "/basic/cloudsaving?playerId=" + std::to_string(player.id),
-                                      .headers = {{"Authorization", "Bearer " + player.token}}});
+        const auto reply = Services::Http::Exchange(
+            {.url = service->Url() + "/basic/cloudsaving?playerId=" + std::to_string(player.id),
+             .headers = {{"Authorization", "Bearer " + player.token}}});
         return reply.status == 200 ? nlohmann::json::parse(reply.body).at("manifest") : nlohmann::json();
     }
 
@@ -145,7 +148,7 @@ protected:
         }
         const nlohmann::json body{{"request", request}};
         const Services::Http::Headers token{{"Authorization", "Bearer " + player.token}};
-        const auto urls = Services::Http::Exchange({.url = service.Url() + "/basic/cloudsaving/data/uploadURL",
+        const auto urls = Services::Http::Exchange({.url = service->Url() + "/basic/cloudsaving/data/uploadURL",
                                                     .method = "POST",
                                                     .headers = token,
                                                     .body = body.dump()});
@@ -158,15 +161,25 @@ protected:
                                                        .body = files.at(url.at("objectKey"))});
             EXPECT_EQ(put.status, 200) << put.body;
         }
-        const auto commit = Services::Http::Exchange({.url = service.Url() + "/basic/cloudsaving/data/commitManifest",
+        const auto commit = Services::Http::Exchange({.url = service->Url() + "/basic/cloudsaving/data/commitManifest",
                                                       .method = "PUT",
                                                       .headers = token,
                                                       .body = body.dump()});
         EXPECT_EQ(commit.status, 200) << commit.body;
     }
 
+    // Stops the service, which leaves the whole database in its file, lets `whileStopped` change the state folder, and
+    // starts the service again where the game reaches it.
+    void RestartService(const std::function<void()>& whileStopped) {
+        Server::Options options = ServiceOptions();
+        options.port = service->Port();
+        service.reset();
+        whileStopped();
+        service.emplace(options);
+    }
+
     Testing::TemporaryFolder serverFolder;
-    Server::Service service;
+    std::optional<Server::Service> service;
     Player player;
     std::shared_ptr<LoopbackBackend> backend;
 };

@@ -89,7 +89,8 @@ TEST_F(TestCloudSavingTest, AFailedTransferOrAMissingFileOrAHostileKeyCommitsNot
                               .sizeInBytes = 14,
                               .checksum = CloudSaveTransfers::Checksum(R"({"made": "up"})"),
                               .playerId = player.id}},
-                            [&](std::optional<CloudSaveTransfers::Manifest> manifest, int) { answer = manifest; });
+                            [&](std::optional<CloudSaveTransfers::Manifest> manifest,
+                                const CloudSaveTransfers::Error&) { answer = manifest; });
         RunCloudSeconds(2);
         EXPECT_TRUE(answer.has_value());
         return answer && *answer;
@@ -106,8 +107,8 @@ TEST_F(TestCloudSavingTest, AFailedTransferOrAMissingFileOrAHostileKeyCommitsNot
 
     backend->intercept = [this](const std::string&, const std::string& target) -> std::optional<CloudBackend::Reply> {
         if (target.ends_with("/uploadURL"))
-            return CloudBackend::Reply{200, R"({"response": [{"objectKey": "../../escaped", "url": ")" + service.Url() +
-                                                R"(/transfer/x"}]})"};
+            return CloudBackend::Reply{200, R"({"response": [{"objectKey": "../../escaped", "url": ")" +
+                                                service->Url() + R"(/transfer/x"}]})"};
         return std::nullopt;
     };
     EXPECT_FALSE(upload()) << "A key that is no plain file name.";

@@ -21,21 +21,22 @@ void BackendCloudSavingService::Initialize(std::shared_ptr<CloudBackend> session
     hasPendingUpload = false;
     isInitializing = true;
     const Engine::Ref<BackendCloudSavingService> self = this;
-    CloudSaveTransfers::GetManifest(backend, true,
-                                    [self, pollingIntervalSeconds, done = std::move(done)](
-                                        std::optional<CloudSaveTransfers::Manifest> manifest, int status) {
-                                        if (!self)
-                                            return done(false);
-                                        self->isInitializing = false;
-                                        if (!manifest) {
-                                            Base::Log::Warning("[CloudSaving] No manifest could be had ({})", status);
-                                            return done(false);
-                                        }
-                                        self->known = std::move(*manifest);
-                                        self->isInitialized = true;
-                                        self->RestartRoutine(self->polling, self->Poll(pollingIntervalSeconds));
-                                        done(true);
-                                    });
+    CloudSaveTransfers::GetManifest(
+        backend, true,
+        [self, pollingIntervalSeconds, done = std::move(done)](std::optional<CloudSaveTransfers::Manifest> manifest,
+                                                               const CloudSaveTransfers::Error& error) {
+            if (!self)
+                return done(false);
+            self->isInitializing = false;
+            if (!manifest) {
+                Base::Log::Warning("[CloudSaving] No manifest could be had ({})", error);
+                return done(false);
+            }
+            self->known = std::move(*manifest);
+            self->isInitialized = true;
+            self->RestartRoutine(self->polling, self->Poll(pollingIntervalSeconds));
+            done(true);
+        });
 }
 
 void BackendCloudSavingService::ReinitializeUserData(std::shared_ptr<CloudBackend> session,
@@ -45,22 +46,23 @@ void BackendCloudSavingService::ReinitializeUserData(std::shared_ptr<CloudBacken
     playerId = backend->PlayerId();
     hasPendingUpload = false;
     const Engine::Ref<BackendCloudSavingService> self = this;
-    CloudSaveTransfers::CommitManifest(backend, {},
-                                       [self, pollingIntervalSeconds, done = std::move(done)](
-                                           std::optional<CloudSaveTransfers::Manifest> manifest, int) {
-                                           if (!self || !manifest)
-                                               return done(false);
-                                           self->known = std::move(*manifest);
-                                           try {
-                                               for (const std::filesystem::path& file : self->LocalFiles())
-                                                   Base::Files::Delete(file);
-                                           } catch (const Base::FileError& error) {
-                                               Base::Log::Warning("[CloudSaving] {}", error.what());
-                                               return done(false);
-                                           }
-                                           self->RestartRoutine(self->polling, self->Poll(pollingIntervalSeconds));
-                                           done(true);
-                                       });
+    CloudSaveTransfers::CommitManifest(
+        backend, {},
+        [self, pollingIntervalSeconds, done = std::move(done)](std::optional<CloudSaveTransfers::Manifest> manifest,
+                                                               const CloudSaveTransfers::Error&) {
+            if (!self || !manifest)
+                return done(false);
+            self->known = std::move(*manifest);
+            try {
+                for (const std::filesystem::path& file : self->LocalFiles())
+                    Base::Files::Delete(file);
+            } catch (const Base::FileError& error) {
+                Base::Log::Warning("[CloudSaving] {}", error.what());
+                return done(false);
+            }
+            self->RestartRoutine(self->polling, self->Poll(pollingIntervalSeconds));
+            done(true);
+        });
 }
 
 Engine::Routine BackendCloudSavingService::Poll(float intervalSeconds) {
@@ -102,49 +104,51 @@ void BackendCloudSavingService::Upload() {
         return;
     isUploading = true;
     const Engine::Ref<BackendCloudSavingService> self = this;
-    CloudSaveTransfers::UploadFiles(backend, LocalFiles(), known,
-                                    [self](std::optional<CloudSaveTransfers::Manifest> manifest, int status) {
-                                        if (!self)
-                                            return;
-                                        self->isUploading = false;
-                                        if (!manifest) {
-                                            // The server no longer holds a file that it listed, as one found damaged
-                                            // there is dropped: the next upload sends every file, as what is known
-                                            // of the server would leave that one out again and again.
-                                            if (status == 409)
-                                                self->known.entries.clear();
-                                            // Tried again at the next poll.
-                                            self->hasPendingUpload = true;
-                                            onError.Raise(fmt::format("The upload failed ({})", status));
-                                            return;
-                                        }
-                                        self->known = std::move(*manifest);
-                                        if (self->hasPendingUpload)
-                                            self->Upload();
-                                    });
+    CloudSaveTransfers::UploadFiles(
+        backend, LocalFiles(), known,
+        [self](std::optional<CloudSaveTransfers::Manifest> manifest, const CloudSaveTransfers::Error& error) {
+            if (!self)
+                return;
+            self->isUploading = false;
+            if (!manifest) {
+                // The server no longer holds a file that it listed, as one found damaged
+                // there is dropped: the next upload sends every file, as what is known
+                // of the server would leave that one out again and again.
+                if (error == CloudSaveTransfers::kNotUploaded)
+                    self->known.entries.clear();
+                // Tried again at the next poll.
+                self->hasPendingUpload = true;
+                onError.Raise(fmt::format("The upload failed ({})", error));
+                return;
+            }
+            self->known = std::move(*manifest);
+            if (self->hasPendingUpload)
+                self->Upload();
+        });
 }
 
 void BackendCloudSavingService::LookForUpdate() {
     isChecking = true;
     const Engine::Ref<BackendCloudSavingService> self = this;
-    CloudSaveTransfers::GetManifest(backend, false, [self](std::optional<CloudSaveTransfers::Manifest> manifest, int) {
-        if (!self)
-            return;
-        if (!manifest || manifest->id == self->known.id || self->hasPendingUpload || self->isUploading) {
-            self->isChecking = false;
-            return;
-        }
-        CloudSaveTransfers::DownloadFiles(self->backend, *manifest, self->LocalFolder(),
-                                          [self, manifest = *manifest](bool success) {
-                                              if (!self)
-                                                  return;
-                                              self->isChecking = false;
-                                              if (!success)
-                                                  return onError.Raise("The download of a newer copy failed");
-                                              self->known = manifest;
-                                              onUpdateReceived.Raise(self->known);
-                                          });
-    });
+    CloudSaveTransfers::GetManifest(
+        backend, false, [self](std::optional<CloudSaveTransfers::Manifest> manifest, const CloudSaveTransfers::Error&) {
+            if (!self)
+                return;
+            if (!manifest || manifest->id == self->known.id || self->hasPendingUpload || self->isUploading) {
+                self->isChecking = false;
+                return;
+            }
+            CloudSaveTransfers::DownloadFiles(self->backend, *manifest, self->LocalFolder(),
+                                              [self, manifest = *manifest](const CloudSaveTransfers::Error& error) {
+                                                  if (!self)
+                                                      return;
+                                                  self->isChecking = false;
+                                                  if (!error.empty())
+                                                      return onError.Raise("The download of a newer copy failed");
+                                                  self->known = manifest;
+                                                  onUpdateReceived.Raise(self->known);
+                                              });
+        });
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "Engine/Runtime.h"
 #include "Game/Data/Saving/Cloud/GameCloudBackend.h"
 #include "Services/Http/Http.h"
+#include "Services/Http/Reply.h"
 
 namespace Game {
 namespace {
@@ -23,9 +24,15 @@ void CloudBackend::Transfer(std::string method, std::string url, std::string bod
     if (request.method == "PUT")
         request.headers["Content-Type"] = "application/octet-stream";
     request.timeoutSeconds = 20;
-    Services::Http::Send(std::move(request), [done = std::move(done)](const Services::Http::Response& response) {
-        done({response.status, response.body});
+    std::string answer = Services::Reply::NameOf(request);
+    Services::Http::Send(std::move(request), [done = std::move(done),
+                                              answer = std::move(answer)](const Services::Http::Response& response) {
+        done(Reply::From(Services::Reply::From(response, answer)));
     });
+}
+
+CloudBackend::Reply CloudBackend::Reply::From(const Services::Reply& reply) {
+    return {reply.status, reply.body, reply.error};
 }
 
 std::shared_ptr<CloudBackend> CloudBackend::Current() {

@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+namespace Services {
+struct Reply;
+}
+
 namespace Game {
 
 // What the cloud save needs of the backend session: whether a player is signed in, their id, and a request to the
@@ -14,7 +18,10 @@ public:
     struct Reply {
         int status = 0;  // 0 when no answer came
         std::string body;
+        std::string error;  // the server's name for a refusal ("NotUploaded"), or why no answer came
         bool Failed() const { return status == 0 || status >= 400; }
+
+        static Reply From(const Services::Reply& reply);
     };
     using Completion = std::function<void(const Reply&)>;
 

@@ -28,6 +28,17 @@ nlohmann::ordered_json ToJsonValue(const Base::Variant& value) {
     });
 }
 
+std::optional<SaveDictionary> Dictionary(const nlohmann::ordered_json& json) {
+    if (!json.is_object())
+        return std::nullopt;
+    SaveDictionary data;
+    for (const auto& [key, value] : json.items()) {
+        if (!data.Contains(key))
+            data.Add(key, Base::VariantFromJson(value));
+    }
+    return data;
+}
+
 }  // namespace
 
 std::string ToJson(const SaveDictionary& data) {
@@ -39,24 +50,18 @@ std::string ToJson(const SaveDictionary& data) {
 }
 
 std::optional<SaveDictionary> FromJson(std::string_view text) {
-    const auto json = Base::ParseJsonQuietly<nlohmann::ordered_json>(text);
-    if (json.is_discarded() || !json.is_object())
-        return std::nullopt;
-    SaveDictionary data;
-    for (const auto& [key, value] : json.items()) {
-        if (!data.Contains(key))
-            data.Add(key, Base::VariantFromJson(value));
-    }
-    return data;
+    return Dictionary(Base::ParseJsonQuietly<nlohmann::ordered_json>(text).value);
 }
 
 std::optional<SaveDictionary> Read(const std::filesystem::path& path) {
     try {
         if (!Base::Files::Exists(path))
             return std::nullopt;
-        if (auto data = FromJson(Base::Files::Read(path)))
+        const auto parsed = Base::ParseJsonQuietly<nlohmann::ordered_json>(Base::Files::Read(path));
+        if (auto data = Dictionary(parsed.value))
             return data;
-        Base::Log::Warning("[SaveManager] {} holds no JSON object", path.filename().string());
+        Base::Log::Warning("[SaveManager] {} holds no JSON object{}", path.filename().string(),
+                           parsed.IsRefused() ? ": " + parsed.refusal : "");
     } catch (const Base::FileError& error) {
         Base::Log::Warning("[SaveManager] {}", error.what());
     }

@@ -18,16 +18,19 @@ constexpr std::string_view kCommitPath = "/basic/cloudsaving/data/commitManifest
 constexpr std::string_view kDownloadUrlPath = "/basic/cloudsaving/data/downloadURL";
 constexpr std::string_view kUploadUrlPath = "/basic/cloudsaving/data/uploadURL";
 
-std::optional<Json> ParseObject(const std::string& body) {
-    auto json = Base::ParseJsonQuietly(body);
-    if (json.is_discarded() || !json.is_object())
+// `answer` names what the body answers, for the log.
+std::optional<Json> ParseObject(const std::string& body, std::string_view answer) {
+    auto parsed = Base::ParseJsonQuietly(body);
+    if (parsed.IsRefused())
+        Base::Log::Warning("[SaveManager] The answer to {} is refused: {}.", answer, parsed.refusal);
+    if (!parsed.value.is_object())
         return std::nullopt;
-    return json;
+    return std::move(parsed.value);
 }
 
 // What the server names becomes a file name here, so only a plain one is taken.
-std::optional<Manifest> ReadManifest(const std::string& body) {
-    const auto json = ParseObject(body);
+std::optional<Manifest> ReadManifest(const std::string& body, std::string_view answer) {
+    const auto json = ParseObject(body, answer);
     if (!json || !json->contains("manifest") || !(*json)["manifest"].is_array())
         return std::nullopt;
     try {
@@ -49,8 +52,8 @@ std::optional<Manifest> ReadManifest(const std::string& body) {
     }
 }
 
-std::optional<std::vector<PresignedUrl>> ReadUrls(const std::string& body) {
-    const auto json = ParseObject(body);
+std::optional<std::vector<PresignedUrl>> ReadUrls(const std::string& body, std::string_view answer) {
+    const auto json = ParseObject(body, answer);
     if (!json || !json->contains("response") || !(*json)["response"].is_array())
         return std::nullopt;
     try {
@@ -76,21 +79,31 @@ Json UploadRequest(const std::vector<UploadEntry>& entries) {
     return {{"request", request}};
 }
 
+constexpr std::string_view kNoManifestYet = "NoManifest";
+constexpr std::string_view kNotAManifest = "the answer is no manifest";
+
+// A manifest, or why none came.
+void AnswerManifest(const CloudBackend::Reply& reply, std::string_view path, const ManifestDone& done) {
+    if (reply.Failed())
+        return done(std::nullopt, reply.error);
+    auto manifest = ReadManifest(reply.body, path);
+    done(std::move(manifest), manifest ? "" : std::string(kNotAManifest));
+}
+
 void RequestManifest(const std::shared_ptr<CloudBackend>& backend, std::string method, std::string path,
                      std::string body, ManifestDone done) {
-    backend->Request(std::move(method), std::move(path), std::move(body),
-                     [done = std::move(done)](const CloudBackend::Reply& reply) {
-                         if (reply.Failed())
-                             return done(std::nullopt, reply.status);
-                         auto manifest = ReadManifest(reply.body);
-                         done(std::move(manifest), reply.status);
-                     });
+    backend->Request(
+        std::move(method), path, std::move(body),
+        [path, done = std::move(done)](const CloudBackend::Reply& reply) { AnswerManifest(reply, path, done); });
 }
 
 void RequestUrls(const std::shared_ptr<CloudBackend>& backend, std::string_view path, const Json& body, UrlsDone done) {
     backend->Request("POST", std::string(path), body.dump(),
-                     [done = std::move(done)](const CloudBackend::Reply& reply) {
-                         done(reply.Failed() ? std::nullopt : ReadUrls(reply.body));
+                     [path, done = std::move(done)](const CloudBackend::Reply& reply) {
+                         if (reply.Failed())
+                             return done(std::nullopt, reply.error);
+                         auto urls = ReadUrls(reply.body, path);
+                         done(std::move(urls), urls ? "" : "no addresses");
                      });
 }
 
@@ -109,7 +122,7 @@ void Finish(const std::shared_ptr<Download>& download) {
         if (std::ranges::find(download->arrived, entry.key, &std::pair<std::string, std::string>::first) ==
             download->arrived.end()) {
             Base::Log::Warning("[LoadCloudSave] No address came for {}", entry.key);
-            return download->done(false);
+            return download->done("no address came for " + entry.key);
         }
     }
     try {
@@ -117,9 +130,9 @@ void Finish(const std::shared_ptr<Download>& download) {
             Base::Files::WriteAtomically(download->folder / key, bytes);
     } catch (const Base::FileError& error) {
         Base::Log::Warning("[LoadCloudSave] {}", error.what());
-        return download->done(false);
+        return download->done(error.what());
     }
-    download->done(true);
+    download->done({});
 }
 
 void FetchNext(std::shared_ptr<Download> download) {
@@ -130,13 +143,13 @@ void FetchNext(std::shared_ptr<Download> download) {
     const auto entry = std::ranges::find(download->manifest.entries, url.objectKey, &ManifestEntry::eTag);
     if (entry == download->manifest.entries.end()) {
         Base::Log::Warning("[LoadCloudSave] An address came for an object that the manifest does not list");
-        return download->done(false);
+        return download->done("an address for an object that the manifest does not list");
     }
     SendWithRetries(download->backend, "GET", url.url, {},
-                    [download, key = entry->key](bool success, std::string body) {
-                        if (!success)
-                            return download->done(false);
-                        download->arrived.emplace_back(key, std::move(body));
+                    [download, key = entry->key](const CloudBackend::Reply& reply) {
+                        if (reply.Failed())
+                            return download->done(reply.error);
+                        download->arrived.emplace_back(key, reply.body);
                         FetchNext(download);
                     });
 }
@@ -160,11 +173,11 @@ void PutNext(std::shared_ptr<Upload> upload) {
     const PresignedUrl& url = upload->urls[upload->sent];
     const auto entry = std::ranges::find(upload->entries, url.objectKey, &UploadEntry::objectKey);
     if (entry == upload->entries.end())
-        return upload->done(std::nullopt, 0);
+        return upload->done(std::nullopt, "an address for a file that was not sent");
     const std::string& content = upload->contents[entry - upload->entries.begin()];
-    SendWithRetries(upload->backend, "PUT", url.url, content, [upload](bool success, const std::string&) {
-        if (!success)
-            return upload->done(std::nullopt, 0);
+    SendWithRetries(upload->backend, "PUT", url.url, content, [upload](const CloudBackend::Reply& reply) {
+        if (reply.Failed())
+            return upload->done(std::nullopt, reply.error);
         ++upload->sent;
         PutNext(upload);
     });
@@ -183,16 +196,15 @@ std::string Checksum(std::string_view bytes) {
 
 void GetManifest(std::shared_ptr<CloudBackend> backend, bool createIfMissing, ManifestDone done) {
     const std::string path = std::string(kManifestPath) + std::to_string(backend->PlayerId());
-    backend->Request("GET", path, {},
-                     [backend, createIfMissing, done = std::move(done)](const CloudBackend::Reply& reply) mutable {
-                         if (reply.status == 404 && createIfMissing) {
-                             Base::Log::Info("Creating a new manifest...");
-                             return CommitManifest(backend, {}, std::move(done));
-                         }
-                         if (reply.Failed())
-                             return done(std::nullopt, reply.status);
-                         done(ReadManifest(reply.body), reply.status);
-                     });
+    backend->Request(
+        "GET", path, {},
+        [backend, createIfMissing, path, done = std::move(done)](const CloudBackend::Reply& reply) mutable {
+            if (reply.error == kNoManifestYet && createIfMissing) {
+                Base::Log::Info("Creating a new manifest...");
+                return CommitManifest(backend, {}, std::move(done));
+            }
+            AnswerManifest(reply, path, done);
+        });
 }
 
 void CommitManifest(std::shared_ptr<CloudBackend> backend, std::vector<UploadEntry> entries, ManifestDone done) {
@@ -211,7 +223,7 @@ void GetUploadUrls(std::shared_ptr<CloudBackend> backend, std::vector<UploadEntr
 }
 
 void SendWithRetries(std::shared_ptr<CloudBackend> backend, std::string method, std::string url, std::string body,
-                     std::function<void(bool success, std::string body)> done, int retriesLeft) {
+                     CloudBackend::Completion done, int retriesLeft) {
     backend->Transfer(
         method, url, body,
         [backend, method, url, body, done = std::move(done), retriesLeft](const CloudBackend::Reply& reply) mutable {
@@ -219,11 +231,9 @@ void SendWithRetries(std::shared_ptr<CloudBackend> backend, std::string method, 
             if (reply.status >= 400 && retriesLeft > 0)
                 return SendWithRetries(std::move(backend), std::move(method), std::move(url), std::move(body),
                                        std::move(done), retriesLeft - 1);
-            if (reply.Failed()) {
-                Base::Log::Warning("[SaveManager] A cloud transfer failed ({})", reply.status);
-                return done(false, {});
-            }
-            done(true, reply.body);
+            if (reply.Failed())
+                Base::Log::Warning("[SaveManager] A cloud transfer failed ({})", reply.error);
+            done(reply);
         });
 }
 
@@ -233,12 +243,13 @@ void DownloadFiles(std::shared_ptr<CloudBackend> backend, Manifest manifest, std
         keys.push_back(entry.eTag);
     auto download =
         std::make_shared<Download>(Download{backend, std::move(manifest), std::move(folder), {}, {}, std::move(done)});
-    GetDownloadUrls(backend, std::move(keys), [download](std::optional<std::vector<PresignedUrl>> urls) {
-        if (!urls)
-            return download->done(false);
-        download->urls = std::move(*urls);
-        FetchNext(download);
-    });
+    GetDownloadUrls(backend, std::move(keys),
+                    [download](std::optional<std::vector<PresignedUrl>> urls, const Error& error) {
+                        if (!urls)
+                            return download->done(error);
+                        download->urls = std::move(*urls);
+                        FetchNext(download);
+                    });
 }
 
 void UploadFiles(std::shared_ptr<CloudBackend> backend, std::vector<std::filesystem::path> files, Manifest known,
@@ -260,18 +271,19 @@ void UploadFiles(std::shared_ptr<CloudBackend> backend, std::vector<std::filesys
         }
     } catch (const Base::FileError& error) {
         Base::Log::Warning("[SaveManager] {}", error.what());
-        return upload->done(std::nullopt, 0);
+        return upload->done(std::nullopt, error.what());
     }
     if (changed.empty() && known.entries.size() == upload->entries.size())
-        return upload->done(std::move(known), 200);
+        return upload->done(std::move(known), {});
     if (changed.empty())
         return Commit(upload);
-    GetUploadUrls(backend, std::move(changed), [upload](std::optional<std::vector<PresignedUrl>> urls) {
-        if (!urls)
-            return upload->done(std::nullopt, 0);
-        upload->urls = std::move(*urls);
-        PutNext(upload);
-    });
+    GetUploadUrls(backend, std::move(changed),
+                  [upload](std::optional<std::vector<PresignedUrl>> urls, const Error& error) {
+                      if (!urls)
+                          return upload->done(std::nullopt, error);
+                      upload->urls = std::move(*urls);
+                      PutNext(upload);
+                  });
 }
 
 }  // namespace Game::CloudSaveTransfers

@@ -39,10 +39,14 @@ struct PresignedUrl {
     std::string url;
 };
 
-// The HTTP status of a failure travels with it; 0 when nothing answered.
-using ManifestDone = std::function<void(std::optional<Manifest>, int status)>;
-using UrlsDone = std::function<void(std::optional<std::vector<PresignedUrl>>)>;
-using Done = std::function<void(bool success)>;
+// The server's name for a refusal ("NotUploaded", "NoSuchObject"), or what else failed; empty on success.
+using Error = std::string;
+inline constexpr std::string_view kNotUploaded = "NotUploaded";
+inline constexpr std::string_view kNoSuchObject = "NoSuchObject";
+
+using ManifestDone = std::function<void(std::optional<Manifest>, const Error& error)>;
+using UrlsDone = std::function<void(std::optional<std::vector<PresignedUrl>>, const Error& error)>;
+using Done = std::function<void(const Error& error)>;
 
 // With `createIfMissing`, a player without a manifest gets an empty one.
 void GetManifest(std::shared_ptr<CloudBackend> backend, bool createIfMissing, ManifestDone done);
@@ -53,10 +57,10 @@ void GetUploadUrls(std::shared_ptr<CloudBackend> backend, std::vector<UploadEntr
 
 // A pre-signed transfer. An HTTP error is tried again, up to three more times; a failed connection is not.
 void SendWithRetries(std::shared_ptr<CloudBackend> backend, std::string method, std::string url, std::string body,
-                     std::function<void(bool success, std::string body)> done, int retriesLeft = 3);
+                     CloudBackend::Completion done, int retriesLeft = 3);
 
 // Fetches every file of the manifest, then writes them all into `folder` under their keys; one that fails leaves
-// every file there as it was.
+// every file there as it was, and answers why: kNoSuchObject when the server holds no file of that tag.
 void DownloadFiles(std::shared_ptr<CloudBackend> backend, Manifest manifest, std::filesystem::path folder, Done done);
 
 // Uploads the files that differ from `known`, then commits all of them. Answers the new manifest.

@@ -14,7 +14,7 @@ std::shared_ptr<Services::Backend::Api> Api() {
 }
 
 Services::Backend::Done Converted(CloudBackend::Completion done) {
-    return [done = std::move(done)](const Services::Reply& reply) { done({reply.status, reply.body}); };
+    return [done = std::move(done)](const Services::Reply& reply) { done(CloudBackend::Reply::From(reply)); };
 }
 
 }  // namespace
