@@ -242,7 +242,8 @@ TEST_F(DamagedDatabase, ABackupWithoutTheSchemaIsDamageAndTheWholeOneBeforeItSer
     Restart();
     for (const auto& [name, bytes] : kEmpty) {
         SCOPED_TRACE(name);
-        Restart();  // which takes a backup
+        NewPlayer();
+        Restart();  // whose stop takes a backup
         service.reset();
         const auto backups = Disk::ListFiles(folder / "state/backups");
         const std::filesystem::path newest = backups.back();
@@ -255,9 +256,11 @@ TEST_F(DamagedDatabase, ABackupWithoutTheSchemaIsDamageAndTheWholeOneBeforeItSer
         EXPECT_THAT(Logged(Base::Log::Level::Warning),
                     testing::Contains(testing::HasSubstr(newest.filename().string() + " is damaged as well")));
     }
-    // Each start since took a whole backup, and the rotation kept the newest of them.
-    for (int start = 0; start < 4; ++start)
+    // Each start since took a whole backup, and so did each stop that followed a write: the rotation kept the newest.
+    for (int start = 0; start < 4; ++start) {
+        NewPlayer();
         Restart();
+    }
     service.reset();
     ExpectError("takes its place");
     RestartOn("garbage");
@@ -296,6 +299,7 @@ TEST_F(DamagedDatabase, InAStoredFileOrABackupCostsNoMoreThanThat) {
         Save(bob, bobsFiles);
         const json annsManifest = Send("GET", ManifestPath(ann), ann.token).Json().at("id");
         Restart();
+        NewPlayer();
         service.reset();  // which leaves three backups, the last from the stop
         ASSERT_EQ(Disk::ListFiles(backups).size(), 3u);
         const std::string& anns = annsFiles.at("appData.dat");
@@ -405,7 +409,7 @@ TEST_F(DamagedDatabase, InOneStoredFileOfTwentyPlayersCostsOnlyThatFile) {
     expectThere(players.size());
 }
 
-TEST_F(Backups, AreTakenAtEachStartAndDailyAndTheLastThreeKept) {
+TEST_F(Backups, AreTakenDailyAndAtAStopAfterWritesAndTheLastThreeKept) {
     const auto backups = [&] { return Disk::ListFiles(folder / "state/backups").size(); };
     EXPECT_EQ(backups(), 1u);
     const Session player = NewPlayer();
@@ -415,8 +419,10 @@ TEST_F(Backups, AreTakenAtEachStartAndDailyAndTheLastThreeKept) {
     Pass(1);
     NewPlayer();
     EXPECT_EQ(backups(), 2u);
-    for (int start = 0; start < 4; ++start)
+    for (int start = 0; start < 4; ++start) {
+        NewPlayer();
         Restart();
+    }
     const auto kept = Disk::ListFiles(folder / "state/backups");
     EXPECT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept.front().filename(), "server-4.db");
@@ -466,12 +472,14 @@ TEST_F(DamagedDatabase, WhileRunningIsNotBackedUp) {
 // Where the next backup would go, it refused every later one.
 TEST_F(Backups, AFolderAmongThemIsSetAsideAndBackupsGoOn) {
     const std::filesystem::path backups = folder / "state/backups";
+    NewPlayer();
     service.reset();
-    Disk::MakeFolders(backups / "server-2.db/inside");
-    ExpectError("The backup server-2.db is a folder");
+    Disk::MakeFolders(backups / "server-3.db/inside");
+    ExpectError("The backup server-3.db is a folder");
     Restart();
-    EXPECT_TRUE(Disk::IsFolder(backups / "server-2.db.damaged-1/inside"));
-    EXPECT_FALSE(Disk::IsFolder(backups / "server-2.db"));
+    EXPECT_TRUE(Disk::IsFolder(backups / "server-3.db.damaged-1/inside"));
+    EXPECT_FALSE(Disk::IsFolder(backups / "server-3.db"));
+    NewPlayer();
     Restart();
     EXPECT_THAT(Disk::ListFiles(backups),
                 testing::ElementsAre(backups / "server-1.db", backups / "server-2.db", backups / "server-3.db"));
@@ -502,6 +510,7 @@ TEST_F(Backups, TheDaysReadsAgainOnlyThoseThatChanged) {
     EXPECT_TRUE(Disk::Exists(second.string() + ".damaged-1"));
 
     ExpectError("The backup server-1.db is damaged");
+    NewPlayer();
     Restart();
     EXPECT_TRUE(Disk::Exists(first.string() + ".damaged-1"));
     std::vector<std::filesystem::path> kept = Disk::ListFiles(backups);
