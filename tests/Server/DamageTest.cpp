@@ -1,15 +1,19 @@
 #include "Base/Files.h"
+#include "Base/Hashes.h"
+#include "Base/Text.h"
 #include "Server/Database.h"
 #include "Server/ServerTest.h"
 #include "Support/Base/ExpectedLog.h"
 
+#include <unistd.h>
+
 #include <fstream>
+#include <set>
 
 namespace Testing {
 namespace {
 
 namespace Disk = Base::Files;
-using Backups = ServerTest;
 
 struct Damage {
     const char* name;
@@ -62,6 +66,8 @@ protected:
         EXPECT_EQ(Load(player), files);
     }
 };
+
+using Backups = DamagedDatabase;
 
 TEST_F(DamagedDatabase, IsKeptAsideAndTheBackupTakesItsPlace) {
     const Session player = NewPlayer();
@@ -168,6 +174,46 @@ TEST_F(DamagedDatabase, ALogWithADamagedFrameIsKeptAsideAndLosesNoAnsweredWrite)
         EXPECT_THAT(Logged(Base::Log::Level::Error).back(),
                     testing::AllOf(testing::HasSubstr(aside), testing::HasSubstr("with the 1 commit in")));
         service.reset();
+    }
+}
+
+// A symbolic link in place of the database, its log or the log's index is never followed: what it leads to, outside the
+// folder, is neither read nor written, and the link is moved aside as a damaged file is.
+TEST_F(DamagedDatabase, ALinkInPlaceOfItOrOfItsLogIsMovedAsideAndTheServiceStarts) {
+    const Session player = NewPlayer();
+    const Files files{{"appData.dat", "progress"}};
+    Save(player, files);
+    service.reset();  // whose backup holds the save
+    const std::filesystem::path outside = folder / "outside";
+    const std::pair<const char*, const char*> kLinks[] = {
+        {"server.db", "takes its place"},
+        {"server.db-wal", "server.db-wal is a symbolic link"},
+        {"server.db-shm", "server.db-shm is a symbolic link"},
+    };
+    for (const auto& [name, logged] : kLinks) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path linked = folder / "state" / name;
+        // A whole database, so that only the link tells it from the service's own.
+        const std::filesystem::path target = outside / name;
+        Disk::WriteAtomically(target, Disk::Read(Database()));
+        std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+        const auto mode = std::filesystem::status(target).permissions();
+        const std::string bytes = Disk::Read(target);
+        Disk::Delete(linked);
+        std::filesystem::create_symlink(target, linked);
+
+        ExpectError(logged);
+        Restart();
+        ExpectThere(player, files);
+        service.reset();
+        EXPECT_TRUE(Disk::Read(target) == bytes);
+        EXPECT_EQ(std::filesystem::status(target).permissions(), mode);
+        EXPECT_THAT(Disk::ListFiles(outside), testing::ElementsAre(target));
+        const std::filesystem::path aside = linked.string() + ".damaged-1";
+        EXPECT_TRUE(Disk::IsLink(aside));
+        EXPECT_EQ(std::filesystem::read_symlink(aside), target);
+        EXPECT_FALSE(Disk::IsLink(linked));
+        Disk::DeleteFolder(outside);
     }
 }
 
@@ -345,6 +391,56 @@ TEST_F(DamagedDatabase, InAStoredFileOrABackupCostsNoMoreThanThat) {
     }
 }
 
+// An entry of a player's cloud save that the integrity check cannot see as damage, as every stored file still matches
+// its tag: one whose tag names no stored file, or whose size is not its file's, would refuse the game every check of
+// the save, for good. It is mended as a damaged stored file is.
+TEST_F(DamagedDatabase, AManifestEntryThatNamesNoStoredFileIsMendedOrDropped) {
+    const Files annsFiles{{"appData.dat", "progress"}, {"allPlayerData.dat", Noise(3000, 1)}};
+    struct Case {
+        const char* name;
+        Server::Sql damage;  // of the entry of allPlayerData.dat
+        const char* logged;
+        bool isMended;
+    };
+    const Case kCases[] = {
+        {"its tag's first digit changed",
+         "UPDATE files SET tag = CAST(CASE substr(tag, 1, 1) WHEN '0' THEN '1' ELSE '0' END || substr(tag, 2) AS BLOB) "
+         "WHERE name = CAST('allPlayerData.dat' AS BLOB)",
+         "lists allPlayerData.dat under a tag that names no stored file. No backup holds that file whole", false},
+        {"its stored file lost",
+         "DELETE FROM objects WHERE tag = (SELECT tag FROM files WHERE name = CAST('allPlayerData.dat' AS BLOB))",
+         "lists allPlayerData.dat under a tag that names no stored file. It is mended from the backup server-2.db",
+         true},
+        {"its size one more", "UPDATE files SET size = size + 1 WHERE name = CAST('allPlayerData.dat' AS BLOB)",
+         "lists allPlayerData.dat with 3001 bytes, and the stored file that its tag names holds 3000", false},
+    };
+    for (const auto& [name, damage, logged, isMended] : kCases) {
+        SCOPED_TRACE(name);
+        service.reset();
+        std::filesystem::remove_all(folder / "state");
+        Restart();
+        const Session ann = NewPlayer();
+        Save(ann, annsFiles);
+        const json manifest = Send("GET", ManifestPath(ann), ann.token).Json().at("id");
+        service.reset();  // whose backup holds the save
+        {
+            Server::Database database(Database());
+            database.Run(damage);
+            ASSERT_EQ(database.Changes(), 1);
+            ASSERT_EQ(database.First("PRAGMA integrity_check")->Text(0), "ok");
+        }
+
+        ExpectError(logged);
+        Restart();
+        const Files left = isMended ? annsFiles : Files{{"appData.dat", "progress"}};
+        EXPECT_TRUE(Load(ann) == left);
+        // A new id without the file, so that a game that polls takes it, and sends the file again.
+        EXPECT_EQ(Send("GET", ManifestPath(ann), ann.token).Json().at("id") == manifest, isMended);
+        Save(ann, annsFiles);
+        EXPECT_TRUE(Load(ann) == annsFiles);
+    }
+}
+
 // The database's structure damaged, and a byte flipped in one stored file of the newest backup: that backup still takes
 // its place, as what it holds else is whole, and the file is mended from the backup before it.
 TEST_F(DamagedDatabase, AndAStoredFileInTheNewestBackupCostsNoMoreThanThatFile) {
@@ -516,6 +612,92 @@ TEST_F(Backups, TheDaysReadsAgainOnlyThoseThatChanged) {
     std::vector<std::filesystem::path> kept = Disk::ListFiles(backups);
     std::erase_if(kept, [](const auto& file) { return file.extension() != ".db"; });
     EXPECT_THAT(kept, testing::ElementsAre(backups / "server-3.db", backups / "server-4.db", backups / "server-5.db"));
+}
+
+// The errors that name `text`.
+size_t ErrorsNaming(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(Logged(Base::Log::Level::Error),
+                                                     [&](const std::string& line) { return Base::Contains(line, text); }));
+}
+
+// One that SQLite cannot open or read says no more of the database than a damaged one: it is set aside with one error,
+// and the backups go on.
+TEST_F(Backups, OneThatCannotBeOpenedOrReadIsSetAsideAndTheNextIsTaken) {
+    const std::filesystem::path backups = folder / "state/backups";
+    struct Case {
+        const char* name;
+        const char* backup;  // the one that cannot serve
+        void (*make)(const std::filesystem::path& backup);
+    };
+    const Case kCases[] = {
+        {"a link that leads nowhere", "server-9.db",
+         [](const std::filesystem::path& backup) {
+             std::filesystem::create_symlink(backup.parent_path() / "nowhere", backup);
+         }},
+        {"a folder where its log would be", "server-3.db",
+         [](const std::filesystem::path& backup) { Disk::MakeFolders(backup.string() + "-wal/inside"); }},
+        {"one that may not be read", "server-3.db",
+         [](const std::filesystem::path& backup) {
+             std::filesystem::permissions(backup, std::filesystem::perms::none);
+         }},
+    };
+    for (const auto& [name, backup, make] : kCases) {
+        SCOPED_TRACE(name);
+        // Anyone may read anything as root.
+        if (std::string_view(name) == "one that may not be read" && geteuid() == 0)
+            continue;
+        service.reset();
+        std::filesystem::remove_all(folder / "state");
+        Restart();
+        NewPlayer();
+        Restart();
+        NewPlayer();
+        service.reset();  // which leaves three backups
+        ASSERT_EQ(Disk::ListFiles(backups).size(), 3u);
+        make(backups / backup);
+
+        const std::filesystem::path aside = backups / fmt::format("{}.damaged-1", backup);
+        ExpectError(fmt::format("kept as {}, out of the rotation", aside.filename().string()));
+        Restart();
+        const Session player = NewPlayer();
+        service.reset();
+        EXPECT_EQ(ErrorsNaming(fmt::format("The backup {}", backup)), 1u);
+        EXPECT_TRUE(Disk::IsLink(aside) || Disk::Exists(aside));
+        EXPECT_TRUE(Disk::Exists(backups / "server-4.db"));
+        // Each later backup is taken too, and the newest restores all that was answered.
+        ExpectError("takes its place");
+        RestartOn("garbage");
+        EXPECT_EQ(Send("GET", "/basic/accounts/me", player.token).Outcome(), "200");
+        std::vector<std::filesystem::path> standing = Disk::ListFiles(backups);
+        std::erase_if(standing, [](const auto& file) { return file.extension() != ".db"; });
+        EXPECT_EQ(standing.size(), 3u);
+    }
+}
+
+// Three cycles of a start, one write and a stop leave three states in the three backups kept: a start copies no
+// database that nothing changed since the stop's backup, or the copy would push a state out.
+TEST_F(Backups, AStartCopiesNoDatabaseUnchangedSinceTheNewest) {
+    const std::filesystem::path backups = folder / "state/backups";
+    const auto states = [&] {
+        std::set<std::string> distinct;
+        for (const auto& file : Disk::ListFiles(backups))
+            distinct.insert(Base::Hashes::Sha256(Disk::Read(file)));
+        return distinct.size();
+    };
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        Restart();
+        NewPlayer();
+        service.reset();
+    }
+    EXPECT_EQ(Disk::ListFiles(backups).size(), 3u);
+    EXPECT_EQ(states(), 3u);
+    Restart();
+    service.reset();
+    EXPECT_FALSE(Disk::Exists(backups / "server-5.db"));
+    // A start that restores one still takes a backup of it.
+    ExpectError("takes its place");
+    RestartOn("garbage");
+    EXPECT_TRUE(Disk::Exists(backups / "server-5.db"));
 }
 
 TEST_F(Backups, ThatCannotBeWrittenStopNothing) {
