@@ -19,8 +19,8 @@ std::mutex faultMutex;
 FaultHook faultHook;
 
 [[noreturn]] void Fail(Operation operation, const Path& path, int error) {
-    constexpr std::array kVerbs{"open", "read", "write", "sync", "rename to", "delete", "make the folder", "list",
-                               "set the mode of"};
+    constexpr std::array kVerbs{"open", "read",           "write", "sync", "rename to", "delete", "make the folder",
+                                "list", "set the mode of"};
     if (error == ENOSPC || error == EDQUOT) {
         throw DiskFullError("Cannot {} {}: {}.", kVerbs.at(static_cast<size_t>(operation)), path.string(),
                             std::generic_category().message(error));

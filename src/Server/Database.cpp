@@ -174,7 +174,8 @@ std::string Database::Digest() {
         add(entry);
     for (const Row& table : Run("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")) {
         // Row by row, as a table may hold megabytes. The name is the schema's own.
-        const std::string sql = fmt::format("SELECT * FROM \"{}\" ORDER BY rowid", Base::Replace(table.Text(0), "\"", "\"\""));
+        const std::string sql =
+            fmt::format("SELECT * FROM \"{}\" ORDER BY rowid", Base::Replace(table.Text(0), "\"", "\"\""));
         sqlite3_stmt* statement = nullptr;
         Check(sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &statement, nullptr));
         const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);

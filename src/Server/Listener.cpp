@@ -327,17 +327,12 @@ std::string WhyNotListening(const std::string& host, int port) {
     const int error = ::bind(socket, found->ai_addr, found->ai_addrlen) == 0 ? 0 : errno;
     ::close(socket);
     switch (error) {
-        case EADDRINUSE:
-            return "it is already in use";
-        case EACCES:
-        case EPERM:
-            return "it is not allowed to this user";
-        case EADDRNOTAVAIL:
-            return "no such address is on this machine";
-        case 0:
-            return "it was taken meanwhile";
-        default:
-            return std::generic_category().message(error);
+    case EADDRINUSE: return "it is already in use";
+    case EACCES:
+    case EPERM: return "it is not allowed to this user";
+    case EADDRNOTAVAIL: return "no such address is on this machine";
+    case 0: return "it was taken meanwhile";
+    default: return std::generic_category().message(error);
     }
 }
 

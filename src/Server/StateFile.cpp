@@ -239,7 +239,7 @@ void CheckBackup(Database& backup) {
     CheckStoredFiles(backup);
 }
 
-// A new manifest id, so that a game that polls takes the manifest without the file, and sends the file again.
+// What the game does about a file dropped from its player's cloud save, which takes a new manifest id.
 constexpr std::string_view kListsTheRest =
     ", and the player's cloud save lists the rest: the game sees no cloud save and sends its own up, or sends the file "
     "again at its next commit.";
@@ -450,7 +450,8 @@ bool StateFile::MendManifestEntries() {
         const auto copy = stored < 0 ? WholeCopy(account, tag) : std::nullopt;
         if (copy && std::ssize(copy->first) == size) {
             Transaction transaction(*database);
-            database->Run("INSERT INTO objects VALUES (?, ?, ?)", {account, tag, copy->first});
+            // Another of the player's entries may have the same bytes, and have had them put back already.
+            database->Run("INSERT INTO objects VALUES (?, ?, ?) ON CONFLICT DO NOTHING", {account, tag, copy->first});
             transaction.Commit();
             Base::Log::Error("[Server] {} It is mended from the backup {}.", what, copy->second.filename().string());
             continue;
@@ -459,7 +460,9 @@ bool StateFile::MendManifestEntries() {
         database->Run("DELETE FROM files WHERE rowid = ?", {entry.Integer(0)});
         database->Run("UPDATE manifests SET revision = revision + 1 WHERE account = ?", {account});
         transaction.Commit();
-        Base::Log::Error("[Server] {} No backup holds that file whole, so the entry is dropped{}", what, kListsTheRest);
+        Base::Log::Error("[Server] {} {}, so the entry is dropped{}", what,
+                         stored < 0 ? "No backup holds that file whole" : "Its tag or its size is wrong",
+                         kListsTheRest);
     }
     return !entries.empty();
 }
@@ -524,7 +527,6 @@ bool StateFile::IsWholeBackup(const path& backup) {
     if (const auto known = wholeBackups.find(backup); known != wholeBackups.end() && stamp == known->second)
         return true;
     wholeBackups.erase(backup);
-    SetLinkedLogsAside(backup);
     if (Files::IsFolder(backup) && !Files::IsLink(backup)) {
         const path aside = SetAside(backup);
         Base::Log::Error("[Server] The backup {} is a folder. It is kept as {}, and backups go on.",
@@ -532,6 +534,7 @@ bool StateFile::IsWholeBackup(const path& backup) {
         return false;
     }
     try {
+        SetLinkedLogsAside(backup);
         CheckFile(backup);
         {
             Database reading(backup);
@@ -542,8 +545,7 @@ bool StateFile::IsWholeBackup(const path& backup) {
         return true;
     } catch (const std::exception& failure) {
         // One that cannot be opened or read, for whatever reason, can restore nothing either.
-        const std::string_view state =
-            dynamic_cast<const DamageError*>(&failure) ? "is damaged" : "cannot be read";
+        const std::string_view state = dynamic_cast<const DamageError*>(&failure) ? "is damaged" : "cannot be read";
         try {
             const path aside = SetAside(backup);
             Base::Log::Error("[Server] The backup {} {}, and kept as {}, out of the rotation: {}",

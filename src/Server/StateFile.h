@@ -11,16 +11,6 @@
 
 namespace Server {
 
-// The service's database, `server.db`, with the backups that stand in for it when it is damaged or missing. The folder
-// is held for as long as the service runs, so a second one refuses to start on it. The file is read whole at the
-// start, its log before it; either that is damaged (unreadable, empty, a folder) is moved aside under a numbered name.
-// For a damaged database the newest backup whose structure is whole takes its place, and without one a new database is
-// made. A stored file whose bytes alone fail their checksum costs no more than itself: a backup's whole copy mends it,
-// or else it is dropped. A backup is taken at a start that finds the database changed since the newest whole one (or
-// mends, restores or makes it), whenever a day has passed and at a stop that follows writes, and the last few whole ones
-// are kept in `backups/`. No file of the folder is opened through a symbolic link: one in a file's place is moved aside
-// as a damaged file is. Only failures that say nothing of the bytes, such as a folder that cannot be written, stop the
-// start.
 // What the write-ahead log beside a database holds, read through its own checksums before SQLite opens it: SQLite would
 // play the frames before the first that fails them, pass over the rest without a word, and then write over them.
 struct LogReading {
@@ -31,6 +21,16 @@ struct LogReading {
 
 LogReading ReadLog(const std::filesystem::path& log);
 
+// The service's database, `server.db`, with the backups that stand in for it when it is damaged or missing. The folder
+// is held for as long as the service runs, so a second one refuses to start on it. The file is read whole at the
+// start, its log before it; either that is damaged (unreadable, empty, a folder) is moved aside under a numbered name.
+// For a damaged database the newest backup whose structure is whole takes its place, and without one a new database is
+// made. A stored file whose bytes alone fail their checksum costs no more than itself: a backup's whole copy mends it,
+// or else it is dropped. A backup is taken at a start that finds the database changed since the newest whole one (or
+// mends, restores or makes it), whenever a day has passed and at a stop that follows writes, and the last few whole
+// ones are kept in `backups/`. No file of the folder is opened through a symbolic link: one in a file's place is moved
+// aside as a damaged file is. Only failures that say nothing of the bytes, such as a folder that cannot be written,
+// stop the start.
 class StateFile {
 public:
     StateFile(const std::filesystem::path& folder, Base::DateTime now);

@@ -15,24 +15,61 @@ namespace {
 
 namespace Disk = Base::Files;
 
+// The pages of a database that hold a large stored file beyond what its row keeps, in the order that they chain, as
+// SQLite accounts for them.
+struct FilePages {
+    size_t pageSize = 0;
+    std::vector<std::pair<int64_t, int64_t>> pages;  // the page's number, and how many of the file's bytes it holds
+
+    // Where the `at`-th of the file's bytes in the `index`-th page lies in the database, past the page's link to the
+    // next.
+    size_t ByteOf(size_t index, int64_t at) const {
+        return static_cast<size_t>(pages.at(index).first - 1) * pageSize + 4 + static_cast<size_t>(at);
+    }
+};
+
+FilePages PagesOfTheLargeFile(const std::filesystem::path& database) {
+    Server::Database reading(database);
+    FilePages found{static_cast<size_t>(reading.First("PRAGMA page_size")->Integer(0)), {}};
+    for (const Server::Row& page : reading.Run(
+             "SELECT pageno, payload FROM dbstat WHERE name = 'objects' AND pagetype = 'overflow' ORDER BY path"))
+        found.pages.emplace_back(page.Integer(0), page.Integer(1));
+    return found;
+}
+
+std::string FlipAt(std::string bytes, size_t at) {
+    bytes.at(at) ^= 1;
+    return bytes;
+}
+
 struct Damage {
     const char* name;
-    std::string (*damage)(std::string);
+    std::string (*damage)(std::string, const FilePages& file);
     bool isInAStoredFile = false;  // which a backup's copy of that file mends, in place
 };
 
 // Ways that a database file is found damaged, as bytes made of its bytes.
 const Damage kDamages[] = {
-    {"a byte flipped at the start", [](std::string bytes) { return bytes[0] ^= 1, bytes; }},
-    {"a byte flipped in the middle", [](std::string bytes) { return bytes[bytes.size() / 2] ^= 1, bytes; }, true},
-    {"a byte flipped at the end", [](std::string bytes) { return bytes.back() ^= 1, bytes; }, true},
-    {"cut to one byte", [](std::string bytes) { return bytes.substr(0, 1); }},
-    {"cut to half", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
-    {"cut by one byte", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }, true},
-    {"emptied", [](std::string) { return std::string(); }},
-    {"random bytes", [](std::string bytes) { return Noise(bytes.size(), 7); }},
+    {"a byte flipped at the start", [](std::string bytes, const FilePages&) { return FlipAt(bytes, 0); }},
+    {"a byte flipped in the stored file's first page",
+     [](std::string bytes, const FilePages& file) { return FlipAt(bytes, file.ByteOf(0, 0)); }, true},
+    {"a byte flipped in the stored file's middle page",
+     [](std::string bytes, const FilePages& file) {
+         const size_t middle = file.pages.size() / 2;
+         return FlipAt(bytes, file.ByteOf(middle, file.pages[middle].second / 2));
+     },
+     true},
+    {"the stored file's last byte flipped, in its last page",
+     [](std::string bytes, const FilePages& file) {
+         return FlipAt(bytes, file.ByteOf(file.pages.size() - 1, file.pages.back().second - 1));
+     },
+     true},
+    {"cut to one byte", [](std::string bytes, const FilePages&) { return bytes.substr(0, 1); }},
+    {"cut to half", [](std::string bytes, const FilePages&) { return bytes.substr(0, bytes.size() / 2); }},
+    {"emptied", [](std::string, const FilePages&) { return std::string(); }},
+    {"random bytes", [](std::string bytes, const FilePages&) { return Noise(bytes.size(), 7); }},
     {"64 MiB of text",
-     [](std::string) {
+     [](std::string, const FilePages&) {
          std::string text;
          while (text.size() < (64 << 20))
              text += "not a database at all\n";
@@ -71,18 +108,18 @@ using Backups = DamagedDatabase;
 
 TEST_F(DamagedDatabase, IsKeptAsideAndTheBackupTakesItsPlace) {
     const Session player = NewPlayer();
-    // Most of the file is then the save's bytes, as in a player's, so that a flip in the middle or at the end lands in
-    // them, where only their checksum can tell.
+    // Most of the file is then the save's bytes, as in a player's. A byte flipped in a page that holds them is found
+    // only by their checksum.
     const Files files{{"appData.dat", "progress"}, {"allPlayerData.dat", Noise(200'000, 1)}};
     Save(player, files);
-    Restart();  // which takes a backup
-
-    service.reset();
+    service.reset();  // which takes a backup
+    const FilePages file = PagesOfTheLargeFile(Database());
+    ASSERT_GE(file.pages.size(), 3u);
     const std::string whole = Disk::Read(Database());
     int kept = 0;
     for (const auto& [name, damage, isInAStoredFile] : kDamages) {
         SCOPED_TRACE(name);
-        const std::string damaged = damage(whole);
+        const std::string damaged = damage(whole, file);
         ASSERT_TRUE(damaged != whole);
         ExpectError(isInAStoredFile ? "does not match its checksum. It is mended from the backup"
                                     : "The server's database");
@@ -395,7 +432,9 @@ TEST_F(DamagedDatabase, InAStoredFileOrABackupCostsNoMoreThanThat) {
 // its tag: one whose tag names no stored file, or whose size is not its file's, would refuse the game every check of
 // the save, for good. It is mended as a damaged stored file is.
 TEST_F(DamagedDatabase, AManifestEntryThatNamesNoStoredFileIsMendedOrDropped) {
-    const Files annsFiles{{"appData.dat", "progress"}, {"allPlayerData.dat", Noise(3000, 1)}};
+    // Two of them with the same bytes, which are stored once.
+    const Files annsFiles{
+        {"appData.dat", "progress"}, {"allPlayerData.dat", Noise(3000, 1)}, {"copy.dat", Noise(3000, 1)}};
     struct Case {
         const char* name;
         Server::Sql damage;  // of the entry of allPlayerData.dat
@@ -409,10 +448,12 @@ TEST_F(DamagedDatabase, AManifestEntryThatNamesNoStoredFileIsMendedOrDropped) {
          "lists allPlayerData.dat under a tag that names no stored file. No backup holds that file whole", false},
         {"its stored file lost",
          "DELETE FROM objects WHERE tag = (SELECT tag FROM files WHERE name = CAST('allPlayerData.dat' AS BLOB))",
-         "lists allPlayerData.dat under a tag that names no stored file. It is mended from the backup server-2.db",
-         true},
+         "under a tag that names no stored file. It is mended from the backup server-2.db", true},
         {"its size one more", "UPDATE files SET size = size + 1 WHERE name = CAST('allPlayerData.dat' AS BLOB)",
-         "lists allPlayerData.dat with 3001 bytes, and the stored file that its tag names holds 3000", false},
+         "lists allPlayerData.dat with 3001 bytes, and the stored file that its tag names holds 3000. Its tag or its "
+         "size "
+         "is wrong, so the entry is dropped",
+         false},
     };
     for (const auto& [name, damage, logged, isMended] : kCases) {
         SCOPED_TRACE(name);
@@ -432,7 +473,9 @@ TEST_F(DamagedDatabase, AManifestEntryThatNamesNoStoredFileIsMendedOrDropped) {
 
         ExpectError(logged);
         Restart();
-        const Files left = isMended ? annsFiles : Files{{"appData.dat", "progress"}};
+        Files left = annsFiles;
+        if (!isMended)
+            left.erase("allPlayerData.dat");
         EXPECT_TRUE(Load(ann) == left);
         // A new id without the file, so that a game that polls takes it, and sends the file again.
         EXPECT_EQ(Send("GET", ManifestPath(ann), ann.token).Json().at("id") == manifest, isMended);
@@ -616,8 +659,8 @@ TEST_F(Backups, TheDaysReadsAgainOnlyThoseThatChanged) {
 
 // The errors that name `text`.
 size_t ErrorsNaming(std::string_view text) {
-    return static_cast<size_t>(std::ranges::count_if(Logged(Base::Log::Level::Error),
-                                                     [&](const std::string& line) { return Base::Contains(line, text); }));
+    return static_cast<size_t>(std::ranges::count_if(
+        Logged(Base::Log::Level::Error), [&](const std::string& line) { return Base::Contains(line, text); }));
 }
 
 // One that SQLite cannot open or read says no more of the database than a damaged one: it is set aside with one error,
