@@ -4,6 +4,7 @@
 #include "Base/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,7 +19,8 @@ std::mutex faultMutex;
 FaultHook faultHook;
 
 [[noreturn]] void Fail(Operation operation, const Path& path, int error) {
-    constexpr std::array kVerbs{"open", "read", "write", "sync", "rename to", "delete", "make the folder", "list"};
+    constexpr std::array kVerbs{"open", "read",           "write", "sync", "rename to", "delete", "make the folder",
+                                "list", "set the mode of"};
     if (error == ENOSPC || error == EDQUOT) {
         throw DiskFullError("Cannot {} {}: {}.", kVerbs.at(static_cast<size_t>(operation)), path.string(),
                             std::generic_category().message(error));
@@ -171,6 +173,11 @@ bool IsFolder(const Path& path) {
     return std::filesystem::is_directory(path, ignored);
 }
 
+bool IsLink(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored));
+}
+
 std::string Read(const Path& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
 }
@@ -218,6 +225,17 @@ void Copy(const Path& from, const Path& to) {
 void Rename(const Path& from, const Path& to) {
     PerformWithCode(Operation::Rename, to, [&](std::error_code& error) { std::filesystem::rename(from, to, error); });
     SyncFolder(FolderOf(to));
+}
+
+void MakePrivate(const Path& file) {
+    const int descriptor = OpenDescriptor(file, O_RDONLY | O_NOFOLLOW);
+    try {
+        Perform(Operation::SetMode, file, [&] { return fchmod(descriptor, S_IRUSR | S_IWUSR) == 0 ? 0 : errno; });
+    } catch (const FileError&) {
+        close(descriptor);
+        throw;
+    }
+    close(descriptor);
 }
 
 void Delete(const Path& file) {

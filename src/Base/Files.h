@@ -22,6 +22,7 @@ struct DiskFullError : FileError {
 
 bool Exists(const Path& path);  // a file or a folder
 bool IsFolder(const Path& path);
+bool IsLink(const Path& path);  // a symbolic link itself, wherever it leads or whether it leads anywhere
 std::string Read(const Path& path);
 
 // The one way to replace a file: whatever happens, a power cut included, it holds all the old bytes or all the new.
@@ -59,6 +60,10 @@ private:
     bool asksFaultHook;
     int descriptor = -1;
 };
+
+// Lets only the user read and write a file that exists. A symbolic link in its place is never followed: it fails (with
+// ELOOP) rather than change the mode of what it points to.
+void MakePrivate(const Path& file);
 
 // Deleting what is not there is no failure.
 void Delete(const Path& file);
@@ -105,7 +110,7 @@ KeptBytes ReadWithGeneration(const Path& file, std::string_view what,
 // Whether a name from outside is safe as one step of a path: not empty, "." or "..", and without separator or NUL.
 bool IsPlainName(std::string_view name);
 
-enum class Operation { Open, Read, Write, Sync, Rename, Delete, MakeFolders, List };
+enum class Operation { Open, Read, Write, Sync, Rename, Delete, MakeFolders, List, SetMode };
 
 // Asked before each operation, on the thread that runs it. It returns 0 to let it run, or the errno to fail it with.
 using FaultHook = std::function<int(Operation, const Path&)>;

@@ -2,6 +2,8 @@
 
 #include "Base/Errors.h"
 #include "Base/Files.h"
+#include "Base/Hashes.h"
+#include "Base/Text.h"
 
 #include <sqlite3.h>
 
@@ -12,7 +14,9 @@ namespace {
 constexpr int kBusyMilliseconds = 5000;
 constexpr int64_t kIncrementalVacuum = 2;
 
-constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+// A symbolic link in the file's place is never followed, so that nothing outside the folder is read or written, nor a
+// log made beside what the link points to. SQLite opens the log and its index without following links either.
+constexpr int kNoLinks = SQLITE_OPEN_NOFOLLOW;
 
 [[noreturn]] void Fail(int result, sqlite3* connection) {
     const int primary = result & 0xFF;
@@ -46,11 +50,12 @@ Row ReadRow(sqlite3_stmt* statement) {
 
 void WriteBackup(sqlite3* source, const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result =
+        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoLinks, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(opened, sqlite3_close);
     if (result != SQLITE_OK)
         Fail(result, opened);
-    std::filesystem::permissions(file, kOwnerOnly);
+    Base::Files::MakePrivate(file);
     sqlite3_backup* backup = sqlite3_backup_init(opened, "main", source, "main");
     if (!backup)
         Fail(sqlite3_errcode(opened), opened);
@@ -68,11 +73,12 @@ Database::Database(const std::filesystem::path& file, Sql schema, const Inspecti
     : connection(nullptr, sqlite3_close) {
     Base::Files::MakeFolders(file.parent_path());
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result =
+        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoLinks, nullptr);
     connection.reset(opened);
     Check(result);
     // Before the journal is made, which takes the same permissions.
-    std::filesystem::permissions(file, kOwnerOnly);
+    Base::Files::MakePrivate(file);
 
     Check(sqlite3_busy_timeout(opened, kBusyMilliseconds));
     Verify(inspect);
@@ -100,7 +106,7 @@ Database::Database(const std::filesystem::path& file, Sql schema, const Inspecti
 // SQLite removes the log and the index that it makes when the connection closes.
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | kNoLinks, nullptr);
     connection.reset(opened);
     Check(result);
     Check(sqlite3_busy_timeout(opened, kBusyMilliseconds));
@@ -149,6 +155,36 @@ void Database::CopyTo(const std::filesystem::path& file) {
         std::filesystem::remove(temporary, ignored);
         throw;
     }
+}
+
+std::string Database::Digest() {
+    std::string digest;
+    // Each cell with its type and its length, so that no two different rows read alike.
+    const auto add = [&](const Row& row) {
+        std::string bytes = digest;
+        for (const auto& cell : row.cells) {
+            if (const auto* number = std::get_if<int64_t>(&cell))
+                bytes += fmt::format("i{};", *number);
+            else
+                bytes += fmt::format("b{}:", std::get<std::string>(cell).size()) + std::get<std::string>(cell);
+        }
+        digest = Base::Hashes::Sha256(bytes);
+    };
+    for (const Row& entry : Run("SELECT type, name, coalesce(sql, '') FROM sqlite_schema ORDER BY type, name"))
+        add(entry);
+    for (const Row& table : Run("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")) {
+        // Row by row, as a table may hold megabytes. The name is the schema's own.
+        const std::string sql =
+            fmt::format("SELECT * FROM \"{}\" ORDER BY rowid", Base::Replace(table.Text(0), "\"", "\"\""));
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &statement, nullptr));
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+        int result = SQLITE_OK;
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+            add(ReadRow(statement));
+        Check(result);
+    }
+    return digest;
 }
 
 int64_t Database::Changes() const {

@@ -60,6 +60,9 @@ public:
     // Writes a consistent copy of the whole database, as of the last commit, in place of `file`: whatever happens,
     // `file` is the old copy or the new one. Not inside a transaction.
     void CopyTo(const std::filesystem::path& file);
+    // A digest of all that the database holds, its schema and each row of each table in order: the same for a copy that
+    // CopyTo made, whatever its pages and its header hold besides. Not inside a transaction.
+    std::string Digest();
     // The rows that this connection has inserted, changed or deleted since it was opened.
     int64_t Changes() const;
     // The pages that deletions have freed and the file still holds.

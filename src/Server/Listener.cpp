@@ -5,6 +5,8 @@
 #include <httplib.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <deque>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -309,6 +312,30 @@ void Send(const Response& response, httplib::Response& out) {
         out.set_header("date", response.date);
 }
 
+// Why a port cannot be taken, as the library that binds it does not say: asked again with a socket of the same kind.
+std::string WhyNotListening(const std::string& host, int port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (const int error = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found); error != 0)
+        return fmt::format("no such address, as the name does not resolve ({})", gai_strerror(error));
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, freeaddrinfo);
+    const int socket = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC, found->ai_protocol);
+    if (socket < 0)
+        return std::generic_category().message(errno);
+    const int reuse = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    const int error = ::bind(socket, found->ai_addr, found->ai_addrlen) == 0 ? 0 : errno;
+    ::close(socket);
+    switch (error) {
+    case EADDRINUSE: return "it is already in use";
+    case EACCES:
+    case EPERM: return "it is not allowed to this user";
+    case EADDRNOTAVAIL: return "no such address is on this machine";
+    case 0: return "it was taken meanwhile";
+    default: return std::generic_category().message(error);
+    }
+}
+
 }  // namespace
 
 class Listener::Http : public httplib::Server {
@@ -394,7 +421,7 @@ private:
 Listener::Listener(const std::string& host, int wantedPort, Answer answer)
     : http(std::make_unique<Http>(answer)), port(http->Bind(host, wantedPort)) {
     if (port < 0)
-        throw Base::Error("Cannot listen on port {} of {}.", wantedPort, host);
+        throw Base::Error("Cannot listen on port {} of {}: {}.", wantedPort, host, WhyNotListening(host, wantedPort));
     url = fmt::format("http://{}:{}", Base::Contains(host, ":") ? "[" + host + "]" : host, port);
     http->origin = url;
     thread = std::thread([this] { http->listen_after_bind(); });

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "Base/Hashes.h"
 #include "Server/Database.h"
 
 namespace Server {
+
+// A stored file is named by its tag, the MD5 of its bytes in upper-case hexadecimal, so its tag checks its bytes.
+inline std::string TagOf(std::string_view bytes) {
+    return Base::Hashes::ToHex(Base::Hashes::Md5(bytes), Base::Hashes::LetterCase::Upper);
+}
 
 // All that the service stores. Times are Unix seconds, and a secret is kept only as its digest.
 inline constexpr Sql kSchema = R"(

@@ -29,21 +29,48 @@ path Beside(const path& file, std::string_view ending) {
     return file.string() + std::string(ending);
 }
 
+// Whether anything stands under the name. A symbolic link counts as itself, wherever it leads.
+bool IsThere(const path& entry) {
+    return Files::Exists(entry) || Files::IsLink(entry);
+}
+
 // "server.db.damaged-N" with the first N that names nothing, so that no earlier copy is ever replaced.
 path FreeDamagedName(const path& file) {
     for (int number = 1;; ++number) {
         const path candidate = fmt::format("{}.damaged-{}", file.string(), number);
-        if (!Files::Exists(candidate) && !Files::Exists(Beside(candidate, "-wal")))
+        if (!IsThere(candidate) && !IsThere(Beside(candidate, "-wal")) && !IsThere(Beside(candidate, "-shm")))
             return candidate;
     }
 }
 
-// Where it went. A damaged backup goes out of the rotation too, which would otherwise count it among the backups kept
-// and push a whole one out for it.
+// Where it went, with the log and the index beside it, which would otherwise be taken for those of the next file under
+// its name. A damaged backup goes out of the rotation too, which would otherwise count it among the backups kept and
+// push a whole one out for it.
 path SetAside(const path& file) {
     const path aside = FreeDamagedName(file);
     Files::Rename(file, aside);
+    for (const std::string_view ending : {"-wal", "-shm"}) {
+        if (IsThere(Beside(file, ending)))
+            Files::Rename(Beside(file, ending), Beside(aside, ending));
+    }
     return aside;
+}
+
+// SQLite refuses to open a symbolic link in place of a database's log or of the log's index, and the database would
+// never open again. Each is moved aside; the database then opens as of the checkpoint after its last answered write.
+bool SetLinkedLogsAside(const path& database) {
+    bool isFound = false;
+    for (const std::string_view ending : {"-wal", "-shm"}) {
+        const path linked = Beside(database, ending);
+        if (!Files::IsLink(linked))
+            continue;
+        const path aside = FreeDamagedName(linked);
+        Files::Rename(linked, aside);
+        Base::Log::Error("[Server] {} is a symbolic link, which is never followed. It is kept as {}.", linked.string(),
+                         aside.string());
+        isFound = true;
+    }
+    return isFound;
 }
 
 std::optional<int64_t> BackupNumber(const path& backup) {
@@ -161,6 +188,8 @@ namespace {
 // The checks of the file itself, before SQLite reads it. SQLite would take an empty or a very short file for a new
 // database, and all that was in it would be lost without a word.
 void CheckFile(const path& file) {
+    if (Files::IsLink(file))
+        throw DamageError("The server's database is a symbolic link, which is never followed.");
     if (Files::IsFolder(file))
         throw DamageError("The server's database is a folder.");
     if (Files::Exists(file) && std::filesystem::file_size(file) == 0)
@@ -175,10 +204,6 @@ void CheckFile(const path& file) {
 void CheckHoldsAccounts(Database& backup) {
     if (!backup.First("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'accounts'"))
         throw DamageError("The server's database holds no accounts table.");
-}
-
-bool IsNamedBy(const std::string& bytes, const std::string& tag) {
-    return Base::Hashes::ToHex(Base::Hashes::Md5(bytes), Base::Hashes::LetterCase::Upper) == tag;
 }
 
 struct StoredFile {
@@ -197,7 +222,7 @@ std::vector<StoredFile> DamagedStoredFiles(Database& database) {
     while (const auto row = database.First(
                "SELECT rowid, account, tag, bytes FROM objects WHERE rowid > ? ORDER BY rowid LIMIT 1", {after})) {
         after = row->Integer(0);
-        if (!IsNamedBy(row->Text(3), row->Text(2)))
+        if (TagOf(row->Text(3)) != row->Text(2))
             damaged.push_back({row->Integer(0), row->Integer(1), row->Text(2)});
     }
     return damaged;
@@ -214,8 +239,17 @@ void CheckBackup(Database& backup) {
     CheckStoredFiles(backup);
 }
 
-// Nothing, for what is not there.
-std::optional<BackupStamp> StampOf(const path& backup) {
+// What the game does about a file dropped from its player's cloud save, which takes a new manifest id.
+constexpr std::string_view kListsTheRest =
+    ", and the player's cloud save lists the rest: the game sees no cloud save and sends its own up, or sends the file "
+    "again at its next commit.";
+
+}  // namespace
+
+// Nothing, for what is not there, and for a link, which no backup is.
+std::optional<StateFile::Stamp> StateFile::StampOf(const path& backup) {
+    if (Files::IsLink(backup))
+        return std::nullopt;
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(backup, error);
     if (error)
@@ -223,18 +257,23 @@ std::optional<BackupStamp> StampOf(const path& backup) {
     const auto written = std::filesystem::last_write_time(backup, error);
     if (error)
         return std::nullopt;
-    return BackupStamp{size, written};
+    return Stamp{size, written};
 }
-
-}  // namespace
 
 StateFile::StateFile(const path& folder, Base::DateTime now)
     : folder(folder), lock(folder, "server", "state folder"), file(folder / "server.db") {
+    // Its backups would be read and written where it leads.
+    if (const path backups = folder / "backups"; Files::IsLink(backups)) {
+        Base::Log::Error("[Server] The folder {} is a symbolic link, which is never followed. It is kept as {}, and "
+                         "backups begin anew.",
+                         backups.string(), SetAside(backups).string());
+    }
     Open();
     lastBackup = now.ToUnixSeconds();
-    // The database is whole, so a backup that cannot be written, say on a full disk, is no reason to serve nothing.
+    // The database is whole, so a backup that cannot be written, say on a full disk, is no reason to serve nothing. A
+    // copy of the newest backup would push a state out of the rotation for nothing.
     try {
-        BackUp();
+        BackUp(isChangedByStart ? When::Always : When::Changed);
     } catch (const std::exception& error) {
         Base::Log::Error("[Server] No backup could be taken: {}", error.what());
     }
@@ -266,28 +305,31 @@ void StateFile::Upkeep(Base::DateTime now) {
 }
 
 void StateFile::Open() {
-    SetDamagedLogAside();
+    isChangedByStart = SetLinkedLogsAside(file);
+    isChangedByStart = SetDamagedLogAside() || isChangedByStart;
     try {
         CheckFile(file);
         // A new database would take its place, and the backups taken of that at the next starts would push the whole
         // ones out.
-        if (!Files::Exists(file) && !Backups().empty())
+        if (!IsThere(file) && !Backups().empty())
             throw DamageError("The server's database is missing.");
+        isChangedByStart = !IsThere(file) || isChangedByStart;
         database.emplace(file, kSchema);
-        MendStoredFiles();
+        isChangedByStart = MendStoredFiles() || isChangedByStart;
     } catch (const DamageError& damage) {
         database.reset();
         Recover(damage);
+        isChangedByStart = true;
     }
 }
 
 // Each request that writes is checkpointed into the database before it is answered (Database), so what a crash leaves
 // in the log alone is at most the request that it broke off, and the database without the log is whole.
-void StateFile::SetDamagedLogAside() {
+bool StateFile::SetDamagedLogAside() {
     const path log = Beside(file, "-wal");
     const LogReading reading = ReadLog(log);
     if (!reading.damage)
-        return;
+        return false;
     const path aside = SetAside(log);
     Files::Delete(Beside(file, "-shm"));
     const auto counted = [](int64_t count, std::string_view noun) {
@@ -297,6 +339,7 @@ void StateFile::SetDamagedLogAside() {
                      "held, and the database opens as of the checkpoint after its last answered write.",
                      *reading.damage, aside.string(), counted(reading.commits, "commit"),
                      counted(reading.frames, "frame"));
+    return true;
 }
 
 void StateFile::Recover(const std::exception& damage) {
@@ -318,11 +361,11 @@ void StateFile::Recover(const std::exception& damage) {
 // Nothing, when the file is missing.
 std::optional<path> StateFile::MoveAside() const {
     const path aside = FreeDamagedName(file);
-    const bool isThere = Files::Exists(file);
+    const bool isThere = IsThere(file);
     if (isThere)
         Files::Rename(file, aside);
     // A log left beside the new file would be played into it.
-    if (Files::Exists(Beside(file, "-wal")))
+    if (IsThere(Beside(file, "-wal")))
         Files::Rename(Beside(file, "-wal"), Beside(aside, "-wal"));
     Files::Delete(Beside(file, "-shm"));
     return isThere ? std::optional(aside) : std::nullopt;
@@ -350,8 +393,9 @@ bool StateFile::Restore(const path& backup) {
 // A stored file is named by the MD5 of its bytes, so a copy that matches the name is the file itself, whatever else the
 // backup that holds it has lost. Without one the file is dropped, as its player's cloud save would otherwise list a
 // file that no download can serve, and the game would try it again and again. What else the database holds is whole.
-void StateFile::MendStoredFiles() {
-    for (const StoredFile& damaged : DamagedStoredFiles(*database)) {
+bool StateFile::MendStoredFiles() {
+    const std::vector<StoredFile> damagedFiles = DamagedStoredFiles(*database);
+    for (const StoredFile& damaged : damagedFiles) {
         // The names that the player's cloud save gives it; none for an upload that no commit has named yet.
         std::string names;
         for (const Row& row : database->Run("SELECT name FROM files WHERE account = ? AND tag = ? ORDER BY rowid",
@@ -376,10 +420,51 @@ void StateFile::MendStoredFiles() {
             database->Run("UPDATE manifests SET revision = revision + 1 WHERE account = ?", {damaged.account});
         transaction.Commit();
         Base::Log::Error("[Server] {} No backup holds it whole, so it is dropped{}", what,
-                         names.empty() ? "."
-                                       : ", and the player's cloud save lists the rest: the game sees no cloud save "
-                                         "and sends its own up, or sends the file again at its next commit.");
+                         names.empty() ? "." : kListsTheRest);
     }
+    const bool isEntryMended = MendManifestEntries();
+    return !damagedFiles.empty() || isEntryMended;
+}
+
+// An entry of a player's cloud save names its stored file by its tag, and gives its size: one whose tag names no stored
+// file, or whose size is not its file's, would refuse the game every check of the save before it sends the next, for
+// good. A backup's whole copy of the file that the tag names mends it; else the entry is dropped.
+bool StateFile::MendManifestEntries() {
+    const std::vector<Row> entries = database->Run(
+        "SELECT files.rowid, files.account, files.name, files.tag, files.size, coalesce(length(objects.bytes), -1) "
+        "FROM files LEFT JOIN objects ON objects.account = files.account AND objects.tag = files.tag "
+        "WHERE objects.rowid IS NULL OR length(objects.bytes) != files.size ORDER BY files.rowid");
+    for (const Row& entry : entries) {
+        const int64_t account = entry.Integer(1);
+        const std::string& name = entry.Text(2);
+        const std::string& tag = entry.Text(3);
+        const int64_t size = entry.Integer(4);
+        const int64_t stored = entry.Integer(5);
+        const std::string what =
+            stored < 0 ? fmt::format("The cloud save of player {} lists {} under a tag that names no stored file.",
+                                     account, name)
+                       : fmt::format("The cloud save of player {} lists {} with {} bytes, and the stored file that its "
+                                     "tag names holds {}.",
+                                     account, name, size, stored);
+        // The stored file itself is whole by its tag, so a disagreeing size leaves the tag or the size in doubt.
+        const auto copy = stored < 0 ? WholeCopy(account, tag) : std::nullopt;
+        if (copy && std::ssize(copy->first) == size) {
+            Transaction transaction(*database);
+            // Another of the player's entries may have the same bytes, and have had them put back already.
+            database->Run("INSERT INTO objects VALUES (?, ?, ?) ON CONFLICT DO NOTHING", {account, tag, copy->first});
+            transaction.Commit();
+            Base::Log::Error("[Server] {} It is mended from the backup {}.", what, copy->second.filename().string());
+            continue;
+        }
+        Transaction transaction(*database);
+        database->Run("DELETE FROM files WHERE rowid = ?", {entry.Integer(0)});
+        database->Run("UPDATE manifests SET revision = revision + 1 WHERE account = ?", {account});
+        transaction.Commit();
+        Base::Log::Error("[Server] {} {}, so the entry is dropped{}", what,
+                         stored < 0 ? "No backup holds that file whole" : "Its tag or its size is wrong",
+                         kListsTheRest);
+    }
+    return !entries.empty();
 }
 
 // The bytes, and the backup that held them.
@@ -391,7 +476,7 @@ std::optional<std::pair<std::string, path>> StateFile::WholeCopy(int64_t account
             CheckFile(*backup);
             Database reading(*backup);
             const auto row = reading.First("SELECT bytes FROM objects WHERE account = ? AND tag = ?", {account, tag});
-            if (row && IsNamedBy(row->Text(0), tag))
+            if (row && TagOf(row->Text(0)) == tag)
                 return std::pair(row->Text(0), *backup);
         } catch (const std::exception&) {
         }
@@ -407,14 +492,20 @@ void StateFile::CheckAndBackUp() {
     BackUp();
 }
 
-void StateFile::BackUp() {
+void StateFile::BackUp(When when) {
     const path backupFolder = folder / "backups";
     Files::MakeFolders(backupFolder);
     std::filesystem::permissions(backupFolder, std::filesystem::perms::owner_all);
     std::vector<path> backups = Backups();
     // A damaged one would be counted among those kept, and push a whole one out.
     std::erase_if(backups, [&](const path& backup) { return !IsWholeBackup(backup); });
-    const int64_t number = backups.empty() ? 1 : *BackupNumber(backups.back()) + 1;
+    if (when == When::Changed && !backups.empty() && IsCopiedIn(backups.back())) {
+        changesAtBackup = database->Changes();
+        return;
+    }
+    // Past any that could not be set aside, whose name the new one would take.
+    const std::vector<path> standing = Backups();
+    const int64_t number = standing.empty() ? 1 : *BackupNumber(standing.back()) + 1;
     const path taken = backupFolder / fmt::format("{}{}{}", kBackupPrefix, number, kBackupEnding);
     database->CopyTo(taken);
     changesAtBackup = database->Changes();
@@ -432,17 +523,18 @@ void StateFile::BackUp() {
 // request's turn, and reading all of them whole each time would hold every request up for as long. What is damaged in
 // place, with neither its size nor its time changed, is found at the stop or the next start.
 bool StateFile::IsWholeBackup(const path& backup) {
-    const std::optional<BackupStamp> stamp = StampOf(backup);
+    const std::optional<Stamp> stamp = StampOf(backup);
     if (const auto known = wholeBackups.find(backup); known != wholeBackups.end() && stamp == known->second)
         return true;
     wholeBackups.erase(backup);
-    if (Files::IsFolder(backup)) {
+    if (Files::IsFolder(backup) && !Files::IsLink(backup)) {
         const path aside = SetAside(backup);
         Base::Log::Error("[Server] The backup {} is a folder. It is kept as {}, and backups go on.",
                          backup.filename().string(), aside.filename().string());
         return false;
     }
     try {
+        SetLinkedLogsAside(backup);
         CheckFile(backup);
         {
             Database reading(backup);
@@ -451,10 +543,26 @@ bool StateFile::IsWholeBackup(const path& backup) {
         if (stamp)
             wholeBackups[backup] = *stamp;
         return true;
-    } catch (const DamageError& damage) {
-        const path aside = SetAside(backup);
-        Base::Log::Error("[Server] The backup {} is damaged, and kept as {}, out of the rotation: {}",
-                         backup.filename().string(), aside.filename().string(), damage.what());
+    } catch (const std::exception& failure) {
+        // One that cannot be opened or read, for whatever reason, can restore nothing either.
+        const std::string_view state = dynamic_cast<const DamageError*>(&failure) ? "is damaged" : "cannot be read";
+        try {
+            const path aside = SetAside(backup);
+            Base::Log::Error("[Server] The backup {} {}, and kept as {}, out of the rotation: {}",
+                             backup.filename().string(), state, aside.filename().string(), failure.what());
+        } catch (const std::exception& error) {
+            Base::Log::Error("[Server] The backup {} {}, and is left out of the backups kept: {} {}",
+                             backup.filename().string(), state, failure.what(), error.what());
+        }
+        return false;
+    }
+}
+
+// Whether the database holds what the backup does, as it does when nothing was written since that was taken.
+bool StateFile::IsCopiedIn(const path& backup) {
+    try {
+        return Database(backup).Digest() == database->Digest();
+    } catch (const std::exception&) {
         return false;
     }
 }

@@ -1,34 +1,75 @@
 #include "Base/Files.h"
+#include "Base/Hashes.h"
+#include "Base/Text.h"
 #include "Server/Database.h"
 #include "Server/ServerTest.h"
 #include "Support/Base/ExpectedLog.h"
 
+#include <unistd.h>
+
 #include <fstream>
+#include <set>
 
 namespace Testing {
 namespace {
 
 namespace Disk = Base::Files;
-using Backups = ServerTest;
+
+// The pages of a database that hold a large stored file beyond what its row keeps, in the order that they chain, as
+// SQLite accounts for them.
+struct FilePages {
+    size_t pageSize = 0;
+    std::vector<std::pair<int64_t, int64_t>> pages;  // the page's number, and how many of the file's bytes it holds
+
+    // Where the `at`-th of the file's bytes in the `index`-th page lies in the database, past the page's link to the
+    // next.
+    size_t ByteOf(size_t index, int64_t at) const {
+        return static_cast<size_t>(pages.at(index).first - 1) * pageSize + 4 + static_cast<size_t>(at);
+    }
+};
+
+FilePages PagesOfTheLargeFile(const std::filesystem::path& database) {
+    Server::Database reading(database);
+    FilePages found{static_cast<size_t>(reading.First("PRAGMA page_size")->Integer(0)), {}};
+    for (const Server::Row& page : reading.Run(
+             "SELECT pageno, payload FROM dbstat WHERE name = 'objects' AND pagetype = 'overflow' ORDER BY path"))
+        found.pages.emplace_back(page.Integer(0), page.Integer(1));
+    return found;
+}
+
+std::string FlipAt(std::string bytes, size_t at) {
+    bytes.at(at) ^= 1;
+    return bytes;
+}
 
 struct Damage {
     const char* name;
-    std::string (*damage)(std::string);
+    std::string (*damage)(std::string, const FilePages& file);
     bool isInAStoredFile = false;  // which a backup's copy of that file mends, in place
 };
 
 // Ways that a database file is found damaged, as bytes made of its bytes.
 const Damage kDamages[] = {
-    {"a byte flipped at the start", [](std::string bytes) { return bytes[0] ^= 1, bytes; }},
-    {"a byte flipped in the middle", [](std::string bytes) { return bytes[bytes.size() / 2] ^= 1, bytes; }, true},
-    {"a byte flipped at the end", [](std::string bytes) { return bytes.back() ^= 1, bytes; }, true},
-    {"cut to one byte", [](std::string bytes) { return bytes.substr(0, 1); }},
-    {"cut to half", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
-    {"cut by one byte", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }, true},
-    {"emptied", [](std::string) { return std::string(); }},
-    {"random bytes", [](std::string bytes) { return Noise(bytes.size(), 7); }},
+    {"a byte flipped at the start", [](std::string bytes, const FilePages&) { return FlipAt(bytes, 0); }},
+    {"a byte flipped in the stored file's first page",
+     [](std::string bytes, const FilePages& file) { return FlipAt(bytes, file.ByteOf(0, 0)); }, true},
+    {"a byte flipped in the stored file's middle page",
+     [](std::string bytes, const FilePages& file) {
+         const size_t middle = file.pages.size() / 2;
+         return FlipAt(bytes, file.ByteOf(middle, file.pages[middle].second / 2));
+     },
+     true},
+    {"the stored file's last byte flipped, in its last page",
+     [](std::string bytes, const FilePages& file) {
+         return FlipAt(bytes, file.ByteOf(file.pages.size() - 1, file.pages.back().second - 1));
+     },
+     true},
+    {"cut to one byte", [](std::string bytes, const FilePages&) { return bytes.substr(0, 1); }},
+    {"cut to half", [](std::string bytes, const FilePages&) { return bytes.substr(0, bytes.size() / 2); }},
+    {"emptied", [](std::string, const FilePages&) { return std::string(); }},
+    {"random bytes", [](std::string bytes, const FilePages&) { return Noise(bytes.size(), 7); }},
     {"64 MiB of text",
-     [](std::string) {
+     [](std::string, const FilePages&) {
          std::string text;
          while (text.size() < (64 << 20))
              text += "not a database at all\n";
@@ -63,20 +104,22 @@ protected:
     }
 };
 
+using Backups = DamagedDatabase;
+
 TEST_F(DamagedDatabase, IsKeptAsideAndTheBackupTakesItsPlace) {
     const Session player = NewPlayer();
-    // Most of the file is then the save's bytes, as in a player's, so that a flip in the middle or at the end lands in
-    // them, where only their checksum can tell.
+    // Most of the file is then the save's bytes, as in a player's. A byte flipped in a page that holds them is found
+    // only by their checksum.
     const Files files{{"appData.dat", "progress"}, {"allPlayerData.dat", Noise(200'000, 1)}};
     Save(player, files);
-    Restart();  // which takes a backup
-
-    service.reset();
+    service.reset();  // which takes a backup
+    const FilePages file = PagesOfTheLargeFile(Database());
+    ASSERT_GE(file.pages.size(), 3u);
     const std::string whole = Disk::Read(Database());
     int kept = 0;
     for (const auto& [name, damage, isInAStoredFile] : kDamages) {
         SCOPED_TRACE(name);
-        const std::string damaged = damage(whole);
+        const std::string damaged = damage(whole, file);
         ASSERT_TRUE(damaged != whole);
         ExpectError(isInAStoredFile ? "does not match its checksum. It is mended from the backup"
                                     : "The server's database");
@@ -171,6 +214,46 @@ TEST_F(DamagedDatabase, ALogWithADamagedFrameIsKeptAsideAndLosesNoAnsweredWrite)
     }
 }
 
+// A symbolic link in place of the database, its log or the log's index is never followed: what it leads to, outside the
+// folder, is neither read nor written, and the link is moved aside as a damaged file is.
+TEST_F(DamagedDatabase, ALinkInPlaceOfItOrOfItsLogIsMovedAsideAndTheServiceStarts) {
+    const Session player = NewPlayer();
+    const Files files{{"appData.dat", "progress"}};
+    Save(player, files);
+    service.reset();  // whose backup holds the save
+    const std::filesystem::path outside = folder / "outside";
+    const std::pair<const char*, const char*> kLinks[] = {
+        {"server.db", "takes its place"},
+        {"server.db-wal", "server.db-wal is a symbolic link"},
+        {"server.db-shm", "server.db-shm is a symbolic link"},
+    };
+    for (const auto& [name, logged] : kLinks) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path linked = folder / "state" / name;
+        // A whole database, so that only the link tells it from the service's own.
+        const std::filesystem::path target = outside / name;
+        Disk::WriteAtomically(target, Disk::Read(Database()));
+        std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+        const auto mode = std::filesystem::status(target).permissions();
+        const std::string bytes = Disk::Read(target);
+        Disk::Delete(linked);
+        std::filesystem::create_symlink(target, linked);
+
+        ExpectError(logged);
+        Restart();
+        ExpectThere(player, files);
+        service.reset();
+        EXPECT_TRUE(Disk::Read(target) == bytes);
+        EXPECT_EQ(std::filesystem::status(target).permissions(), mode);
+        EXPECT_THAT(Disk::ListFiles(outside), testing::ElementsAre(target));
+        const std::filesystem::path aside = linked.string() + ".damaged-1";
+        EXPECT_TRUE(Disk::IsLink(aside));
+        EXPECT_EQ(std::filesystem::read_symlink(aside), target);
+        EXPECT_FALSE(Disk::IsLink(linked));
+        Disk::DeleteFolder(outside);
+    }
+}
+
 // A clean stop takes a backup of what was written since the last one.
 TEST_F(DamagedDatabase, AfterACleanStopLosesNothing) {
     const Session player = NewPlayer();
@@ -242,7 +325,8 @@ TEST_F(DamagedDatabase, ABackupWithoutTheSchemaIsDamageAndTheWholeOneBeforeItSer
     Restart();
     for (const auto& [name, bytes] : kEmpty) {
         SCOPED_TRACE(name);
-        Restart();  // which takes a backup
+        NewPlayer();
+        Restart();  // whose stop takes a backup
         service.reset();
         const auto backups = Disk::ListFiles(folder / "state/backups");
         const std::filesystem::path newest = backups.back();
@@ -255,9 +339,11 @@ TEST_F(DamagedDatabase, ABackupWithoutTheSchemaIsDamageAndTheWholeOneBeforeItSer
         EXPECT_THAT(Logged(Base::Log::Level::Warning),
                     testing::Contains(testing::HasSubstr(newest.filename().string() + " is damaged as well")));
     }
-    // Each start since took a whole backup, and the rotation kept the newest of them.
-    for (int start = 0; start < 4; ++start)
+    // Each start since took a whole backup, and so did each stop that followed a write: the rotation kept the newest.
+    for (int start = 0; start < 4; ++start) {
+        NewPlayer();
         Restart();
+    }
     service.reset();
     ExpectError("takes its place");
     RestartOn("garbage");
@@ -296,6 +382,7 @@ TEST_F(DamagedDatabase, InAStoredFileOrABackupCostsNoMoreThanThat) {
         Save(bob, bobsFiles);
         const json annsManifest = Send("GET", ManifestPath(ann), ann.token).Json().at("id");
         Restart();
+        NewPlayer();
         service.reset();  // which leaves three backups, the last from the stop
         ASSERT_EQ(Disk::ListFiles(backups).size(), 3u);
         const std::string& anns = annsFiles.at("appData.dat");
@@ -338,6 +425,62 @@ TEST_F(DamagedDatabase, InAStoredFileOrABackupCostsNoMoreThanThat) {
         EXPECT_EQ(kept.size(), isInTheBackups ? 2u : 3u);
         for (const auto& file : kept)
             EXPECT_TRUE(Disk::Read(file).starts_with("SQLite format 3")) << file;
+    }
+}
+
+// An entry of a player's cloud save that the integrity check cannot see as damage, as every stored file still matches
+// its tag: one whose tag names no stored file, or whose size is not its file's, would refuse the game every check of
+// the save, for good. It is mended as a damaged stored file is.
+TEST_F(DamagedDatabase, AManifestEntryThatNamesNoStoredFileIsMendedOrDropped) {
+    // Two of them with the same bytes, which are stored once.
+    const Files annsFiles{
+        {"appData.dat", "progress"}, {"allPlayerData.dat", Noise(3000, 1)}, {"copy.dat", Noise(3000, 1)}};
+    struct Case {
+        const char* name;
+        Server::Sql damage;  // of the entry of allPlayerData.dat
+        const char* logged;
+        bool isMended;
+    };
+    const Case kCases[] = {
+        {"its tag's first digit changed",
+         "UPDATE files SET tag = CAST(CASE substr(tag, 1, 1) WHEN '0' THEN '1' ELSE '0' END || substr(tag, 2) AS BLOB) "
+         "WHERE name = CAST('allPlayerData.dat' AS BLOB)",
+         "lists allPlayerData.dat under a tag that names no stored file. No backup holds that file whole", false},
+        {"its stored file lost",
+         "DELETE FROM objects WHERE tag = (SELECT tag FROM files WHERE name = CAST('allPlayerData.dat' AS BLOB))",
+         "under a tag that names no stored file. It is mended from the backup server-2.db", true},
+        {"its size one more", "UPDATE files SET size = size + 1 WHERE name = CAST('allPlayerData.dat' AS BLOB)",
+         "lists allPlayerData.dat with 3001 bytes, and the stored file that its tag names holds 3000. Its tag or its "
+         "size "
+         "is wrong, so the entry is dropped",
+         false},
+    };
+    for (const auto& [name, damage, logged, isMended] : kCases) {
+        SCOPED_TRACE(name);
+        service.reset();
+        std::filesystem::remove_all(folder / "state");
+        Restart();
+        const Session ann = NewPlayer();
+        Save(ann, annsFiles);
+        const json manifest = Send("GET", ManifestPath(ann), ann.token).Json().at("id");
+        service.reset();  // whose backup holds the save
+        {
+            Server::Database database(Database());
+            database.Run(damage);
+            ASSERT_EQ(database.Changes(), 1);
+            ASSERT_EQ(database.First("PRAGMA integrity_check")->Text(0), "ok");
+        }
+
+        ExpectError(logged);
+        Restart();
+        Files left = annsFiles;
+        if (!isMended)
+            left.erase("allPlayerData.dat");
+        EXPECT_TRUE(Load(ann) == left);
+        // A new id without the file, so that a game that polls takes it, and sends the file again.
+        EXPECT_EQ(Send("GET", ManifestPath(ann), ann.token).Json().at("id") == manifest, isMended);
+        Save(ann, annsFiles);
+        EXPECT_TRUE(Load(ann) == annsFiles);
     }
 }
 
@@ -405,7 +548,7 @@ TEST_F(DamagedDatabase, InOneStoredFileOfTwentyPlayersCostsOnlyThatFile) {
     expectThere(players.size());
 }
 
-TEST_F(Backups, AreTakenAtEachStartAndDailyAndTheLastThreeKept) {
+TEST_F(Backups, AreTakenDailyAndAtAStopAfterWritesAndTheLastThreeKept) {
     const auto backups = [&] { return Disk::ListFiles(folder / "state/backups").size(); };
     EXPECT_EQ(backups(), 1u);
     const Session player = NewPlayer();
@@ -415,8 +558,10 @@ TEST_F(Backups, AreTakenAtEachStartAndDailyAndTheLastThreeKept) {
     Pass(1);
     NewPlayer();
     EXPECT_EQ(backups(), 2u);
-    for (int start = 0; start < 4; ++start)
+    for (int start = 0; start < 4; ++start) {
+        NewPlayer();
         Restart();
+    }
     const auto kept = Disk::ListFiles(folder / "state/backups");
     EXPECT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept.front().filename(), "server-4.db");
@@ -466,12 +611,14 @@ TEST_F(DamagedDatabase, WhileRunningIsNotBackedUp) {
 // Where the next backup would go, it refused every later one.
 TEST_F(Backups, AFolderAmongThemIsSetAsideAndBackupsGoOn) {
     const std::filesystem::path backups = folder / "state/backups";
+    NewPlayer();
     service.reset();
-    Disk::MakeFolders(backups / "server-2.db/inside");
-    ExpectError("The backup server-2.db is a folder");
+    Disk::MakeFolders(backups / "server-3.db/inside");
+    ExpectError("The backup server-3.db is a folder");
     Restart();
-    EXPECT_TRUE(Disk::IsFolder(backups / "server-2.db.damaged-1/inside"));
-    EXPECT_FALSE(Disk::IsFolder(backups / "server-2.db"));
+    EXPECT_TRUE(Disk::IsFolder(backups / "server-3.db.damaged-1/inside"));
+    EXPECT_FALSE(Disk::IsFolder(backups / "server-3.db"));
+    NewPlayer();
     Restart();
     EXPECT_THAT(Disk::ListFiles(backups),
                 testing::ElementsAre(backups / "server-1.db", backups / "server-2.db", backups / "server-3.db"));
@@ -502,11 +649,98 @@ TEST_F(Backups, TheDaysReadsAgainOnlyThoseThatChanged) {
     EXPECT_TRUE(Disk::Exists(second.string() + ".damaged-1"));
 
     ExpectError("The backup server-1.db is damaged");
+    NewPlayer();
     Restart();
     EXPECT_TRUE(Disk::Exists(first.string() + ".damaged-1"));
     std::vector<std::filesystem::path> kept = Disk::ListFiles(backups);
     std::erase_if(kept, [](const auto& file) { return file.extension() != ".db"; });
     EXPECT_THAT(kept, testing::ElementsAre(backups / "server-3.db", backups / "server-4.db", backups / "server-5.db"));
+}
+
+// The errors that name `text`.
+size_t ErrorsNaming(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(
+        Logged(Base::Log::Level::Error), [&](const std::string& line) { return Base::Contains(line, text); }));
+}
+
+// One that SQLite cannot open or read says no more of the database than a damaged one: it is set aside with one error,
+// and the backups go on.
+TEST_F(Backups, OneThatCannotBeOpenedOrReadIsSetAsideAndTheNextIsTaken) {
+    const std::filesystem::path backups = folder / "state/backups";
+    struct Case {
+        const char* name;
+        const char* backup;  // the one that cannot serve
+        void (*make)(const std::filesystem::path& backup);
+    };
+    const Case kCases[] = {
+        {"a link that leads nowhere", "server-9.db",
+         [](const std::filesystem::path& backup) {
+             std::filesystem::create_symlink(backup.parent_path() / "nowhere", backup);
+         }},
+        {"a folder where its log would be", "server-3.db",
+         [](const std::filesystem::path& backup) { Disk::MakeFolders(backup.string() + "-wal/inside"); }},
+        {"one that may not be read", "server-3.db",
+         [](const std::filesystem::path& backup) {
+             std::filesystem::permissions(backup, std::filesystem::perms::none);
+         }},
+    };
+    for (const auto& [name, backup, make] : kCases) {
+        SCOPED_TRACE(name);
+        // Anyone may read anything as root.
+        if (std::string_view(name) == "one that may not be read" && geteuid() == 0)
+            continue;
+        service.reset();
+        std::filesystem::remove_all(folder / "state");
+        Restart();
+        NewPlayer();
+        Restart();
+        NewPlayer();
+        service.reset();  // which leaves three backups
+        ASSERT_EQ(Disk::ListFiles(backups).size(), 3u);
+        make(backups / backup);
+
+        const std::filesystem::path aside = backups / fmt::format("{}.damaged-1", backup);
+        ExpectError(fmt::format("kept as {}, out of the rotation", aside.filename().string()));
+        Restart();
+        const Session player = NewPlayer();
+        service.reset();
+        EXPECT_EQ(ErrorsNaming(fmt::format("The backup {}", backup)), 1u);
+        EXPECT_TRUE(Disk::IsLink(aside) || Disk::Exists(aside));
+        EXPECT_TRUE(Disk::Exists(backups / "server-4.db"));
+        // Each later backup is taken too, and the newest restores all that was answered.
+        ExpectError("takes its place");
+        RestartOn("garbage");
+        EXPECT_EQ(Send("GET", "/basic/accounts/me", player.token).Outcome(), "200");
+        std::vector<std::filesystem::path> standing = Disk::ListFiles(backups);
+        std::erase_if(standing, [](const auto& file) { return file.extension() != ".db"; });
+        EXPECT_EQ(standing.size(), 3u);
+    }
+}
+
+// Three cycles of a start, one write and a stop leave three states in the three backups kept: a start copies no
+// database that nothing changed since the stop's backup, or the copy would push a state out.
+TEST_F(Backups, AStartCopiesNoDatabaseUnchangedSinceTheNewest) {
+    const std::filesystem::path backups = folder / "state/backups";
+    const auto states = [&] {
+        std::set<std::string> distinct;
+        for (const auto& file : Disk::ListFiles(backups))
+            distinct.insert(Base::Hashes::Sha256(Disk::Read(file)));
+        return distinct.size();
+    };
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        Restart();
+        NewPlayer();
+        service.reset();
+    }
+    EXPECT_EQ(Disk::ListFiles(backups).size(), 3u);
+    EXPECT_EQ(states(), 3u);
+    Restart();
+    service.reset();
+    EXPECT_FALSE(Disk::Exists(backups / "server-5.db"));
+    // A start that restores one still takes a backup of it.
+    ExpectError("takes its place");
+    RestartOn("garbage");
+    EXPECT_TRUE(Disk::Exists(backups / "server-5.db"));
 }
 
 TEST_F(Backups, ThatCannotBeWrittenStopNothing) {

@@ -3,6 +3,8 @@
 #include "Server/Message.h"
 #include "Server/ServerTest.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <future>
 
@@ -20,12 +22,37 @@ TEST_F(Service, TheProbeTellsTheTimeOfItsClock) {
     EXPECT_EQ(Send("HEAD", "/probe").date, answer.date);
 }
 
-TEST_F(Service, StopsAtOnceAfterStartingAndNeverSharesItsPort) {
+TEST_F(Service, StopsAtOnceAfterStarting) {
     for (int run = 0; run < 20; ++run)
         Restart();
-    Server::Options options = Options();
-    options.port = service->Port();
-    EXPECT_THROW(Server::Service{options}, Base::Error);
+}
+
+// Each reason that a port cannot be taken is named, after the port and the host.
+TEST_F(Service, SaysWhyItCannotListen) {
+    struct Case {
+        std::string host;
+        int port;
+        const char* reason;
+    };
+    const std::vector<Case> kCases = {
+        {"127.0.0.1", service->Port(), "it is already in use"},
+        {"192.0.2.1", 8470, "no such address is on this machine"},
+        {"nowhere.invalid", 8470, "no such address, as the name does not resolve"},
+        // Anyone may take any port as root.
+        {"127.0.0.1", geteuid() == 0 ? -1 : 80, "it is not allowed to this user"},
+    };
+    for (const auto& [host, port, reason] : kCases) {
+        if (port < 0)
+            continue;
+        SCOPED_TRACE(reason);
+        Server::Options options = Options();
+        options.stateFolder = folder / host;
+        options.host = host;
+        options.port = port;
+        EXPECT_THAT([&] { Server::Service{options}; },
+                    testing::ThrowsMessage<Base::Error>(
+                        testing::StartsWith(fmt::format("Cannot listen on port {} of {}: {}", port, host, reason))));
+    }
 }
 
 // Two services on one database would each take the other's log for a crash's, and back up what the other half wrote.

@@ -7,6 +7,7 @@
 #include "Server/Database.h"
 #include "Server/Routes/Routes.h"
 #include "Server/Routes/Sessions.h"
+#include "Server/Schema.h"
 
 #include <nlohmann/json.hpp>
 
@@ -166,7 +167,7 @@ Response SignDownloads(const Call& call) {
 Response Upload(const Call& call) {
     const Object object = SignedObject(call);
     const std::string& bytes = call.request.body;
-    if (std::ssize(bytes) != object.size || Hashes::ToHex(Hashes::Md5(bytes), Hashes::LetterCase::Upper) != object.tag)
+    if (std::ssize(bytes) != object.size || TagOf(bytes) != object.tag)
         throw Refusal(Status::BadRequest, "ChecksumMismatch");
     DropExpiredUploads(call);
     // The same bytes sent again take no more room.
