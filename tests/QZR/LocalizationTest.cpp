@@ -47,6 +47,25 @@ protected:
     static Localization& Asset() { return *Localization::Instance(); }
 };
 
+TEST_F(Texts, ACapitalIsTheCurrentLanguages) {
+    WriteAsset("tables/c.xml", "<localizationData><loc><id>pearl</id><EN>pearl</EN><TR>inci</TR></loc>"
+                               "</localizationData>");
+    Asset().supportedLanguages = {Language::English, Language::Turkish};
+    const struct {
+        Language language;
+        std::string text, capital;
+    } cases[] = {
+        {Language::English, "inci", "Inci"},      {Language::Turkish, "inci", "İnci"},
+        {Language::Turkish, "ırmak", "Irmak"},    {Language::English, "ärger 3", "Ärger 3"},
+        {Language::English, "ßtraße", "SStraße"}, {Language::Turkish, "", ""},
+    };
+    for (const auto& each : cases) {
+        Asset().SetCurrentLanguage(each.language);
+        ASSERT_EQ(Asset().CurrentLanguage(), each.language);
+        EXPECT_EQ(Localization::Capitalize(each.text), each.capital) << each.text;
+    }
+}
+
 TEST_F(Texts, TheFirstOneLoadsTheTablesAndListenersFollowTheLanguage) {
     const Sign sign;
     EXPECT_FALSE(Localization::HasKey("hello"));

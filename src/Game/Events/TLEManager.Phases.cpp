@@ -71,6 +71,7 @@ void TLEManager::StartEvent() {
     SetCurrentTLEID(onlineID);
     if (onlineID.empty())
         Base::Log::Error("[TLEManager] Starting TLE with empty TLE ID.");
+    KeepOwnDates();
 
     if (entered == TLEPhase::LOOT)
         InitLootEvent();
@@ -119,6 +120,9 @@ void TLEManager::ProcessEnd() {
     player.SetTLECurrency(0, "tle_end");
     player.ResetTLEFTUEComplete();
     SetStartPhase(TLEPhase::INACTIVE);
+    if (const std::string ended = CurrentTLEID(); !ended.empty())
+        player.SetEndedTLEID(ended);
+    player.SetCurrentTLEEndDates({}, {});
     SetCurrentTLEID({});
     onlineID.clear();
     StopDynamicOffers();

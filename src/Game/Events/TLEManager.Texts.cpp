@@ -3,20 +3,11 @@
 
 #include "Base/Text.h"
 #include "Game/Events/TLEParametersData.h"
-#include "Hollowpine/Extensions/StringExtensions.h"
 #include "QZR/Localization/Localization.h"
 
 namespace Game {
 
 namespace {
-
-// Turkish has a dotted capital I of its own: "inci" opens a text as "İnci".
-std::string Capitalize(std::string text) {
-    const auto localization = QZR::Localization::Instance();
-    if (text.starts_with('i') && localization && localization->CurrentLanguage() == QZR::Language::Turkish)
-        return "\u0130" + text.substr(1);
-    return Hollowpine::Capitalize(text);
-}
 
 // A placeholder that is absent costs no look-up, so a text without it does not need the key to be known. The names are
 // written as they stand inside a sentence ("Smash planets to gather pearls"); one that opens the text takes a capital.
@@ -26,7 +17,7 @@ std::string Fill(std::string text, std::string_view placeholder, const std::stri
     const std::string name = QZR::Localization::Localize(key);
     const bool opens = text.starts_with(placeholder);
     text = Base::Replace(text, placeholder, name);
-    return opens ? Capitalize(std::move(text)) : text;
+    return opens ? QZR::Localization::Capitalize(text) : text;
 }
 
 }  // namespace

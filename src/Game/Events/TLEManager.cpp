@@ -100,19 +100,30 @@ void TLEManager::SetCurrentTLEID(const std::string& id) {
 
 bool TLEManager::TLEisAnnoucementActive() const {
     const auto& dates = GetTLEParametersData();
-    return CheckPhase(dates.TLEStartDate, dates.TLEAnnoucementEndDate, Phase() == TLEPhase::ANNOUNCEMENT);
+    const TLEPhase phase = Phase();
+    return CheckPhase({.start = dates.TLEStartDate,
+                       .end = dates.TLEAnnoucementEndDate,
+                       .held = phase == TLEPhase::ANNOUNCEMENT,
+                       .passed = phase == TLEPhase::LOOT || phase == TLEPhase::SHOP_ONLY});
 }
 
 bool TLEManager::TLEisLootActive() const {
     const auto& dates = GetTLEParametersData();
-    return CheckPhase(dates.TLEAnnoucementEndDate, dates.TLELootEndDate, Phase() == TLEPhase::LOOT);
+    const TLEPhase phase = Phase();
+    return CheckPhase({.start = dates.TLEAnnoucementEndDate,
+                       .end = dates.TLELootEndDate,
+                       .held = phase == TLEPhase::LOOT,
+                       .passed = phase == TLEPhase::SHOP_ONLY,
+                       .keptEnd = PlayerData::Instance()->CurrentTLELootEndDate()});
 }
 
 bool TLEManager::TLEisShopActive() const {
     const auto& dates = GetTLEParametersData();
     const TLEPhase phase = Phase();
-    return CheckPhase(dates.TLEAnnoucementEndDate, dates.TLECompleteEndDate,
-                      phase == TLEPhase::LOOT || phase == TLEPhase::SHOP_ONLY);
+    return CheckPhase({.start = dates.TLEAnnoucementEndDate,
+                       .end = dates.TLECompleteEndDate,
+                       .held = phase == TLEPhase::LOOT || phase == TLEPhase::SHOP_ONLY,
+                       .keptEnd = PlayerData::Instance()->CurrentTLEEndDate()});
 }
 
 bool TLEManager::CheckMinVersion() const {
@@ -139,18 +150,39 @@ Base::DateTime TLEManager::CurrentUtc() {
     return CouldRetrieveOnlineDate() ? InternetCheckerManager::Instance()->DateTimeOnline() : Engine::Time::UtcNow();
 }
 
-bool TLEManager::CheckPhase(Base::DateTime dateToCheckStart, Base::DateTime dateToCheckEnd,
-                            bool cachedPhaseRequirement) const {
+bool TLEManager::CheckPhase(const PhaseWindow& window) const {
     if (!PlayerData::Instance()->IsFTUECompleted() || !CheckMinVersion())
         return false;
+    // Until an event's own dates are read the saved phase answers, up to the end that was last read for it.
     if (!m_TLEParametersDataFetched)
-        return cachedPhaseRequirement;
+        return window.held && (window.keptEnd == Base::DateTime::MinValue() || CurrentUtc() < window.keptEnd);
+    // A clock set back (another time zone, a corrected clock, a misset server) gives back no phase that the player's
+    // event has reached: one reached lasts until its end, one gone past does not come again, nor does an event whose
+    // end the player has had.
+    const bool own = HasOwnDates();
+    if ((own && window.passed) || HasEndedDates())
+        return false;
     if (CouldRetrieveOnlineDate()) {
         const Base::DateTime online = InternetCheckerManager::Instance()->DateTimeOnline();
-        return online > dateToCheckStart && online < dateToCheckEnd;
+        return (online > window.start || (own && window.held)) && online < window.end;
     }
     // Without the server's clock a phase can go on and end, but never begin.
-    return cachedPhaseRequirement && Engine::Time::UtcNow() < dateToCheckEnd;
+    return window.held && Engine::Time::UtcNow() < window.end;
+}
+
+bool TLEManager::HasOwnDates() const {
+    return m_TLEParametersDataFetched && !datesID.empty() && datesID == CurrentTLEID();
+}
+
+bool TLEManager::HasEndedDates() const {
+    return m_TLEParametersDataFetched && !datesID.empty() && datesID == PlayerData::Instance()->EndedTLEID();
+}
+
+void TLEManager::KeepOwnDates() {
+    if (!HasOwnDates())
+        return;
+    const TLEParametersData& dates = GetTLEParametersData();
+    PlayerData::Instance()->SetCurrentTLEEndDates(dates.TLELootEndDate, dates.TLECompleteEndDate);
 }
 
 // ---- Dates ----------------------------------------------------------------------------------------------------------
@@ -168,17 +200,18 @@ void TLEManager::UpdateTLEParametersDataWithRemoteInfos() {
     if (GameManager::ShouldUseBackend() && service && service->IsInitialized() && service->HasAnyEvent()) {
         try {
             // The service keeps every event it was given, in the order they came. The player's event keeps its dates
-            // until it has ended; then a game that ran on past it takes the next, and the first only while none is
-            // left to come.
+            // until it has ended; then a game that ran on past it takes the next that has not ended, by the clock or
+            // for the player, and the first only while none is left to come.
             const std::vector<std::string> ids = service->GetAllEventsIds();
             const auto isEvent = [&](const std::string& id) {
                 return service->GetEventCategory(id) == TLECategory::TLE;
             };
             const std::string current = CurrentTLEID();
+            const std::string ended(PlayerData::Instance()->EndedTLEID());
             auto chosen = current.empty() ? ids.end() : std::ranges::find(ids, current);
             if (chosen == ids.end()) {
                 chosen = std::ranges::find_if(ids, [&](const std::string& id) {
-                    return isEvent(id) && service->GetEventEndTime(id) > CurrentUtc();
+                    return isEvent(id) && id != ended && service->GetEventEndTime(id) > CurrentUtc();
                 });
             }
             if (chosen == ids.end())
@@ -192,6 +225,7 @@ void TLEManager::UpdateTLEParametersDataWithRemoteInfos() {
                 announcementEnd = service->GetEventPhaseEndTime(id, "Announcement");
                 lootEnd = service->GetEventPhaseEndTime(id, "Loot");
                 completeEnd = service->GetEventEndTime(id);
+                datesID = id;
                 fetched = true;
             }
         } catch (const std::exception& error) {
@@ -205,11 +239,17 @@ void TLEManager::UpdateTLEParametersDataWithRemoteInfos() {
     parameters.TLEAnnoucementEndDate = announcementEnd;
     parameters.TLELootEndDate = lootEnd;
     parameters.TLECompleteEndDate = completeEnd;
-    Engine::Preferences::SetString(kCachedStartDateKey, start.ToString(kCachedDateFormat));
-    Engine::Preferences::SetString(kCachedEndDateKey, completeEnd.ToString(kCachedDateFormat));
 
     m_TLEParametersDataFetched = fetched;
-    if (fetched && init)
+    if (!fetched) {
+        datesID.clear();
+        return;
+    }
+    // The loading screen shows the event by these before anything is read: never the design data's placeholders.
+    Engine::Preferences::SetString(kCachedStartDateKey, start.ToString(kCachedDateFormat));
+    Engine::Preferences::SetString(kCachedEndDateKey, completeEnd.ToString(kCachedDateFormat));
+    KeepOwnDates();
+    if (init)
         CheckWhenOnlineDateRetrieved();
 }
 

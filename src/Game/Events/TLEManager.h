@@ -166,7 +166,22 @@ private:
     static bool ScreenIsBusy(bool mainScreenOnly);
 
     void UpdateTLEParametersDataWithRemoteInfos();
-    bool CheckPhase(Base::DateTime dateToCheckStart, Base::DateTime dateToCheckEnd, bool cachedPhaseRequirement) const;
+    // The dates in the parameters are those of the player's running event.
+    bool HasOwnDates() const;
+    // The dates in the parameters are those of an event whose end the player has had.
+    bool HasEndedDates() const;
+    // Saves the ends of the player's event with its phase, once they are read.
+    void KeepOwnDates();
+
+    // One phase's window, as a query asks about it.
+    struct PhaseWindow {
+        Base::DateTime start;
+        Base::DateTime end;
+        bool held = false;       // the saved phase is this one
+        bool passed = false;     // the saved phase comes after it
+        Base::DateTime keptEnd;  // the end last read for the player's event; the minimum date when none was
+    };
+    bool CheckPhase(const PhaseWindow& window) const;
 
     void ProcessStart();
     void ProcessEnd();
@@ -198,6 +213,8 @@ private:
     mutable Engine::Ref<TLEParametersData> _tleParametersData;
     bool init = false;
     std::string onlineID;
+    // The event whose dates the parameters hold; empty while they hold none that were read.
+    std::string datesID;
     bool m_TLEParametersDataFetched = false;
     bool unlockAllOfferIsActive = false;
     bool levelUpAllOfferIsActive = false;

@@ -13,6 +13,8 @@
 #include "QZR/Localization/TextTable.h"
 #include "QZR/Reflection/InspectorAttributes.h"
 
+#include <unicode/ustring.h>
+
 #include <algorithm>
 
 namespace QZR {
@@ -87,6 +89,26 @@ MARK_FIELD(Localization, localisationFilesPath, ConditionalHideFunctionAttribute
 
 Localization::Localization() = default;
 Localization::~Localization() = default;
+
+std::string Localization::Capitalize(std::string_view text) {
+    if (text.empty())
+        return {};
+    size_t firstLength = 0;
+    Base::DecodeNext(text, firstLength);
+    const auto localization = Instance();
+    const std::string locale =
+        localization ? Base::ToLowerAscii(LocalizationHelpers::ToIsoCode(localization->CurrentLanguage())) : "";
+    const std::u16string first = Base::ToUtf16(text.substr(0, firstLength));
+    // One letter's capital is at most three letters ("ΐ"), which eight units hold.
+    std::u16string upper(8, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_strToUpper(upper.data(), static_cast<int32_t>(upper.size()), first.data(),
+                                        static_cast<int32_t>(first.size()), locale.c_str(), &status);
+    if (U_FAILURE(status))
+        return std::string(text);
+    upper.resize(static_cast<size_t>(length));
+    return Base::FromUtf16(upper).append(text.substr(firstLength));
+}
 
 std::string Localization::Localize(std::string_view key) {
     if (!HasAsset()) {

@@ -38,6 +38,10 @@ public:
     // Throws for a key that is neither known nor empty.
     static void RequireKnownKey(std::string_view key);
 
+    // The text with its first letter as a capital of the current language, which opens a sentence: Turkish's dotted
+    // "i" becomes "İ".
+    static std::string Capitalize(std::string_view text);
+
     // "%c:name%text%ce%" becomes colour markup.
     static std::string ColorizeText(std::string_view text);
     static std::string ColorizeText(std::string_view text, const Base::Ref<TextColors>& colors);

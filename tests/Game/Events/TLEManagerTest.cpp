@@ -54,11 +54,11 @@ protected:
         ASSERT_TRUE(Manager().Initialized());
     }
 
-    // The probe answers with the server's date from its next round on.
+    // The probe answers with the server's date from its next round on: the machine's, `serverHours` away.
     void GoOnline() {
-        Http::SetTransport([](const Http::Request&, const Http::Completion& done) {
-            done({.status = 200,
-                  .headers = {{"date", Engine::Time::UtcNow().ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'")}}});
+        Http::SetTransport([this](const Http::Request&, const Http::Completion& done) {
+            const DateTime server = Engine::Time::UtcNow().AddHours(serverHours);
+            done({.status = 200, .headers = {{"date", server.ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'")}}});
         });
         RunSeconds(21);
         ASSERT_TRUE(TLEManager::CouldRetrieveOnlineDate());
@@ -76,6 +76,12 @@ protected:
         RunSeconds(61);
     }
 
+    // The server's clock is set back, or on again.
+    void MoveServerClock(double hours) {
+        serverHours += hours;
+        RunSeconds(61);
+    }
+
     // As a save that was written during the loot of `id`.
     static void JoinedLootOf(const std::string& id) {
         Player().SetTLEPhase(static_cast<int>(TLEPhase::LOOT));
@@ -90,6 +96,7 @@ protected:
 
     std::shared_ptr<HandFedContent> backend = std::make_shared<HandFedContent>();
     std::vector<std::string> heard;
+    double serverHours = 0;
 };
 
 TEST_F(TLEManagerTest, AnEventRunsThroughItsPhasesOnTheServersClock) {
@@ -204,6 +211,8 @@ class TLEManagerPlaceholderTest : public TLEManagerTest, public testing::WithPar
 
 TEST_P(TLEManagerPlaceholderTest, OffersAloneNeitherEndNorBeginAnEvent) {
     const bool inLoot = GetParam();
+    // The loading screen's copy of the dates last read.
+    Engine::Preferences::SetString(TLEManager::kCachedEndDateKey, "2027-01-21T12:00:00");
     if (inLoot) {
         JoinedLootOf("tides");
     } else {
@@ -227,9 +236,41 @@ TEST_P(TLEManagerPlaceholderTest, OffersAloneNeitherEndNorBeginAnEvent) {
     EXPECT_EQ(Player().TLECurrency(), inLoot ? 50 : 0);
     const std::vector<std::string> resumed = {"InitShop", "InitLoot"};
     EXPECT_EQ(Heard(), inLoot ? resumed : std::vector<std::string>());
+    EXPECT_EQ(Engine::Preferences::GetString(TLEManager::kCachedEndDateKey), "2027-01-21T12:00:00");
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedPhase, TLEManagerPlaceholderTest, testing::Bool());
+
+// The schedule is in local time and the clock is the server's: a time zone, a corrected clock or a misset server may
+// set it back. No phase is given back, and an event that has ended does not begin again.
+TEST_F(TLEManagerTest, AClockSetBackGivesNoPhaseBack) {
+    FinishTutorial();
+    GoOnline();
+    Publish("tides", 61);
+    ASSERT_EQ(Manager().Phase(), TLEPhase::SHOP_ONLY);
+    Player().SetTLECurrency(30);
+    Heard();
+
+    MoveServerClock(-2);  // back in the loot's window
+    EXPECT_EQ(Manager().Phase(), TLEPhase::SHOP_ONLY);
+    EXPECT_FALSE(Manager().TLEisLootActive());
+    EXPECT_TRUE(Manager().TLEisShopActive());
+    MoveServerClock(-50);  // in the announcement's
+    EXPECT_EQ(Manager().Phase(), TLEPhase::SHOP_ONLY);
+    EXPECT_FALSE(Manager().TLEisAnnoucementActive());
+    EXPECT_TRUE(Manager().TLEisShopActive());
+    EXPECT_EQ(Player().TLECurrency(), 30);
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    MoveServerClock(100);
+    ASSERT_EQ(Manager().Phase(), TLEPhase::INACTIVE);
+    EXPECT_EQ(Player().EndedTLEID(), "tides");
+    Heard();
+    MoveServerClock(-40);  // back in the shop's window
+    EXPECT_EQ(Manager().Phase(), TLEPhase::INACTIVE);
+    EXPECT_FALSE(Manager().TLEisLootOrShopActive());
+    EXPECT_THAT(Heard(), IsEmpty());
+}
 
 TEST_F(TLEManagerTest, ANewEventAtLaunchEndsTheOldOneAndStartsItself) {
     JoinedLootOf("reef");

@@ -6,6 +6,8 @@
 #include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
+#include "Game/Events/TLEManager.h"
+#include "Game/Meta/Rewards/UIMetaReward.h"
 #include "Game/Pets/PetData.h"
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Roster/PetsList.h"
@@ -95,6 +97,29 @@ TEST_F(CalendarTest, TheDaysShowWhereTheCalendarStands) {
         popup.HidePopup();
         RunSeconds(0.5);
     }
+}
+
+// The event's pearls show on every day while the loot pays them, on the days taken before it too, and on none once the
+// phase has moved on while the calendar is open (the start's own check, the loot's end): what shows is what pays.
+TEST_F(CalendarTest, TheEventsPearlsShowWhileTheLootPaysThem) {
+    const auto tiles = [](Popup_Calendar& popup) { return std::ssize(popup.Owner().GetAllInChildren<UIMetaReward>()); };
+    // The loot as the save has it, before its dates are read.
+    Player().SetTLEPhase(static_cast<int>(TLEPhase::LOOT));
+    ASSERT_TRUE(TLEManager::LootActive());
+    Popup_Calendar& popup = Open(1, false);
+    EXPECT_EQ(tiles(popup), 15);
+    popup.OnCollectRewardButtonClicked();
+    EXPECT_EQ(Player().TLECurrency(), 10);
+    popup.HidePopup();
+    RunSeconds(0.5);
+
+    Popup_Calendar& again = Open(4, false);
+    EXPECT_EQ(tiles(again), 15);
+    Player().SetTLEPhase(static_cast<int>(TLEPhase::SHOP_ONLY));
+    RunFrames(2);
+    EXPECT_EQ(tiles(again), 9);
+    again.OnCollectRewardButtonClicked();
+    EXPECT_EQ(Player().TLECurrency(), 10);
 }
 
 TEST_F(CalendarTest, TheBackKeyTakesTheDayOnceAndThenCloses) {

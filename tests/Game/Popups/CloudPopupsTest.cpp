@@ -74,21 +74,23 @@ TEST_F(CloudPopupsTest, EachAnswerRunsOnlyItsHandlerOnceAndTheCrossCancels) {
     EXPECT_EQ(heard, (std::vector<std::string>{"override", "cancel"}));
 }
 
-TEST_F(CloudPopupsTest, InstallingACloudSaveNeverTakesTheTutorialBackNorTheEventTutorialFlag) {
+// The event's tutorial goes with the save's event: a save taken elsewhere, where it was done, does not teach it again.
+TEST_F(CloudPopupsTest, InstallingACloudSaveNeverTakesTheTutorialBackAndKeepsItsEventTutorialFlag) {
     PlayerData& player = *PlayerData::Instance();
     std::vector<int> announced;
     PlayerData::OnUpdateFTUEState.Add(&*PopupManager::Instance(), [&](int state) { announced.push_back(state); });
     for (const auto& [local, cloud, after] : {std::tuple{10, 5, 10}, std::tuple{10, 15, 15}}) {
+        const bool cloudTleFtue = cloud > local;
         player.ApplyFTUEState(local);
-        player.ApplyTleFTUEState(false);
+        player.ApplyTleFTUEState(!cloudTleFtue);
         announced.clear();
         SaveDictionary all = player.GetDictionaryToSerialize();
         *all.Find("ftueState") = cloud;
-        *all.Find("isTleFtueCompleted") = true;
+        *all.Find("isTleFtueCompleted") = cloudTleFtue;
         *all.Find("diamonds") = 4321;
         DataInstance{App().GetDictionaryToSerialize(), all}.ApplyAllData();
         EXPECT_EQ(player.FtueState(), after);
-        EXPECT_FALSE(player.IsTLEFTUECompleted());
+        EXPECT_EQ(player.IsTLEFTUECompleted(), cloudTleFtue);
         EXPECT_EQ(player.Diamonds(), 4321);
         if (cloud < local)
             EXPECT_EQ(announced.back(), local);

@@ -233,6 +233,9 @@ std::vector<SavedKey> PlayerData::SavedKeys() {
         IntKey("TLEPhase", &P::tlePhase),
         IntKey("TLEStartPhase", &P::tleStartPhase),
         TextKey("currentTLEID", &P::currentTLEID),
+        DateKey("currentTLELootEndDate", &P::currentTLELootEndDate),
+        DateKey("currentTLEEndDate", &P::currentTLEEndDate),
+        TextKey("endedTLEID", &P::endedTLEID),
         TextKey("savedSerializedEggPricesToLevelUpPets", &P::savedSerializedEggPricesToLevelUpPets),
         ListKey("dailyDeals", &P::dailyDeals, ParseDailyDeals).KeptByNewGame(),
         IntKey("dailyDealsRefreshCount", &P::dailyDealsRefreshCount, {.fallback = -1, .unreadable = 0})

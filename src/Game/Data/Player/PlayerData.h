@@ -549,6 +549,17 @@ public:
     void SetTLEStartPhase(int value) { tleStartPhase = value; }
     Text CurrentTLEID() const { return currentTLEID; }
     void SetCurrentTLEID(Text value) { currentTLEID = value; }
+    // The ends of the player's event as they were last read, so that its phases end even when its dates do not come
+    // again; the minimum date while none was read.
+    Base::DateTime CurrentTLELootEndDate() const { return currentTLELootEndDate; }
+    Base::DateTime CurrentTLEEndDate() const { return currentTLEEndDate; }
+    void SetCurrentTLEEndDates(Base::DateTime lootEnd, Base::DateTime end) {
+        currentTLELootEndDate = lootEnd;
+        currentTLEEndDate = end;
+    }
+    // The event whose end was processed last: it does not begin again, whatever the clock says.
+    Text EndedTLEID() const { return endedTLEID; }
+    void SetEndedTLEID(Text value) { endedTLEID = value; }
     bool TleWelcomeShown() const { return tleWelcomeShown; }
     void SetTLEWelcomeShown(bool shown) { tleWelcomeShown = shown; }
 
@@ -573,6 +584,9 @@ private:
     int tlePhase = 0;
     int tleStartPhase = 0;
     std::string currentTLEID;
+    Base::DateTime currentTLELootEndDate;
+    Base::DateTime currentTLEEndDate;
+    std::string endedTLEID;
     bool tleWelcomeShown = false;
     Base::Ref<QuizDataScriptable> m_QuizDataScriptable;
     QuizPlayerData m_QuizPlayerData;
@@ -679,12 +693,12 @@ private:
              usesMetagoal2022, facebookRewardClaimed, twitterRewardClaimed, instagramRewardClaimed,
              discordRewardClaimed, youtubeRewardClaimed, facebookLoginRewardClaimed, isTleFtueCompleted,
              tlePhaseWhenTleFtueWasCompleted, TLEStartProcessed, TLEEndWillNeedProcessing, TLEPhase, TLEStartPhase,
-             currentTLEID, tleWelcomeShown, m_QuizDataScriptable, GetNumberOfAnsweredQuestions, ftueState, SetFtueState,
-             CurrentFTUEState, tempBoostDamageCheck, tempBoostDamageFreeUsed, tempBoostGoldCheck, tempBoostGoldFreeUsed,
-             pageShopUnlocked, SetPageShopUnlocked, pageRunesUnlocked, timeJumpUnlocked, SetTimeJumpUnlocked,
-             pageUpgradesChecked, petsUpgradesChecked, pageShopCheck01, pageShopCheck02, pageShopCheck03,
-             pageTimeTravelCheck, pageRunesCheck, settingsPopupCheck, dailyMissionsCheck, timeTravel, timeTravelOption,
-             SetTimeTravelOption, appRated, askForAppRating)
+             currentTLEID, CurrentTLELootEndDate, CurrentTLEEndDate, EndedTLEID, tleWelcomeShown, m_QuizDataScriptable,
+             GetNumberOfAnsweredQuestions, ftueState, SetFtueState, CurrentFTUEState, tempBoostDamageCheck,
+             tempBoostDamageFreeUsed, tempBoostGoldCheck, tempBoostGoldFreeUsed, pageShopUnlocked, SetPageShopUnlocked,
+             pageRunesUnlocked, timeJumpUnlocked, SetTimeJumpUnlocked, pageUpgradesChecked, petsUpgradesChecked,
+             pageShopCheck01, pageShopCheck02, pageShopCheck03, pageTimeTravelCheck, pageRunesCheck, settingsPopupCheck,
+             dailyMissionsCheck, timeTravel, timeTravelOption, SetTimeTravelOption, appRated, askForAppRating)
 };
 
 }  // namespace Game

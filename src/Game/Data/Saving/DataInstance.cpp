@@ -26,11 +26,13 @@ const std::optional<SaveDictionary>* DataInstance::GetData(int index) const {
 void DataInstance::ApplyAllData() const {
     PlayerData& player = *PlayerData::Instance();
     const int ftueState = player.FtueState();
-    const bool tleFtueCompleted = player.IsTLEFTUECompleted();
 
     AppData::Instance()->ApplyLoadedData(appData);
     // Each singleton takes only its own keys of the merged dictionary.
     player.ApplyLoadedData(allPlayerData);
+    // The event's tutorial goes with the event that the save is in: one taken on another computer does not teach it
+    // again.
+    const bool tleFtueCompleted = player.IsTLEFTUECompleted();
     StatisticsData::Instance()->ApplyLoadedData(allPlayerData);
     WorldData::Instance()->ApplyLoadedData(allPlayerData);
     TimeData::Instance()->ApplyLoadedData(allPlayerData);

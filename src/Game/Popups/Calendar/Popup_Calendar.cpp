@@ -44,6 +44,7 @@ void Popup_Calendar::HidePopup() {
     StopListening();
     // An advert that ends after this grants nothing through the calendar.
     Hollowpine::DestroyCoroutine(this, autoClose);
+    Hollowpine::DestroyCoroutine(this, followEventLoot);
     Popup::HidePopup();
 }
 
@@ -139,9 +140,7 @@ void Popup_Calendar::RefreshPopup() {
             status = Status::Waiting;
         rewardPanels[i]->SetStatus(status);
     }
-    const bool eventLoot = TLEManager::LootActive();
-    for (const auto& panel : rewardPanels)
-        panel->SetTLEVisible(eventLoot);
+    Hollowpine::StopAndStartCoroutine(this, followEventLoot, FollowEventLoot());
     RefreshCollectRewardButtons();
     RefreshCloseButton();
 }
@@ -214,6 +213,17 @@ void Popup_Calendar::ResetCalendar() {
         rewardPanels[i]->SetStatus(panelsBound && i == 0 ? Status::Collectable : Status::NotAvailable);
     RefreshCollectRewardButtons();
     RefreshCloseButton();
+}
+
+// The event's pearls show on every day while the loot pays them, and on none once it does not: the phase may move on
+// while the calendar is open, by the start's own check or at the loot's end.
+Engine::Routine Popup_Calendar::FollowEventLoot() {
+    while (true) {
+        const bool eventLoot = TLEManager::LootActive();
+        for (const auto& panel : rewardPanels)
+            panel->SetTLEVisible(eventLoot);
+        co_await Until([eventLoot] { return TLEManager::LootActive() != eventLoot; });
+    }
 }
 
 // Waits for the eggs or the pet that the day gave to have been shown.

@@ -49,6 +49,7 @@ private:
     void OnDailyConnectionRewardCollected(UIDailyConnectionRewardPanel& panel, const MetaRewards& rewards);
     void OnCollectRewardWithAd_RewardedAdClosed(AdsManager::AdType type, bool rewarded);
     Engine::Routine AutoClosePopupAfterRewardsCollected();
+    Engine::Routine FollowEventLoot();
 
     std::vector<Engine::Ref<UIDailyConnectionRewardPanel>> rewardPanels;
     Engine::Ref<Engine::Button> collectRewardButton;
@@ -59,6 +60,7 @@ private:
     // Panels bound to a list of another length are shown, but nothing on them can be collected.
     bool panelsBound = false;
     Engine::RoutineHandle autoClose;
+    Engine::RoutineHandle followEventLoot;
 
     DESCRIBE(Popup_Calendar, Popup, rewardPanels, collectRewardButton, collectRewardWithAdButton,
              m_AutoCloseDelayAfterRewardsCollected, OnCollectRewardButtonClicked, GetCurrentDayRewardPanelIndex,

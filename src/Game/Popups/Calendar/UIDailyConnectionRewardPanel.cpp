@@ -126,6 +126,11 @@ void UIDailyConnectionRewardPanel::SetTLEVisible(bool visible) {
     }
 }
 
+int UIDailyConnectionRewardPanel::ShownRewardCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(rewardSlots, [](const auto& slot) { return slot->Owner().IsActive(); }));
+}
+
 void UIDailyConnectionRewardPanel::SetStatus(Status status) {
     switch (status) {
     case Status::Collectable:

@@ -30,6 +30,8 @@ public:
     void CollectRewards(int rewardsMultiplier);
 
     Status CurrentStatus() const { return currentStatus; }
+    // The rewards that the day shows now.
+    int ShownRewardCount() const;
     bool IsBound() const { return init; }
     int Day() const { return day; }
 
@@ -59,7 +61,7 @@ private:
 
     DESCRIBE(UIDailyConnectionRewardPanel, Engine::Behaviour, rewardSlots, statusImage, readyInTextTimeLeft,
              readyInTextobj, collectable_Sprite, notAvailable_Sprite, collected_Sprite, day, dayText, dayIDKey,
-             CurrentStatus, IsBound)
+             CurrentStatus, ShownRewardCount, IsBound)
 };
 
 }  // namespace Game
