@@ -119,6 +119,34 @@ bool Overlap(Driver&, Arguments& arguments) {
     });
 }
 
+// points-at ARROW TARGET: some shown arrow named ARROW has its tip on some shown object named TARGET, or no farther
+// from it than half the arrow's length, which its bobbing covers. An arrow's tip is the middle of its lower edge,
+// however it has been turned.
+bool PointsAt(Driver&, Arguments& arguments) {
+    const std::string arrowName = arguments.Word();
+    const std::string targetName = arguments.Rest();
+    const Sight sight;
+    std::vector<Base::Rect> targets;
+    for (const auto& object : Sight::Named(targetName)) {
+        if (sight.Shows(*object))
+            targets.push_back(ScreenRectOf(*object));
+    }
+    for (const auto& object : Sight::Named(arrowName)) {
+        const auto arrow = object->Get<Engine::RectTransform>();
+        if (!arrow || !sight.Shows(*object))
+            continue;
+        const auto corners = arrow->WorldCorners();
+        const Base::Vec2 tip = (Base::Vec2(corners[0]) + Base::Vec2(corners[3])) * 0.5f;
+        const float reach = glm::distance(Base::Vec2(corners[0]), Base::Vec2(corners[1])) * 0.5f;
+        for (const Base::Rect& target : targets) {
+            const Base::Vec2 nearest = glm::clamp(tip, target.min, target.Max());
+            if (glm::distance(tip, nearest) <= reach)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Where an object lies, how large, and how opaque: what a slide, a rise, a growth or a fade changes.
 struct Pose {
     std::string path;
@@ -166,6 +194,7 @@ AT_STARTUP(AddCondition("hidden", IsHidden));
 AT_STARTUP(AddCondition("text", ShowsText));
 AT_STARTUP(AddCondition("reachable", IsReachable));
 AT_STARTUP(AddCondition("overlaps", Overlap));
+AT_STARTUP(AddCondition("points-at", PointsAt));
 AT_STARTUP(AddCondition("still", IsStill));
 
 }  // namespace
