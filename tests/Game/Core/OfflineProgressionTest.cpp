@@ -75,6 +75,21 @@ TEST_F(OfflineProgressionTest, AnAbsencePaysFromFiveMinutesOn) {
     EXPECT_TRUE(OfflinePopupQueued());
 }
 
+// The README's promise holds from the first time travel, the tutorial's last step, on: the rune tutorial that follows
+// it is paid for, the step before it not.
+TEST_F(OfflineProgressionTest, AnAbsencePaysFromTheFirstTimeTravelOn) {
+    Player().SetGold(0);
+    Player().SetFTUEState(static_cast<int>(FTUEState::PerformTimeTravel));
+    Away(3600);
+    EXPECT_EQ(Player().Gold(), 0);
+    EXPECT_FALSE(OfflinePopupQueued());
+
+    Player().SetFTUEState(static_cast<int>(FTUEState::Complete));
+    Away(3600);
+    EXPECT_GT(Player().Gold(), 0);
+    EXPECT_TRUE(OfflinePopupQueued());
+}
+
 TEST_F(OfflineProgressionTest, AClockSetBackOrAPendingTierSkipPaysNothing) {
     Player().SetGold(0);
     Away(-7200);

@@ -1,12 +1,15 @@
 #include "Engine/Input/Input.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/ScrollView.h"
+#include "Engine/UI/Label.h"
 #include "Game/Core/GameTest.h"
 #include "Game/Data/Design/OrbixGameDataService.h"
 #include "Game/Data/WorldData.h"
 #include "Game/Meta/Metagoals/MetagoalRewardDataContainer.h"
 #include "Game/Meta/Metagoals/MetagoalRewardFlowPopup.h"
 #include "Game/Meta/Metagoals/MetagoalRewardFlowSequence.h"
+#include "Game/Meta/Metagoals/MetagoalRewardFlowTierIntroItem.h"
 #include "Game/Pets/Reveal/Popup_Pet.h"
 #include "Game/Pets/Reveal/Popup_PetUnlockFlow.h"
 #include "Game/Pets/Roster/PetsList.h"
@@ -14,6 +17,8 @@
 
 namespace Game {
 namespace {
+
+using testing::UnorderedElementsAre;
 
 struct MetagoalRewardFlowTest : GameTest {
     MetagoalRewardFlowTest() { SkipTutorial(); }
@@ -76,6 +81,31 @@ TEST_F(MetagoalRewardFlowTest, ATierIntroductionTakesFourAndAHalfSecondsUntapped
     tapped.Skip();
     RunFrames(2);
     EXPECT_TRUE(tapped.IsDone());
+}
+
+// A badge that has given way to the next milestone's is dimmed, and still says its tier.
+TEST_F(MetagoalRewardFlowTest, ABadgeAlreadyShownKeepsItsTier) {
+    MetagoalRewardFlowPopup& flow = Flow();
+    RunFrames(30);
+    const auto& milestones = DesignData().GetMetagoalRewardDataContainer()->metagoalRewardDatas;
+    for (const MetagoalRewardData& metagoal : {std::cref(milestones[0]), std::cref(milestones[1])}) {
+        MetagoalRewardFlowMetaGoalRewardIntroSequence intro(flow, metagoal);
+        intro.Start();
+        intro.Skip();
+        RunFrames(2);
+    }
+    std::vector<std::string> strip;
+    std::vector<Base::Color> colours;
+    Engine::Scene::ForEach<MetagoalRewardFlowTierIntroItem>([&](const MetagoalRewardFlowTierIntroItem& badge) {
+        // The badges that flew in are spent, and stay unseen.
+        if (badge.GetCanvasGroup().Alpha() == 0 || !badge.Counter().Owner().IsActiveInHierarchy())
+            return;
+        strip.push_back(badge.Counter().Text());
+        colours.push_back(badge.Counter().GetColor());
+    });
+    EXPECT_THAT(strip, UnorderedElementsAre(std::to_string(milestones[0].tier), std::to_string(milestones[1].tier)));
+    ASSERT_EQ(colours.size(), 2u);
+    EXPECT_NE(colours[0], colours[1]);
 }
 
 // A reward's hide plays within its 25-frame wait, once after the milestone's last reward and once after the last

@@ -139,6 +139,27 @@ TEST_F(MetagoalTrackTest, TheNextMilestoneIsPointedAtWhileItsRowIsOutOfView) {
     EXPECT_FALSE(next.IsShown());
 }
 
+// The track opens on the player's next milestone and stays on it, through the tutorial's show too: it neither starts
+// at the far end of the track nor travels there.
+TEST_F(MetagoalTrackTest, TheTrackOpensOnThePlayersNextMilestone) {
+    Statistics().SetHighestTierReached(10);
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        auto& popup = PopupManager::Instance()->OpenPopup<Popup_Metagoal>();
+        if (tutorial)
+            popup.FTUEShow();
+        for (int frame = 0; frame < 240; ++frame) {
+            RunFrames(1);
+            const Base::Rect view = popup.TrackContent().Owner().Parent()->Get<Engine::RectTransform>()->WorldRect();
+            const float middle = Middle(11);
+            ASSERT_GT(middle, view.min.y) << "frame " << frame;
+            ASSERT_LT(middle, view.Max().y) << "frame " << frame;
+        }
+        PopupManager::Instance()->ClosePopup<Popup_Metagoal>();
+        RunSeconds(1);
+    }
+}
+
 // Once a higher tier moves the marker on to a later milestone, the row it stood for before no longer moves it.
 TEST_F(MetagoalTrackTest, TheMarkerFollowsOnlyTheRowOfTheMilestoneItShows) {
     Statistics().SetHighestTierReached(12);

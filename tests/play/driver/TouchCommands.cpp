@@ -11,6 +11,8 @@
 #include "play/driver/Gestures.h"
 #include "play/driver/Sight.h"
 
+#include <limits>
+
 namespace Play {
 namespace {
 
@@ -119,6 +121,81 @@ bool Overlap(Driver&, Arguments& arguments) {
     });
 }
 
+// points-at ARROW TARGET: some shown arrow named ARROW has its tip on some shown object named TARGET, or no farther
+// from it than half the arrow's length, which its bobbing covers. An arrow's tip is the middle of its lower edge,
+// however it has been turned.
+bool PointsAt(Driver&, Arguments& arguments) {
+    const std::string arrowName = arguments.Word();
+    const std::string targetName = arguments.Rest();
+    const Sight sight;
+    std::vector<Base::Rect> targets;
+    for (const auto& object : Sight::Named(targetName)) {
+        if (sight.Shows(*object))
+            targets.push_back(ScreenRectOf(*object));
+    }
+    for (const auto& object : Sight::Named(arrowName)) {
+        const auto arrow = object->Get<Engine::RectTransform>();
+        if (!arrow || !sight.Shows(*object))
+            continue;
+        const auto corners = arrow->WorldCorners();
+        const Base::Vec2 tip = (Base::Vec2(corners[0]) + Base::Vec2(corners[3])) * 0.5f;
+        const float reach = glm::distance(Base::Vec2(corners[0]), Base::Vec2(corners[1])) * 0.5f;
+        for (const Base::Rect& target : targets) {
+            const Base::Vec2 nearest = glm::clamp(tip, target.min, target.Max());
+            if (glm::distance(tip, nearest) <= reach)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+        if (each == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+// Where a label's letters stand on screen, which is often less than its rectangle: the carets before and after each
+// letter, put together.
+std::optional<Base::Rect> LettersOf(const Engine::Label& label) {
+    const size_t length = label.PlainText().size();
+    if (length == 0)
+        return std::nullopt;
+    const SceneObject& owner = label.Owner();
+    Base::Vec2 low{std::numeric_limits<float>::max()};
+    Base::Vec2 high{std::numeric_limits<float>::lowest()};
+    for (size_t offset = 0; offset <= length; ++offset) {
+        const Base::Rect caret = label.CaretAt(offset);
+        for (const Base::Vec2& corner : {caret.min, caret.Max()}) {
+            const Base::Vec2 point(owner.TransformPoint(Base::Vec3(corner, 0)));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    return Base::Rect::FromCorners(low, high);
+}
+
+// covers-text NAME: some shown object of that name lies over the letters of a shown label outside it.
+bool CoversText(Driver&, Arguments& arguments) {
+    const std::string name = arguments.Rest();
+    const Sight sight;
+    const auto labels = sight.Labels();
+    for (const auto& object : Sight::Named(name)) {
+        if (!sight.Shows(*object))
+            continue;
+        const Base::Rect cover = ScreenRectOf(*object);
+        for (const auto& label : labels) {
+            if (IsWithin(label->Owner(), *object))
+                continue;
+            if (const auto letters = LettersOf(*label); letters && cover.Overlaps(*letters))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Where an object lies, how large, and how opaque: what a slide, a rise, a growth or a fade changes.
 struct Pose {
     std::string path;
@@ -166,6 +243,8 @@ AT_STARTUP(AddCondition("hidden", IsHidden));
 AT_STARTUP(AddCondition("text", ShowsText));
 AT_STARTUP(AddCondition("reachable", IsReachable));
 AT_STARTUP(AddCondition("overlaps", Overlap));
+AT_STARTUP(AddCondition("points-at", PointsAt));
+AT_STARTUP(AddCondition("covers-text", CoversText));
 AT_STARTUP(AddCondition("still", IsStill));
 
 }  // namespace

@@ -15,7 +15,7 @@ void MetagoalRewardFlowTierIntroItem::SetTier(int tier) {
 void MetagoalRewardFlowTierIntroItem::SetState(bool active) {
     _edge->SetColor(active ? _activeEdge : _disableEdge);
     _background->SetColor(active ? _activeBackground : _disableBackground);
-    _counter->Owner().SetActive(active);
+    _counter->SetColor(active ? _activeCounter : _disableCounter);
 }
 
 void MetagoalRewardFlowTierIntroItem::TriggerShineVFX() {

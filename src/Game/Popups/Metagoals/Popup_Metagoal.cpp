@@ -79,18 +79,12 @@ void Popup_Metagoal::Initialize() {
     const int highest = StatisticsData::Instance()->HighestTierReached();
     RefreshGaugeFillAndRewardsDisplay(highest);
 
-    Base::Ref<UIMetagoalRewardPanel> focus;
-    for (const auto& row : metagoalRewardPanels)
-        if (row->Claimable() && !PlayerData::Instance()->IsMetagoalRewardClaimed(row->MetagoalReward()))
-            focus = row;
-    if (!focus)
-        for (const auto& row : metagoalRewardPanels)
-            if (row->MetagoalReward().tier > highest) {
-                focus = row;
-                break;
-            }
-    if (focus)
+    // The track opens on the player's milestone, rather than scrolling there from its far end.
+    if (const auto focus = PlayersMilestone()) {
+        Engine::Layout::Flush();
+        scrollRect->SetVerticalNormalizedPosition(PositionOf(*focus));
         FocusOnTier(focus->MetagoalReward().tier);
+    }
 
     UpdateBackgroundPosition();
 
@@ -99,6 +93,20 @@ void Popup_Metagoal::Initialize() {
     StatisticsData::onHighestTierReachedChanged.Add(this, &Popup_Metagoal::OnHighestTierReachedChanged);
     Popup_PetDetails::onPetSwitch.Remove(this, &Popup_Metagoal::OnPetSwitch);
     Popup_PetDetails::onPetSwitch.Add(this, &Popup_Metagoal::OnPetSwitch);
+}
+
+Base::Ref<UIMetagoalRewardPanel> Popup_Metagoal::PlayersMilestone() const {
+    Base::Ref<UIMetagoalRewardPanel> focus;
+    for (const auto& row : metagoalRewardPanels)
+        if (row->Claimable() && !PlayerData::Instance()->IsMetagoalRewardClaimed(row->MetagoalReward()))
+            focus = row;
+    if (focus)
+        return focus;
+    const int highest = StatisticsData::Instance()->HighestTierReached();
+    for (const auto& row : metagoalRewardPanels)
+        if (row->MetagoalReward().tier > highest)
+            return row;
+    return nullptr;
 }
 
 // The rows and their reward cells, a row a part; the opening gives them the player's state.
@@ -278,7 +286,8 @@ void Popup_Metagoal::FocusOn(const std::function<bool(const MetagoalRewardData&)
 }
 
 void Popup_Metagoal::FTUEShow() {
-    PlayFocusAnim(1, kFTUESpeedScale, nullptr);
+    if (const auto focus = PlayersMilestone())
+        PlayFocusAnim(-1, kFTUESpeedScale, focus);
 }
 
 void Popup_Metagoal::CancelFocusAnim() {
@@ -304,6 +313,16 @@ float Popup_Metagoal::ScrollPosition() const {
     return scrollRect->VerticalNormalizedPosition();
 }
 
+// Where the row stands in the middle of the view, or as near as the track's ends allow.
+float Popup_Metagoal::PositionOf(const UIMetagoalRewardPanel& row) const {
+    const Base::Rect view = scrollRect->Owner().Get<Engine::RectTransform>()->WorldRect();
+    // The whole scrolled column, caption included: what lies beyond the view is what the position spans.
+    const Base::Rect content = scrollRect->Content().WorldRect();
+    const float centre = row.GetRectTransform().WorldRect().Center().y - content.min.y;
+    const float offScreen = content.size.y - view.size.y;
+    return centre <= view.size.y / 2 || offScreen <= 0 ? 0 : Base::Clamp01((centre - view.size.y / 2) / offScreen);
+}
+
 // A position below 0 means the row's: it is worked out once the track has been laid out.
 void Popup_Metagoal::PlayFocusAnim(float normalizedPosition, float speedScale, Base::Ref<UIMetagoalRewardPanel> row) {
     RestartRoutine(focusTween, FocusScroll(normalizedPosition, focusCurve.Duration() / speedScale, row));
@@ -311,15 +330,8 @@ void Popup_Metagoal::PlayFocusAnim(float normalizedPosition, float speedScale, B
 
 Engine::Routine Popup_Metagoal::FocusScroll(float target, float seconds, Base::Ref<UIMetagoalRewardPanel> row) {
     co_await NextFrame();
-    if (row && target < 0) {
-        const Base::Rect view = scrollRect->Owner().Get<Engine::RectTransform>()->WorldRect();
-        // The whole scrolled column, caption included: what lies beyond the view is what the position spans.
-        const Base::Rect content = scrollRect->Content().WorldRect();
-        const float centre = row->GetRectTransform().WorldRect().Center().y - content.min.y;
-        const float offScreen = content.size.y - view.size.y;
-        target =
-            centre <= view.size.y / 2 || offScreen <= 0 ? 0 : Base::Clamp01((centre - view.size.y / 2) / offScreen);
-    }
+    if (row && target < 0)
+        target = PositionOf(*row);
     const float start = scrollRect->VerticalNormalizedPosition();
     for (float time = 0; time < seconds;) {
         time += Engine::Time::Delta();

@@ -34,7 +34,7 @@ public:
     void FocusOnTier(int tier);
     void FocusOnRune(const RuneStat& rune);
     void FocusOnPowerUp(const PowerUp& powerUp);
-    // A slow scroll to the top of the track, for the tutorial.
+    // For the tutorial: a slow scroll to the player's milestone, the one that opening shows.
     void FTUEShow();
     void RefreshGaugeFillAndRewardsDisplay(int tierCount);
     void CancelFocusAnim();
@@ -63,11 +63,14 @@ private:
     // BuildTrack in parts: the separators and room for the rows, then a row a call, which says whether any is left.
     void BeginTrack();
     bool BuildTrackRow();
+    // The last that can be claimed, or else the first above the highest tier reached.
+    Base::Ref<UIMetagoalRewardPanel> PlayersMilestone() const;
     void OnHighestTierReachedChanged(int tier) { RefreshGaugeFillAndRewardsDisplay(tier); }
     void OnPetSwitch(PetData&);
     void FocusOn(const std::function<bool(const MetagoalRewardData&)>& matches);
     void PlayFocusAnim(float normalizedPosition, float speedScale, Base::Ref<UIMetagoalRewardPanel> row);
     Engine::Routine FocusScroll(float target, float seconds, Base::Ref<UIMetagoalRewardPanel> row);
+    float PositionOf(const UIMetagoalRewardPanel& row) const;
     void OnRowClaimed(const MetagoalRewardData& metagoal);
 
     Engine::Ref<Engine::ScrollView> scrollRect;

@@ -157,14 +157,32 @@ void Page_Runes::FocusFirstUpgradableRune() {
                     found ? (*frame)->GetRuneStat()->DataRuneName() : "");
     if (!found)
         return;
-    const auto target = (*frame)->Owner().Get<Engine::RectTransform>();
-    _arrow->Owner().Parent()->Get<Engine::RectTransform>()->SetAnchoredPosition(target->AnchoredPosition());
     SetFocusArrowVisibility(true);
+    focusedFrame = *frame;
+    LateUpdate();
 }
 
 // Forced, or the arrow would go when a popup closes, with the tutorial still waiting.
 void Page_Runes::SetFocusArrowVisibility(bool visible) {
     _arrow->EnableForcedVisibility(visible);
+    if (!visible)
+        focusedFrame = {};
+}
+
+// Above the frame the arrow covers none of the frames; it follows the frame as the view scrolls, and is away while
+// the frame's top is out of the view.
+void Page_Runes::LateUpdate() {
+    if (!focusedFrame)
+        return;
+    Engine::RectTransform& holder = *_arrow->Owner().Parent()->Get<Engine::RectTransform>();
+    const Base::Rect frame = focusedFrame->Owner().Get<Engine::RectTransform>()->WorldRect();
+    const Base::Rect view = runesView->WorldRect();
+    const Base::Vec2 top{frame.Center().x, frame.Max().y};
+    const bool inView = top.y >= view.min.y && top.y <= view.Max().y + 1;
+    if (holder.Owner().IsActive() != inView)
+        holder.Owner().SetActive(inView);
+    const Engine::RectTransform& layer = *holder.ParentRect();
+    holder.SetAnchoredPosition(layer.ToLocal(top) + layer.Size() * layer.Pivot());
 }
 
 void Page_Runes::RedrawFrames() {

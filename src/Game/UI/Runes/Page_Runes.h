@@ -31,6 +31,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
     void OnTimeTravel();
     void OnPlayerDataDeleted();
     void OnTesseractsChanged(const Base::BigInteger& amount);
@@ -49,7 +50,9 @@ private:
     static bool PurchaseCheapestRune();
 
     std::vector<Engine::Ref<UIRuneFrame>> runeFrames;
-    Engine::Ref<UIFocusArrow> _arrow;  // its parent is a sibling of the frames, and of their size
+    Engine::Ref<UIFocusArrow> _arrow;  // its parent lies over the frames' view, out of its mask
+    Engine::Ref<Engine::RectTransform> runesView;
+    Engine::OptionalRef<UIRuneFrame> focusedFrame;  // what the arrow points at
     Engine::Ref<Engine::Label> tesseractsCount;
     Engine::Ref<Engine::Button> autoUpgradeButton;
     Engine::Ref<Engine::Image> autoUpgradeButtonImage;
@@ -59,9 +62,9 @@ private:
     std::string autoUpgradeMultipleKeyID;
     std::string pageUnlockTextKeyID;
 
-    DESCRIBE(Page_Runes, Page, runeFrames, _arrow, tesseractsCount, autoUpgradeButton, autoUpgradeButtonImage,
-             autoUpgradeInfoButton, autoUpgradeInfoKeyID, autoUpgradeSingleKeyID, autoUpgradeMultipleKeyID,
-             pageUnlockTextKeyID, AutoUpgradeRunes, AnyUpgradeAvailable)
+    DESCRIBE(Page_Runes, Page, runeFrames, _arrow, runesView, tesseractsCount, autoUpgradeButton,
+             autoUpgradeButtonImage, autoUpgradeInfoButton, autoUpgradeInfoKeyID, autoUpgradeSingleKeyID,
+             autoUpgradeMultipleKeyID, pageUnlockTextKeyID, AutoUpgradeRunes, AnyUpgradeAvailable)
 };
 
 }  // namespace Game

@@ -57,7 +57,9 @@ bool UIFocusArrow::IsVisible() const {
 bool UIFocusArrow::AnyOtherShown(const UIFocusArrow& arrow) {
     bool shown = false;
     Engine::Scene::ForEach<UIFocusArrow>([&](const UIFocusArrow& other) {
-        shown = shown || (&other != &arrow && other.hierarchyLevel != HierarchyLevel::Page && other.IsVisible());
+        // One switched off with its holder keeps its last look, but is out of sight.
+        shown = shown || (&other != &arrow && other.hierarchyLevel != HierarchyLevel::Page && other.IsVisible() &&
+                          other.Owner().IsActiveInHierarchy());
     });
     return shown;
 }

@@ -34,6 +34,8 @@
 #include "Hollowpine/UI/EnhancedUI.h"
 #include "QZR/Localization/Localization.h"
 
+#include <algorithm>
+
 namespace Game {
 
 using Base::BigInteger;
@@ -253,6 +255,7 @@ void GiftBox::Update() {
 
 void GiftBox::LateUpdate() {
     PlaceGodrays();
+    PlaceFTUEPointer();
 }
 
 // The rays go with the body: they are on wherever it is drawn in the world (shown, back from under another popup) and
@@ -269,6 +272,23 @@ void GiftBox::PlaceGodrays() {
     godraysRenderer->SetAnchoredPosition(Hollowpine::EnhancedUI::WorldToAnchoredPosition(
         *UICamera, sphereCollider->Owner().Position(), *abovePopupLayer));
     godraysRenderer->Owner().SetLocalScale(view->LocalScale());
+}
+
+void GiftBox::PlaceFTUEPointer() {
+    const bool shown = Ftue() && status == Status::World && body->IsActiveInHierarchy() &&
+                       view->Parent() != deliveryStage && !UIDialogBox::IsBlockingTouch();
+    if (ftuePointer->Owner().IsActive() != shown)
+        ftuePointer->Owner().SetActive(shown);
+    if (!shown)
+        return;
+    // The right of the box as the camera sees it, whichever way the box has turned: above it are the world's bar and
+    // the gold, beside it only the sky.
+    const Engine::SceneObject& box = sphereCollider->Owner();
+    const Base::Vec3 scale = box.WorldScale();
+    const float radius = sphereCollider->Radius() * std::max({scale.x, scale.y, scale.z});
+    const Vec3 side = box.TransformPoint(sphereCollider->center) + UICamera->Owner().Right() * radius;
+    const auto& layer = *ftuePointer->Owner().Parent()->Get<Engine::RectTransform>();
+    ftuePointer->SetAnchoredPosition(Hollowpine::EnhancedUI::WorldToAnchoredPosition(*UICamera, side, layer));
 }
 
 void GiftBox::StartCollect(float hideDelay) {

@@ -89,6 +89,7 @@ private:
     void MoveView(bool toDeliveryStage);
     void RefreshMaterial();
     void PlaceGodrays();
+    void PlaceFTUEPointer();
 
     void OnGameLoaded();
     void OnPlayerDataDeleted();
@@ -132,6 +133,9 @@ private:
     Engine::Ref<Engine::Template> godraysTemplate;
     Engine::Ref<Engine::RectTransform> abovePopupLayer;
     Engine::Ref<Engine::RectTransform> godraysRenderer;
+    // The tutorial's arrow, which points at the box from its right in its step. It lies on the interface under the
+    // pages; a forced step covers the box, and its stand-in button has an arrow of its own.
+    Engine::Ref<Engine::RectTransform> ftuePointer;
     int layerMask = -1;
     std::string goldEarnedKeyID = "giftbox_gold_earned";
     std::string diamondsEarnedKeyID = "giftbox_diamonds_earned";
@@ -149,7 +153,7 @@ private:
 
     DESCRIBE(GiftBox, Engine::Behaviour, UICamera, sphereCollider, view, body, mesh, defaultMaterial, goldenMaterial,
              wavesVFX, localDotsVFX, worldSparklesVFX, collectVFX, deliveryStage, godraysTemplate, abovePopupLayer,
-             layerMask, goldEarnedKeyID, diamondsEarnedKeyID, BoxTouched, CurrentStatusValue, Flying)
+             ftuePointer, layerMask, goldEarnedKeyID, diamondsEarnedKeyID, BoxTouched, CurrentStatusValue, Flying)
 };
 
 }  // namespace Game
