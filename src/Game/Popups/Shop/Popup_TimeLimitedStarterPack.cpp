@@ -19,7 +19,6 @@ void Popup_TimeLimitedStarterPack::Init(bool useCloseButtonDelay) {
     m_TimeLimitedStarterPackDisplay->Initialize();
     m_TimeLimitedStarterPackDisplay->onPurchaseClicked = [this] { AcceptOffer(); };
     PlayerData& player = *PlayerData::Instance();
-    player.SetTimeLimitedStarterPackShown(true);
     player.AddTimeLimitedStarterPackSeenAtPrestigeTierCount(
         {StatisticsData::Instance()->TimeTravelsPerformed(), WorldData::Instance()->TierCount()});
     player.SaveData();

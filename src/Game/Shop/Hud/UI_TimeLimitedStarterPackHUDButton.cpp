@@ -60,17 +60,13 @@ bool UI_TimeLimitedStarterPackHUDButton::ButtonIsDisplayed() const {
     return m_CanvasGroup->Alpha() > 0.9f;
 }
 
-// The button shows the pack, and its countdown runs from its first frame: the purchase window starts with it, as it
-// would with the pack's own popup.
+// The button shows the pack, and its countdown runs from its first frame.
 void UI_TimeLimitedStarterPackHUDButton::DisplayButton(bool display) {
     Hollowpine::SetInteractable(*m_CanvasGroup, display, 0);
     if (m_LayoutElement)
         m_LayoutElement->SetIgnoreLayout(!display);
-    PlayerData& player = *PlayerData::Instance();
-    if (display && !player.TimeLimitedStarterPackShown()) {
-        player.SetTimeLimitedStarterPackShown(true);
-        player.SaveData();
-    }
+    if (display)
+        UI_TimeLimitedStarterPackDisplay::StartPurchaseWindow();
 }
 
 void UI_TimeLimitedStarterPackHUDButton::Update() {

@@ -44,6 +44,7 @@ std::string StarterPackCountdown(Base::TimeSpan left, bool spaced) {
 }
 
 void UI_TimeLimitedStarterPackDisplay::Initialize() {
+    StartPurchaseWindow();
     if (m_DisplayButton) {
         m_DisplayButton->onClick.RemoveAll(this);
         m_DisplayButton->onClick.Add(this, &UI_TimeLimitedStarterPackDisplay::OnDisplayButtonClicked);
@@ -56,6 +57,14 @@ void UI_TimeLimitedStarterPackDisplay::Initialize() {
     RefreshDisplay();
     RefreshPurchaseButton();
     Hollowpine::StopAndStartCoroutine(this, rebuild, RebuildTitlesNextFrame());
+}
+
+void UI_TimeLimitedStarterPackDisplay::StartPurchaseWindow() {
+    PlayerData& player = *PlayerData::Instance();
+    if (player.TimeLimitedStarterPackShown())
+        return;
+    player.SetTimeLimitedStarterPackShown(true);
+    player.SaveData();
 }
 
 void UI_TimeLimitedStarterPackDisplay::OnEnable() {

@@ -35,6 +35,8 @@ public:
     static int GetUnlockedPetSlotIndex();
     std::string GetDiscountString() const;
     static Base::TimeSpan GetRemainingTime();
+    // The pack's first showing, wherever it is, starts its purchase window: no countdown on screen stands still.
+    static void StartPurchaseWindow();
     static bool CanPurchaseOffer();
     static OfferShortcode GetOfferShortcode() { return OfferShortcode::STARTER_PACK; }
     static bool HasTLECurrencyReward();
