@@ -3,6 +3,7 @@
 #include "Base/Errors.h"
 #include "Base/Files.h"
 #include "Base/Hashes.h"
+#include "Base/Reflection/Json.h"
 #include "Base/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -117,7 +118,7 @@ template <class Resolve>
 json Load(const std::filesystem::path& file, Resolve resolve) {
     const std::string text = Base::Files::Read(file);
     try {
-        json authored = json::parse(text);
+        json authored = Base::ParseJson(text);
         resolve(authored, DateTime::UnixEpoch());
         return authored;
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "Server/Service.h"
 
 #include "Base/Log.h"
+#include "Base/Reflection/Json.h"
 #include "Server/Catalogue.h"
 #include "Server/Listener.h"
 #include "Server/Routes/Routes.h"
@@ -78,7 +79,7 @@ Service::Service(const Options& options) : running(std::make_unique<Running>(opt
 Service::~Service() = default;
 
 void Service::Publish(std::string_view topic, const std::string& message) {
-    const auto parsed = nlohmann::json::parse(message, nullptr, false);
+    const auto parsed = Base::ParseJsonQuietly(message).value;
     const std::scoped_lock lock(running->mutex);
     Database& database = running->state.Data();
     Transaction transaction(database);

@@ -1,7 +1,9 @@
 #include "Base/Files.h"
 #include "Base/Text.h"
+#include "Server/Database.h"
 #include "Server/Message.h"
 #include "Server/ServerTest.h"
+#include "Support/Base/ExpectedLog.h"
 
 #include <unistd.h>
 
@@ -94,6 +96,11 @@ TEST_F(Service, RefusesBadAndOversizedBodies) {
         EXPECT_EQ(put(body), "400 BadBody") << body.substr(0, 20);
     // Half as deep as what the game reads, as its answers wrap what it stores.
     EXPECT_EQ(put(nested(31)), "200");
+    // What the service stored, edited in its database to nest deeper: a failed request, as a damaged row is.
+    Server::Database(folder / "state/server.db").Run("UPDATE documents SET fields = ?", {nested(100'000)});
+    ExpectError("A request failed: The JSON is nested too deeply");
+    EXPECT_EQ(Send("GET", "/platform/documents/cloudSaves/a", token).Outcome(), "500 InternalError");
+    EXPECT_EQ(put(nested(31)), "200");
 
     const std::string oversized(Server::kMaxBodyBytes + 1, ' ');
     EXPECT_EQ(put(oversized), "413 TooLarge");
@@ -138,6 +145,14 @@ TEST_F(Service, APushMessageReachesOnceEachInstallationThatFollowsItsTopic) {
     for (const char* wrong : {R"({"data": {"k": 1}})", R"({"notification": "Hi"})", "[]", "{"})
         EXPECT_THROW(service->Publish("news", wrong), std::exception) << wrong;
     EXPECT_THROW(service->Publish("../news", "{}"), std::exception);
+
+    // A message edited in the database to nest deeper than any answer may: a failed request, as a damaged row is.
+    EXPECT_EQ(post("subscribe", {{"token", follower}, {"topic", "news"}}).Outcome(), "200");
+    service->Publish("news", R"({"data": {"k": "v"}})");
+    Server::Database(folder / "state/server.db")
+        .Run("UPDATE messages SET body = ?", {std::string(100'000, '[') + std::string(100'000, ']')});
+    ExpectError("A request failed: The JSON is nested too deeply");
+    EXPECT_EQ(post("inbox", {{"token", follower}}).Outcome(), "500 InternalError");
 }
 
 TEST_F(Published, OffersFollowTheCalendar) {
@@ -272,6 +287,13 @@ TEST_F(Published, AnOperatorsFolderIsServedAndAFaultInItStopsTheStart) {
                 testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("content.json: lastsDays")));
 
     std::filesystem::copy_file(Options().contentFolder / "content.json", folder / "content/content.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    // Resolved and served, a value nested this deep ran the service out of stack as it started.
+    Base::Files::WriteAtomically(folder / "content/remote-values.json",
+                                 R"({"deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
+    EXPECT_THAT([&] { service.emplace(options); }, testing::ThrowsMessage<Base::FormatError>(
+                                                       testing::HasSubstr("remote-values.json: The JSON is nested")));
+    std::filesystem::copy_file(Options().contentFolder / "remote-values.json", folder / "content/remote-values.json",
                                std::filesystem::copy_options::overwrite_existing);
     Base::Files::WriteAtomically(folder / "content/promo-codes.json", R"([{"m_PromoCodeId": "lower",
         "m_AvailabilityStartDate": "2024-01-01", "m_AvailabilityEndDate": "2024-01-02"}])");

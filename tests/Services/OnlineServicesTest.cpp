@@ -184,10 +184,7 @@ TEST_F(OnlineTest, AnAnswerNestedTooDeeplyIsABadOne) {
     EXPECT_EQ(Reply::From({.status = 502, .body = "<html>Bad gateway</html>"}, "GET /probe").error, "HTTP 502");
     EXPECT_EQ(Reply::From({.status = 409, .body = R"({"error":"NotUploaded"})"}, "PUT /x").error, "NotUploaded");
     EXPECT_EQ(Testing::Logged(Base::Log::Level::Warning).size(), warnings);
-    // Without the query, which signs a pre-signed address.
-    EXPECT_EQ(Reply::NameOf(
-                  {.url = "http://127.0.0.1:4100/basic/cloudsaving/files/ab?expires=1&signature=cd", .method = "PUT"}),
-              "PUT /basic/cloudsaving/files/ab");
+    EXPECT_EQ(Reply::NameOf({.url = "http://127.0.0.1:4100/basic/cloudsaving?playerId=7"}), "GET /basic/cloudsaving");
 
     std::optional<std::string> status;
     const auto start = [&] {
@@ -202,9 +199,11 @@ TEST_F(OnlineTest, AnAnswerNestedTooDeeplyIsABadOne) {
     start();
     EXPECT_EQ(status, "Available");
 
-    // The remote values pass through a proxy that puts one value 100,000 deep beside the others.
+    // The remote values pass through a proxy that puts one value 100,000 deep beside the others, and that answers a
+    // transfer with that value alone.
     Http::SetTransport([&](Http::Request request, Http::Completion done) {
-        Http::Response response = Http::Exchange(request);
+        const bool isTransfer = request.url.find("/transfer/") != std::string::npos;
+        Http::Response response = isTransfer ? Http::Response{.status = 200, .body = deep} : Http::Exchange(request);
         if (request.url.ends_with("/platform/remote-values"))
             response.body = R"({"values":{"enable_piggy_bank":"true","deep":)" + deep + "}}";
         Engine::Background::Post([done = std::move(done), response] { done(response); });
@@ -226,6 +225,11 @@ TEST_F(OnlineTest, AnAnswerNestedTooDeeplyIsABadOne) {
     EXPECT_FALSE(api->UpdateUser(player));
     ASSERT_TRUE(api->CurrentUser());
     EXPECT_EQ(api->CurrentUser()->id, id);
+    // A pre-signed address holds its secret in its path: the warning names the transfer without it.
+    const Reply transfer = Call([&](auto done) { api->Transfer("GET", api->Url() + "/transfer/s3cret", {}, done); });
+    EXPECT_TRUE(transfer.Json().is_null());
+    EXPECT_EQ(Testing::Logged(Base::Log::Level::Warning).back(),
+              "The answer to GET to a pre-signed address is refused: nested more than 64 levels deep.");
 
     messagesReceived = 0;
     Messaging::onMessageReceived.Add(&CountMessage);

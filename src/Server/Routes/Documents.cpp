@@ -1,4 +1,5 @@
 // The app platform's document database. A path names a collection, a document in it, a collection in that, and so on.
+#include "Base/Reflection/Json.h"
 #include "Base/Text.h"
 #include "Server/Catalogue.h"
 #include "Server/Database.h"
@@ -50,7 +51,7 @@ json Snapshots(const Call& call, const Location& location) {
              call.database.Run("SELECT id, fields FROM documents WHERE account = ?1 AND collection = ?2 "
                                "AND (length(?3) = 0 OR id = ?3) ORDER BY id",
                                {call.account, location.collection, location.id}))
-            snapshots.push_back(Snapshot(row.Text(0), json::parse(row.Text(1))));
+            snapshots.push_back(Snapshot(row.Text(0), Base::ParseJson(row.Text(1))));
         return snapshots;
     }
     for (const auto& [path, fields] : call.catalogue.Documents().get_ref<const json::object_t&>()) {

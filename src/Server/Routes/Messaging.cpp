@@ -3,6 +3,7 @@
 // that installation collects it.
 #include "Base/Errors.h"
 #include "Base/Hashes.h"
+#include "Base/Reflection/Json.h"
 #include "Server/Database.h"
 #include "Server/Routes/Routes.h"
 #include "Server/Routes/Sessions.h"
@@ -66,7 +67,7 @@ Response CollectMessages(const Call& call) {
     for (const Row& row : call.database.Run("SELECT body FROM messages JOIN inbox ON inbox.message = messages.id "
                                             "WHERE inbox.registration = ? ORDER BY id",
                                             {registration}))
-        messages.push_back(json::parse(row.Text(0)));
+        messages.push_back(Base::ParseJson(row.Text(0)));
     call.database.Run("DELETE FROM inbox WHERE registration = ?", {registration});
     call.database.Run("DELETE FROM messages WHERE id NOT IN (SELECT message FROM inbox)");
     return Reply({{"messages", messages}});

@@ -215,7 +215,7 @@ void Api::Transfer(std::string method, std::string address, std::string body, Do
                           .timeoutSeconds = kTransferSeconds};
     if (request.method == "PUT")
         request.headers["Content-Type"] = "application/octet-stream";
-    std::string answer = Reply::NameOf(request);
+    std::string answer = Reply::NameOfTransfer(request);
     Http::Send(std::move(request), [done = std::move(done), answer = std::move(answer)](
                                        const Http::Response& response) { done(Reply::From(response, answer)); });
 }

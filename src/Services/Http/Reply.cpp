@@ -39,6 +39,10 @@ std::string Reply::NameOf(const Http::Request& request) {
     return request.method + " " + std::string(path.substr(0, path.find('?')));
 }
 
+std::string Reply::NameOfTransfer(const Http::Request& request) {
+    return request.method + " to a pre-signed address";
+}
+
 nlohmann::json Reply::Json() const {
     auto parsed = Base::ParseJsonQuietly(body);
     if (parsed.isTooDeep)

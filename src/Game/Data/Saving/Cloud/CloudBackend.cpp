@@ -24,7 +24,7 @@ void CloudBackend::Transfer(std::string method, std::string url, std::string bod
     if (request.method == "PUT")
         request.headers["Content-Type"] = "application/octet-stream";
     request.timeoutSeconds = 20;
-    std::string answer = Services::Reply::NameOf(request);
+    std::string answer = Services::Reply::NameOfTransfer(request);
     Services::Http::Send(std::move(request), [done = std::move(done),
                                               answer = std::move(answer)](const Services::Http::Response& response) {
         done(Reply::From(Services::Reply::From(response, answer)));
