@@ -254,6 +254,27 @@ TEST_F(DamagedDatabase, ALinkInPlaceOfItOrOfItsLogIsMovedAsideAndTheServiceStart
     }
 }
 
+// Only the folder's own files are never followed: the way to the folder may pass through a link, as a home or a disk
+// reached through one does, and the service serves and backs up there as anywhere.
+TEST_F(DamagedDatabase, AFolderReachedThroughALinkServesAsAny) {
+    service.reset();
+    std::filesystem::create_symlink(".", folder / "through");
+    const auto through = [&] {
+        Server::Options options = Options();
+        options.stateFolder = folder / "through/state";
+        service.emplace(options);
+    };
+    through();
+    const Session player = NewPlayer();
+    const Files files{{"appData.dat", "progress"}};
+    Save(player, files);
+    service.reset();  // whose backup holds the save
+    ExpectError("takes its place");
+    Disk::WriteAtomically(Database(), "garbage");
+    through();
+    ExpectThere(player, files);
+}
+
 // A clean stop takes a backup of what was written since the last one.
 TEST_F(DamagedDatabase, AfterACleanStopLosesNothing) {
     const Session player = NewPlayer();
