@@ -461,7 +461,9 @@ TEST_F(DamagedDatabase, AManifestEntryThatNamesNoStoredFileIsMendedOrDropped) {
         Server::Sql damage;  // of the entry of allPlayerData.dat
         const char* logged;
         bool isMended;
+        bool isBackupLost = false;
     };
+    constexpr Server::Sql kOneMore = "UPDATE files SET size = size + 1 WHERE name = CAST('allPlayerData.dat' AS BLOB)";
     const Case kCases[] = {
         {"its tag's first digit changed",
          "UPDATE files SET tag = CAST(CASE substr(tag, 1, 1) WHEN '0' THEN '1' ELSE '0' END || substr(tag, 2) AS BLOB) "
@@ -470,13 +472,15 @@ TEST_F(DamagedDatabase, AManifestEntryThatNamesNoStoredFileIsMendedOrDropped) {
         {"its stored file lost",
          "DELETE FROM objects WHERE tag = (SELECT tag FROM files WHERE name = CAST('allPlayerData.dat' AS BLOB))",
          "under a tag that names no stored file. It is mended from the backup server-2.db", true},
-        {"its size one more", "UPDATE files SET size = size + 1 WHERE name = CAST('allPlayerData.dat' AS BLOB)",
-         "lists allPlayerData.dat with 3001 bytes, and the stored file that its tag names holds 3000. Its tag or its "
-         "size "
-         "is wrong, so the entry is dropped",
-         false},
+        // The backup's entry tells which of the two is wrong, as the stored file is whole by its tag.
+        {"its size one more", kOneMore,
+         "lists allPlayerData.dat with 3001 bytes, and the stored file that its tag names holds 3000. It is mended "
+         "from the backup server-2.db",
+         true},
+        {"its size one more, with no backup", kOneMore,
+         "holds 3000. No backup tells whether its tag or its size is wrong, so the entry is dropped", false, true},
     };
-    for (const auto& [name, damage, logged, isMended] : kCases) {
+    for (const auto& [name, damage, logged, isMended, isBackupLost] : kCases) {
         SCOPED_TRACE(name);
         service.reset();
         std::filesystem::remove_all(folder / "state");
@@ -491,6 +495,8 @@ TEST_F(DamagedDatabase, AManifestEntryThatNamesNoStoredFileIsMendedOrDropped) {
             ASSERT_EQ(database.Changes(), 1);
             ASSERT_EQ(database.First("PRAGMA integrity_check")->Text(0), "ok");
         }
+        if (isBackupLost)
+            Disk::DeleteFolder(folder / "state/backups");
 
         ExpectError(logged);
         Restart();
