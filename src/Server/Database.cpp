@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace Server {
 
 namespace {
@@ -32,6 +34,11 @@ std::string NameToOpen(const std::filesystem::path& file) {
     const char* message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result);
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw DamageError("The server's database is damaged: {}.", message);
+    // Says nothing of the file, as when the index that a reader needs beside it cannot be made.
+    if (const int error = connection ? sqlite3_system_errno(connection) : 0;
+        primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT || error == EFBIG) {
+        throw Base::Files::DiskFullError("The server's database failed: {}, as there is no room to write.", message);
+    }
     throw Base::FileError("The server's database failed: {}.", message);
 }
 

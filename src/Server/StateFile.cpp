@@ -572,6 +572,12 @@ bool StateFile::IsWholeBackup(const path& backup) {
         if (stamp)
             wholeBackups[backup] = *stamp;
         return true;
+    } catch (const Files::DiskFullError& full) {
+        // Which would set every backup aside at once, though each serves again once there is room.
+        Base::Log::Error("[Server] The backup {} cannot be read for now, and is left where it is, out of the backups "
+                         "kept: {}",
+                         backup.filename().string(), full.what());
+        return false;
     } catch (const std::exception& failure) {
         // One that cannot be opened or read, for whatever reason, can restore nothing either.
         const std::string_view state = dynamic_cast<const DamageError*>(&failure) ? "is damaged" : "cannot be read";

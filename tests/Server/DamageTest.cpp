@@ -5,8 +5,10 @@
 #include "Server/ServerTest.h"
 #include "Support/Base/ExpectedLog.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <set>
 
@@ -780,6 +782,40 @@ TEST_F(Backups, ThatCannotBeWrittenStopNothing) {
     Disk::SetFaultHook({});
     EXPECT_EQ(Send("GET", "/basic/accounts/me", player.token).Outcome(), "200");
     EXPECT_EQ(Disk::ListFiles(folder / "state/backups").size(), 1u);
+}
+
+// A disk with no room refuses the index that reading each backup makes beside it, which says nothing of the backups:
+// they stay where they are, and the next start that needs one restores it.
+TEST_F(Backups, ThatCannotBeReadForWantOfRoomStayInTheRotation) {
+    const std::filesystem::path backups = folder / "state/backups";
+    NewPlayer();
+    Restart();
+    const Session player = NewPlayer();
+    Restart();  // which leaves three backups, the newest holding the player
+    NewPlayer();
+    ASSERT_EQ(Disk::ListFiles(backups).size(), 3u);
+    const auto kept = Disk::ListFiles(backups);
+
+    // No file of the process may grow past 16 KiB, as no file of a full disk may grow.
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{16 << 10, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    ExpectError("server-1.db cannot be read for now, and is left where it is");
+    ExpectError("server-2.db cannot be read for now, and is left where it is");
+    ExpectError("server-3.db cannot be read for now, and is left where it is");
+    ExpectError("No backup could be taken at the stop");
+    service.reset();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, ignored);
+
+    std::vector<std::filesystem::path> standing = Disk::ListFiles(backups);
+    std::erase_if(standing, [](const auto& file) { return file.extension() != ".db"; });
+    EXPECT_EQ(standing, kept);
+    ExpectError("the backup server-3.db takes its place");
+    RestartOn("garbage");
+    EXPECT_EQ(Send("GET", "/basic/accounts/me", player.token).Outcome(), "200");
 }
 
 }  // namespace
