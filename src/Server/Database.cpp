@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace Server {
 
 namespace {
@@ -18,11 +20,25 @@ constexpr int64_t kIncrementalVacuum = 2;
 // log made beside what the link points to. SQLite opens the log and its index without following links either.
 constexpr int kNoLinks = SQLITE_OPEN_NOFOLLOW;
 
+// The name to give SQLite, which refuses one that passes through a link anywhere on its way: only the file itself is
+// the folder's, and the way to the folder (a home or a disk reached through a link, say) is the user's to choose.
+std::string NameToOpen(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::canonical(std::filesystem::absolute(file, error).parent_path(), error);
+    return error ? file.string() : (folder / file.filename()).string();
+}
+
 [[noreturn]] void Fail(int result, sqlite3* connection) {
     const int primary = result & 0xFF;
     const char* message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result);
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw DamageError("The server's database is damaged: {}.", message);
+    // Says nothing of the file, as when the index that a reader needs beside it cannot be made.
+    if (const int error = connection ? sqlite3_system_errno(connection) : 0;
+        primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT || error == EFBIG) {
+        throw Base::Files::DiskFullError("The server's database failed: {}, as there is no room to write.", message);
+    }
     throw Base::FileError("The server's database failed: {}.", message);
 }
 
@@ -50,8 +66,8 @@ Row ReadRow(sqlite3_stmt* statement) {
 
 void WriteBackup(sqlite3* source, const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
-    const int result =
-        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoLinks, nullptr);
+    const int result = sqlite3_open_v2(NameToOpen(file).c_str(), &opened,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoLinks, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(opened, sqlite3_close);
     if (result != SQLITE_OK)
         Fail(result, opened);
@@ -73,8 +89,8 @@ Database::Database(const std::filesystem::path& file, Sql schema, const Inspecti
     : connection(nullptr, sqlite3_close) {
     Base::Files::MakeFolders(file.parent_path());
     sqlite3* opened = nullptr;
-    const int result =
-        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoLinks, nullptr);
+    const int result = sqlite3_open_v2(NameToOpen(file).c_str(), &opened,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoLinks, nullptr);
     connection.reset(opened);
     Check(result);
     // Before the journal is made, which takes the same permissions.
@@ -106,7 +122,7 @@ Database::Database(const std::filesystem::path& file, Sql schema, const Inspecti
 // SQLite removes the log and the index that it makes when the connection closes.
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | kNoLinks, nullptr);
+    const int result = sqlite3_open_v2(NameToOpen(file).c_str(), &opened, SQLITE_OPEN_READWRITE | kNoLinks, nullptr);
     connection.reset(opened);
     Check(result);
     Check(sqlite3_busy_timeout(opened, kBusyMilliseconds));

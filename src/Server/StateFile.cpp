@@ -428,7 +428,8 @@ bool StateFile::MendStoredFiles() {
 
 // An entry of a player's cloud save names its stored file by its tag, and gives its size: one whose tag names no stored
 // file, or whose size is not its file's, would refuse the game every check of the save before it sends the next, for
-// good. A backup's whole copy of the file that the tag names mends it; else the entry is dropped.
+// good. A backup's whole copy of the file that the tag names mends it, or a backup's entry that gives the file's size
+// under the same tag; else the entry is dropped.
 bool StateFile::MendManifestEntries() {
     const std::vector<Row> entries = database->Run(
         "SELECT files.rowid, files.account, files.name, files.tag, files.size, coalesce(length(objects.bytes), -1) "
@@ -446,7 +447,23 @@ bool StateFile::MendManifestEntries() {
                        : fmt::format("The cloud save of player {} lists {} with {} bytes, and the stored file that its "
                                      "tag names holds {}.",
                                      account, name, size, stored);
-        // The stored file itself is whole by its tag, so a disagreeing size leaves the tag or the size in doubt.
+        // The stored file itself is whole by its tag, so a disagreeing size leaves the tag or the size in doubt: a
+        // backup's entry that names the same tag with the file's size settles it.
+        if (stored >= 0) {
+            const auto backup = NewestBackupThat([&](Database& reading) {
+                return reading
+                    .First("SELECT 1 FROM files WHERE account = ? AND name = ? AND tag = ? AND size = ?",
+                           {account, name, tag, stored})
+                    .has_value();
+            });
+            if (backup) {
+                Transaction transaction(*database);
+                database->Run("UPDATE files SET size = ? WHERE rowid = ?", {stored, entry.Integer(0)});
+                transaction.Commit();
+                Base::Log::Error("[Server] {} It is mended from the backup {}.", what, backup->filename().string());
+                continue;
+            }
+        }
         const auto copy = stored < 0 ? WholeCopy(account, tag) : std::nullopt;
         if (copy && std::ssize(copy->first) == size) {
             Transaction transaction(*database);
@@ -461,7 +478,8 @@ bool StateFile::MendManifestEntries() {
         database->Run("UPDATE manifests SET revision = revision + 1 WHERE account = ?", {account});
         transaction.Commit();
         Base::Log::Error("[Server] {} {}, so the entry is dropped{}", what,
-                         stored < 0 ? "No backup holds that file whole" : "Its tag or its size is wrong",
+                         stored < 0 ? "No backup holds that file whole"
+                                    : "No backup tells whether its tag or its size is wrong",
                          kListsTheRest);
     }
     return !entries.empty();
@@ -469,15 +487,26 @@ bool StateFile::MendManifestEntries() {
 
 // The bytes, and the backup that held them.
 std::optional<std::pair<std::string, path>> StateFile::WholeCopy(int64_t account, const std::string& tag) {
+    std::string bytes;
+    const auto backup = NewestBackupThat([&](Database& reading) {
+        const auto row = reading.First("SELECT bytes FROM objects WHERE account = ? AND tag = ?", {account, tag});
+        if (!row || TagOf(row->Text(0)) != tag)
+            return false;
+        bytes = row->Text(0);
+        return true;
+    });
+    return backup ? std::optional(std::pair(std::move(bytes), *backup)) : std::nullopt;
+}
+
+std::optional<path> StateFile::NewestBackupThat(const std::function<bool(Database& backup)>& holds) {
     std::vector<path> backups = Backups();
     for (auto backup = backups.rbegin(); backup != backups.rend(); ++backup) {
         // One that cannot serve is passed over here, and set aside by the next backup's checks.
         try {
             CheckFile(*backup);
             Database reading(*backup);
-            const auto row = reading.First("SELECT bytes FROM objects WHERE account = ? AND tag = ?", {account, tag});
-            if (row && TagOf(row->Text(0)) == tag)
-                return std::pair(row->Text(0), *backup);
+            if (holds(reading))
+                return *backup;
         } catch (const std::exception&) {
         }
     }
@@ -543,6 +572,12 @@ bool StateFile::IsWholeBackup(const path& backup) {
         if (stamp)
             wholeBackups[backup] = *stamp;
         return true;
+    } catch (const Files::DiskFullError& full) {
+        // Which would set every backup aside at once, though each serves again once there is room.
+        Base::Log::Error("[Server] The backup {} cannot be read for now, and is left where it is, out of the backups "
+                         "kept: {}",
+                         backup.filename().string(), full.what());
+        return false;
     } catch (const std::exception& failure) {
         // One that cannot be opened or read, for whatever reason, can restore nothing either.
         const std::string_view state = dynamic_cast<const DamageError*>(&failure) ? "is damaged" : "cannot be read";

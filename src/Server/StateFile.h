@@ -5,6 +5,7 @@
 #include "Server/Database.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,6 +63,8 @@ private:
     bool MendStoredFiles();
     bool MendManifestEntries();
     std::optional<std::pair<std::string, std::filesystem::path>> WholeCopy(int64_t account, const std::string& tag);
+    // The newest backup of which `holds` is true.
+    std::optional<std::filesystem::path> NewestBackupThat(const std::function<bool(Database& backup)>& holds);
     void CheckAndBackUp();
     void BackUp(When when = When::Always);
     bool IsWholeBackup(const std::filesystem::path& backup);

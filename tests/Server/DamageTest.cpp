@@ -5,8 +5,10 @@
 #include "Server/ServerTest.h"
 #include "Support/Base/ExpectedLog.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <set>
 
@@ -254,6 +256,27 @@ TEST_F(DamagedDatabase, ALinkInPlaceOfItOrOfItsLogIsMovedAsideAndTheServiceStart
     }
 }
 
+// Only the folder's own files are never followed: the way to the folder may pass through a link, as a home or a disk
+// reached through one does, and the service serves and backs up there as anywhere.
+TEST_F(DamagedDatabase, AFolderReachedThroughALinkServesAsAny) {
+    service.reset();
+    std::filesystem::create_symlink(".", folder / "through");
+    const auto through = [&] {
+        Server::Options options = Options();
+        options.stateFolder = folder / "through/state";
+        service.emplace(options);
+    };
+    through();
+    const Session player = NewPlayer();
+    const Files files{{"appData.dat", "progress"}};
+    Save(player, files);
+    service.reset();  // whose backup holds the save
+    ExpectError("takes its place");
+    Disk::WriteAtomically(Database(), "garbage");
+    through();
+    ExpectThere(player, files);
+}
+
 // A clean stop takes a backup of what was written since the last one.
 TEST_F(DamagedDatabase, AfterACleanStopLosesNothing) {
     const Session player = NewPlayer();
@@ -440,7 +463,9 @@ TEST_F(DamagedDatabase, AManifestEntryThatNamesNoStoredFileIsMendedOrDropped) {
         Server::Sql damage;  // of the entry of allPlayerData.dat
         const char* logged;
         bool isMended;
+        bool isBackupLost = false;
     };
+    constexpr Server::Sql kOneMore = "UPDATE files SET size = size + 1 WHERE name = CAST('allPlayerData.dat' AS BLOB)";
     const Case kCases[] = {
         {"its tag's first digit changed",
          "UPDATE files SET tag = CAST(CASE substr(tag, 1, 1) WHEN '0' THEN '1' ELSE '0' END || substr(tag, 2) AS BLOB) "
@@ -449,13 +474,15 @@ TEST_F(DamagedDatabase, AManifestEntryThatNamesNoStoredFileIsMendedOrDropped) {
         {"its stored file lost",
          "DELETE FROM objects WHERE tag = (SELECT tag FROM files WHERE name = CAST('allPlayerData.dat' AS BLOB))",
          "under a tag that names no stored file. It is mended from the backup server-2.db", true},
-        {"its size one more", "UPDATE files SET size = size + 1 WHERE name = CAST('allPlayerData.dat' AS BLOB)",
-         "lists allPlayerData.dat with 3001 bytes, and the stored file that its tag names holds 3000. Its tag or its "
-         "size "
-         "is wrong, so the entry is dropped",
-         false},
+        // The backup's entry tells which of the two is wrong, as the stored file is whole by its tag.
+        {"its size one more", kOneMore,
+         "lists allPlayerData.dat with 3001 bytes, and the stored file that its tag names holds 3000. It is mended "
+         "from the backup server-2.db",
+         true},
+        {"its size one more, with no backup", kOneMore,
+         "holds 3000. No backup tells whether its tag or its size is wrong, so the entry is dropped", false, true},
     };
-    for (const auto& [name, damage, logged, isMended] : kCases) {
+    for (const auto& [name, damage, logged, isMended, isBackupLost] : kCases) {
         SCOPED_TRACE(name);
         service.reset();
         std::filesystem::remove_all(folder / "state");
@@ -470,6 +497,8 @@ TEST_F(DamagedDatabase, AManifestEntryThatNamesNoStoredFileIsMendedOrDropped) {
             ASSERT_EQ(database.Changes(), 1);
             ASSERT_EQ(database.First("PRAGMA integrity_check")->Text(0), "ok");
         }
+        if (isBackupLost)
+            Disk::DeleteFolder(folder / "state/backups");
 
         ExpectError(logged);
         Restart();
@@ -753,6 +782,40 @@ TEST_F(Backups, ThatCannotBeWrittenStopNothing) {
     Disk::SetFaultHook({});
     EXPECT_EQ(Send("GET", "/basic/accounts/me", player.token).Outcome(), "200");
     EXPECT_EQ(Disk::ListFiles(folder / "state/backups").size(), 1u);
+}
+
+// A disk with no room refuses the index that reading each backup makes beside it, which says nothing of the backups:
+// they stay where they are, and the next start that needs one restores it.
+TEST_F(Backups, ThatCannotBeReadForWantOfRoomStayInTheRotation) {
+    const std::filesystem::path backups = folder / "state/backups";
+    NewPlayer();
+    Restart();
+    const Session player = NewPlayer();
+    Restart();  // which leaves three backups, the newest holding the player
+    NewPlayer();
+    ASSERT_EQ(Disk::ListFiles(backups).size(), 3u);
+    const auto kept = Disk::ListFiles(backups);
+
+    // No file of the process may grow past 16 KiB, as no file of a full disk may grow.
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{16 << 10, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    ExpectError("server-1.db cannot be read for now, and is left where it is");
+    ExpectError("server-2.db cannot be read for now, and is left where it is");
+    ExpectError("server-3.db cannot be read for now, and is left where it is");
+    ExpectError("No backup could be taken at the stop");
+    service.reset();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, ignored);
+
+    std::vector<std::filesystem::path> standing = Disk::ListFiles(backups);
+    std::erase_if(standing, [](const auto& file) { return file.extension() != ".db"; });
+    EXPECT_EQ(standing, kept);
+    ExpectError("the backup server-3.db takes its place");
+    RestartOn("garbage");
+    EXPECT_EQ(Send("GET", "/basic/accounts/me", player.token).Outcome(), "200");
 }
 
 }  // namespace
