@@ -90,8 +90,9 @@ bool TLE_FTUE::ShouldShowPopup() const {
            WorldData::Instance()->TierCount() >= parameters.telWelcomeTierRequired;
 }
 
+// The welcome belongs to its own step: once the player has gone on to the tab or the pet, its button leads nowhere.
 bool TLE_FTUE::ShouldShowPopupFromShop() const {
-    return _initialized && !IsCompleted();
+    return _initialized && currentState == TLE_FTUEState::WELCOME;
 }
 
 // The welcome is asked for only while the event's loot or shop runs: an event that ended with its tutorial unfinished
@@ -131,7 +132,7 @@ void TLE_FTUE::OnProgress() {
 }
 
 void TLE_FTUE::OnTLEPanelOpened() {
-    if (_initialized && !IsCompleted())
+    if (ShouldShowPopupFromShop())
         PopupManager::Instance()->OpenPopup<Popup_TLE_FTUE>();
 }
 

@@ -76,9 +76,9 @@ TEST_F(UpgradesTest, ACardHeldByTheTutorialWearsALockAndNotTheRedOfTooLittleGold
     };
     const std::tuple<FTUEState, int, const char*, const char*> cases[] = {
         {FTUEState::UpgradeCompanion, 8700, "lock #B9B5EEFF", "coin #FFFFFFFF"},
-        {FTUEState::UpgradeCompanion, 500, "lock #B9B5EEFF", "coin #FF4040FF"},
+        {FTUEState::UpgradeCompanion, 500, "lock #B9B5EEFF", "coin #FF5A6EFF"},
         {FTUEState::ReachTier4, 8700, "coin #FFFFFFFF", "coin #FFFFFFFF"},
-        {FTUEState::ReachTier4, 500, "coin #FF4040FF", "coin #FF4040FF"},
+        {FTUEState::ReachTier4, 500, "coin #FF5A6EFF", "coin #FF5A6EFF"},
     };
     for (const auto& [state, gold, swipe, pets] : cases) {
         SCOPED_TRACE(fmt::format("{} gold in state {}", gold, static_cast<int>(state)));

@@ -29,7 +29,6 @@ using QZR::Localization;
 
 namespace {
 
-constexpr Base::Color kUnaffordablePriceColor{1, 0.25f, 0.25f, 1};
 constexpr Base::Color kUnaffordableValueColor{1, 1, 1, 0.5f};
 
 std::string White(std::string_view text) {
@@ -192,11 +191,12 @@ void UIUpgradePanel::UpdateButtonDisplay() {
     // A lock is no want of gold: it reads as the game's other locks do, never in the red of a price out of reach.
     const bool held = IsHeldByTutorial();
     priceIcon->SetSprite(held ? lockSprite : coinSprite);
-    priceText->SetColor(held ? lockedPriceColor : upgradable ? Base::kWhite : kUnaffordablePriceColor);
+    UIParameters::Instance()->ShowPrice(*upgradeButtonImage, *priceText, upgradable);
+    if (held)
+        priceText->SetColor(lockedPriceColor);
     upgradeButton->SetInteractable(upgradable);
     // Disabled rather than made uninteractable, which would let a hold under way go on buying.
     upgradeHoldableButton->SetEnabled(upgradable);
-    upgradeButtonImage->SetColor(UIParameters::Instance()->GetButtonColor(upgradable));
     onButtonDisplayChanged.Raise(*this);
 }
 
