@@ -25,9 +25,11 @@ add_compile_options(
     # Lets ccache reuse the precompiled header.
     "SHELL:-Xclang -fno-pch-timestamp"
     # The program names its sources (the log's source locations) by their paths in the tree, never by the folder it
-    # was built in, so that a build is the same from any folder.
+    # was built in, so that a build is the same from any folder. Its debug info names the folder each file was
+    # compiled in as the tree's root.
     -ffile-prefix-map=${CMAKE_BINARY_DIR}/=
-    -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
+    -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
+    -fdebug-compilation-dir=.)
 if(ORBIX_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -27,7 +27,10 @@ function(orbix_objects name headers sources)
     target_link_libraries(${name}Objects PRIVATE ${ARGN})
     target_precompile_headers(${name}Objects REUSE_FROM ${headers})
 
+    # The objects are handed on as files, which tell make nothing of the target that compiles them: a program in
+    # another folder would otherwise be linked before they exist.
     add_library(${name} INTERFACE)
+    add_dependencies(${name} ${name}Objects)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}Objects> ${ARGN})
 endfunction()
