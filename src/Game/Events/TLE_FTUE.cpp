@@ -77,6 +77,15 @@ void TLE_FTUE::SetFTUEState(TLE_FTUEState newState) {
     case TLE_FTUEState::NOT_STARTED: break;
     }
     TLE_FTUEevents::onTLE_FTUEStateChanged.Raise(currentState);
+    // The step opens the shop, which may show the event's panel already (the welcome came over it): with nothing left
+    // to open, the step is the first pet's.
+    if (currentState == TLE_FTUEState::SHOP_MENU && TLEPanelInView())
+        SetFTUEState(TLE_FTUEState::BUY_PET);
+}
+
+bool TLE_FTUE::TLEPanelInView() {
+    const auto shop = Engine::Scene::FindFirst<Page_Shop>();
+    return shop && shop->TLEPanelInView();
 }
 
 bool TLE_FTUE::PopupHasBeenShown() {

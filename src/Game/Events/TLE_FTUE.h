@@ -34,6 +34,7 @@ private:
     void ShowPopup();
     void HidePopup();
     void TopUpCurrency();
+    static bool TLEPanelInView();
     void OnFTUEStateChanged(FTUEState state);
     void OnProgress();
     void OnTLEPanelOpened();

@@ -77,6 +77,10 @@ bool Page_Shop::TLETabShown() const {
     return tleSection->IsActive() && !panels.empty() && !panels.at(kEventPanel).hidden;
 }
 
+bool Page_Shop::TLEPanelInView() const {
+    return currentPanel == kEventPanel && PagesPanel::PagesInView() && PagesPanel::CurrentPageIndex() == pageIndex;
+}
+
 // Before the page is set up there is nothing to show; set-up catches up with the event.
 void Page_Shop::OnTLEManagerInitialized() {
     if (!initialized)

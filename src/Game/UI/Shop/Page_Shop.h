@@ -138,6 +138,8 @@ public:
     // Logs and changes nothing when the diamonds are short.
     static void PurchaseTLECurrencyWithDiamonds(int amountOfDiamonds, const std::string& origin);
     bool TLETabShown() const;
+    // Whether the player has the event's panel before them: the shop is the page in view, open at that panel.
+    bool TLEPanelInView() const;
     int CurrencyAmount() const { return currencyCounter.Shown(); }
     // Whether the free egg offers and the bonuses wear the event's look.
     bool FreeEggsOffersShowTLE() const;
