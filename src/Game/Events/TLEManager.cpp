@@ -139,8 +139,10 @@ std::string TLEManager::GetOnlineTLEID() {
     const auto service = BackendEventsService::Instance();
     if (!service || !service->IsInitialized() || !service->HasAnyEvent())
         return {};
+    // An event whose end the player has had is not entered again, nor taken for the one that runs.
+    const std::string ended(PlayerData::Instance()->EndedTLEID());
     for (const auto& record : service->Data().GetAllEvents()) {
-        if (record.IsRunningNow() && record.GetTLECategory() == TLECategory::TLE)
+        if (record.IsRunningNow() && record.GetTLECategory() == TLECategory::TLE && record.GetId() != ended)
             return record.GetId();
     }
     return {};

@@ -270,6 +270,12 @@ TEST_F(TLEManagerTest, AClockSetBackGivesNoPhaseBack) {
     EXPECT_EQ(Manager().Phase(), TLEPhase::INACTIVE);
     EXPECT_FALSE(Manager().TLEisLootOrShopActive());
     EXPECT_THAT(Heard(), IsEmpty());
+
+    // The next event begins, though the clock still reads the ended one's window.
+    Publish("reef", 6);
+    EXPECT_EQ(Manager().Phase(), TLEPhase::LOOT);
+    EXPECT_EQ(Manager().CurrentTLEID(), "reef");
+    EXPECT_THAT(Heard(), ElementsAre("currency tle_start", "InitLoot", "Start LOOT"));
 }
 
 TEST_F(TLEManagerTest, ANewEventAtLaunchEndsTheOldOneAndStartsItself) {
