@@ -48,16 +48,20 @@ protected:
 };
 
 TEST_F(Texts, ACapitalIsTheCurrentLanguages) {
-    WriteAsset("tables/c.xml", "<localizationData><loc><id>pearl</id><EN>pearl</EN><TR>inci</TR></loc>"
+    WriteAsset("tables/c.xml", "<localizationData><loc><id>pearl</id><EN>pearl</EN><TR>inci</TR><NL>parel</NL></loc>"
                                "</localizationData>");
-    Asset().supportedLanguages = {Language::English, Language::Turkish};
+    Asset().supportedLanguages = {Language::English, Language::Turkish, Language::Dutch};
     const struct {
         Language language;
         std::string text, capital;
     } cases[] = {
-        {Language::English, "inci", "Inci"},      {Language::Turkish, "inci", "İnci"},
-        {Language::Turkish, "ırmak", "Irmak"},    {Language::English, "ärger 3", "Ärger 3"},
-        {Language::English, "ßtraße", "SStraße"}, {Language::Turkish, "", ""},
+        {Language::English, "inci", "Inci"},
+        {Language::Turkish, "inci", "İnci"},
+        {Language::Turkish, "ırmak", "Irmak"},
+        {Language::English, "ärger über", "Ärger über"},
+        {Language::English, "ßtraße", "Sstraße"},
+        {Language::Dutch, "ijsvogel", "IJsvogel"},
+        {Language::Turkish, "", ""},
     };
     for (const auto& each : cases) {
         Asset().SetCurrentLanguage(each.language);

@@ -139,8 +139,10 @@ std::string TLEManager::GetOnlineTLEID() {
     const auto service = BackendEventsService::Instance();
     if (!service || !service->IsInitialized() || !service->HasAnyEvent())
         return {};
+    // An event whose end the player has had is not entered again, nor taken for the one that runs.
+    const std::string ended(PlayerData::Instance()->EndedTLEID());
     for (const auto& record : service->Data().GetAllEvents()) {
-        if (record.IsRunningNow() && record.GetTLECategory() == TLECategory::TLE)
+        if (record.IsRunningNow() && record.GetTLECategory() == TLECategory::TLE && record.GetId() != ended)
             return record.GetId();
     }
     return {};
@@ -153,9 +155,14 @@ Base::DateTime TLEManager::CurrentUtc() {
 bool TLEManager::CheckPhase(const PhaseWindow& window) const {
     if (!PlayerData::Instance()->IsFTUECompleted() || !CheckMinVersion())
         return false;
-    // Until an event's own dates are read the saved phase answers, up to the end that was last read for it.
-    if (!m_TLEParametersDataFetched)
-        return window.held && (window.keptEnd == Base::DateTime::MinValue() || CurrentUtc() < window.keptEnd);
+    // Until an event's own dates are read the saved phase answers. Once the backend's contents have come without them
+    // it lasts only up to the end that was last read for it; not before, as the contents may bring that end later.
+    if (!m_TLEParametersDataFetched) {
+        const auto service = BackendEventsService::Instance();
+        const bool contentsRead = service && service->HasReadContents();
+        return window.held &&
+               (!contentsRead || window.keptEnd == Base::DateTime::MinValue() || CurrentUtc() < window.keptEnd);
+    }
     // A clock set back (another time zone, a corrected clock, a misset server) gives back no phase that the player's
     // event has reached: one reached lasts until its end, one gone past does not come again, nor does an event whose
     // end the player has had.
@@ -243,6 +250,9 @@ void TLEManager::UpdateTLEParametersDataWithRemoteInfos() {
     m_TLEParametersDataFetched = fetched;
     if (!fetched) {
         datesID.clear();
+        // Contents without the event's dates may end its saved phase by the ends last read for it.
+        if (init)
+            CheckUpdate();
         return;
     }
     // The loading screen shows the event by these before anything is read: never the design data's placeholders.

@@ -83,7 +83,8 @@ public:
     static bool CouldRetrieveOnlineDate();
     // The server's clock once it is known, the machine's until then.
     static Base::DateTime CurrentUtc();
-    // The first backend event that runs by the machine's clock and is a time-limited event; empty when none.
+    // The first backend event that runs by the machine's clock and is a time-limited event whose end the player has not
+    // had; empty when none.
     static std::string GetOnlineTLEID();
 
     // The event's names put into a text: each fills its placeholders with the text of a key of the event's design data,

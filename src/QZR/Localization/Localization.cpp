@@ -13,9 +13,10 @@
 #include "QZR/Localization/TextTable.h"
 #include "QZR/Reflection/InspectorAttributes.h"
 
-#include <unicode/ustring.h>
+#include <unicode/ucasemap.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace QZR {
 namespace {
@@ -91,23 +92,29 @@ Localization::Localization() = default;
 Localization::~Localization() = default;
 
 std::string Localization::Capitalize(std::string_view text) {
-    if (text.empty())
-        return {};
-    size_t firstLength = 0;
-    Base::DecodeNext(text, firstLength);
     const auto localization = Instance();
     const std::string locale =
         localization ? Base::ToLowerAscii(LocalizationHelpers::ToIsoCode(localization->CurrentLanguage())) : "";
-    const std::u16string first = Base::ToUtf16(text.substr(0, firstLength));
-    // One letter's capital is at most three letters ("ΐ"), which eight units hold.
-    std::u16string upper(8, u'\0');
+    // A capital that opens a sentence is the title case of the first letter, the rest left as it stands: "ß" becomes
+    // "Ss", and Dutch "ij" "IJ".
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = u_strToUpper(upper.data(), static_cast<int32_t>(upper.size()), first.data(),
-                                        static_cast<int32_t>(first.size()), locale.c_str(), &status);
+    const std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(
+        ucasemap_open(locale.c_str(), U_TITLECASE_WHOLE_STRING | U_TITLECASE_NO_LOWERCASE, &status), ucasemap_close);
+    std::string capital(text.size() + 8, '\0');
+    const auto toTitle = [&] {
+        return ucasemap_utf8ToTitle(map.get(), capital.data(), static_cast<int32_t>(capital.size()), text.data(),
+                                    static_cast<int32_t>(text.size()), &status);
+    };
+    int32_t length = U_SUCCESS(status) ? toTitle() : 0;
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        capital.resize(static_cast<size_t>(length));
+        status = U_ZERO_ERROR;
+        length = toTitle();
+    }
     if (U_FAILURE(status))
         return std::string(text);
-    upper.resize(static_cast<size_t>(length));
-    return Base::FromUtf16(upper).append(text.substr(firstLength));
+    capital.resize(static_cast<size_t>(length));
+    return capital;
 }
 
 std::string Localization::Localize(std::string_view key) {

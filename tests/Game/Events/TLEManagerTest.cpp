@@ -241,6 +241,39 @@ TEST_P(TLEManagerPlaceholderTest, OffersAloneNeitherEndNorBeginAnEvent) {
 
 INSTANTIATE_TEST_SUITE_P(SavedPhase, TLEManagerPlaceholderTest, testing::Bool());
 
+// The ends last read for the player's event may have moved while the game was closed: they end its saved phase only
+// once the backend's contents have come, with the event's entry moved on, or without it.
+class TLEManagerKeptEndsTest : public TLEManagerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TLEManagerKeptEndsTest, TheEndsLastReadWaitForTheContents) {
+    const bool extended = GetParam();
+    JoinedLootOf("tides");
+    Player().SetCurrentTLEEndDates(Now().AddHours(-2), Now().AddHours(-1));
+    GoOnline();
+    FinishTutorial();
+    EXPECT_EQ(Manager().Phase(), TLEPhase::LOOT);
+    EXPECT_TRUE(Manager().TLEisLootActive());
+    Heard();
+
+    if (extended)
+        Publish("tides", 13);
+    else
+        backend->Publish("TimeLimitedOffer.vip", {{"m_TLEId", "vip"},
+                                                  {"m_TLOName", "VIPPack"},
+                                                  {"m_StartTime", Now().AddHours(-1).ToString("s") + "Z"},
+                                                  {"m_DurationInSeconds", 7200}});
+    RunFrames(2);
+    EXPECT_EQ(Manager().Phase(), extended ? TLEPhase::LOOT : TLEPhase::INACTIVE);
+    EXPECT_EQ(Player().TLECurrency(), extended ? 50 : 0);
+    // The moved end is the one kept now.
+    EXPECT_EQ(Player().CurrentTLEEndDate(),
+              extended ? Manager().GetTLEParametersData().TLECompleteEndDate : DateTime::MinValue());
+    const std::vector<std::string> ended = {"EndAnnouncement", "EndLoot", "EndShop", "currency tle_end", "End"};
+    EXPECT_EQ(Heard(), extended ? std::vector<std::string>() : ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExtendedOrNot, TLEManagerKeptEndsTest, testing::Bool());
+
 // The schedule is in local time and the clock is the server's: a time zone, a corrected clock or a misset server may
 // set it back. No phase is given back, and an event that has ended does not begin again.
 TEST_F(TLEManagerTest, AClockSetBackGivesNoPhaseBack) {
@@ -270,6 +303,12 @@ TEST_F(TLEManagerTest, AClockSetBackGivesNoPhaseBack) {
     EXPECT_EQ(Manager().Phase(), TLEPhase::INACTIVE);
     EXPECT_FALSE(Manager().TLEisLootOrShopActive());
     EXPECT_THAT(Heard(), IsEmpty());
+
+    // The next event begins, though the clock still reads the ended one's window.
+    Publish("reef", 6);
+    EXPECT_EQ(Manager().Phase(), TLEPhase::LOOT);
+    EXPECT_EQ(Manager().CurrentTLEID(), "reef");
+    EXPECT_THAT(Heard(), ElementsAre("currency tle_start", "InitLoot", "Start LOOT"));
 }
 
 TEST_F(TLEManagerTest, ANewEventAtLaunchEndsTheOldOneAndStartsItself) {

@@ -138,6 +138,7 @@ Engine::Routine BackendEventsService::UpdateEventsContent(std::vector<ContentEnt
         FetchDirtyTLEOfflineData();
         anyEventUpdated = anyEventUpdated || HasEventRecord();
     }
+    m_ContentsRead = true;
     if (anyEventUpdated) {
         Log("[BackendEventsService] Events Loaded:");
         Log(fmt::format("[BackendEventsService] Events Loaded: {}", m_EventsData.ToString()));

@@ -29,6 +29,8 @@ public:
     // Once; a second call does nothing.
     void SetupBackend(std::shared_ptr<IContentService> api);
     bool IsInitialized() const { return m_BackendAPI != nullptr; }
+    // A delivery of the backend's contents has been read through since the set-up, whatever it held.
+    bool HasReadContents() const { return m_ContentsRead; }
 
     // The queries below throw InvalidOperationError for an unknown id, or a phase that the event lacks.
     bool HasAnyEvent() const { return m_EventsData.HasAnyEvent(); }
@@ -79,6 +81,7 @@ private:
     void LogError(std::string_view text) const;
 
     bool m_FireOnEventsUpdatedScheduled = false;
+    bool m_ContentsRead = false;
     std::shared_ptr<IContentService> m_BackendAPI;
     std::shared_ptr<BackendContentService> backendContent;  // when it is the one in use
     EventsData m_EventsData;
