@@ -2,6 +2,7 @@
 #include "Base/Parse.h"
 #include "Base/Text.h"
 #include "Engine/Gui/Gui.h"
+#include "Engine/Input/Screen.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/InputField.h"
 #include "Engine/UI/Graphic.h"
@@ -196,6 +197,21 @@ bool CoversText(Driver&, Arguments& arguments) {
     return false;
 }
 
+// on-screen NAME: some shown object of that name lies wholly on the screen, none of it cut off by an edge.
+bool IsOnScreen(Driver&, Arguments& arguments) {
+    const std::string name = arguments.Rest();
+    const Sight sight;
+    const Base::Rect screen{Vec2(0), Engine::Screen::Size()};
+    return std::ranges::any_of(Sight::Named(name), [&](const auto& object) {
+        if (!sight.Shows(*object))
+            return false;
+        // Half a pixel for the rounding of what lies right at an edge.
+        const Base::Rect rect = ScreenRectOf(*object);
+        return glm::all(glm::greaterThanEqual(rect.min, screen.min - 0.5f)) &&
+               glm::all(glm::lessThanEqual(rect.Max(), screen.Max() + 0.5f));
+    });
+}
+
 // Where an object lies, how large, and how opaque: what a slide, a rise, a growth or a fade changes.
 struct Pose {
     std::string path;
@@ -245,6 +261,7 @@ AT_STARTUP(AddCondition("reachable", IsReachable));
 AT_STARTUP(AddCondition("overlaps", Overlap));
 AT_STARTUP(AddCondition("points-at", PointsAt));
 AT_STARTUP(AddCondition("covers-text", CoversText));
+AT_STARTUP(AddCondition("on-screen", IsOnScreen));
 AT_STARTUP(AddCondition("still", IsStill));
 
 }  // namespace

@@ -281,14 +281,21 @@ void GiftBox::PlaceFTUEPointer() {
         ftuePointer->Owner().SetActive(shown);
     if (!shown)
         return;
-    // The right of the box as the camera sees it, whichever way the box has turned: above it are the world's bar and
-    // the gold, beside it only the sky.
+    // Beside the box as the camera sees it, whichever way the box has turned, for above it are the world's bar and the
+    // gold; and on the side of the screen's middle, since the box waits near an edge, where the arrow would run off.
     const Engine::SceneObject& box = sphereCollider->Owner();
     const Base::Vec3 scale = box.WorldScale();
     const float radius = sphereCollider->Radius() * std::max({scale.x, scale.y, scale.z});
-    const Vec3 side = box.TransformPoint(sphereCollider->center) + UICamera->Owner().Right() * radius;
+    const Vec3 centre = box.TransformPoint(sphereCollider->center);
+    const Vec3 side = UICamera->Owner().Right() * radius;
     const auto& layer = *ftuePointer->Owner().Parent()->Get<Engine::RectTransform>();
-    ftuePointer->SetAnchoredPosition(Hollowpine::EnhancedUI::WorldToAnchoredPosition(*UICamera, side, layer));
+    const auto onLayer = [&](Vec3 world) {
+        return Hollowpine::EnhancedUI::WorldToAnchoredPosition(*UICamera, world, layer);
+    };
+    // The arrow points left, at a box on its left; turned over, it points right.
+    const bool fromLeft = onLayer(centre).x > layer.Size().x / 2;
+    ftuePointer->SetAnchoredPosition(onLayer(fromLeft ? centre - side : centre + side));
+    ftuePointer->Owner().SetLocalEulerAngles({0, 0, fromLeft ? 180.0f : 0.0f});
 }
 
 void GiftBox::StartCollect(float hideDelay) {

@@ -133,8 +133,8 @@ private:
     Engine::Ref<Engine::Template> godraysTemplate;
     Engine::Ref<Engine::RectTransform> abovePopupLayer;
     Engine::Ref<Engine::RectTransform> godraysRenderer;
-    // The tutorial's arrow, which points at the box from its right in its step. It lies on the interface under the
-    // pages; a forced step covers the box, and its stand-in button has an arrow of its own.
+    // The tutorial's arrow, which points at the box in its step, from the side toward the screen's middle. It lies on
+    // the interface under the pages; a forced step covers the box, and its stand-in button has an arrow of its own.
     Engine::Ref<Engine::RectTransform> ftuePointer;
     int layerMask = -1;
     std::string goldEarnedKeyID = "giftbox_gold_earned";
