@@ -29,7 +29,7 @@ void Play(const Options& options) {
     Base::Log::SetVerbose(options.isVerbose);
     if (options.dataFolder)
         KeepShaderCacheIn(options.CacheFolder());
-    const Engine::Display display;
+    Engine::Display display;
     const Base::FolderLock lock(options.DataFolder(), "game", "data folder");
     // The icon stands where desktops look for it, in the build tree as in an installation.
     const std::filesystem::path icon =

@@ -2,16 +2,17 @@
 
 #include "Base/Errors.h"
 #include "Base/Log.h"
+#include "Base/Signals.h"
 #include "Engine/Application.h"
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Host/Browser.h"
-#include "Engine/Host/X11Connection.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Rendering/Gpu/Gpu.h"
 #include "Engine/Rendering/Gpu/SoftwareThreads.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Runtime.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
 
 #include <SDL.h>
@@ -36,8 +37,6 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 std::atomic<bool> isSignalled = false;
 // While the desktop is yet to show the window: SDL waits for that without a limit.
 std::atomic<bool> isShowing = false;
-std::atomic<bool> isDisplayLost = false;
-std::atomic<bool> isDisplayRefused = false;
 
 // The preferences that keep the window's size, place and full-screen state.
 constexpr std::string_view kWidthKey = "WindowWidth";
@@ -84,12 +83,10 @@ void OnSignal(int signal) {
     }
 }
 
-// Whether `signal` is a hang-up that the game was started to ignore, as nohup starts it to go on after its terminal
-// has gone: it stays ignored. A shell starts a program in the background with SIGINT ignored, which still asks for
-// the quit.
-bool IsHangUpIgnored(int signal) {
-    struct sigaction action{};
-    return signal == SIGHUP && sigaction(SIGHUP, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
+// A hang-up that the game was started to ignore stays ignored. A shell starts a program in the background with SIGINT
+// ignored, which still asks for the quit.
+bool IsHeard(int signal) {
+    return signal != SIGHUP || !Base::IsHangUpIgnored();
 }
 
 // The display that holds the middle of a window there, or none.
@@ -156,7 +153,7 @@ WindowPlace FitWindow(WindowPlace window, WindowPlace room, int titleBar, Base::
 Display::Display() {
     Gpu::ChooseSoftwareThreads();
     for (const int signal : kSignals) {
-        if (!IsHangUpIgnored(signal))
+        if (IsHeard(signal))
             std::signal(signal, OnSignal);
     }
 
@@ -178,7 +175,7 @@ Display::Display() {
 Display::~Display() {
     // SDL would wait without a limit for a display that has gone to take its windows down, and the drawing library
     // would draw once more into a window that the display no longer has.
-    if (!isDisplayLost && !isDisplayRefused)
+    if (!connection.IsGone())
         SDL_Quit();
 }
 
@@ -186,7 +183,7 @@ bool ShowErrorBox(const std::string& message) {
     // The box waits in a loop of its own, which would not hear the display's signal handlers: with nothing left to
     // keep, a signal ends the program at once.
     for (const int signal : kSignals) {
-        if (!IsHangUpIgnored(signal))
+        if (IsHeard(signal))
             std::signal(signal, SIG_DFL);
     }
     // SDL needs no display opened for this, and finds none quickly when there is none.
@@ -198,8 +195,10 @@ Base::Vec2Int Display::Fit(Base::Vec2Int size) const {
     return room ? FitWindow({room->place, size}, *room, kTitleBar, kSmallestSize).size : size;
 }
 
-Window::Window(const Display&, Options options)
-    : options(std::move(options)), window(OpenWindow(this->options.title, this->options.size), &SDL_DestroyWindow) {
+Window::Window(Display& display, Options options)
+    : options(std::move(options)),
+      connection(display.connection),
+      window(OpenWindow(this->options.title, this->options.size), &SDL_DestroyWindow) {
     context = window ? SDL_GL_CreateContext(window.get()) : nullptr;
     if (!context)
         throw Base::NotSupportedError("Cannot open a window with OpenGL ES 3 ({}).", SDL_GetError());
@@ -210,7 +209,7 @@ Window::Window(const Display&, Options options)
         SetIcon(window.get(), this->options.icon);
     // Xlib would end the program when the display goes away, as when the desktop's session ends, or refuses a request:
     // it quits in order.
-    HearX11Connection(window.get(), isDisplayLost, isDisplayRefused, isShowing);
+    connection.Hear(window.get());
 }
 
 Window::~Window() {
@@ -218,7 +217,7 @@ Window::~Window() {
     // SDL would wait without a limit for a display that has gone to take the window down, and the drawing library
     // would draw once more into a window that the display no longer has: the window and its context go with the
     // program.
-    if (isDisplayLost || isDisplayRefused) {
+    if (connection.IsGone()) {
         static_cast<void>(window.release());
         return;
     }
@@ -236,14 +235,18 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
     if (Gpu::IsSoftware())
         Graphics::SetSmoothEdges(false);
     Runtime::onPresent.Add(this, &Window::Present);
+    // The run's log begins as the runtime starts: before the wait for the desktop to show the window, which may never
+    // end, so that the log of such a start is its own and not the one of the run before.
+    if (!scene.empty())
+        runtime.Start();
     Restore();
     Measure();
     if (!scene.empty())
-        runtime.Start(scene);
+        Scene::Load(scene);
 
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
-    while (!isSignalled && !isDisplayLost && !isDisplayRefused && !Application::IsQuitRequested()) {
+    while (!isSignalled && !connection.IsGone() && !Application::IsQuitRequested()) {
         if (!isVisible)
             SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
         for (SDL_Event event; SDL_PollEvent(&event);)
@@ -259,7 +262,7 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
         due = Pace(due);
     }
     // Without a display or a window, nothing more is shown, and the window is kept as it was last seen.
-    if (!isDisplayLost && !isDisplayRefused)
+    if (!connection.IsGone())
         ShowDrawn();
     Keep();
     runtime.Quit();
@@ -290,8 +293,10 @@ void Window::Restore() {
     // A window manager that is busy, or that has only just started, may never show it. SDL would wait for a display
     // that has gone without a limit too.
     isShowing = true;
-    if (!isDisplayLost)
+    if (!connection.IsLost()) {
+        const X11Connection::Wait wait(connection);
         SDL_ShowWindow(window.get());
+    }
     isShowing = false;
     // The place leaves out the frame around the window, which the window manager tells of a little after the window
     // is shown; with none, there is no frame. A driver without frames says so at once.
@@ -315,7 +320,7 @@ void Window::Restore() {
 
 void Window::Keep() {
     // The last move may not have been handled, as when a signal ends the game; SDL takes it in as it pumps.
-    if (!isDisplayLost)
+    if (!connection.IsLost())
         SDL_PumpEvents();
     NoteWindowedPlace();
     Preferences::SetInt(kWidthKey, windowedSize.x);
@@ -380,8 +385,10 @@ void Window::Measure() {
 // filling has nothing to run beside, and a GPU paces the swap to the display: there it is swapped at once.
 void Window::Present() {
     // Drawn into once it is gone, the window would have the drawing library fill pictures of a size it cannot learn.
-    ReadX11Connection();
-    if (isDisplayLost || isDisplayRefused)
+    // Read first, a window gone before the frame is not drawn into; one that goes while it is drawn is refused, which
+    // the refusal handler hears, and the next frame finds it gone.
+    connection.Read();
+    if (connection.IsGone())
         return;
     if (!isVisible)
         return ShowDrawn();
@@ -396,7 +403,7 @@ void Window::Present() {
     surface.BeforeNextBind({});
     // The drawing library takes back the window's pictures once the display or the window has gone, and the threads
     // that filled them would fill what is no longer there.
-    if (isDisplayLost || isDisplayRefused)
+    if (connection.IsGone())
         return;
     ShowDrawn();
     Gpu::Flush();
@@ -407,9 +414,11 @@ void Window::ShowDrawn() {
     if (!std::exchange(isDrawn, false))
         return;
     // The drawing library takes back the window's pictures when a swap finds the display or the window gone, while
-    // its threads may still fill them: that is heard of before.
-    ReadX11Connection();
-    if (!isDisplayLost && !isDisplayRefused)
+    // its threads may still fill them. Reading the connection first narrows that to what the server sends during the
+    // swap itself; what it refuses then is heard by the refusal handler, which keeps Xlib from ending the program, and
+    // the next frame finds the window gone.
+    connection.Read();
+    if (!connection.IsGone())
         SDL_GL_SwapWindow(window.get());
 }
 

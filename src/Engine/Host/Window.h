@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Host/X11Connection.h"
 #include "Engine/Rendering/Gpu/RenderTarget.h"
 
 #include <chrono>
@@ -25,6 +26,11 @@ public:
 
     // `size`, or as much of it as the desktop has room for, in the same shape.
     Base::Vec2Int Fit(Base::Vec2Int size) const;
+
+private:
+    friend class Window;
+    // Heard once there is a window.
+    X11Connection connection;
 };
 
 // A window's place on the desktop, at its top left corner, and its size.
@@ -63,7 +69,7 @@ public:
     };
 
     // The window stays hidden until it plays.
-    Window(const Display& display, Options options);
+    Window(Display& display, Options options);
     Window(const Window&) = delete;
     ~Window() override;
 
@@ -86,6 +92,7 @@ private:
     void ShowDrawn();
 
     Options options;
+    X11Connection& connection;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     void* context = nullptr;
     RenderTarget surface{RenderTarget::Kind::Window};
