@@ -24,7 +24,7 @@ void KeepShaderCacheIn(const std::filesystem::path& folder) {
 
 }  // namespace
 
-// In this order, a start that fails has touched nothing.
+// In this order, a start that fails has touched nothing, and the display is opened before any thread starts.
 void Play(const Options& options) {
     Base::Log::SetVerbose(options.isVerbose);
     if (options.dataFolder)

@@ -25,8 +25,8 @@ using Samples = std::vector<int16_t>;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-// Where there is no sound card, OpenAL and the ALSA library that it loads write each failed attempt to standard error
-// on their own; the game says it once, in its log. A developer's own ALSOFT_LOGLEVEL still wins.
+}  // namespace
+
 void QuietenSoundLibraries() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
@@ -36,6 +36,8 @@ void QuietenSoundLibraries() {
             setHandler(&IgnoreAlsaError);
     }
 }
+
+namespace {
 
 class Buffer {
 public:
@@ -168,8 +170,6 @@ struct AudioOutput::Mix {
 
 AudioOutput::AudioOutput(Device kind) : mix(std::make_unique<Mix>()) {
     mix->isLoopback = kind == Device::Loopback;
-    if (!mix->isLoopback)
-        QuietenSoundLibraries();
     mix->device.reset(mix->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (mix->device)
         mix->context.reset(alcCreateContext(mix->device.get(), mix->isLoopback ? kLoopbackFormat : kSpeakersFormat));

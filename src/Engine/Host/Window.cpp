@@ -151,7 +151,9 @@ WindowPlace FitWindow(WindowPlace window, WindowPlace room, int titleBar, Base::
 }
 
 Display::Display() {
+    // The libraries' settings in the environment, while no other thread reads it.
     Gpu::ChooseSoftwareThreads();
+    QuietenSoundLibraries();
     for (const int signal : kSignals) {
         if (IsHeard(signal))
             std::signal(signal, OnSignal);

@@ -18,6 +18,9 @@ class Runtime;
 // a quit, but for a second signal while the desktop is yet to show the window, which ends the program: SDL waits for
 // the desktop without a limit, and may never hear the first. A SIGHUP that the program was started to ignore, as by
 // nohup, stays ignored.
+// It is made before any thread starts: it sets the libraries' settings in the environment, and on X, SDL switches the
+// process's locale to the desktop's and back while it sets up the input method. A thread that read the environment or
+// converted text meanwhile would read what is being replaced.
 class Display {
 public:
     Display();
