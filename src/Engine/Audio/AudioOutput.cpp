@@ -25,10 +25,8 @@ using Samples = std::vector<int16_t>;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-}  // namespace
-
-void QuietenSoundLibraries() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
+// The ALSA library that OpenAL loads writes each failed attempt too.
+void QuietenAlsa() {
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     // Left open, as OpenAL leaves the same library open after it: the handler is the library's, for the process.
     if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL)) {
@@ -36,8 +34,6 @@ void QuietenSoundLibraries() {
             setHandler(&IgnoreAlsaError);
     }
 }
-
-namespace {
 
 class Buffer {
 public:
@@ -168,8 +164,14 @@ struct AudioOutput::Mix {
     std::map<const AudioSource*, Voice> voices;
 };
 
+void QuietenSoundLibrary() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
 AudioOutput::AudioOutput(Device kind) : mix(std::make_unique<Mix>()) {
     mix->isLoopback = kind == Device::Loopback;
+    if (!mix->isLoopback)
+        QuietenAlsa();
     mix->device.reset(mix->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (mix->device)
         mix->context.reset(alcCreateContext(mix->device.get(), mix->isLoopback ? kLoopbackFormat : kSpeakersFormat));

@@ -12,7 +12,6 @@
 #include "Engine/Rendering/Gpu/SoftwareThreads.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Runtime.h"
-#include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
 
 #include <SDL.h>
@@ -153,7 +152,7 @@ WindowPlace FitWindow(WindowPlace window, WindowPlace room, int titleBar, Base::
 Display::Display() {
     // The libraries' settings in the environment, while no other thread reads it.
     Gpu::ChooseSoftwareThreads();
-    QuietenSoundLibraries();
+    QuietenSoundLibrary();
     for (const int signal : kSignals) {
         if (IsHeard(signal))
             std::signal(signal, OnSignal);
@@ -237,14 +236,10 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
     if (Gpu::IsSoftware())
         Graphics::SetSmoothEdges(false);
     Runtime::onPresent.Add(this, &Window::Present);
-    // The run's log begins as the runtime starts: before the wait for the desktop to show the window, which may never
-    // end, so that the log of such a start is its own and not the one of the run before.
-    if (!scene.empty())
-        runtime.Start();
     Restore();
     Measure();
     if (!scene.empty())
-        Scene::Load(scene);
+        runtime.Start(scene);
 
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
