@@ -398,8 +398,7 @@ void Window::Present() {
         return ShowDrawn();
     }
     surface.BeforeNextBind({});
-    // The drawing library takes back the window's pictures once the display or the window has gone, and the threads
-    // that filled them would fill what is no longer there.
+    // Once the display or the window has gone, nothing of the frame is filled in.
     if (connection.IsGone())
         return;
     ShowDrawn();
@@ -410,10 +409,8 @@ void Window::Present() {
 void Window::ShowDrawn() {
     if (!std::exchange(isDrawn, false))
         return;
-    // The drawing library takes back the window's pictures when a swap finds the display or the window gone, while
-    // its threads may still fill them. Reading the connection first narrows that to what the server sends during the
-    // swap itself; what it refuses then is heard by the refusal handler, which keeps Xlib from ending the program, and
-    // the next frame finds the window gone.
+    // Reading the connection first finds most losses before the swap. One heard during the swap, or as the drawing
+    // library next asks for the window's size, gives up the context there, and the next frame finds the window gone.
     connection.Read();
     if (!connection.IsGone())
         SDL_GL_SwapWindow(window.get());

@@ -1,6 +1,7 @@
 #include "Engine/Host/X11Connection.h"
 
 #include "Base/Log.h"
+#include "Engine/Rendering/Gpu/Gpu.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -13,6 +14,9 @@ namespace Engine {
 namespace {
 
 // Xlib's handlers of a refusal and of a break take no word of their own: they find the connection heard here.
+// Both are most often heard inside the drawing library, as it asks the display for the window's size at the first draw
+// after a swap: it then takes the size that it could not learn as it stands, and would fill pictures of that size. The
+// context is given up there and then, so that nothing more is drawn, cleared or filled in from that call on.
 X11Connection* heard = nullptr;
 
 }  // namespace
@@ -23,6 +27,7 @@ struct X11Handlers {
     static int OnRefusal(::Display* display, XErrorEvent* error) {
         if (!heard || heard->isLost || heard->isWindowLost.exchange(true))
             return 0;
+        Gpu::OnContextLost();
         char text[256] = "";
         XGetErrorText(display, error->error_code, text, sizeof text);
         Base::Log::Error("The display refused a request ({}, request {}.{} on {:#x}); the game quits.", text,
@@ -42,6 +47,7 @@ struct X11Handlers {
         if (broken.isWaiting)
             std::exit(EXIT_FAILURE);
         broken.isLost = true;
+        Gpu::OnContextLost();
     }
 };
 
@@ -72,6 +78,7 @@ void X11Connection::Read() {
     if (!isWindowLost && XCheckTypedWindowEvent(display, window, DestroyNotify, &destroyed)) {
         Base::Log::Error("Another program destroyed the window; the game quits.");
         isWindowLost = true;
+        Gpu::OnContextLost();
     }
 }
 

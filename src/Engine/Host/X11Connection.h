@@ -29,7 +29,7 @@ public:
     // Another program destroyed the window, or the server refused a request, and draws nothing more in the window.
     bool IsWindowLost() const { return isWindowLost; }
     // Either: nothing more is shown, and neither SDL nor the drawing library may wait for the display or draw into the
-    // window, which it would do without a limit, or into pictures that it has taken back.
+    // window, which it would do without a limit, or into pictures of a size that it could not learn.
     bool IsGone() const { return isLost || isWindowLost; }
 
     // While one lives, Xlib waits in a loop that a broken connection would never leave: the break ends the program
