@@ -246,7 +246,11 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
     while (!isSignalled && !connection.IsGone() && !Application::IsQuitRequested()) {
         if (!isVisible)
             SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
-        for (SDL_Event event; SDL_PollEvent(&event);)
+        // SDL reads the display as it pumps its events and goes on after a break as if it had read them: a break is
+        // heard here first, where nothing goes on, and from then on nothing is pumped. That narrows the time in which
+        // SDL can meet the break itself; it does not close it.
+        connection.Read();
+        for (SDL_Event event; !connection.IsGone() && SDL_PollEvent(&event);)
             Handle(event);
 
         const Clock::time_point now = Clock::now();
@@ -317,6 +321,7 @@ void Window::Restore() {
 
 void Window::Keep() {
     // The last move may not have been handled, as when a signal ends the game; SDL takes it in as it pumps.
+    connection.Read();
     if (!connection.IsLost())
         SDL_PumpEvents();
     NoteWindowedPlace();

@@ -42,11 +42,13 @@ struct X11Handlers {
         return 0;
     }
 
-    static void OnBroken(::Display*, void* connection) {
-        auto& broken = *static_cast<X11Connection*>(connection);
-        if (broken.isWaiting)
+    // A break heard after the connection's end, on the way out, has nothing left to tell.
+    static void OnBroken(::Display*, void*) {
+        if (!heard)
+            return;
+        if (heard->isWaiting)
             std::exit(EXIT_FAILURE);
-        broken.isLost = true;
+        heard->isLost = true;
         Gpu::OnContextLost();
     }
 };
@@ -65,7 +67,7 @@ void X11Connection::Hear(SDL_Window* sdlWindow) {
     display = info.info.x11.display;
     window = info.info.x11.window;
     XSetIOErrorHandler(&X11Handlers::OnBreak);
-    XSetIOErrorExitHandler(display, &X11Handlers::OnBroken, this);
+    XSetIOErrorExitHandler(display, &X11Handlers::OnBroken, nullptr);
     XSetErrorHandler(&X11Handlers::OnRefusal);
 }
 
