@@ -298,7 +298,7 @@ void Start(benchmark::State& state) {
         const std::filesystem::path folder = isReturning ? late->DataFolder() : fresh.emplace().Path();
         Services::Http::SetTransport([](const auto&, const auto& done) { done({.error = "No network"}); });
         const Clock::time_point start = Clock::now();
-        const Engine::Display display;
+        Engine::Display display;
         Engine::Window window(display, {.title = "Orbix", .size = {540, 960}, .isSizeGiven = true});
         Engine::Runtime runtime({.dataFolder = folder, .seed = 1, .now = Base::DateTime(2027, 1, 4, 9)});
         StartMeter meter;

@@ -14,7 +14,8 @@ endfunction()
 
 orbix_libraries(Base fmt glm gmp icu-i18n icu-uc libcrypto nlohmann_json pugixml zlib)
 orbix_libraries(Server cpp-httplib sqlite3)
-orbix_libraries(Engine egl fontconfig freetype2 glesv2 harfbuzz imgui openal sdl2 SDL2_image)
+# libX11 1.8 is the first that lets a program go on past a broken connection to the display.
+orbix_libraries(Engine egl fontconfig freetype2 glesv2 harfbuzz imgui openal sdl2 SDL2_image x11>=1.8)
 orbix_libraries(Services dbus-1 libcurl)
 
 # Debian's cpp-httplib is a compiled library: its header must see the switches that it was built with.

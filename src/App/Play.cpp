@@ -24,12 +24,12 @@ void KeepShaderCacheIn(const std::filesystem::path& folder) {
 
 }  // namespace
 
-// In this order, a start that fails has touched nothing.
+// In this order, a start that fails has touched nothing, and the display is opened before any thread starts.
 void Play(const Options& options) {
     Base::Log::SetVerbose(options.isVerbose);
     if (options.dataFolder)
         KeepShaderCacheIn(options.CacheFolder());
-    const Engine::Display display;
+    Engine::Display display;
     const Base::FolderLock lock(options.DataFolder(), "game", "data folder");
     // The icon stands where desktops look for it, in the build tree as in an installation.
     const std::filesystem::path icon =

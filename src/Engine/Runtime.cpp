@@ -118,6 +118,7 @@ Runtime::Runtime(Options options) {
     AssetStore::Open(std::move(options.extraAssetFolders));
     Settings::Open(options.dataFolder / "settings.json");
     Preferences::Open(options.dataFolder / "preferences.json");
+    RaiseGuarded("Opening", onOpened);
 }
 
 Runtime::~Runtime() {

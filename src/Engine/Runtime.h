@@ -32,6 +32,8 @@ public:
     static inline Base::Event<> onLayout;
     static inline Base::Event<> onPresent;  // sound and drawing
 
+    // The runtime is made: its folders, assets and preferences are open, and nothing of a scene is there yet.
+    static inline Base::Event<> onOpened;
     static inline Base::Event<> onBeforeFirstScene;
     // A scene is about to be replaced by another, and is still whole.
     static inline Base::Event<> onLeavingScene;

@@ -2,6 +2,7 @@
 #include "Base/CommandLine.h"
 #include "Base/Errors.h"
 #include "Base/Parse.h"
+#include "Base/Signals.h"
 #include "Base/Version.h"
 #include "Server/Service.h"
 
@@ -90,8 +91,7 @@ void Serve(const Server::Options& options) {
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
-    struct sigaction hangUp{};
-    if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_IGN)
+    if (!Base::IsHangUpIgnored())
         sigaddset(&signals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 

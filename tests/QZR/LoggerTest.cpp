@@ -123,11 +123,13 @@ TEST_F(CategoryLogger, ARunsFileStopsAtItsBoundAndSaysSo) {
     // A run that writes nothing to its file leaves the earlier ones where they are.
     QZRLogHandler unwritten({.keptRuns = 2});
     unwritten.Write(Level::Info, "kept in memory");
+    // One that writes its file begins it at once, before its first line, as a start that hangs there has it.
     QZRLogHandler next({.keptRuns = 2});
     next.SetWritesFile(true);
+    EXPECT_THAT(Base::Files::Read(dataFolder / "orbix.1.log"), HasSubstr("stops here"));
+    EXPECT_EQ(Base::Files::Read(dataFolder / "orbix.log"), "");
     next.Write(Level::Info, "next, on\ntwo lines");
     EXPECT_THAT(Untimed(dataFolder / "orbix.log"), ElementsAre("next, on", "two lines"));
-    EXPECT_THAT(Base::Files::Read(dataFolder / "orbix.1.log"), HasSubstr("stops here"));
 }
 
 // The earlier run's file, or a link, that cannot be moved aside (the names of the runs before taken by folders) is

@@ -311,7 +311,8 @@ TEST_F(OnlineTest, TheBackendLinksAnIdentityToOnePlayer) {
     EXPECT_EQ(Call([&](auto done) { api->Transfer("GET", "http://example.com/x", "", done); }).status, 0);
 }
 
-// A link in the stream's place, which could lead anywhere, is refused rather than added to where it points.
+// A link in the stream's place, which could lead anywhere, is never added to where it points: it is moved aside once,
+// with one warning, and the events that follow go to a new file, with no error.
 TEST_F(OnlineTest, TheAnalyticsStreamIsNeverWrittenThroughALink) {
     const std::filesystem::path stream = Analytics::EventsFile();
     Analytics::LogEvent("first", {{"at", "1"}});
@@ -322,8 +323,19 @@ TEST_F(OnlineTest, TheAnalyticsStreamIsNeverWrittenThroughALink) {
     Base::Files::WriteAtomically(elsewhere / "theirs", "theirs\n");
     Base::Files::Delete(stream);
     std::filesystem::create_symlink(elsewhere / "theirs", stream);
-    EXPECT_THROW(Analytics::LogEvent("second", {}), Base::FileError);
+    const size_t warnings = Testing::Logged(Base::Log::Level::Warning).size();
+    Analytics::LogEvent("second", {});
+    Analytics::LogEvent("third", {});
     EXPECT_EQ(Base::Files::Read(elsewhere / "theirs"), "theirs\n");
+    EXPECT_EQ(std::filesystem::read_symlink(stream.string() + ".damaged-1"), elsewhere / "theirs");
+    EXPECT_FALSE(std::filesystem::is_symlink(stream));
+    EXPECT_EQ(Base::Files::Read(stream), R"({"event":"second","parameters":{}})"
+                                         "\n"
+                                         R"({"event":"third","parameters":{}})"
+                                         "\n");
+    const std::vector<std::string> said = Testing::Logged(Base::Log::Level::Warning);
+    ASSERT_EQ(said.size(), warnings + 1);
+    EXPECT_THAT(said.back(), HasSubstr("is a link"));
 }
 
 TEST_F(OnlineTest, RemoteValuesArriveAndStayForTheNextRun) {

@@ -25,10 +25,8 @@ using Samples = std::vector<int16_t>;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-// Where there is no sound card, OpenAL and the ALSA library that it loads write each failed attempt to standard error
-// on their own; the game says it once, in its log. A developer's own ALSOFT_LOGLEVEL still wins.
-void QuietenSoundLibraries() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
+// The ALSA library that OpenAL loads writes each failed attempt too.
+void QuietenAlsa() {
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     // Left open, as OpenAL leaves the same library open after it: the handler is the library's, for the process.
     if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL)) {
@@ -166,10 +164,14 @@ struct AudioOutput::Mix {
     std::map<const AudioSource*, Voice> voices;
 };
 
+void QuietenSoundLibrary() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
 AudioOutput::AudioOutput(Device kind) : mix(std::make_unique<Mix>()) {
     mix->isLoopback = kind == Device::Loopback;
     if (!mix->isLoopback)
-        QuietenSoundLibraries();
+        QuietenAlsa();
     mix->device.reset(mix->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (mix->device)
         mix->context.reset(alcCreateContext(mix->device.get(), mix->isLoopback ? kLoopbackFormat : kSpeakersFormat));

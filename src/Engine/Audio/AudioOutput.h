@@ -8,6 +8,11 @@
 
 namespace Engine {
 
+// Where there is no sound card, OpenAL writes each failed attempt to standard error on its own; the game says it once,
+// in its log. A developer's own ALSOFT_LOGLEVEL still wins. Called before any thread starts, since it sets the
+// environment, which another thread may be reading.
+void QuietenSoundLibrary();
+
 // Makes the audio sources heard, for as long as it lives. One at a time. With no device it does nothing.
 class AudioOutput : public Base::Object {
 public:

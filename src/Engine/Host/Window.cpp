@@ -2,10 +2,10 @@
 
 #include "Base/Errors.h"
 #include "Base/Log.h"
+#include "Base/Signals.h"
 #include "Engine/Application.h"
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Host/Browser.h"
-#include "Engine/Host/X11Connection.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Rendering/Gpu/Gpu.h"
@@ -36,8 +36,6 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 std::atomic<bool> isSignalled = false;
 // While the desktop is yet to show the window: SDL waits for that without a limit.
 std::atomic<bool> isShowing = false;
-std::atomic<bool> isDisplayLost = false;
-std::atomic<bool> isDisplayRefused = false;
 
 // The preferences that keep the window's size, place and full-screen state.
 constexpr std::string_view kWidthKey = "WindowWidth";
@@ -84,12 +82,10 @@ void OnSignal(int signal) {
     }
 }
 
-// Whether `signal` is a hang-up that the game was started to ignore, as nohup starts it to go on after its terminal
-// has gone: it stays ignored. A shell starts a program in the background with SIGINT ignored, which still asks for
-// the quit.
-bool IsHangUpIgnored(int signal) {
-    struct sigaction action{};
-    return signal == SIGHUP && sigaction(SIGHUP, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
+// A hang-up that the game was started to ignore stays ignored. A shell starts a program in the background with SIGINT
+// ignored, which still asks for the quit.
+bool IsHeard(int signal) {
+    return signal != SIGHUP || !Base::IsHangUpIgnored();
 }
 
 // The display that holds the middle of a window there, or none.
@@ -154,9 +150,11 @@ WindowPlace FitWindow(WindowPlace window, WindowPlace room, int titleBar, Base::
 }
 
 Display::Display() {
+    // The libraries' settings in the environment, while no other thread reads it.
     Gpu::ChooseSoftwareThreads();
+    QuietenSoundLibrary();
     for (const int signal : kSignals) {
-        if (!IsHangUpIgnored(signal))
+        if (IsHeard(signal))
             std::signal(signal, OnSignal);
     }
 
@@ -178,7 +176,7 @@ Display::Display() {
 Display::~Display() {
     // SDL would wait without a limit for a display that has gone to take its windows down, and the drawing library
     // would draw once more into a window that the display no longer has.
-    if (!isDisplayLost && !isDisplayRefused)
+    if (!connection.IsGone())
         SDL_Quit();
 }
 
@@ -186,7 +184,7 @@ bool ShowErrorBox(const std::string& message) {
     // The box waits in a loop of its own, which would not hear the display's signal handlers: with nothing left to
     // keep, a signal ends the program at once.
     for (const int signal : kSignals) {
-        if (!IsHangUpIgnored(signal))
+        if (IsHeard(signal))
             std::signal(signal, SIG_DFL);
     }
     // SDL needs no display opened for this, and finds none quickly when there is none.
@@ -198,8 +196,10 @@ Base::Vec2Int Display::Fit(Base::Vec2Int size) const {
     return room ? FitWindow({room->place, size}, *room, kTitleBar, kSmallestSize).size : size;
 }
 
-Window::Window(const Display&, Options options)
-    : options(std::move(options)), window(OpenWindow(this->options.title, this->options.size), &SDL_DestroyWindow) {
+Window::Window(Display& display, Options options)
+    : options(std::move(options)),
+      connection(display.connection),
+      window(OpenWindow(this->options.title, this->options.size), &SDL_DestroyWindow) {
     context = window ? SDL_GL_CreateContext(window.get()) : nullptr;
     if (!context)
         throw Base::NotSupportedError("Cannot open a window with OpenGL ES 3 ({}).", SDL_GetError());
@@ -210,7 +210,7 @@ Window::Window(const Display&, Options options)
         SetIcon(window.get(), this->options.icon);
     // Xlib would end the program when the display goes away, as when the desktop's session ends, or refuses a request:
     // it quits in order.
-    HearX11Connection(window.get(), isDisplayLost, isDisplayRefused, isShowing);
+    connection.Hear(window.get());
 }
 
 Window::~Window() {
@@ -218,7 +218,7 @@ Window::~Window() {
     // SDL would wait without a limit for a display that has gone to take the window down, and the drawing library
     // would draw once more into a window that the display no longer has: the window and its context go with the
     // program.
-    if (isDisplayLost || isDisplayRefused) {
+    if (connection.IsGone()) {
         static_cast<void>(window.release());
         return;
     }
@@ -243,10 +243,14 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
 
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
-    while (!isSignalled && !isDisplayLost && !isDisplayRefused && !Application::IsQuitRequested()) {
+    while (!isSignalled && !connection.IsGone() && !Application::IsQuitRequested()) {
         if (!isVisible)
             SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
-        for (SDL_Event event; SDL_PollEvent(&event);)
+        // SDL reads the display as it pumps its events and goes on after a break as if it had read them: a break is
+        // heard here first, where nothing goes on, and from then on nothing is pumped. That narrows the time in which
+        // SDL can meet the break itself; it does not close it.
+        connection.Read();
+        for (SDL_Event event; !connection.IsGone() && SDL_PollEvent(&event);)
             Handle(event);
 
         const Clock::time_point now = Clock::now();
@@ -259,7 +263,7 @@ void Window::Play(Runtime& runtime, std::string_view scene) {
         due = Pace(due);
     }
     // Without a display or a window, nothing more is shown, and the window is kept as it was last seen.
-    if (!isDisplayLost && !isDisplayRefused)
+    if (!connection.IsGone())
         ShowDrawn();
     Keep();
     runtime.Quit();
@@ -290,8 +294,10 @@ void Window::Restore() {
     // A window manager that is busy, or that has only just started, may never show it. SDL would wait for a display
     // that has gone without a limit too.
     isShowing = true;
-    if (!isDisplayLost)
+    if (!connection.IsLost()) {
+        const X11Connection::Wait wait(connection);
         SDL_ShowWindow(window.get());
+    }
     isShowing = false;
     // The place leaves out the frame around the window, which the window manager tells of a little after the window
     // is shown; with none, there is no frame. A driver without frames says so at once.
@@ -315,7 +321,8 @@ void Window::Restore() {
 
 void Window::Keep() {
     // The last move may not have been handled, as when a signal ends the game; SDL takes it in as it pumps.
-    if (!isDisplayLost)
+    connection.Read();
+    if (!connection.IsLost())
         SDL_PumpEvents();
     NoteWindowedPlace();
     Preferences::SetInt(kWidthKey, windowedSize.x);
@@ -380,8 +387,10 @@ void Window::Measure() {
 // filling has nothing to run beside, and a GPU paces the swap to the display: there it is swapped at once.
 void Window::Present() {
     // Drawn into once it is gone, the window would have the drawing library fill pictures of a size it cannot learn.
-    ReadX11Connection();
-    if (isDisplayLost || isDisplayRefused)
+    // Read first, a window gone before the frame is not drawn into; one that goes while it is drawn is refused, which
+    // the refusal handler hears, and the next frame finds it gone.
+    connection.Read();
+    if (connection.IsGone())
         return;
     if (!isVisible)
         return ShowDrawn();
@@ -394,9 +403,8 @@ void Window::Present() {
         return ShowDrawn();
     }
     surface.BeforeNextBind({});
-    // The drawing library takes back the window's pictures once the display or the window has gone, and the threads
-    // that filled them would fill what is no longer there.
-    if (isDisplayLost || isDisplayRefused)
+    // Once the display or the window has gone, nothing of the frame is filled in.
+    if (connection.IsGone())
         return;
     ShowDrawn();
     Gpu::Flush();
@@ -406,10 +414,10 @@ void Window::Present() {
 void Window::ShowDrawn() {
     if (!std::exchange(isDrawn, false))
         return;
-    // The drawing library takes back the window's pictures when a swap finds the display or the window gone, while
-    // its threads may still fill them: that is heard of before.
-    ReadX11Connection();
-    if (!isDisplayLost && !isDisplayRefused)
+    // Reading the connection first finds most losses before the swap. One heard during the swap, or as the drawing
+    // library next asks for the window's size, gives up the context there, and the next frame finds the window gone.
+    connection.Read();
+    if (!connection.IsGone())
         SDL_GL_SwapWindow(window.get());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Host/X11Connection.h"
 #include "Engine/Rendering/Gpu/RenderTarget.h"
 
 #include <chrono>
@@ -17,6 +18,9 @@ class Runtime;
 // a quit, but for a second signal while the desktop is yet to show the window, which ends the program: SDL waits for
 // the desktop without a limit, and may never hear the first. A SIGHUP that the program was started to ignore, as by
 // nohup, stays ignored.
+// It is made before any thread starts: it sets the libraries' settings in the environment, and on X, SDL switches the
+// process's locale to the desktop's and back while it sets up the input method. A thread that read the environment or
+// converted text meanwhile would read what is being replaced.
 class Display {
 public:
     Display();
@@ -25,6 +29,11 @@ public:
 
     // `size`, or as much of it as the desktop has room for, in the same shape.
     Base::Vec2Int Fit(Base::Vec2Int size) const;
+
+private:
+    friend class Window;
+    // Heard once there is a window.
+    X11Connection connection;
 };
 
 // A window's place on the desktop, at its top left corner, and its size.
@@ -63,7 +72,7 @@ public:
     };
 
     // The window stays hidden until it plays.
-    Window(const Display& display, Options options);
+    Window(Display& display, Options options);
     Window(const Window&) = delete;
     ~Window() override;
 
@@ -86,6 +95,7 @@ private:
     void ShowDrawn();
 
     Options options;
+    X11Connection& connection;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     void* context = nullptr;
     RenderTarget surface{RenderTarget::Kind::Window};

@@ -1,10 +1,11 @@
 #include "Engine/Host/X11Connection.h"
 
 #include "Base/Log.h"
+#include "Engine/Rendering/Gpu/Gpu.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
+#include <X11/Xlib.h>
 
 #include <cstdlib>
 
@@ -12,94 +13,83 @@ namespace Engine {
 
 namespace {
 
-using ErrorHandler = int (*)(::Display*, XErrorEvent*);
-using IOErrorHandler = int (*)(::Display*);
-using ExitHandler = void (*)(::Display*, void*);
-
-std::atomic<bool>* lostFlag = nullptr;
-std::atomic<bool>* refusedFlag = nullptr;
-const std::atomic<bool>* waitingFlag = nullptr;
-::Display* heardDisplay = nullptr;
-::Window heardWindow = 0;
-int (*eventsQueued)(::Display*, int) = nullptr;
-Bool (*checkTypedWindowEvent)(::Display*, ::Window, int, XEvent*) = nullptr;
-int (*getErrorText)(::Display*, int, char*, int) = nullptr;
-
-// Xlib's own handler of a refusal prints it and ends the program, which would lose what was played since the last save.
-// The first is logged, and the game quits in order; those that follow, from the requests made on the way out, and
-// those of a display that is going away, are not.
-int OnRefusal(::Display* display, XErrorEvent* error) {
-    if (*lostFlag || refusedFlag->exchange(true))
-        return 0;
-    char text[256] = "";
-    getErrorText(display, error->error_code, text, sizeof text);
-    Base::Log::Error("The display refused a request ({}, request {}.{} on {:#x}); the game quits.", text,
-                     error->request_code, error->minor_code, error->resourceid);
-    return 0;
-}
+// Xlib's handlers of a refusal and of a break take no word of their own: they find the connection heard here.
+// Both are most often heard inside the drawing library, as it asks the display for the window's size at the first draw
+// after a swap: it then takes the size that it could not learn as it stands, and would fill pictures of that size. The
+// context is given up there and then, so that nothing more is drawn, cleared or filled in from that call on.
+X11Connection* heard = nullptr;
 
 }  // namespace
 
-bool HearX11Connection(SDL_Window* window, std::atomic<bool>& isLost, std::atomic<bool>& isRefused,
-                       const std::atomic<bool>& isWaiting) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
-        return false;
-    // SDL loads libX11 itself, and the program links none: the library asked is the one that SDL loaded. Once the
-    // connection breaks, Xlib calls the I/O error handler, whose default ends the program, and then the display's exit
-    // handler in place of exit().
-    void* const x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!x11)
-        return false;
-    const auto setErrorHandler = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(dlsym(x11, "XSetErrorHandler"));
-    const auto setIOErrorHandler =
-        reinterpret_cast<IOErrorHandler (*)(IOErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
-    const auto setExitHandler =
-        reinterpret_cast<void (*)(::Display*, ExitHandler, void*)>(dlsym(x11, "XSetIOErrorExitHandler"));
-    eventsQueued = reinterpret_cast<int (*)(::Display*, int)>(dlsym(x11, "XEventsQueued"));
-    getErrorText = reinterpret_cast<int (*)(::Display*, int, char*, int)>(dlsym(x11, "XGetErrorText"));
-    checkTypedWindowEvent =
-        reinterpret_cast<Bool (*)(::Display*, ::Window, int, XEvent*)>(dlsym(x11, "XCheckTypedWindowEvent"));
-    const bool canHear =
-        setErrorHandler && setIOErrorHandler && setExitHandler && eventsQueued && getErrorText && checkTypedWindowEvent;
-    if (canHear) {
-        lostFlag = &isLost;
-        refusedFlag = &isRefused;
-        waitingFlag = &isWaiting;
-        heardDisplay = info.info.x11.display;
-        heardWindow = info.info.x11.window;
-        setIOErrorHandler([](::Display*) {
-            Base::Log::Warning("The connection to the display broke.");
+struct X11Handlers {
+    // The first refusal is logged, and the game quits in order; those that follow, from the requests made on the way
+    // out, and those of a display that is going away, are not.
+    static int OnRefusal(::Display* display, XErrorEvent* error) {
+        if (!heard || heard->isLost || heard->isWindowLost.exchange(true))
             return 0;
-        });
-        // A wait for an event that would never come, with the connection broken, would never end: it ends the program
-        // there, as Xlib does.
-        setExitHandler(
-            info.info.x11.display,
-            [](::Display*, void*) {
-                if (*waitingFlag)
-                    std::exit(EXIT_FAILURE);
-                lostFlag->store(true);
-            },
-            nullptr);
-        setErrorHandler(OnRefusal);
+        Gpu::OnContextLost();
+        char text[256] = "";
+        XGetErrorText(display, error->error_code, text, sizeof text);
+        Base::Log::Error("The display refused a request ({}, request {}.{} on {:#x}); the game quits.", text,
+                         error->request_code, error->minor_code, error->resourceid);
+        return 0;
     }
-    // SDL holds the library open as long as the display.
-    dlclose(x11);
-    return canHear;
+
+    // Once the connection breaks, Xlib calls the I/O error handler, whose default ends the program, and then the
+    // display's exit handler in place of exit().
+    static int OnBreak(::Display*) {
+        Base::Log::Warning("The connection to the display broke.");
+        return 0;
+    }
+
+    // A break heard after the connection's end, on the way out, has nothing left to tell.
+    static void OnBroken(::Display*, void*) {
+        if (!heard)
+            return;
+        if (heard->isWaiting)
+            std::exit(EXIT_FAILURE);
+        heard->isLost = true;
+        Gpu::OnContextLost();
+    }
+};
+
+X11Connection::~X11Connection() {
+    if (heard == this)
+        heard = nullptr;
 }
 
-void ReadX11Connection() {
-    if (!heardDisplay || *lostFlag)
+void X11Connection::Hear(SDL_Window* sdlWindow) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(sdlWindow, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
         return;
-    eventsQueued(heardDisplay, QueuedAfterReading);
+    heard = this;
+    display = info.info.x11.display;
+    window = info.info.x11.window;
+    XSetIOErrorHandler(&X11Handlers::OnBreak);
+    XSetIOErrorExitHandler(display, &X11Handlers::OnBroken, nullptr);
+    XSetErrorHandler(&X11Handlers::OnRefusal);
+}
+
+void X11Connection::Read() {
+    if (!display || isLost)
+        return;
+    XEventsQueued(display, QueuedAfterReading);
     // The server tells of a window destroyed by another program at once, and refuses what is asked of it only later.
     XEvent destroyed;
-    if (!*refusedFlag && checkTypedWindowEvent(heardDisplay, heardWindow, DestroyNotify, &destroyed)) {
+    if (!isWindowLost && XCheckTypedWindowEvent(display, window, DestroyNotify, &destroyed)) {
         Base::Log::Error("Another program destroyed the window; the game quits.");
-        refusedFlag->store(true);
+        isWindowLost = true;
+        Gpu::OnContextLost();
     }
+}
+
+X11Connection::Wait::Wait(X11Connection& connection) : connection(connection) {
+    connection.isWaiting = true;
+}
+
+X11Connection::Wait::~Wait() {
+    connection.isWaiting = false;
 }
 
 }  // namespace Engine

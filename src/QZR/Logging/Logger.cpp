@@ -42,9 +42,9 @@ void EnsureStarted() {
     Init();
 }
 
-// From the first scene on, so that the run's file holds the whole of it and not only what follows the first line of
-// the framework.
-AT_STARTUP(Engine::Runtime::onBeforeFirstScene.Add(&EnsureStarted));
+// From the runtime's start on, so that the run's file holds the whole of it and not only what follows the first line of
+// the framework, and begins before the window waits for the desktop to show it, a wait that may never end.
+AT_STARTUP(Engine::Runtime::onOpened.Add(&EnsureStarted));
 
 void Write(Level level, std::string_view message, const Categories& categories, Source source) {
     EnsureStarted();

@@ -74,6 +74,10 @@ void QZRLogHandler::LogException(const std::exception& error, std::string_view c
 void QZRLogHandler::SetWritesFile(bool value) {
     const std::scoped_lock lock(mutex);
     writesFile = value;
+    // The run's file is begun at once, and the runs before moved along: a run that hangs before its first line still
+    // leaves its own file, and not the one of the run before under its name.
+    if (writesFile && !file && !hasGivenUpFile)
+        OpenFile();
 }
 
 std::deque<QZRLogHandler::QZRLog> QZRLogHandler::Logs() const {

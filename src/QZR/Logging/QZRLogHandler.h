@@ -51,6 +51,7 @@ public:
     void Write(Base::Log::Level level, std::string_view message) override;
     // Goes to the file and is passed on, but is not kept.
     void LogException(const std::exception& error, std::string_view context);
+    // The run's file is begun as it is set, and the runs before moved along.
     void SetWritesFile(bool value);
 
     std::deque<QZRLog> Logs() const;
@@ -73,7 +74,7 @@ private:
     void WriteToFile(std::string_view line);
     // Makes way for this run's file, and says whether it could: what is left under that name is never written over.
     bool ShiftEarlierRuns();
-    // Called before the first line of the file.
+    // Called once the file is written, before its first line.
     void OpenFile();
     void GiveUpFile(std::string_view reason);
     void Show(const QZRLog& log);
@@ -83,7 +84,7 @@ private:
     std::filesystem::path folder;
     FileLimits limits;
     bool writesFile = false;
-    std::unique_ptr<Base::Files::AppendingFile> file;  // opened at the first line written
+    std::unique_ptr<Base::Files::AppendingFile> file;  // opened once the file is written
     bool hasGivenUpFile = false;                       // for the rest of the run
     size_t bytesWritten = 0;
     bool doFilterLogs = false;

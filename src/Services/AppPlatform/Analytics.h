@@ -13,7 +13,8 @@ namespace Services::Analytics {
 using Parameters = std::vector<std::pair<std::string, std::string>>;
 
 // Throws FileError when the line cannot be written, except on a full disk: that loses the line, and is said once until
-// a line is written again.
+// a line is written again. A symbolic link in the file's place is not written through: it is moved aside as
+// "analytics.jsonl.damaged-N", with a warning, and the events go to a new file.
 void LogEvent(const std::string& name, const Parameters& parameters);
 std::filesystem::path EventsFile();
 

@@ -155,21 +155,30 @@ void SetScissor(std::optional<Rect> pixels) {
 }
 
 void Clear(Color premultiplied) {
+    if (!HasContext())
+        return;
     glDepthMask(GL_TRUE);
     glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void ClearDepth() {
+    if (!HasContext())
+        return;
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+// Without a context, as once the display has gone, nothing is drawn, cleared or filled in.
 void Flush() {
+    if (!HasContext())
+        return;
     glFlush();
 }
 
 void Finish() {
+    if (!HasContext())
+        return;
     glFinish();
 }
 

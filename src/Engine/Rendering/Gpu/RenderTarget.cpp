@@ -21,6 +21,8 @@ void AttachRenderbuffer(Gpu::Name& buffer, GLenum attachment, GLenum format, Bas
 
 // Within `part` of the target the pixels are those of the whole blit.
 void Blit(GLuint from, Base::Vec2Int fromSize, GLuint to, Base::Vec2Int toSize, std::optional<Rect> part = {}) {
+    if (!Gpu::HasContext())
+        return;
     Gpu::SetScissor(part);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);

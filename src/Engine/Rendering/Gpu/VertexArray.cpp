@@ -46,6 +46,8 @@ void VertexArray::Upload(std::span<const std::byte> vertices, std::span<const ui
 }
 
 void VertexArray::Draw(size_t firstIndex, size_t indexCount) {
+    if (!Gpu::HasContext())
+        return;
     Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(uint32_t)));
@@ -53,6 +55,8 @@ void VertexArray::Draw(size_t firstIndex, size_t indexCount) {
 }
 
 void VertexArray::DrawInstances(size_t indexCount, std::span<const std::byte> instances) {
+    if (!Gpu::HasContext())
+        return;
     Bind();
     Fill(GL_ARRAY_BUFFER, instanceBuffer, instances);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
