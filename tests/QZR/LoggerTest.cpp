@@ -102,6 +102,17 @@ TEST_F(CategoryLogger, EachRunHasAFileAndTheLastFewAreKept) {
     })) << "an exception is passed on, not kept";
 }
 
+// A start may wait for its window without a limit, before any scene: the run's file is begun as the runtime opens, and
+// the run before is moved along, so that the file of that start is its own.
+TEST_F(CategoryLogger, ARunsFileBeginsAsTheRuntimeOpens) {
+    WriteAsset("data/LoggerConfig.json", R"({"doEnableLogger": true, "doWriteLogsInFile": true})");
+    Restart();
+    Logger::Log("the run before");
+    Reopen();
+    EXPECT_THAT(Base::Files::Read(dataFolder / "orbix.1.log"), HasSubstr("[LoggerTest] the run before"));
+    EXPECT_THAT(Base::Files::Read(dataFolder / "orbix.log"), testing::Not(HasSubstr("the run before")));
+}
+
 TEST_F(CategoryLogger, ARunsFileStopsAtItsBoundAndSaysSo) {
     // The game's own handler would write the same lines to the same file.
     if (const auto shipped = Logger::GetQZRHandler())

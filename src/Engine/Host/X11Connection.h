@@ -26,10 +26,9 @@ public:
 
     // The connection broke.
     bool IsLost() const { return isLost; }
-    // Another program destroyed the window, or the server refused a request, and draws nothing more in the window.
-    bool IsWindowLost() const { return isWindowLost; }
-    // Either: nothing more is shown, and neither SDL nor the drawing library may wait for the display or draw into the
-    // window, which it would do without a limit, or into pictures of a size that it could not learn.
+    // The connection broke, or the window is lost: nothing more is shown, and neither SDL nor the drawing library may
+    // wait for the display or draw into the window, which it would do without a limit, or into pictures of a size that
+    // it could not learn.
     bool IsGone() const { return isLost || isWindowLost; }
 
     // While one lives, Xlib waits in a loop that a broken connection would never leave: the break ends the program
@@ -48,6 +47,7 @@ private:
     friend struct X11Handlers;
 
     std::atomic<bool> isLost = false;
+    // Another program destroyed the window, or the server refused a request: it draws nothing more there.
     std::atomic<bool> isWindowLost = false;
     std::atomic<bool> isWaiting = false;
     _XDisplay* display = nullptr;

@@ -8,6 +8,11 @@
 namespace Testing {
 
 void EngineTest::Restart() {
+    Reopen();
+    runtime->Start();
+}
+
+void EngineTest::Reopen() {
     runtime.reset();
     runtime.emplace(Engine::Runtime::Options{
         .dataFolder = dataFolder.Path(),
@@ -16,7 +21,6 @@ void EngineTest::Restart() {
         .now = Base::DateTime(2027, 1, 4, 9),
         .locale = locale,
     });
-    runtime->Start();
 }
 
 void EngineTest::RunFrames(int count) {

@@ -20,6 +20,8 @@ protected:
 
     // A new runtime on the same data folder, with no quit before it.
     void Restart();
+    // The same, opened and not yet started: no scene has begun.
+    void Reopen();
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);
