@@ -727,13 +727,15 @@ TEST_F(Backups, OneThatCannotBeOpenedOrReadIsSetAsideAndTheNextIsTaken) {
         service.reset();  // which leaves three backups
         ASSERT_EQ(Disk::ListFiles(backups).size(), 3u);
         make(backups / backup);
+        // The log runs on over the cases, two of which find the same name unfit.
+        const size_t errorsBefore = ErrorsNaming(fmt::format("The backup {}", backup));
 
         const std::filesystem::path aside = backups / fmt::format("{}.damaged-1", backup);
         ExpectError(fmt::format("kept as {}, out of the rotation", aside.filename().string()));
         Restart();
         const Session player = NewPlayer();
         service.reset();
-        EXPECT_EQ(ErrorsNaming(fmt::format("The backup {}", backup)), 1u);
+        EXPECT_EQ(ErrorsNaming(fmt::format("The backup {}", backup)), errorsBefore + 1);
         EXPECT_TRUE(Disk::IsLink(aside) || Disk::Exists(aside));
         EXPECT_TRUE(Disk::Exists(backups / "server-4.db"));
         // Each later backup is taken too, and the newest restores all that was answered.
